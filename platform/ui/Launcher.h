@@ -1,0 +1,67 @@
+#pragma once
+// Stands in for starting other programs: the browser, the text editor, the help viewer, and for playing sounds.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Every outside program is started as a program and an argument list, never through a shell.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+
+    // Starts `program` detached; false when it could not be started.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // The user's text editor on a file (the original programs used the system's plain editor).
+    virtual bool openInTextEditor(const std::string& file) = 0;
+    // The help viewer on a help file, at a topic when one is given.
+    virtual bool showHelp(const std::string& helpFile, const std::string& topic) = 0;
+    // The user's default browser on a file or location.
+    virtual bool openInBrowser(const std::string& location) = 0;
+    // Plays a sound file; a missing file or no sound device stays silent.
+    virtual void playSound(const std::string& soundFile) = 0;
+};
+
+// Records what would have been started, and starts nothing.
+class RecordingLauncher : public Launcher {
+public:
+    struct Start {
+        std::string what; // "program", "editor", "help", "browser" or "sound"
+        std::string program;
+        std::vector<std::string> arguments;
+        friend bool operator==(const Start&, const Start&) = default;
+    };
+
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override
+    {
+        m_starts.push_back({"program", program, arguments});
+        return m_succeeds;
+    }
+    bool openInTextEditor(const std::string& file) override
+    {
+        m_starts.push_back({"editor", {}, {file}});
+        return m_succeeds;
+    }
+    bool showHelp(const std::string& helpFile, const std::string& topic) override
+    {
+        m_starts.push_back({"help", {}, {helpFile, topic}});
+        return m_succeeds;
+    }
+    bool openInBrowser(const std::string& location) override
+    {
+        m_starts.push_back({"browser", {}, {location}});
+        return m_succeeds;
+    }
+    void playSound(const std::string& soundFile) override { m_starts.push_back({"sound", {}, {soundFile}}); }
+
+    // Makes every later start fail, as a missing program would.
+    void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
+    const std::vector<Start>& starts() const { return m_starts; }
+
+private:
+    std::vector<Start> m_starts;
+    bool m_succeeds = true;
+};
+
+} // namespace platform

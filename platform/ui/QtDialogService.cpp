@@ -1,0 +1,207 @@
+#include "platform/ui/QtDialogService.h"
+
+#include "platform/ui/QtText.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    case MessageKind::None:
+        return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Abort:
+        return QMessageBox::Abort;
+    case Answer::Ignore:
+        return QMessageBox::Ignore;
+    }
+    return QMessageBox::NoButton;
+}
+
+Answer answerOf(int button, Buttons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Abort:
+        return Answer::Abort;
+    case QMessageBox::Ignore:
+        return Answer::Ignore;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        // Closed by Escape or the title bar: what the box's own cancel would have given.
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (buttons == Buttons::YesNo)
+            return Answer::No;
+        return Answer::Cancel;
+    }
+}
+
+} // namespace
+
+QtDialogService::QtDialogService(QWidget* parent)
+    : m_parent(parent)
+{
+}
+
+void QtDialogService::setParent(QWidget* parent)
+{
+    m_parent = parent;
+}
+
+Answer QtDialogService::message(const MessageRequest& request)
+{
+    QMessageBox box(iconOf(request.kind), toQString(request.caption), toQString(request.text),
+                    buttonsOf(request.buttons), m_parent);
+    if (request.defaultAnswer)
+        box.setDefaultButton(buttonOf(*request.defaultAnswer));
+    return answerOf(box.exec(), request.buttons);
+}
+
+QStringList QtDialogService::qtFilters(const std::string& windowsFilter)
+{
+    QStringList filters;
+    for (const FileFilter& filter : parseFilterString(windowsFilter)) {
+        QStringList patterns;
+        for (const auto& pattern : filter.patterns)
+            patterns << (pattern == "*.*" ? QStringLiteral("*") : toQString(pattern));
+        filters << toQString(filter.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                + QStringLiteral(")");
+    }
+    return filters;
+}
+
+std::optional<FileDialogResult> QtDialogService::runFileDialog(const FileDialogRequest& request, bool saving)
+{
+    QFileDialog dialog(m_parent, toQString(request.title));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    if (!request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        if (index >= 0 && index < filters.size())
+            dialog.selectNameFilter(filters.at(index));
+    }
+    if (!request.initialFolder.empty())
+        dialog.setDirectory(toQString(request.initialFolder));
+    if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
+        dialog.selectFile(toQString(request.fileName));
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(toQString(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileDialogResult result;
+    result.fileName = fromQString(dialog.selectedFiles().first());
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1)
+        result.filterIndex = 1;
+    return result;
+}
+
+std::optional<FileDialogResult> QtDialogService::openFile(const FileDialogRequest& request)
+{
+    return runFileDialog(request, false);
+}
+
+std::optional<FileDialogResult> QtDialogService::saveFile(const FileDialogRequest& request)
+{
+    return runFileDialog(request, true);
+}
+
+std::optional<std::uint32_t> QtDialogService::chooseColour(const ColourRequest& request)
+{
+    for (int i = 0; i < static_cast<int>(request.customColours.size()) && i < QColorDialog::customCount(); ++i) {
+        const auto value = request.customColours[static_cast<std::size_t>(i)];
+        QColorDialog::setCustomColor(i, QColor(redOf(value), greenOf(value), blueOf(value)));
+    }
+    const QColor initial(redOf(request.initial), greenOf(request.initial), blueOf(request.initial));
+    const QColor chosen = QColorDialog::getColor(initial, m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return rgb(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+               static_cast<std::uint8_t>(chosen.blue()));
+}
+
+std::optional<std::string> QtDialogService::input(const InputRequest& request)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(m_parent, toQString(request.caption), toQString(request.prompt),
+                                               QLineEdit::Normal, toQString(request.defaultText), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return fromQString(text);
+}
+
+std::optional<std::string> QtDialogService::chooseFolder(const FolderRequest& request)
+{
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, toQString(request.title),
+                                                             toQString(request.initialFolder));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return fromQString(folder);
+}
+
+} // namespace platform

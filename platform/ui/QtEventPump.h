@@ -1,0 +1,13 @@
+#pragma once
+// The event pump on Qt's event loop.
+
+#include "platform/ui/EventPump.h"
+
+namespace platform {
+
+class QtEventPump : public EventPump {
+public:
+    void processEvents() override;
+};
+
+} // namespace platform

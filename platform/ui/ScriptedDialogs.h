@@ -1,0 +1,67 @@
+#pragma once
+// The dialog service of the tests: it records every request and answers from a script.
+
+#include "platform/ui/DialogService.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct DialogRecord {
+    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder };
+    Kind kind = Kind::Message;
+    MessageRequest message;
+    FileDialogRequest file;
+    ColourRequest colour;
+    InputRequest input;
+    FolderRequest folder;
+    // False when the script had no answer for it and the default was given.
+    bool scripted = true;
+};
+
+// Answers are queued per kind of dialog and used in order. A request the script has no answer
+// for is recorded as unscripted and answered as a user closing the box would: Cancel where
+// there is one, otherwise No, otherwise OK; file, colour, input and folder dialogs are cancelled.
+class ScriptedDialogs : public DialogService {
+public:
+    void answerMessage(Answer answer) { m_messages.push_back(answer); }
+    // Nothing means the user cancels the dialog.
+    void answerFile(std::optional<std::string> fileName, int filterIndex = 1);
+    void answerColour(std::optional<std::uint32_t> colour) { m_colours.push_back(colour); }
+    void answerInput(std::optional<std::string> text) { m_inputs.push_back(std::move(text)); }
+    void answerFolder(std::optional<std::string> folder) { m_folders.push_back(std::move(folder)); }
+
+    // Called for every message box instead of the queue, when set.
+    void setMessageHandler(std::function<Answer(const MessageRequest&)> handler) { m_handler = std::move(handler); }
+
+    const std::vector<DialogRecord>& records() const { return m_records; }
+    // The texts of the message boxes shown so far, in order.
+    std::vector<std::string> messageTexts() const;
+    const MessageRequest& lastMessage() const;
+    int unscriptedCount() const;
+    bool allAnswersUsed() const;
+    void clearRecords() { m_records.clear(); }
+
+    Answer message(const MessageRequest& request) override;
+    std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
+    std::optional<std::uint32_t> chooseColour(const ColourRequest& request) override;
+    std::optional<std::string> input(const InputRequest& request) override;
+    std::optional<std::string> chooseFolder(const FolderRequest& request) override;
+
+private:
+    std::optional<FileDialogResult> fileAnswer(DialogRecord record);
+
+    std::deque<Answer> m_messages;
+    std::deque<std::optional<FileDialogResult>> m_files;
+    std::deque<std::optional<std::uint32_t>> m_colours;
+    std::deque<std::optional<std::string>> m_inputs;
+    std::deque<std::optional<std::string>> m_folders;
+    std::function<Answer(const MessageRequest&)> m_handler;
+    std::vector<DialogRecord> m_records;
+};
+
+} // namespace platform
