@@ -1,0 +1,83 @@
+#pragma once
+// Turns the table into HTML table markup, one line per cell, for a file or for the document.
+
+#include "tablebuilder/logic/TableFinder.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class DialogService;
+}
+
+namespace tablebuilder {
+
+class ProgressView;
+class TableEditor;
+struct TableAttributes;
+class TableGrid;
+struct TFont;
+
+// The table colour in its HTML form for the time of one write. It restores TableColor to its
+// stored form ($00BBGGRR) when it goes out of scope, on every way out of a writer.
+class TableColorScope {
+public:
+    explicit TableColorScope(TableAttributes& attributes);
+    ~TableColorScope();
+    TableColorScope(const TableColorScope&) = delete;
+    TableColorScope& operator=(const TableColorScope&) = delete;
+
+    const std::string& html() const { return m_html; }
+
+private:
+    TableAttributes& m_attributes;
+    std::string m_html;
+};
+
+// "#RRGGBB" of a table colour text, or what the colour conversions give for a text without one.
+std::string tableColorToHtml(const std::string& tableColor);
+
+// One cell's line: "<TD BGCOLOR="#FFFFFF">Price</TD>" and its formatted forms.
+std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
+                     const std::string& htmlColor);
+
+// The TABLE tag of a file export and of an insertion into the document; the two differ when
+// attributes are empty.
+std::string fileOpeningTag(const TableAttributes& attributes);
+std::string documentOpeningTag(const TableAttributes& attributes);
+
+// The whole file a file export writes, each line ended by CR LF.
+std::string tableFileText(const TableGrid& grid, const TFont& gridFont,
+                          const TableAttributes& attributes, const std::string& htmlColor);
+
+// A change of the document's lines: `removeCount` lines from `start` replaced by `lines`.
+struct DocumentSplice {
+    int start = 0;
+    int removeCount = 0;
+    std::vector<std::string> lines;
+};
+
+enum class ExportResult { Written, Cancelled, Failed };
+
+// The two writers. It asks for file names and shows failures through the dialog service.
+class HtmlTableWriter {
+public:
+    HtmlTableWriter(TableEditor& editor, platform::DialogService& dialogs);
+
+    // Writes the table to a file the user names; an existing file is replaced whole, and a
+    // failed write leaves it as it was.
+    ExportResult ExportHTMLClick();
+
+    // Puts the table into the document in place of the table the user picks, or at its
+    // beginning or end. Gives the change made to `lines` (already applied), or nothing when the
+    // user cancelled. An empty document gains the one empty line the finder offers.
+    std::optional<DocumentSplice> InsertHTMLIntoCurrentDocument(std::vector<std::string>& lines,
+                                                                TableChooser& chooser,
+                                                                ProgressView& progress);
+
+private:
+    TableEditor& m_editor;
+    platform::DialogService& m_dialogs;
+};
+
+} // namespace tablebuilder

@@ -1,0 +1,347 @@
+#include "tablebuilder/logic/HtmlTableWriter.h"
+
+#include "tablebuilder/logic/TableEditor.h"
+
+#include "TableTestSupport.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace tablebuilder {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A table of `cols` x `rows` data cells with the given texts, row by row.
+struct Table {
+    platform::ScriptedDialogs dialogs;
+    TableEditor editor{dialogs};
+
+    Table(int cols, int rows, const std::vector<std::string>& texts = {})
+    {
+        editor.grid().setColCount(cols + 1);
+        editor.grid().setRowCount(rows + 1);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            editor.grid().setText(static_cast<int>(i) % cols + 1, static_cast<int>(i) / cols + 1,
+                                  texts[i]);
+    }
+
+    TFontInfo& format(int c, int r)
+    {
+        auto info = std::make_unique<TFontInfo>();
+        info->Font.Color = clBlack;
+        return editor.grid().attachFontInfo(c, r, std::move(info));
+    }
+
+    std::string line(int c, int r) const
+    {
+        return cellLine(editor.grid(), editor.gridFont(), c, r, "#FFFFFF");
+    }
+};
+
+struct TempFolder {
+    fs::path path;
+    TempFolder()
+    {
+        path = fs::temp_directory_path()
+            / ("cellforge-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+               + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+struct CellCase {
+    const char* name;
+    std::function<void(Table&)> setUp;
+    std::string line;
+};
+
+TEST(HtmlTableWriter, CellLinesShowOnlyTheFormatThatDiffers)
+{
+    const CellCase cases[] = {
+        {"unformatted", [](Table&) {}, "<TD BGCOLOR=\"#FFFFFF\">Price</TD>"},
+        {"grid face, size 12 and black", [](Table& t) { t.format(1, 1); },
+         "<TD BGCOLOR=\"#FFFFFF\">Price</TD>"},
+        {"window-text colour opens an empty font part",
+         [](Table& t) { t.format(1, 1).Font.Color = clWindowText; },
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT >Price</FONT></TD>"},
+        {"face only", [](Table& t) { t.format(1, 1).Font.Name = "Arial"; },
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT FACE=\"Arial\" >Price</FONT></TD>"},
+        {"larger size", [](Table& t) { t.format(1, 1).Font.Size = 14; },
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT SIZE=+2 >Price</FONT></TD>"},
+        {"smaller size", [](Table& t) { t.format(1, 1).Font.Size = 10; },
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT SIZE= -2 >Price</FONT></TD>"},
+        {"unnamed colour", [](Table& t) { t.format(1, 1).Font.Color = 0x0000A5FF; },
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#FFA500\">Price</FONT></TD>"},
+        {"named colour", [](Table& t) { t.format(1, 1).Font.Color = 0x00800000; },
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT COLOR=\"#000080\">Price</FONT></TD>"},
+        {"alignment without font part", [](Table& t) { t.format(1, 1).AlignText = "RIGHT"; },
+         "<TD ALIGN=RIGHT BGCOLOR=\"#FFFFFF\">Price</TD>"},
+        {"everything",
+         [](Table& t) {
+             TFontInfo& info = t.format(1, 1);
+             info.AlignText = "LEFT";
+             info.Font = {"Arial", 8, 0x000000FF};
+         },
+         "<TD ALIGN=LEFT BGCOLOR=\"#FFFFFF\"><FONT FACE=\"Arial\" SIZE= -4 COLOR=\"#FF0000\">Price"
+         "</FONT></TD>"},
+        {"header cell, centred, red, size 14",
+         [](Table& t) {
+             t.editor.HeaderBoxClick(true);
+             TFontInfo& info = t.format(1, 1);
+             info.AlignText = "CENTER";
+             info.Font.Size = 14;
+             info.Font.Color = 0x000000FF;
+         },
+         "<TH ALIGN=CENTER BGCOLOR=\"#FFFFFF\"><FONT SIZE=+2 COLOR=\"#FF0000\">Price</FONT></TH>"},
+        {"text with a line break stays as it is", [](Table& t) { t.editor.grid().setText(1, 1, "a\r\nb"); },
+         "<TD BGCOLOR=\"#FFFFFF\">a\r\nb</TD>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table(1, 1, {"Price"});
+        c.setUp(table);
+        EXPECT_EQ(table.line(1, 1), c.line);
+    }
+}
+
+struct TagCase {
+    const char* name;
+    std::string width;
+    std::string border;
+    std::string align;
+    std::string fileTag;
+    std::string documentTag;
+};
+
+const TagCase kTagCases[] = {
+    {"defaults", "100%", "1", "CENTER", "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>",
+     "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>"},
+    {"nothing set", "", "", "", "<TABLE BORDER>", "<TABLE BORDER>"},
+    {"width only", "100%", "", "", "<TABLE WIDTH=100% BORDER>", "<TABLE WIDTH=100%>"},
+    {"border only", "", "1", "", "<TABLE  BORDER=1>", "<TABLE  BORDER=1>"},
+    {"alignment only", "", "", "LEFT", "<TABLE  ALIGN=LEFT>", "<TABLE BORDER>"},
+    {"width and alignment", "50", "", "RIGHT", "<TABLE WIDTH=50 ALIGN=RIGHT>",
+     "<TABLE WIDTH=50 ALIGN=RIGHT>"},
+};
+
+TEST(HtmlTableWriter, OpeningTagsOfFileAndDocument)
+{
+    for (const auto& c : kTagCases) {
+        SCOPED_TRACE(c.name);
+        TableAttributes attributes;
+        attributes.TableWidth = c.width;
+        attributes.TableBorder = c.border;
+        attributes.TableAlign = c.align;
+        EXPECT_EQ(fileOpeningTag(attributes), c.fileTag);
+        EXPECT_EQ(documentOpeningTag(attributes), c.documentTag);
+    }
+}
+
+TEST(HtmlTableWriter, ExportsOneDataCellWithTheDefaults)
+{
+    TempFolder folder;
+    const auto file = folder.path / "one.htm";
+    Table table(1, 1, {"Price"});
+    table.dialogs.answerFile(file.string());
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    EXPECT_EQ(writer.ExportHTMLClick(), ExportResult::Written);
+    EXPECT_EQ(platform::readFile(file),
+              "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
+              "<TR>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">Price</TD>\r\n"
+              "</TR>\r\n"
+              "</TABLE>\r\n");
+    const auto& request = table.dialogs.records().front().file;
+    EXPECT_EQ(request.filter, "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*");
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(request.defaultExtension, "");
+}
+
+TEST(HtmlTableWriter, ExportsAHeaderRowAndANamedColourOverAnOldFile)
+{
+    TempFolder folder;
+    const auto file = folder.path / "table.html";
+    ASSERT_TRUE(platform::writeFileAtomic(file, "old content that is longer than nothing"));
+    Table table(2, 2, {"Name", "Price", "Tea", "2"});
+    table.editor.HeaderBoxClick(true);
+    table.editor.attributes().TableColor = "clRed";
+    table.editor.attributes().TableWidth = "";
+    table.editor.attributes().TableAlign = "";
+    table.format(2, 2).Font.Size = 14;
+    table.dialogs.answerFile(file.string());
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    writer.ExportHTMLClick();
+    EXPECT_EQ(platform::readFile(file),
+              "<TABLE  BORDER=1>\r\n"
+              "<TR>\r\n"
+              "<TH BGCOLOR=\"#FF0000\">Name</TH>\r\n"
+              "<TH BGCOLOR=\"#FF0000\">Price</TH>\r\n"
+              "</TR>\r\n"
+              "<TR>\r\n"
+              "<TD BGCOLOR=\"#FF0000\">Tea</TD>\r\n"
+              "<TD BGCOLOR=\"#FF0000\"><FONT SIZE=+2 >2</FONT></TD>\r\n"
+              "</TR>\r\n"
+              "</TABLE>\r\n");
+    EXPECT_EQ(table.editor.attributes().TableColor, "$000000FF");
+}
+
+TEST(HtmlTableWriter, CancelledOrFailedExportKeepsTheColourText)
+{
+    Table table(1, 1, {"x"});
+    table.editor.attributes().TableColor = "clNavy";
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    EXPECT_EQ(writer.ExportHTMLClick(), ExportResult::Cancelled);
+    EXPECT_EQ(table.editor.attributes().TableColor, "clNavy");
+
+    TempFolder folder;
+    table.dialogs.answerFile((folder.path / "missing" / "t.htm").string());
+    EXPECT_EQ(writer.ExportHTMLClick(), ExportResult::Failed);
+    EXPECT_EQ(table.dialogs.lastMessage().kind, platform::MessageKind::Error);
+    EXPECT_EQ(table.editor.attributes().TableColor, "$00800000");
+}
+
+std::vector<std::string> numberedLines(int count)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("line " + std::to_string(i));
+    return lines;
+}
+
+const std::vector<std::string> kOneCellTable{
+    "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>", "<TR>", "<TD BGCOLOR=\"#FFFFFF\">x</TD>", "</TR>",
+    "</TABLE>"};
+
+struct InsertCase {
+    const char* name;
+    std::vector<std::string> document;
+    std::string pick;
+    std::vector<std::string> result;
+};
+
+TEST(HtmlTableWriter, InsertsAtTheChosenPlace)
+{
+    auto withTable = numberedLines(12);
+    withTable[3] = "<TABLE>";
+    withTable[9] = "</TABLE>";
+    auto replaced = numberedLines(3);
+    replaced.insert(replaced.end(), kOneCellTable.begin(), kOneCellTable.end());
+    replaced.insert(replaced.end(), {"line 10", "line 11"});
+
+    auto atBeginning = kOneCellTable;
+    atBeginning.insert(atBeginning.end(), {"line 0", "line 1"});
+    auto atEnd = numberedLines(2);
+    atEnd.insert(atEnd.end(), kOneCellTable.begin(), kOneCellTable.end());
+    auto intoEmpty = std::vector<std::string>{""};
+    intoEmpty.insert(intoEmpty.end(), kOneCellTable.begin(), kOneCellTable.end());
+
+    auto lineZero = kOneCellTable;
+    lineZero.push_back("after");
+
+    auto unclosed = std::vector<std::string>{"before"};
+    unclosed.insert(unclosed.end(), kOneCellTable.begin(), kOneCellTable.end());
+    unclosed.insert(unclosed.end(), {"<TABLE>", "<TR><TD>a</TD></TR>"});
+
+    auto nestedOuter = std::vector<std::string>{"top"};
+    nestedOuter.insert(nestedOuter.end(), kOneCellTable.begin(), kOneCellTable.end());
+    nestedOuter.push_back("tail");
+
+    auto nestedInner = std::vector<std::string>{"top", "<TABLE>", "<TR><TD>"};
+    nestedInner.insert(nestedInner.end(), kOneCellTable.begin(), kOneCellTable.end());
+    nestedInner.insert(nestedInner.end(), {"</TD></TR>", "</TABLE>", "tail"});
+
+    const std::vector<std::string> nested{"top",        "<TABLE>",  "<TR><TD>", "<TABLE>",
+                                          "<TR><TD>in</TD></TR>", "</TABLE>", "</TD></TR>",
+                                          "</TABLE>",   "tail"};
+
+    const InsertCase cases[] = {
+        {"replacing lines 3 to 9", withTable, "Table1", replaced},
+        {"at the beginning", numberedLines(2), "Beginning", atBeginning},
+        {"at the end", numberedLines(2), "End", atEnd},
+        {"into an empty document", {}, "End", intoEmpty},
+        {"a one-line table on line 0 is replaced", {"<TABLE><TR><TD>a</TD></TR></TABLE>", "after"},
+         "Table1", lineZero},
+        {"an unclosed table gets the new one before it",
+         {"before", "<TABLE>", "<TR><TD>a</TD></TR>"}, "Table1", unclosed},
+        {"the outer of two nested tables goes whole", nested, "Table1", nestedOuter},
+        {"the inner of two nested tables", nested, "Table2", nestedInner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table(1, 1, {"x"});
+        auto lines = c.document;
+        PickingChooser chooser(c.pick);
+        RecordingProgress progress;
+        HtmlTableWriter writer(table.editor, table.dialogs);
+        EXPECT_TRUE(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
+        EXPECT_EQ(lines, c.result);
+        EXPECT_FALSE(progress.visible);
+    }
+}
+
+TEST(HtmlTableWriter, InsertedCellWithLineBreaksTakesSeveralLines)
+{
+    Table table(2, 1, {"a\r\nb", "c"});
+    table.editor.attributes().TableBorder = "";
+    table.editor.attributes().TableWidth = "";
+    std::vector<std::string> lines{"<BODY>"};
+    PickingChooser chooser("End");
+    RecordingProgress progress;
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    const auto splice = writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress);
+    ASSERT_TRUE(splice);
+    EXPECT_EQ(splice->start, 1);
+    EXPECT_EQ(splice->removeCount, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"<BODY>", "<TABLE BORDER>", "<TR>",
+                                               "<TD BGCOLOR=\"#FFFFFF\">a", "b</TD>",
+                                               "<TD BGCOLOR=\"#FFFFFF\">c</TD>", "</TR>",
+                                               "</TABLE>"}));
+    EXPECT_EQ(progress.texts,
+              (std::vector<std::string>{"Searching For Tables...", "Inserting HTML Code..."}));
+}
+
+TEST(HtmlTableWriter, InsertionClearsTheModifiedFlagAndRestoresTheColour)
+{
+    Table table(3, 40);
+    table.editor.attributes().TableColor = "clRed";
+    table.editor.attributes().TableModified = true;
+    auto lines = numberedLines(20);
+    PickingChooser chooser("End");
+    RecordingProgress progress;
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress);
+    EXPECT_FALSE(table.editor.attributes().TableModified);
+    EXPECT_EQ(table.editor.attributes().TableColor, "$000000FF");
+    EXPECT_EQ(lines[22], "<TD BGCOLOR=\"#FF0000\"></TD>");
+    for (int position : progress.positions) {
+        EXPECT_GE(position, 0);
+        EXPECT_LE(position, 1000);
+    }
+    EXPECT_EQ(progress.positions.back(), 1000) << "the rows run past the document's end";
+}
+
+TEST(HtmlTableWriter, CancelledInsertionChangesNothingButTheColourForm)
+{
+    Table table(1, 1, {"x"});
+    table.editor.attributes().TableColor = "clRed";
+    table.editor.attributes().TableModified = true;
+    auto lines = numberedLines(3);
+    PickingChooser chooser(std::nullopt);
+    RecordingProgress progress;
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    EXPECT_FALSE(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
+    EXPECT_EQ(lines, numberedLines(3));
+    EXPECT_TRUE(table.editor.attributes().TableModified);
+    EXPECT_EQ(table.editor.attributes().TableColor, "$000000FF");
+    EXPECT_FALSE(progress.visible);
+}
+
+} // namespace
+} // namespace tablebuilder
