@@ -1,0 +1,45 @@
+#include "statusbarbuilder/logic/OptionsSettings.h"
+
+#include "statusbarbuilder/logic/ProgramContext.h"
+#include "statusbarbuilder/logic/TickerlyIni.h"
+
+namespace statusbarbuilder {
+
+OptionsSettings::OptionsSettings(ProgramContext& context, TickerlyIni& ini)
+    : m_context(context)
+    , m_ini(ini)
+{
+}
+
+OptionsState OptionsSettings::Form_Load()
+{
+    OptionsState state;
+    const std::string animations = m_ini.ReadIni("SplashScreen", "Animations");
+    state.CombSplash = animations.empty() ? "On" : animations;
+    state.txtBrowserFile = m_ini.ReadIni("Browser", "File");
+    state.txtWorking = m_ini.ReadIni("Working Directory", "Directory");
+    return state;
+}
+
+void OptionsSettings::butOk_Click(const OptionsState& state)
+{
+    m_context.SplashSetting = state.CombSplash;
+    m_ini.WriteIni("SplashScreen", "Animations", state.CombSplash);
+    m_ini.WriteIni("Browser", "File", state.txtBrowserFile);
+    m_ini.WriteIni("Working Directory", "Directory", state.txtWorking);
+    m_context.BrowserFile = state.txtBrowserFile;
+}
+
+void OptionsSettings::browserChosen(OptionsState& state, const std::string& path)
+{
+    state.txtBrowserFile = path;
+    m_context.BrowserFile = path;
+}
+
+void OptionsSettings::workingDirectoryChosen(OptionsState& state, const std::string& folder)
+{
+    state.txtWorking = folder;
+    m_ini.WriteIni("Working Directory", "Directory", folder);
+}
+
+} // namespace statusbarbuilder

@@ -1,0 +1,29 @@
+#include "statusbarbuilder/logic/StartUp.h"
+
+#include "statusbarbuilder/logic/ProgramContext.h"
+#include "statusbarbuilder/logic/TextHelpers.h"
+#include "statusbarbuilder/logic/TickerlyIni.h"
+
+namespace statusbarbuilder {
+
+StartUpResult Main(ProgramContext& context, TickerlyIni& ini)
+{
+    StartUpResult result;
+    context.IniFile = joinPath(context.programFolder, kSettingsFileName);
+    result.helpFile = joinPath(context.programFolder, kHelpFileName);
+
+    const std::string animations = ini.ReadIni("SplashScreen", "Animations");
+    if (animations.empty()) {
+        context.SplashSetting = "On";
+    } else {
+        context.SplashSetting = animations;
+        context.BrowserFile = ini.ReadIni("Browser", "File");
+    }
+    // Only the exact word plays the animation: "on" and "Off" do not.
+    result.playSplash = context.SplashSetting == "On";
+    context.DocumentTouched = false;
+    context.FirstClick = true;
+    return result;
+}
+
+} // namespace statusbarbuilder
