@@ -1,0 +1,43 @@
+#pragma once
+// The hidden folder beside the user's files where the rewritten copies wait to be put in place.
+
+#include <string>
+#include <vector>
+
+namespace expiryupdater {
+
+// The work folder carries a tag file, so a folder the program did not make is never adopted,
+// filled or removed.
+class WorkFolder {
+public:
+    static constexpr const char* kName = ".zemba-work";
+    static constexpr const char* kTagName = ".zemba-work-folder";
+
+    enum class State { Missing, Ours, Foreign };
+
+    // The work folder of `dir` (ending with "/").
+    explicit WorkFolder(const std::string& dir);
+
+    const std::string& path() const { return m_path; }
+    State state() const;
+    // Makes the folder and its tag; false with the system's reason when that fails.
+    bool create(std::string& reason) const;
+    // The names of the copies, in listing order, the tag left out.
+    std::vector<std::string> copies() const;
+    // Removes one copy, when it is a file.
+    void discardCopy(const std::string& name) const;
+    // Removes the tag and the folder when nothing else is left in it.
+    void removeIfEmpty() const;
+    // Removes every copy, the tag and the folder.
+    void discard() const;
+
+private:
+    std::string m_path;
+};
+
+// Puts `copy` in place of `destination` in one step, keeping the destination's permissions.
+// A destination without write permission stays as it is. On failure the destination is
+// untouched and `reason` says why.
+bool putInPlace(const std::string& copy, const std::string& destination, std::string& reason);
+
+} // namespace expiryupdater

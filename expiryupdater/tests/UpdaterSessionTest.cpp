@@ -1,0 +1,403 @@
+#include "expiryupdater/logic/UpdaterSession.h"
+
+#include "TempTree.h"
+#include "expiryupdater/logic/UpdaterSettings.h"
+#include "expiryupdater/logic/WorkFolder.h"
+#include "platform/profile/RegistryStore.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/Launcher.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace expiryupdater {
+namespace {
+
+using platform::Answer;
+using testing::TempTree;
+
+const char* const kKey = UpdaterSettings::kKey;
+const std::string kWork = std::string(WorkFolder::kName) + "/";
+
+// A session over a temporary tree; "site/" is the folder it starts in.
+class Harness {
+public:
+    explicit Harness(std::function<void(platform::RegistryStore&)> settings = {})
+        : registry(config.root() + "registry.ini")
+    {
+        // The log's header shows the local time; pin the zone so the text is known.
+        setenv("TZ", "UTC", 1);
+        tzset();
+        tree.makeFolder("site");
+        site = tree.root() + "site/";
+        registry.writeString(kKey, "LastDir", site);
+        if (settings)
+            settings(registry);
+    }
+
+    UpdaterSession& start()
+    {
+        session = std::make_unique<UpdaterSession>(UpdaterServices{
+            dialogs, cursor, launcher, registry, [] { return makeLocalTime(1996, 12, 24, 10, 5); },
+            config.root()});
+        session->setShowMembers([this] {
+            const std::string& status = session->members().StatusText;
+            if (!status.empty())
+                statuses.push_back(status + " @" + std::to_string(session->members().progressPosition)
+                    + "/" + std::to_string(session->members().progressMax));
+        });
+        session->OnInitDialog();
+        return *session;
+    }
+
+    TempTree tree;
+    TempTree config;
+    std::string site;
+    platform::ScriptedDialogs dialogs;
+    platform::MemoryCursor cursor;
+    platform::RecordingLauncher launcher;
+    platform::RegistryStore registry;
+    std::unique_ptr<UpdaterSession> session;
+    std::vector<std::string> statuses;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST(UpdaterSession, GoAndReplaceRewriteTheTreeAndLogEveryChange)
+{
+    Harness h;
+    const std::string index = "<html>\r\n<!--ZEMBA 12/25/96 -->\r\nsale\r\n<!--ENDZ -->\r\n</html>\r\n";
+    h.tree.write("site/index.html", index);
+    h.tree.write("site/plain.htm", "a\nb\n");
+    h.tree.write("site/INDEX.HTM", "<!--ZNEW 1/1/96\nx\n");
+    h.tree.write("site/notes.txt", "<!--ZNEW 1/1/96\nx\n");
+    h.tree.write("site/sub/news.htm", "<!--ZNEW 1/1/96 -->\r\n<img src=new.gif>\r\nNews\r\n");
+    h.tree.write("site/znew/old.htm", "<!--ZON 1/1/96\r\nnow\r\nZON-->\r\n");
+    h.tree.write("site/znew/keep.txt", "mine");
+    h.tree.write("site/.hidden/x.htm", "<!--ZNEW 1/1/96\nx\n");
+    UpdaterSession& session = h.start();
+    EXPECT_EQ(session.members().fileList, (Texts{"index.html", "plain.htm"}));
+    EXPECT_EQ(session.members().subDirList, (Texts{"[sub]", "[znew]"}));
+
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + ", including sub-directories?", "Processed 4 files."}));
+    EXPECT_EQ(h.dialogs.records()[0].message.kind, platform::MessageKind::Confirmation);
+    EXPECT_EQ(h.dialogs.records()[0].message.caption, "Zemba Plus");
+    EXPECT_EQ(h.statuses, (Texts{"Processing file 1 of 2... @0/2", "Processing file 2 of 2... @1/2",
+                                 "Processing file 1 of 1... @0/1", "Processing file 1 of 1... @0/1"}));
+    EXPECT_EQ(h.tree.read("site/Log.txt"),
+              "Zemba Plus log file for December 24, 1996 10:05 AM\r\n"
+                  + h.site + "\r\n"
+                  "Including sub-directories.\r\n"
+                  "\r\n" + h.site + "index.html\r\n"
+                  "<!--ZEMBA 12/25/96 -->\r\n"
+                  "sale\r\n"
+                  "<!--ENDZ -->\r\n"
+                  "\r\n" + h.site + "sub/news.htm\r\n"
+                  "<!--ZNEW 1/1/96 -->\r\n"
+                  "<img src=new.gif>\r\n"
+                  "\r\n" + h.site + "znew/old.htm\r\n"
+                  "<!--ZON 1/1/96\r\n"
+                  "now\r\n"
+                  "ZON-->\r\n");
+    // The copies wait in the work folders; the user's files are as they were.
+    EXPECT_EQ(h.tree.read("site/" + kWork + "index.html"), "<html>\r\n</html>\r\n");
+    EXPECT_EQ(h.tree.read("site/index.html"), index);
+    EXPECT_TRUE(session.members().replaceEnabled);
+    EXPECT_TRUE(session.members().viewLogEnabled);
+    EXPECT_EQ(session.members().CurrentDir, h.site);
+    EXPECT_EQ(h.cursor.cursor(), platform::CursorShape::Normal);
+
+    h.statuses.clear();
+    h.dialogs.clearRecords();
+    session.OnReplace();
+
+    EXPECT_EQ(h.dialogs.messageTexts(), Texts{"Files replaced!"});
+    EXPECT_EQ(h.statuses, (Texts{"Replacing file 1 of 4... @1/4", "Replacing file 2 of 4... @2/4",
+                                 "Replacing file 3 of 4... @3/4", "Replacing file 4 of 4... @4/4",
+                                 "Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3",
+                                 "Replacing file 3 of 3... @3/3", "Replacing file 1 of 3... @1/3",
+                                 "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3"}));
+    EXPECT_EQ(h.tree.read("site/index.html"), "<html>\r\n</html>\r\n");
+    EXPECT_EQ(h.tree.read("site/plain.htm"), "a\r\nb\r\n");
+    EXPECT_EQ(h.tree.read("site/sub/news.htm"), "News\r\n");
+    EXPECT_EQ(h.tree.read("site/znew/old.htm"), "now\r\n");
+    EXPECT_EQ(h.tree.read("site/znew/keep.txt"), "mine");
+    EXPECT_EQ(h.tree.read("site/INDEX.HTM"), "<!--ZNEW 1/1/96\nx\n");
+    EXPECT_EQ(h.tree.read("site/notes.txt"), "<!--ZNEW 1/1/96\nx\n");
+    EXPECT_EQ(h.tree.read("site/.hidden/x.htm"), "<!--ZNEW 1/1/96\nx\n");
+    EXPECT_EQ(h.tree.listing(),
+              (Texts{"site/", "site/.hidden/", "site/.hidden/x.htm", "site/INDEX.HTM", "site/Log.txt",
+                     "site/index.html", "site/notes.txt", "site/plain.htm", "site/sub/", "site/sub/news.htm",
+                     "site/znew/", "site/znew/keep.txt", "site/znew/old.htm"}));
+    EXPECT_FALSE(session.members().replaceEnabled);
+    EXPECT_TRUE(session.members().viewLogEnabled);
+
+    session.OnViewLog();
+    ASSERT_EQ(h.launcher.starts().size(), 1u);
+    EXPECT_EQ(h.launcher.starts()[0].what, "editor");
+    EXPECT_EQ(h.launcher.starts()[0].arguments, Texts{h.site + "Log.txt"});
+}
+
+TEST(UpdaterSession, DecliningTheQuestionChangesNothing)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "IncludeSub", 0); });
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\n");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::No);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.messageTexts(), Texts{"Update all HTML files in " + h.site + " ?"});
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm"}));
+    EXPECT_EQ(session.members().Processed, 0);
+    EXPECT_FALSE(session.members().replaceEnabled);
+}
+
+TEST(UpdaterSession, AutomaticReplacementFollowsTheSummary)
+{
+    Harness h([](platform::RegistryStore& r) {
+        r.writeInt(kKey, "AutoRep", 1);
+        r.writeInt(kKey, "DoLog", 0);
+        r.writeInt(kKey, "IncludeSub", 0);
+    });
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\ny\n");
+    h.tree.write("site/empty/b.htm", "b");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + " ?", "Processed 1 files.", "Files replaced!"}));
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/empty/", "site/empty/b.htm"}));
+    EXPECT_EQ(h.tree.read("site/a.htm"), "y\r\n");
+    EXPECT_FALSE(session.members().viewLogEnabled);
+}
+
+TEST(UpdaterSession, FolderWithoutHtmlFilesStillGetsAWorkFolder)
+{
+    Harness h;
+    h.tree.write("site/readme.txt", "text");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.lastMessage().text, "Processed 0 files.");
+    EXPECT_TRUE(h.tree.exists("site/" + kWork));
+    session.OnReplace();
+    EXPECT_EQ(h.statuses, (Texts{"Replacing file 1 of 2... @1/2", "Replacing file 2 of 2... @2/2"}));
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/Log.txt", "site/readme.txt"}));
+}
+
+TEST(UpdaterSession, WorkFolderOfTheUserIsNeverAdopted)
+{
+    Harness h;
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\n");
+    h.tree.write("site/" + kWork + "a.htm", "the user's own");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Error);
+    EXPECT_EQ(h.dialogs.lastMessage().text,
+              "The folder " + h.site + kWork + " was not made by Zemba Plus, so the rewritten files cannot be "
+              "kept there. Rename it and try again.\n\nNo file has been changed.");
+    EXPECT_EQ(h.tree.read("site/" + kWork + "a.htm"), "the user's own");
+    EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZNEW 1/1/96\nx\n");
+    EXPECT_FALSE(session.members().replaceEnabled);
+    // Nor is it emptied by a replacement.
+    session.OnReplace();
+    EXPECT_EQ(h.tree.read("site/" + kWork + "a.htm"), "the user's own");
+}
+
+TEST(UpdaterSession, UsersOwnLogFileIsKept)
+{
+    {
+        Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+        h.tree.write("site/Log.txt", "my own notes");
+        h.dialogs.answerMessage(Answer::Yes);
+        h.start().OnUpdateFiles();
+        EXPECT_EQ(h.tree.read("site/Log.txt"), "my own notes");
+        EXPECT_EQ(h.dialogs.lastMessage().text, "Processed 0 files.");
+    }
+    {
+        Harness h;
+        h.tree.write("site/Log.txt", "my own notes");
+        h.tree.write("site/a.htm", "a");
+        h.dialogs.answerMessage(Answer::Yes);
+        UpdaterSession& session = h.start();
+        session.OnUpdateFiles();
+        EXPECT_EQ(h.tree.read("site/Log.txt"), "my own notes");
+        EXPECT_EQ(h.dialogs.lastMessage().text,
+                  "The folder " + h.site + " already holds a file Log.txt that Zemba Plus did not write, so the log "
+                  "cannot be kept there.\n\nRename that file, or turn the log off in the options, and try again.");
+        EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/Log.txt", "site/a.htm"}));
+        EXPECT_FALSE(session.members().replaceEnabled);
+    }
+}
+
+TEST(UpdaterSession, OwnOldLogIsRemovedWhenLoggingIsOff)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/Log.txt", "Zemba Plus log file for May 01, 1996 09:00 AM\r\n");
+    h.dialogs.answerMessage(Answer::Yes);
+    h.start().OnUpdateFiles();
+    EXPECT_FALSE(h.tree.exists("site/Log.txt"));
+}
+
+TEST(UpdaterSession, ReadOnlyFileStaysAsItWasAndIsReported)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/a.htm", "a\n");
+    h.tree.write("site/locked.htm", "<!--ZNEW 1/1/96\nx\n");
+    std::filesystem::permissions(h.site + "locked.htm", std::filesystem::perms::owner_read);
+    h.tree.write("site/z.htm", "z\n");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    session.OnReplace();
+    EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(h.dialogs.lastMessage().text,
+              "These files could not be replaced and were left as they are:\n\n" + h.site
+                  + "locked.htm: the file is read-only\n");
+    EXPECT_EQ(h.tree.read("site/locked.htm"), "<!--ZNEW 1/1/96\nx\n");
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\r\n");
+    EXPECT_EQ(h.tree.read("site/z.htm"), "z\r\n");
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/locked.htm", "site/z.htm"}));
+}
+
+TEST(UpdaterSession, ReplacedFilesKeepTheirPermissions)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    namespace fs = std::filesystem;
+    h.tree.write("site/a.htm", "a\n");
+    const fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(h.site + "a.htm", perms);
+    h.dialogs.answerMessage(Answer::Yes);
+    UpdaterSession& session = h.start();
+    session.OnUpdateFiles();
+    session.OnReplace();
+    EXPECT_EQ(fs::status(h.site + "a.htm").permissions(), perms);
+}
+
+TEST(UpdaterSession, BadFilesAreReportedAndThePassGoesOn)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/a.htm", "<!--ZEMBA 13/1/96\r\nkept\r\n");
+    h.tree.write("site/b.htm", std::string("GIF89a\0\0<!--ZNEW 1/1/96\n", 25));
+    h.tree.write("site/c.htm", "gone before it is read");
+    h.tree.write("site/d.htm", "<!--ZNEW 1/1/96\nx\nd\n");
+    UpdaterSession& session = h.start();
+    // The file disappears between the listing and its turn.
+    session.setShowMembers([&] {
+        if (session.members().StatusText == "Processing file 3 of 4...")
+            std::filesystem::remove(h.site + "c.htm");
+    });
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + ", including sub-directories?",
+                     "Invalid date in a.htm:\n\n<!--ZEMBA 13/1/96\n",
+                     "These files were left as they are:\n\n" + h.site
+                         + "b.htm: it holds NUL bytes, so it is not a text file\n" + h.site
+                         + "c.htm: it could not be read (No such file or directory)\n",
+                     "Processed 2 files."}));
+    session.OnReplace();
+    EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZEMBA 13/1/96\r\nkept\r\n");
+    EXPECT_EQ(h.tree.read("site/b.htm"), std::string("GIF89a\0\0<!--ZNEW 1/1/96\n", 25));
+    EXPECT_EQ(h.tree.read("site/d.htm"), "d\r\n");
+}
+
+TEST(UpdaterSession, FailedCopyEndsTheRunAndCleansUp)
+{
+    Harness h;
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\n");
+    h.tree.write("site/sub/b.htm", "b\n");
+    h.tree.write("site/sub/" + kWork + WorkFolder::kTagName, "left by an earlier run");
+    // Something in the way of the copy makes writing it fail.
+    h.tree.makeFolder("site/sub/" + kWork + "b.htm");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Error);
+    EXPECT_EQ(h.dialogs.lastMessage().text, "The rewritten copy of " + h.site
+                  + "sub/b.htm could not be written: Is a directory.\n\nNo file has been changed.");
+    EXPECT_FALSE(h.tree.exists("site/" + kWork));
+    EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZNEW 1/1/96\nx\n");
+    EXPECT_EQ(h.tree.read("site/sub/b.htm"), "b\n");
+    EXPECT_FALSE(session.members().replaceEnabled);
+    EXPECT_EQ(session.members().CurrentDir, h.site);
+}
+
+TEST(UpdaterSession, ReadsAndWritesItsSettings)
+{
+    {
+        Harness h([](platform::RegistryStore& r) { r.deleteValue(kKey, "LastDir"); });
+        const UpdaterMembers& m = h.start().members();
+        EXPECT_EQ(m.IncludeSub, 1);
+        EXPECT_EQ(m.DoLog, 1);
+        EXPECT_EQ(m.AutoRep, 0);
+        EXPECT_EQ(m.NewDays, 30);
+        EXPECT_EQ(m.NewLines, 1);
+        EXPECT_EQ(m.CurrentDir, h.config.root());
+        EXPECT_EQ(h.registry.readString(kKey, "LastDir", ""), h.config.root());
+    }
+    {
+        Harness h([](platform::RegistryStore& r) {
+            r.writeString(kKey, "LastDir", "/no/such/folder/");
+            r.writeInt(kKey, "NewDays", 7);
+        });
+        UpdaterSession& session = h.start();
+        EXPECT_EQ(session.members().CurrentDir, h.config.root());
+        EXPECT_EQ(session.members().NewDays, 7);
+        session.OnIncludeSub(false);
+        EXPECT_EQ(h.registry.readInt(kKey, "IncludeSub"), 0);
+        session.setOptions({0, 1, 12, 3});
+        EXPECT_EQ(h.registry.readInt(kKey, "DoLog"), 0);
+        EXPECT_EQ(h.registry.readInt(kKey, "AutoRep"), 1);
+        EXPECT_EQ(h.registry.readInt(kKey, "NewDays"), 12);
+        EXPECT_EQ(h.registry.readInt(kKey, "NewLines"), 3);
+        EXPECT_EQ(session.options().NewLines, 3);
+    }
+}
+
+TEST(UpdaterSession, BrowsesThroughTheDirectoryList)
+{
+    Harness h;
+    h.tree.makeFolder("site/web/deep");
+    UpdaterSession& session = h.start();
+    EXPECT_EQ(session.members().dirList, (Texts{"[-/-]", "[..]", "[.]", "[web]"}));
+    struct Step {
+        const char* entry;
+        std::string folder;
+    };
+    const Step steps[] = {
+        {"[web]", h.site + "web/"},
+        {"[.]", h.site + "web/"},
+        {"[deep]", h.site + "web/deep/"},
+        {"[..]", h.site + "web/"},
+        {"[..]", h.site},
+        {"[-/-]", "/"},
+        {"[..]", "/"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.entry);
+        session.OnDblclkDirList(step.entry);
+        EXPECT_EQ(session.members().CurrentDir, step.folder);
+        EXPECT_EQ(h.registry.readString(kKey, "LastDir", ""), step.folder);
+    }
+    EXPECT_EQ(session.members().dirList.front(), "[-/-]");
+    EXPECT_EQ(std::count(session.members().dirList.begin(), session.members().dirList.end(), "[..]"), 0);
+    session.OnDblclkDirList("[-/-]");
+    session.OnDblclkSubDirList("[tmp]");
+    EXPECT_EQ(session.members().CurrentDir, "/tmp/");
+}
+
+} // namespace
+} // namespace expiryupdater
