@@ -1,0 +1,113 @@
+// How the two HTML writers grow with the size of the table: a file export of a 10-column
+// table, and its insertion into a 50,000-line document in place of a table in the middle.
+
+#include "tablebuilder/logic/HtmlTableWriter.h"
+#include "tablebuilder/logic/ProgressView.h"
+#include "tablebuilder/logic/TableEditor.h"
+
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablebuilder;
+
+constexpr int kColumns = 10;
+constexpr int kDocumentLines = 50'000;
+
+void fillTable(TableEditor& editor, int rows)
+{
+    TableGrid& grid = editor.grid();
+    grid.setColCount(kColumns + 1);
+    grid.setRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= kColumns; ++c)
+            grid.setText(c, r, "cell " + std::to_string(r) + "/" + std::to_string(c));
+    }
+    // Every tenth row carries formatting, so the font part is written too.
+    for (int r = 1; r <= rows; r += 10) {
+        editor.SizeOnChange({1, r}, "14");
+        editor.Align({2, r}, "RIGHT");
+    }
+}
+
+class EndChooser : public TableChooser {
+public:
+    std::optional<std::size_t> chooseTable(const std::vector<TableEntry>& entries) override
+    {
+        // The one table in the middle of the document.
+        return entries.size() > 2 ? 1 : entries.size() - 1;
+    }
+};
+
+class SilentProgress : public ProgressView {
+public:
+    void showProgress(const std::string&) override {}
+    void setProgressText(const std::string&) override {}
+    void setProgressPosition(int position) override { benchmark::DoNotOptimize(position); }
+    void hideProgress() override {}
+};
+
+std::vector<std::string> documentWithTable()
+{
+    std::vector<std::string> lines;
+    lines.reserve(kDocumentLines);
+    for (int i = 0; i < kDocumentLines; ++i)
+        lines.push_back("<P>Paragraph " + std::to_string(i) + " of the page.</P>");
+    lines[kDocumentLines / 2] = "<TABLE BORDER>";
+    lines[kDocumentLines / 2 + 1] = "<TR><TD>old</TD></TR>";
+    lines[kDocumentLines / 2 + 2] = "</TABLE>";
+    return lines;
+}
+
+void BM_ExportToFile(benchmark::State& state)
+{
+    const auto rows = static_cast<int>(state.range(0));
+    platform::ScriptedDialogs dialogs;
+    TableEditor editor(dialogs);
+    fillTable(editor, rows);
+    HtmlTableWriter writer(editor, dialogs);
+    const auto file = std::filesystem::temp_directory_path() / "cellforge-bench-export.htm";
+    for (auto _ : state) {
+        dialogs.answerFile(file.string());
+        if (writer.ExportHTMLClick() != ExportResult::Written)
+            state.SkipWithError("export failed");
+    }
+    std::filesystem::remove(file);
+    state.SetComplexityN(rows);
+}
+
+void BM_InsertIntoDocument(benchmark::State& state)
+{
+    const auto rows = static_cast<int>(state.range(0));
+    platform::ScriptedDialogs dialogs;
+    TableEditor editor(dialogs);
+    fillTable(editor, rows);
+    HtmlTableWriter writer(editor, dialogs);
+    EndChooser chooser;
+    SilentProgress progress;
+    const auto original = documentWithTable();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lines = original;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
+    }
+    state.SetComplexityN(rows);
+}
+
+BENCHMARK(BM_ExportToFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_InsertIntoDocument)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+} // namespace
+
+BENCHMARK_MAIN();

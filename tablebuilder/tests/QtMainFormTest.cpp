@@ -1,0 +1,245 @@
+#include "tablebuilder/windows/TMainForm.h"
+
+#include "tablebuilder/windows/TSearchDlg.h"
+#include "tablebuilder/windows/TTableFindDlg.h"
+
+#include "TableTestSupport.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tablebuilder {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Window {
+    platform::ScriptedDialogs dialogs;
+    PickingChooser chooser{std::string("End")};
+    TMainForm form{dialogs, chooser};
+    QTableView* grid = form.findChild<QTableView*>("StringGrid1");
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* widget = form.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void click(const char* button) { find<QToolButton>(button)->click(); }
+    void trigger(const char* action) { find<QAction>(action)->trigger(); }
+    void select(int col, int row)
+    {
+        grid->setCurrentIndex(grid->model()->index(row - 1, col - 1));
+    }
+    void type(int col, int row, const QString& text)
+    {
+        grid->model()->setData(grid->model()->index(row - 1, col - 1), text, Qt::EditRole);
+    }
+    const TableGrid& table() { return form.table().grid(); }
+};
+
+TEST(TMainForm, OpensWithAFourByFourGrid)
+{
+    Window w;
+    EXPECT_EQ(w.form.windowTitle(), "Cellforge");
+    ASSERT_NE(w.grid, nullptr);
+    EXPECT_EQ(w.grid->model()->rowCount(), 4);
+    EXPECT_EQ(w.grid->model()->columnCount(), 4);
+    EXPECT_EQ(w.grid->rowHeight(0), 24);
+    EXPECT_EQ(w.find<QComboBox>("FontBox")->currentText(), "MS Sans Serif");
+    EXPECT_EQ(w.find<QComboBox>("Size")->currentText(), "12");
+    EXPECT_EQ(w.find<QComboBox>("WidthBox")->currentText(), "100%");
+    EXPECT_EQ(w.find<QComboBox>("BorderEdit")->currentText(), "1");
+    EXPECT_EQ(w.find<QComboBox>("AlignBox")->currentText(), "CENTER");
+    EXPECT_FALSE(w.find<QToolButton>("CloseButton")->isEnabled());
+    EXPECT_EQ(w.dialogs.records().size(), 0u);
+}
+
+TEST(TMainForm, ATypedAndFormattedTableExportsToItsMarkup)
+{
+    Window w;
+    const fs::path folder = fs::temp_directory_path() / "cellforge-form-export";
+    fs::create_directories(folder);
+    const fs::path file = folder / "table.htm";
+
+    w.type(1, 1, "Name");
+    w.type(2, 1, "Price");
+    w.find<QCheckBox>("HeaderBox")->click();
+    w.select(2, 1);
+    w.click("CenterTextButton");
+    w.find<QComboBox>("Size")->setEditText("14");
+    w.dialogs.answerColour(0x000000FF);
+    w.click("TextColorButton");
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.click("RemoveCol");
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.click("RemoveCol");
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.trigger("Remove1");
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.trigger("Remove1");
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.trigger("Remove1");
+    w.dialogs.answerFile(file.string());
+    w.click("ExportHTML");
+
+    EXPECT_EQ(platform::readFile(file),
+              "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
+              "<TR>\r\n"
+              "<TH BGCOLOR=\"#FFFFFF\">Name</TH>\r\n"
+              "<TH ALIGN=CENTER BGCOLOR=\"#FFFFFF\"><FONT SIZE=+2 COLOR=\"#FF0000\">Price</FONT></TH>\r\n"
+              "</TR>\r\n"
+              "</TABLE>\r\n");
+    EXPECT_EQ(w.find<QLabel>("AlignmentValue")->text(), "CENTER");
+    EXPECT_TRUE(w.dialogs.allAnswersUsed());
+    fs::remove_all(folder);
+}
+
+TEST(TMainForm, SelectingACellSetsTheBoxesWithoutFormattingAnything)
+{
+    Window w;
+    w.type(1, 1, "a");
+    w.type(2, 2, "b");
+    w.select(1, 1);
+    w.find<QComboBox>("Size")->setEditText("20");
+    ASSERT_NE(w.table().fontInfo(1, 1), nullptr);
+
+    w.select(2, 2);
+    EXPECT_EQ(w.find<QComboBox>("Size")->currentText(), "12");
+    w.select(1, 1);
+    EXPECT_EQ(w.find<QComboBox>("Size")->currentText(), "20");
+    EXPECT_EQ(w.find<QLabel>("AlignmentValue")->text(), "Left");
+    EXPECT_EQ(w.table().fontInfo(2, 2), nullptr);
+    EXPECT_EQ(w.table().fontInfoCount(), 1);
+}
+
+TEST(TMainForm, HeaderMenuSetsTheBoxWhichRunsItsHandler)
+{
+    Window w;
+    auto* box = w.find<QCheckBox>("HeaderBox");
+    w.trigger("Header1");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(w.table().text(0, 1), "Header:");
+    EXPECT_EQ(w.grid->model()->headerData(0, Qt::Vertical).toString(), "Header:");
+    box->click();
+    EXPECT_EQ(w.table().text(0, 1), "");
+    EXPECT_TRUE(w.find<QAction>("Header1")->isChecked()) << "a click on the box leaves the menu";
+}
+
+TEST(TMainForm, WidthOfLettersIsRefused)
+{
+    Window w;
+    auto* width = w.find<QComboBox>("WidthBox");
+    width->setEditText("5%0");
+    EXPECT_EQ(width->currentText(), "50%");
+    EXPECT_EQ(w.form.table().attributes().TableWidth, "50%");
+    width->setEditText("wide");
+    EXPECT_EQ(w.dialogs.lastMessage().text, "Invalid Number!");
+    EXPECT_EQ(w.form.table().attributes().TableWidth, "50%");
+}
+
+TEST(TMainForm, RowButtonsWorkOnTheSelectedRow)
+{
+    Window w;
+    w.type(1, 2, "second");
+    w.select(3, 2);
+    w.click("InsertRowButton");
+    EXPECT_EQ(w.grid->model()->rowCount(), 5);
+    EXPECT_EQ(w.table().text(1, 3), "second");
+    w.trigger("Add2");
+    EXPECT_EQ(w.grid->model()->columnCount(), 5);
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.trigger("New1");
+    EXPECT_EQ(w.grid->model()->rowCount(), 1);
+    EXPECT_EQ(w.grid->model()->columnCount(), 1);
+}
+
+TEST(TMainForm, TypingMarksTheTableModified)
+{
+    Window w;
+    w.grid->setFocus();
+    QTest::keyClick(w.grid, Qt::Key_A);
+    EXPECT_TRUE(w.form.table().attributes().TableModified);
+}
+
+TEST(TMainForm, InsertsTheTableIntoTheDocument)
+{
+    Window w;
+    auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+    editor->setPlainText("<BODY>\n</BODY>");
+    w.type(1, 1, "x");
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.trigger("New1");
+    w.type(1, 1, "x");
+    w.click("InsertButton");
+    EXPECT_EQ(editor->toPlainText().toStdString(),
+              "<BODY>\n</BODY>\n<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\n<TR>\n"
+              "<TD BGCOLOR=\"#FFFFFF\">x</TD>\n</TR>\n</TABLE>");
+    EXPECT_TRUE(w.find<QToolButton>("CloseButton")->isEnabled());
+    EXPECT_TRUE(w.find<QAction>("Close1")->isEnabled());
+    EXPECT_FALSE(w.form.findChild<TSearchDlg*>()->isVisible());
+    EXPECT_EQ(w.chooser.shown.size(), 2u);
+}
+
+TEST(TMainForm, ContextHelpModeShowsTheHelpInstead)
+{
+    Window w;
+    w.find<QToolButton>("SpeedButton2")->click();
+    w.click("NewTable");
+    EXPECT_EQ(w.dialogs.records().size(), 0u);
+    EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->text(),
+              "This Button wipes out all data\nin the Table Builder and creates a\nnew table.  "
+              "You will be promted to\nsave current data.");
+    w.dialogs.answerMessage(platform::Answer::No);
+    w.click("RemoveRowButton");
+    EXPECT_EQ(w.dialogs.records().size(), 1u) << "row commands have no help text";
+}
+
+TEST(TTableFindDlg, OkNeedsAChosenEntry)
+{
+    TTableFindDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Table Dialog");
+    dialog.setEntries({{TableEntryKind::Beginning, "Beginning", "0", "0"},
+                       {TableEntryKind::Table, "Table1", "3", "9"}});
+    auto* ok = dialog.findChild<QPushButton*>("OKBtn");
+    auto* list = dialog.findChild<QTreeWidget*>("TableList");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(list->headerItem()->text(1), "Start Position in File:");
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(dialog.selectedEntry(), 1u);
+    EXPECT_EQ(list->topLevelItem(1)->text(2), "9");
+}
+
+TEST(TSearchDlg, HoldsPositionsToItsRange)
+{
+    TSearchDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Search Dialog");
+    dialog.showProgress("Searching For Tables...");
+    dialog.setProgressPosition(-5);
+    EXPECT_EQ(dialog.position(), 0);
+    dialog.setProgressPosition(1200);
+    EXPECT_EQ(dialog.position(), 1000);
+    EXPECT_EQ(dialog.searchText(), "Searching For Tables...");
+    dialog.hideProgress();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace tablebuilder

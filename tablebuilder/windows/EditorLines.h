@@ -1,0 +1,21 @@
+#pragma once
+// The document editor's text as the line list the writers work on, and changes made back to it.
+
+#include "tablebuilder/logic/HtmlTableWriter.h"
+
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+
+namespace tablebuilder {
+
+// One line per paragraph; a final line end adds no empty line.
+std::vector<std::string> editorLines(const QPlainTextEdit& editor);
+
+// Replaces the splice's lines in the editor with one edit, so the rest of the text, the undo
+// history and the modified mark behave as for any other edit. `lineCount` is the number of
+// lines the editor held before; a splice past them first fills in the empty lines between.
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice);
+
+} // namespace tablebuilder

@@ -1,0 +1,138 @@
+#pragma once
+// The main window: the table grid, its tool panel sheets and the menus that edit and write it.
+
+#include "tablebuilder/logic/HtmlTableWriter.h"
+#include "tablebuilder/logic/TableEditor.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace platform {
+class DialogService;
+}
+
+namespace tablebuilder {
+
+class CellDelegate;
+class TableChooser;
+class TableGridModel;
+class TSearchDlg;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TMainForm(platform::DialogService& dialogs, TableChooser& chooser, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TableEditor& table() { return m_table; }
+    // Copies the table's state to the grid and the status line.
+    void refresh();
+
+    // The top-left cell of the grid's selection.
+    CellPos selectedCell() const;
+
+    // Toolbar buttons and menu items.
+    void NewTableClick();
+    void New1Click();
+    void AddRowClick();
+    void Add1Click();
+    void RemoveRowButtonClick();
+    void Remove1Click();
+    void InsertRowButtonClick();
+    void Insert1Click();
+    void DeleteRowButtonClick();
+    void Delete1Click();
+    void AddColClick();
+    void Add2Click();
+    void RemoveColClick();
+    void Remove2Click();
+    void InsertColButtonClick();
+    void Insert2Click();
+    void DeleteColButtonClick();
+    void Delete2Click();
+    void LeftTextButtonClick();
+    void CenterTextButtonClick();
+    void RightTextButtonClick();
+    void Left1Click();
+    void Center1Click();
+    void Right1Click();
+    void TextColorButtonClick();
+    void TextColor1Click();
+    void ColorButtonClick();
+    void Background1Click();
+    void Header1Click();
+    void ExportHTMLClick();
+    void InsertButtonClick();
+    void InsertHTML1Click();
+
+    // The boxes of the tool panel and the grid's events.
+    void FontBoxOnChange();
+    void SizeOnChange();
+    void HeaderBoxClick();
+    void WidthBoxOnChange();
+    void BorderEditOnChange();
+    void AlignBoxOnChange();
+    void StringGrid1OnSelectCell(CellPos cell);
+    void StringGrid1OnKeyPress();
+    void Table1OnClick();
+
+private:
+    void buildToolPanel(QWidget* panel);
+    void buildWorkArea(QWidget* area);
+    void buildMenus();
+    QToolButton* addButton(QWidget* sheet, const char* name, const QString& text,
+                           void (TMainForm::*handler)());
+    QAction* addAction(QMenu* menu, const char* name, const QString& text,
+                       void (TMainForm::*handler)());
+
+    // In context-help mode, shows the command's help text and gives true: the command then
+    // does nothing else.
+    bool showsHelpInstead(const char* helpText);
+
+    void CreateNewTable();
+    void TextColor();
+    void ChangeBackgroundColor();
+    void Align(const char* value);
+    void InsertHTMLIntoCurrentDocument();
+    // Sets a box's text as the program, which the box's change handler does not see.
+    static void setBoxText(QComboBox* box, const QString& text);
+    void applyTableColor();
+
+    platform::DialogService& m_dialogs;
+    TableChooser& m_chooser;
+    TableEditor m_table;
+    HtmlTableWriter m_writer;
+
+    QTableView* StringGrid1 = nullptr;
+    TableGridModel* m_gridModel = nullptr;
+    CellDelegate* m_cellDelegate = nullptr;
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QComboBox* FontBox = nullptr;
+    QComboBox* Size = nullptr;
+    QCheckBox* HeaderBox = nullptr;
+    QComboBox* WidthBox = nullptr;
+    QComboBox* AlignBox = nullptr;
+    QComboBox* BorderEdit = nullptr;
+    QToolButton* CloseButton = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLabel* m_alignmentValue = nullptr;
+    QLabel* m_contextHelpBox = nullptr;
+    QMenu* Table1 = nullptr;
+    QMenu* Cell1 = nullptr;
+    QAction* Header1 = nullptr;
+    QAction* Close1 = nullptr;
+    TSearchDlg* SearchDlg = nullptr;
+};
+
+} // namespace tablebuilder
