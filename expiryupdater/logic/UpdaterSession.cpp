@@ -109,6 +109,7 @@ void UpdaterSession::FillFileLists()
     m_members.dirList = std::move(lists.dirList);
     m_members.fileList = std::move(lists.fileList);
     m_members.subDirList = std::move(lists.subDirList);
+    ++m_members.listsVersion;
 }
 
 void UpdaterSession::OnDblclkDirList(const std::string& entry)

@@ -37,6 +37,7 @@ struct UpdaterMembers {
     std::vector<std::string> dirList;
     std::vector<std::string> fileList;
     std::vector<std::string> subDirList;
+    int listsVersion = 0; // counts the refreshes of the three lists, so a view redraws them only then
     int progressMax = 0;
     int progressPosition = 0;
     bool viewLogEnabled = false;
