@@ -1,0 +1,241 @@
+#include "statusbarbuilder/logic/ProgramContext.h"
+#include "statusbarbuilder/logic/TickerlyIni.h"
+#include "statusbarbuilder/windows/Options.h"
+#include "statusbarbuilder/windows/Services.h"
+#include "statusbarbuilder/windows/Splash.h"
+#include "statusbarbuilder/windows/txtNetscape.h"
+#include "TempFolder.h"
+
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Launcher.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace statusbarbuilder;
+using platform::Answer;
+
+namespace {
+
+struct RecordingSounds : SoundPlayer {
+    void playAndWait(const std::string& file) override { played.push_back(file); }
+    std::vector<std::string> played;
+};
+
+// The main window over a settings file in a folder of its own, with every service faked.
+struct WindowRig {
+    explicit WindowRig(const std::string& settings = "")
+    {
+        folder.write("tickerly.ini", settings);
+        context.programFolder = folder.path().string();
+        context.IniFile = folder.file("tickerly.ini");
+        clock.setAutoAdvance(1);
+        window = std::make_unique<txtNetscape>(context, ini, services, folder.file("tickerly.hlp"));
+        window->setModalOptionsOpener([this] { ++modalOptions; });
+    }
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    statusbarbuilder::testing::TempFolder folder;
+    ProgramContext context;
+    TickerlyIni ini{context};
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingLauncher launcher;
+    platform::MemoryClipboard clipboard;
+    platform::ManualTimeSource clock;
+    RecordingSounds sounds;
+    Services services{dialogs, launcher, clipboard, clock, sounds};
+    std::unique_ptr<txtNetscape> window;
+    int modalOptions = 0;
+};
+
+} // namespace
+
+TEST(QtWindows, MainWindowStartsAsTheEditorSays)
+{
+    WindowRig rig;
+    EXPECT_EQ(rig.window->windowTitle(), "Tickerly");
+    EXPECT_EQ(rig.window->size(), QSize(431, 444));
+    EXPECT_EQ(rig.child<QLineEdit>("txtMainText")->text(), "Enter Text Here");
+    EXPECT_TRUE(rig.child<QPushButton>("ButAdd")->isEnabled());
+    EXPECT_FALSE(rig.child<QPushButton>("butRemoveItem")->isEnabled());
+    EXPECT_FALSE(rig.child<QToolButton>("ButCompile")->isEnabled());
+    EXPECT_TRUE(rig.child<QToolButton>("butNew")->isEnabled());
+    EXPECT_TRUE(rig.child<QRadioButton>("SSOption4")->isChecked());
+    EXPECT_TRUE(rig.child<QRadioButton>("SSOption1")->isChecked());
+    EXPECT_EQ(rig.child<QSlider>("Slider1")->value(), 40);
+    EXPECT_EQ(rig.child<QLineEdit>("Text1")->text(), "1");
+    for (const char* name : {"List1", "List2", "List3", "List4", "cmbList", "txtDestination", "vaBtn1", "vaBtn2",
+                             "Picture11", "Picture5", "butPreview", "ButOpen", "butSave", "butOptions", "ButQuit",
+                             "ButHelp", "Command1", "SSOption6", "SSOption7", "SSOption3", "SSOption2", "Slider2",
+                             "txtBreak", "ButClearAll", "butUpdate"})
+        EXPECT_NE(rig.window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(QtWindows, ControlsDriveTheFourLists)
+{
+    WindowRig rig;
+    auto* text = rig.child<QLineEdit>("txtMainText");
+    QTest::mouseClick(text, Qt::LeftButton);
+    EXPECT_EQ(text->text(), ""); // the first click empties the placeholder
+    QTest::keyClicks(text, "Hello");
+    rig.child<QRadioButton>("SSOption7")->click();
+    rig.child<QSlider>("Slider1")->setValue(60);
+    EXPECT_EQ(rig.child<QLineEdit>("Text1")->text(), "1.5");
+    rig.child<QPushButton>("ButAdd")->click();
+
+    EXPECT_EQ(rig.child<QListWidget>("List1")->item(0)->text(), "Hello");
+    EXPECT_EQ(rig.child<QListWidget>("List2")->item(0)->text(), "7");
+    EXPECT_EQ(rig.child<QListWidget>("List3")->item(0)->text(), "1.5");
+    EXPECT_EQ(rig.child<QListWidget>("List4")->item(0)->text(), "1");
+    EXPECT_TRUE(rig.child<QToolButton>("ButCompile")->isEnabled());
+    EXPECT_FALSE(rig.child<QPushButton>("ButAdd")->isEnabled());
+
+    auto* list = rig.child<QListWidget>("List1");
+    rig.child<QRadioButton>("SSOption4")->click();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(text->text(), "Hello");
+    EXPECT_TRUE(rig.child<QRadioButton>("SSOption7")->isChecked());
+    EXPECT_TRUE(rig.child<QPushButton>("butUpdate")->isEnabled());
+}
+
+TEST(QtWindows, LinkButtonWithoutWorkingDirectoryOpensTheSettings)
+{
+    WindowRig rig;
+    rig.child<QToolButton>("vaBtn1")->click();
+    EXPECT_EQ(rig.modalOptions, 1);
+    EXPECT_EQ(rig.dialogs.lastMessage().text, "Before you include any links, you must select a working directory.");
+    auto* destination = rig.child<QLineEdit>("txtDestination");
+    QTest::keyClicks(destination, "a.htm");
+    QTest::keyClick(destination, Qt::Key_Return);
+    EXPECT_EQ(rig.child<QComboBox>("cmbList")->count(), 1);
+    EXPECT_EQ(rig.child<QComboBox>("cmbList")->currentText(), "a.htm");
+    EXPECT_EQ(destination->text(), "");
+}
+
+TEST(QtWindows, CloseBoxAsksLikeQuit)
+{
+    WindowRig rig;
+    rig.window->show();
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.dialogs.answerMessage(Answer::Cancel);
+    EXPECT_FALSE(rig.window->close());
+    EXPECT_EQ(rig.dialogs.lastMessage().text, "Save changes to the current file?");
+    EXPECT_TRUE(rig.window->isVisible());
+    rig.dialogs.answerMessage(Answer::No);
+    EXPECT_TRUE(rig.window->close());
+    EXPECT_EQ(rig.dialogs.records().size(), 2u);
+}
+
+TEST(QtWindows, QuitAfterNoEndsTheProgramOnce)
+{
+    WindowRig rig;
+    rig.window->show();
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.dialogs.answerMessage(Answer::No);
+    rig.child<QToolButton>("ButQuit")->click();
+    EXPECT_TRUE(rig.window->hasExited());
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
+}
+
+TEST(QtWindows, ShiftRightClickOnTheBannerOpensTheAuthor)
+{
+    WindowRig rig;
+    auto* banner = rig.child<QWidget>("Picture5");
+    QTest::mouseClick(banner, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(rig.window->authorWindow(), nullptr);
+    QTest::mouseClick(banner, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(rig.window->authorWindow(), nullptr);
+    QTest::mouseClick(banner, Qt::RightButton, Qt::ShiftModifier);
+    ASSERT_NE(rig.window->authorWindow(), nullptr);
+    EXPECT_TRUE(rig.window->authorWindow()->isVisible());
+    EXPECT_EQ(rig.window->authorWindow()->windowTitle(), "Author");
+
+    auto* picture = rig.window->authorWindow()->findChild<QWidget*>("Picture1");
+    QTest::mouseClick(picture, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(rig.sounds.played, std::vector<std::string>{rig.folder.file("Sound2.wav")});
+}
+
+TEST(QtWindows, HelpOpensTheHelpFile)
+{
+    WindowRig rig;
+    rig.child<QToolButton>("ButHelp")->click();
+    ASSERT_EQ(rig.launcher.starts().size(), 1u);
+    EXPECT_EQ(rig.launcher.starts()[0].what, "help");
+    EXPECT_EQ(rig.launcher.starts()[0].arguments[0], rig.folder.file("tickerly.hlp"));
+}
+
+TEST(QtWindows, OptionsOkStoresTheBoxes)
+{
+    WindowRig rig("[Browser]\r\nFile=/usr/bin/web\r\n[Working Directory]\r\nDirectory=/w\r\n");
+    rig.window->butOptions_Click();
+    Options* options = rig.window->optionsWindow();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->windowTitle(), "Tickerly Options");
+    EXPECT_EQ(options->findChild<QComboBox*>("CombSplash")->currentText(), "On");
+    EXPECT_EQ(options->findChild<QLineEdit*>("txtBrowserFile")->text(), "/usr/bin/web");
+    options->findChild<QComboBox*>("CombSplash")->setCurrentText("Off");
+    options->findChild<QPushButton*>("butOk")->click();
+    EXPECT_EQ(rig.context.SplashSetting, "Off");
+    EXPECT_EQ(rig.folder.read("tickerly.ini"),
+              "[Browser]\r\n"
+              "File=/usr/bin/web\r\n"
+              "[Working Directory]\r\n"
+              "Directory=/w\r\n"
+              "[SplashScreen]\r\n"
+              "Animations=Off\r\n");
+}
+
+TEST(QtWindows, OptionsBrowsePicturesSetTheBoxes)
+{
+    WindowRig rig;
+    rig.window->butOptions_Click();
+    Options* options = rig.window->optionsWindow();
+    rig.dialogs.answerFile("/opt/browser/run");
+    options->Picture6_Click();
+    EXPECT_EQ(options->findChild<QLineEdit*>("txtBrowserFile")->text(), "/opt/browser/run");
+    EXPECT_EQ(rig.context.BrowserFile, "/opt/browser/run");
+    options->setPickerOpener([](Options& o) { o.workingDirectoryChosen("/home/ann/site"); });
+    options->Image1_Click();
+    EXPECT_EQ(options->findChild<QLineEdit*>("txtWorking")->text(), "/home/ann/site");
+    options->findChild<QPushButton*>("butCancel")->click();
+    EXPECT_EQ(rig.folder.read("tickerly.ini"), "[Working Directory]\r\nDirectory=/home/ann/site\r\n");
+    EXPECT_EQ(rig.context.BrowserFile, "/opt/browser/run");
+}
+
+TEST(QtWindows, SplashDrawsTheFramesAndPlaysItsSound)
+{
+    statusbarbuilder::testing::TempFolder folder;
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingLauncher launcher;
+    platform::MemoryClipboard clipboard;
+    platform::ManualTimeSource clock;
+    clock.setAutoAdvance(1);
+    RecordingSounds sounds;
+    Services services{dialogs, launcher, clipboard, clock, sounds};
+    Splash splash(services, folder.path().string());
+    const QImage before = splash.view();
+    splash.Form_Load();
+    EXPECT_NE(splash.view(), before);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(sounds.played.size(), 3u);
+    EXPECT_EQ(sounds.played[0], folder.file("Sound1.wav"));
+    EXPECT_EQ(splash.findChild<QLabel*>("Label2")->text(), "Tickerly v2.0");
+}

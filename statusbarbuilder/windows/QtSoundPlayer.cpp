@@ -1,0 +1,32 @@
+#include "statusbarbuilder/windows/QtSoundPlayer.h"
+
+#include "platform/ui/QtText.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace statusbarbuilder {
+
+void QtSoundPlayer::playAndWait(const std::string& soundFile)
+{
+    const QString file = platform::toQString(soundFile);
+    if (soundFile.empty() || !QFileInfo(file).isFile())
+        return;
+    QString player;
+    for (const QString& candidate : {QStringLiteral("paplay"), QStringLiteral("aplay")}) {
+        player = QStandardPaths::findExecutable(candidate);
+        if (!player.isEmpty())
+            break;
+    }
+    if (player.isEmpty())
+        return;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(player, {file});
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(1000);
+}
+
+} // namespace statusbarbuilder

@@ -1,0 +1,23 @@
+#pragma once
+// The outside services every Tickerly window reaches through, so tests can put fakes in.
+
+namespace platform {
+class Clipboard;
+class DialogService;
+class Launcher;
+class TimeSource;
+} // namespace platform
+
+namespace statusbarbuilder {
+
+class SoundPlayer;
+
+struct Services {
+    platform::DialogService& dialogs;
+    platform::Launcher& launcher;
+    platform::Clipboard& clipboard;
+    platform::TimeSource& clock;
+    SoundPlayer& sounds;
+};
+
+} // namespace statusbarbuilder

@@ -1,0 +1,75 @@
+#include "statusbarbuilder/windows/Splash.h"
+
+#include "statusbarbuilder/logic/StartUp.h"
+#include "statusbarbuilder/logic/TextHelpers.h"
+#include "statusbarbuilder/windows/Pictures.h"
+#include "statusbarbuilder/windows/Services.h"
+#include "statusbarbuilder/windows/WindowPlacement.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace statusbarbuilder {
+
+Splash::Splash(Services& services, std::string programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_services(services)
+    , m_programFolder(std::move(programFolder))
+    , m_view(splashBackground())
+{
+    setObjectName(QStringLiteral("Splash"));
+    setWindowTitle(QStringLiteral("Tickerly"));
+    setFixedSize(249, 369);
+
+    m_picView = new QLabel(this);
+    m_picView->setObjectName(QStringLiteral("picView"));
+    m_picView->setGeometry(0, 0, 249, 281);
+    m_picView->setPixmap(QPixmap::fromImage(m_view));
+
+    auto* information = new QLabel(QStringLiteral("Builds status bar messages for your web pages."), this);
+    information->setGeometry(8, 288, 233, 36);
+    information->setWordWrap(true);
+    information->setAlignment(Qt::AlignCenter);
+
+    m_Label2 = new QLabel(this);
+    m_Label2->setObjectName(QStringLiteral("Label2"));
+    m_Label2->setGeometry(8, 328, 233, 32);
+    m_Label2->setAlignment(Qt::AlignCenter);
+    QFont bold = m_Label2->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    m_Label2->setFont(bold);
+}
+
+void Splash::Form_Load()
+{
+    centreOnScreen(*this);
+    m_Label2->setText(QStringLiteral("Tickerly") + QStringLiteral(" v") + QStringLiteral("2.0"));
+    const std::string sound = joinPath(m_programFolder, kSplashSound);
+    show();
+    repaintNow();
+    playSplashAnimation(*this, m_services.sounds, m_services.clock, sound);
+    close();
+}
+
+PictureSize Splash::pictureSize(int frame, FramePart part) const
+{
+    const QImage& picture = m_animate.picture(frame, part);
+    return {picture.width(), picture.height()};
+}
+
+void Splash::draw(int frame, FramePart part, int x, int y)
+{
+    QPainter painter(&m_view);
+    painter.setCompositionMode(part == FramePart::Mask ? QPainter::RasterOp_SourceAndDestination
+                                                       : QPainter::RasterOp_SourceOrDestination);
+    painter.drawImage(x, y, m_animate.picture(frame, part));
+}
+
+void Splash::repaintNow()
+{
+    m_picView->setPixmap(QPixmap::fromImage(m_view));
+    m_picView->repaint();
+}
+
+} // namespace statusbarbuilder

@@ -1,0 +1,126 @@
+#include "statusbarbuilder/windows/frmOpenDir.h"
+
+#include "statusbarbuilder/windows/Options.h"
+
+#include "platform/ui/QtText.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace statusbarbuilder {
+
+namespace {
+
+constexpr const char* kParentEntry = "..";
+
+} // namespace
+
+frmOpenDir::frmOpenDir(Options& options)
+    : QDialog(&options, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , m_options(options)
+    , m_folder(QDir::currentPath())
+{
+    setObjectName(QStringLiteral("frmOpenDir"));
+    setWindowTitle(QStringLiteral("Select Working Directory"));
+    setFixedSize(420, 300);
+
+    m_drvPics = new QComboBox(this);
+    m_drvPics->setObjectName(QStringLiteral("drvPics"));
+    m_drvPics->setGeometry(12, 12, 190, 24);
+    m_drvPics->setAccessibleName(QStringLiteral("Drives"));
+    QStringList drives;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            drives << volume.rootPath();
+    }
+    drives.removeDuplicates();
+    std::sort(drives.begin(), drives.end());
+    m_drvPics->addItems(drives);
+    connect(m_drvPics, &QComboBox::activated, this, [this](int index) { drvPics_Change(m_drvPics->itemText(index)); });
+
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setGeometry(12, 40, 396, 20);
+
+    m_dirPics = new QListWidget(this);
+    m_dirPics->setObjectName(QStringLiteral("dirPics"));
+    m_dirPics->setGeometry(12, 64, 190, 188);
+    m_dirPics->setAccessibleName(QStringLiteral("Directories"));
+    connect(m_dirPics, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        dirPics_Change(item->text() == QLatin1String(kParentEntry)
+                           ? QDir(m_folder).absoluteFilePath(QStringLiteral(".."))
+                           : QDir(m_folder).absoluteFilePath(item->text()));
+    });
+
+    m_fileDir = new QListWidget(this);
+    m_fileDir->setObjectName(QStringLiteral("fileDir"));
+    m_fileDir->setGeometry(218, 12, 190, 240);
+    m_fileDir->setAccessibleName(QStringLiteral("Files"));
+    m_fileDir->setSelectionMode(QAbstractItemView::NoSelection);
+
+    auto* open = new QPushButton(QStringLiteral("Open"), this);
+    open->setObjectName(QStringLiteral("ssOpen"));
+    open->setGeometry(226, 262, 88, 28);
+    connect(open, &QPushButton::clicked, this, [this] { ssOpen_Click(); });
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("ssCancel"));
+    cancel->setGeometry(320, 262, 88, 28);
+    connect(cancel, &QPushButton::clicked, this, [this] { ssCancel_Click(); });
+
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    fillLists();
+}
+
+void frmOpenDir::drvPics_Change(const QString& drive)
+{
+    // A drive that cannot be read leaves the lists as they were.
+    const QDir root(drive);
+    if (!root.exists() || !root.isReadable())
+        return;
+    dirPics_Change(root.absolutePath());
+}
+
+void frmOpenDir::dirPics_Change(const QString& folder)
+{
+    const QDir target(folder);
+    if (!target.exists() || !target.isReadable())
+        return;
+    m_folder = QDir::cleanPath(target.absolutePath());
+    fillLists();
+}
+
+void frmOpenDir::fillLists()
+{
+    m_folderLabel->setText(m_folder);
+    m_dirPics->clear();
+    const QDir folder(m_folder);
+    if (!folder.isRoot())
+        m_dirPics->addItem(QLatin1String(kParentEntry));
+    m_dirPics->addItems(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    m_fileDir->clear();
+    m_fileDir->addItems(folder.entryList({QStringLiteral("*")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void frmOpenDir::ssOpen_Click()
+{
+    QString chosen = m_folder;
+    const QListWidgetItem* highlighted = m_dirPics->currentItem();
+    if (highlighted && m_dirPics->selectedItems().contains(highlighted)
+        && highlighted->text() != QLatin1String(kParentEntry))
+        chosen = QDir::cleanPath(QDir(m_folder).absoluteFilePath(highlighted->text()));
+    m_options.workingDirectoryChosen(platform::fromQString(chosen));
+    accept();
+}
+
+void frmOpenDir::ssCancel_Click()
+{
+    reject();
+}
+
+} // namespace statusbarbuilder

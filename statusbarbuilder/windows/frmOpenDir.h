@@ -1,0 +1,38 @@
+#pragma once
+// The working-directory picker: a drive list, the folders of the current folder and its files.
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace statusbarbuilder {
+
+class Options;
+
+class frmOpenDir : public QDialog {
+public:
+    explicit frmOpenDir(Options& options);
+
+    // The folder the directory list stands in.
+    QString currentFolder() const { return m_folder; }
+
+    void drvPics_Change(const QString& drive);
+    void dirPics_Change(const QString& folder);
+    void ssOpen_Click();
+    void ssCancel_Click();
+
+private:
+    void fillLists();
+
+    Options& m_options;
+    QString m_folder;
+    QComboBox* m_drvPics = nullptr;
+    QLabel* m_folderLabel = nullptr;
+    QListWidget* m_dirPics = nullptr;
+    QListWidget* m_fileDir = nullptr;
+};
+
+} // namespace statusbarbuilder
