@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -74,7 +75,8 @@ TEST(TMainForm, OpensWithAFourByFourGrid)
 TEST(TMainForm, ATypedAndFormattedTableExportsToItsMarkup)
 {
     Window w;
-    const fs::path folder = fs::temp_directory_path() / "cellforge-form-export";
+    const fs::path folder = fs::temp_directory_path()
+        / ("cellforge-form-export-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(folder);
     const fs::path file = folder / "table.htm";
 
