@@ -1,0 +1,328 @@
+#include "colourpickers/pigmentry/windows/Colors.h"
+
+#include "colourpickers/pigmentry/tests/ScriptedForms.h"
+#include "colourpickers/pigmentry/tests/TestFolder.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Launcher.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+using namespace pigmentry;
+using pigmentry::testing::schemeText;
+using pigmentry::testing::ScriptedForms;
+using pigmentry::testing::TestFolder;
+
+namespace {
+
+const QString kStartTag = "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
+
+struct WindowFixture {
+    TestFolder schemes;
+    TestFolder work;
+    platform::ScriptedDialogs dialogs;
+    platform::MemoryClipboard clipboard;
+    platform::RecordingLauncher launcher;
+    ScriptedForms forms;
+    platform::ManualTimeSource time;
+    std::unique_ptr<Colors> window;
+
+    void start()
+    {
+        window = std::make_unique<Colors>(ColorsServices{dialogs, clipboard, launcher, forms, time}, schemes.path(),
+                                          work.path());
+        window->show();
+    }
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QAction* action(const char* name) const { return find<QAction>(name); }
+    QString tag() const { return find<QPlainTextEdit>("HTMLText")->toPlainText(); }
+    QColor fore(const char* name) const { return find<QLabel>(name)->palette().color(QPalette::WindowText); }
+    QColor back(const char* name) const { return find<QWidget>(name)->palette().color(QPalette::Window); }
+    int bar(int channel) const { return find<QScrollBar>(("Clr" + std::to_string(channel)).c_str())->value(); }
+};
+
+void click(QWidget* widget)
+{
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void hover(QWidget* widget, std::optional<QPointF> at = std::nullopt)
+{
+    const QPointF point = at.value_or(QPointF(widget->width() / 2.0, widget->height() / 2.0));
+    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+TEST(Colors, OpensWithTheStartColoursAndTexts)
+{
+    WindowFixture f;
+    f.start();
+    EXPECT_EQ(f.window->windowTitle(), "Orlisk Pigmentry");
+    EXPECT_EQ(f.window->minimumSize(), f.window->maximumSize());
+    EXPECT_EQ(f.tag(), kStartTag);
+    EXPECT_TRUE(f.find<QRadioButton>("Option14")->isChecked());
+    EXPECT_EQ(f.find<QRadioButton>("Option10")->text(), "Visited Link");
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), "Welcome to the Orlisk Pigmentry");
+    EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Untitled Homepage");
+    EXPECT_EQ(f.find<QLabel>("prevlab1")->text(), "unvisited link");
+    EXPECT_EQ(f.fore("prevlab0"), QColor(255, 0, 0));
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 255, 255));
+    EXPECT_EQ(f.find<QLabel>("Box10")->text(), "FF");
+    EXPECT_EQ(f.bar(0), 255);
+    EXPECT_EQ(f.time.enabledTimerCount(), 2);
+    EXPECT_FALSE(f.action("copymenu0")->isEnabled());
+    EXPECT_FALSE(f.action("copymenu3")->isEnabled());
+    EXPECT_TRUE(f.action("editmenu1")->isChecked());
+    EXPECT_FALSE(f.action("bgmenu0")->isEnabled());
+    EXPECT_EQ(f.window->findChildren<QLabel*>(QRegularExpression("^SetColors\\d+$")).size(), 37);
+}
+
+TEST(Colors, BarsRepaintThePreviewAndTheTimersTrackUndo)
+{
+    WindowFixture f;
+    f.start();
+    f.find<QScrollBar>("Clr1")->setValue(0);
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 0, 255));
+    EXPECT_EQ(f.back("Box3"), QColor(255, 0, 255));
+    EXPECT_EQ(f.find<QLabel>("Box11")->text(), "00");
+    EXPECT_EQ(f.tag(), "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FF00FF\">");
+
+    f.time.advance(200);
+    QAction* undo = f.action("copymenu0");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Undo Color Change");
+    undo->trigger();
+    EXPECT_EQ(undo->text(), "Redo Color Change");
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 255, 255));
+    EXPECT_EQ(f.bar(1), 255);
+    f.time.advance(200);
+    EXPECT_EQ(undo->text(), "Undo Color Change");
+    undo->trigger();
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 0, 255));
+}
+
+TEST(Colors, TagBoxKeepsItsSelectionAcrossTicks)
+{
+    WindowFixture f;
+    f.start();
+    auto* box = f.find<QPlainTextEdit>("HTMLText");
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    f.time.advance(2000);
+    EXPECT_EQ(box->textCursor().selectedText(), "BODY");
+}
+
+TEST(Colors, ClicksOnThePreviewSelectTheElement)
+{
+    WindowFixture f;
+    f.start();
+    click(f.find<QLabel>("prevlab2"));
+    EXPECT_TRUE(f.find<QRadioButton>("Option12")->isChecked());
+    EXPECT_EQ(f.bar(1), 128);
+    click(f.find<QLabel>("PrevText1"));
+    EXPECT_TRUE(f.find<QRadioButton>("Option13")->isChecked());
+    click(f.find<QLabel>("Label1"));
+    EXPECT_TRUE(f.find<QRadioButton>("Option14")->isChecked());
+    click(f.find<QRadioButton>("Option10"));
+    f.find<QRadioButton>("Option10")->click();
+    EXPECT_EQ(f.bar(0), 255);
+    EXPECT_EQ(f.bar(2), 0);
+}
+
+TEST(Colors, ArrowsAndPickMoveTheBars)
+{
+    WindowFixture f;
+    f.start();
+    f.find<QPushButton>("MoveButtons0")->click();
+    EXPECT_EQ(f.bar(0), 230);
+    f.dialogs.answerColour(platform::rgb(1, 2, 3));
+    click(f.find<QLabel>("Box3"));
+    EXPECT_EQ(f.bar(0), 1);
+    EXPECT_EQ(f.bar(1), 2);
+    EXPECT_EQ(f.bar(2), 3);
+    EXPECT_EQ(f.find<QLabel>("Box12")->text(), "03");
+    f.find<QPushButton>("Command2")->click();
+    EXPECT_EQ(f.bar(2), 3);
+}
+
+TEST(Colors, SwatchDroppedOnALinkWordColoursIt)
+{
+    WindowFixture f;
+    f.start();
+    f.window->SetColors_DragOver(9);
+    EXPECT_EQ(f.back("Box3"), QColor(255, 128, 0));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(),
+              "Drop the cursor over any element of the preview area to change it's color");
+    f.window->prevlab_DragDrop(1);
+    EXPECT_TRUE(f.find<QRadioButton>("Option11")->isChecked());
+    EXPECT_EQ(f.fore("prevlab1"), QColor(255, 128, 0));
+    EXPECT_EQ(f.bar(1), 128);
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), "");
+
+    f.window->SetColors_DragOver(18);
+    f.window->PrevText_DragDrop();
+    EXPECT_EQ(f.fore("PrevText2"), QColor(0, 0, 255));
+    f.window->SetColors_DragOver(0);
+    f.window->Label1_DragDrop();
+    EXPECT_EQ(f.back("BackGround"), QColor(0, 0, 0));
+}
+
+TEST(Colors, StatusLineHelpFollowsThePointer)
+{
+    WindowFixture f;
+    f.start();
+    hover(f.find<QPushButton>("Add"));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), "Click here to add the current scheme to the list");
+    hover(f.find<QPushButton>("MoveButtons3"));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), "Click this arrow to lighten the current color by 5%");
+    hover(f.find<QLabel>("SetColors4"));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(),
+              "Click and drag this color to the above preview area to change an element's color");
+    // Between the preview and the colour selector.
+    hover(f.find<QWidget>("ColorsArea"), QPointF(382, 100));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), "");
+
+    f.action("helpmenu3")->trigger();
+    EXPECT_FALSE(f.find<QWidget>("Picture2")->isVisible());
+    EXPECT_FALSE(f.action("helpmenu3")->isChecked());
+}
+
+TEST(Colors, SchemeListLoadsTheChosenScheme)
+{
+    WindowFixture f;
+    f.schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
+    f.schemes.write("b.sch", schemeText("Beta", "40,50,60"));
+    f.start();
+    auto* list = f.find<QComboBox>("List1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_FALSE(f.action("schememenu1")->isEnabled());
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Beta");
+    EXPECT_EQ(f.back("BackGround"), QColor(40, 50, 60));
+    EXPECT_TRUE(f.action("schememenu1")->isEnabled());
+
+    f.dialogs.answerMessage(platform::Answer::Ok);
+    f.action("schememenu1")->trigger();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(std::filesystem::exists(f.schemes.path() / "b.sch"));
+}
+
+TEST(Colors, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+{
+    WindowFixture f;
+    f.start();
+    f.find<QScrollBar>("Clr0")->setValue(3);
+    f.dialogs.answerMessage(platform::Answer::Cancel);
+    EXPECT_FALSE(f.window->close());
+    EXPECT_TRUE(f.window->isVisible());
+    EXPECT_EQ(f.dialogs.lastMessage().text, "Save changes to Untitled Scheme?");
+
+    f.dialogs.answerMessage(platform::Answer::No);
+    f.action("filemenu8")->trigger();
+    EXPECT_FALSE(f.window->isVisible());
+}
+
+TEST(Colors, CopyAsAndClipboardItems)
+{
+    WindowFixture f;
+    f.start();
+    f.action("tags0")->trigger();
+    EXPECT_EQ(f.clipboard.text(), "<HEAD><TITLE>Untitled Homepage</TITLE></HEAD>" + kStartTag.toStdString());
+    f.action("editmenu1")->trigger();
+    EXPECT_FALSE(f.action("editmenu1")->isChecked());
+    f.action("tags0")->trigger();
+    EXPECT_EQ(f.clipboard.text(), kStartTag.toStdString());
+    f.action("tags3")->trigger();
+    EXPECT_EQ(f.clipboard.text(), "#FFFFFF");
+
+    f.time.advance(2000);
+    EXPECT_TRUE(f.action("copymenu3")->isEnabled());
+    f.clipboard.setText("#FF8000");
+    f.action("copymenu3")->trigger();
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 128, 0));
+    f.action("copymenu4")->trigger();
+    EXPECT_FALSE(f.action("copymenu3")->isEnabled());
+}
+
+TEST(Colors, BackgroundImageShowsBehindTheTexts)
+{
+    WindowFixture f;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const std::string bitmap = (f.work.path() / "paper.bmp").string();
+    ASSERT_TRUE(image.save(QString::fromStdString(bitmap), "BMP"));
+    f.work.write("broken.bmp", "not a picture");
+    f.start();
+
+    f.dialogs.answerFile((f.work.path() / "broken.bmp").string());
+    f.action("bgmenu2")->trigger();
+    EXPECT_TRUE(f.find<QWidget>("BackGround")->isVisible());
+    EXPECT_FALSE(f.action("bgmenu0")->isEnabled());
+
+    f.dialogs.answerFile(bitmap);
+    f.action("bgmenu2")->trigger();
+    EXPECT_FALSE(f.find<QLabel>("Picture1")->pixmap().isNull());
+    EXPECT_FALSE(f.find<QWidget>("BackGround")->isVisible());
+    EXPECT_TRUE(f.action("bgmenu0")->isEnabled());
+    EXPECT_TRUE(f.action("bgmenu0")->isChecked());
+    f.action("bgmenu0")->trigger();
+    EXPECT_TRUE(f.find<QWidget>("BackGround")->isVisible());
+}
+
+TEST(Colors, PreviewTextsFontAndHelp)
+{
+    WindowFixture f;
+    f.start();
+    f.dialogs.answerInput("been there");
+    f.action("prevmenu3")->trigger();
+    EXPECT_EQ(f.find<QLabel>("prevlab0")->text(), "been there");
+    f.dialogs.answerInput("Line three");
+    f.action("linemenu2")->trigger();
+    EXPECT_EQ(f.find<QLabel>("PrevText2")->text(), "Line three");
+    f.action("prevmenu7")->trigger();
+    EXPECT_EQ(f.find<QLabel>("PrevText2")->text(), "When you click a link, it appear the same as the following ");
+
+    f.forms.answerFont("DejaVu Serif");
+    f.action("editmenu4")->trigger();
+    const QFont font = f.find<QLabel>("prevlab1")->font();
+    EXPECT_EQ(font.family(), "DejaVu Serif");
+    EXPECT_FALSE(font.underline());
+
+    f.action("helpmenu0")->trigger();
+    f.action("helpmenu5")->trigger();
+    EXPECT_EQ(f.launcher.starts().size(), 1u);
+    EXPECT_EQ(f.forms.aboutShowings(), 1);
+}

@@ -1,0 +1,81 @@
+#include "colourpickers/pigmentry/windows/PathForm.h"
+
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace pigmentry {
+
+PathForm::PathForm(const std::filesystem::path& folder, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("PathForm");
+    setWindowTitle("Schemes Path");
+    setFixedSize(360, 320);
+
+    auto* prompt = new QLabel("Please locate the path where the schemes are stored:", this);
+    prompt->setGeometry(10, 8, 340, 20);
+    auto* foldersLabel = new QLabel("&Folders", this);
+    foldersLabel->setGeometry(10, 32, 340, 18);
+
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setRootPath(QStringLiteral("/"));
+    m_dir1 = new QTreeView(this);
+    m_dir1->setObjectName("Dir1");
+    m_dir1->setAccessibleName("Folders");
+    m_dir1->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_dir1->hideColumn(column);
+    m_dir1->setHeaderHidden(true);
+    m_dir1->setGeometry(10, 52, 340, 222);
+    foldersLabel->setBuddy(m_dir1);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Command1");
+    ok->setGeometry(190, 284, 76, 26);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Command2");
+    cancel->setGeometry(274, 284, 76, 26);
+    connect(ok, &QPushButton::clicked, this, &PathForm::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &PathForm::Command2_Click);
+
+    selectFolder(folder);
+}
+
+void PathForm::selectFolder(const std::filesystem::path& folder)
+{
+    const QModelIndex index = m_model->index(QString::fromStdString(folder.string()));
+    if (!index.isValid())
+        return;
+    m_dir1->setCurrentIndex(index);
+    m_dir1->scrollTo(index);
+}
+
+std::filesystem::path PathForm::selectedFolder() const
+{
+    const QModelIndex index = m_dir1->currentIndex();
+    if (!index.isValid())
+        return {};
+    return std::filesystem::path(m_model->filePath(index).toStdString());
+}
+
+void PathForm::Command1_Click()
+{
+    const std::filesystem::path folder = selectedFolder();
+    if (folder.empty())
+        m_chosen.reset();
+    else
+        m_chosen = folder;
+    accept();
+}
+
+void PathForm::Command2_Click()
+{
+    m_chosen.reset();
+    reject();
+}
+
+} // namespace pigmentry
