@@ -172,12 +172,22 @@ TEST(TMainForm, RowButtonsWorkOnTheSelectedRow)
     EXPECT_EQ(w.grid->model()->columnCount(), 1);
 }
 
-TEST(TMainForm, TypingMarksTheTableModified)
+TEST(TMainForm, TypingMarksTheTableModifiedAndReachesTheCellAtOnce)
 {
     Window w;
-    w.grid->setFocus();
-    QTest::keyClick(w.grid, Qt::Key_A);
+    w.form.show();
+    w.select(2, 3);
+    QTest::keyClick(w.grid, Qt::Key_T);
+    QWidget* editor = w.grid->indexWidget(w.grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "ea");
     EXPECT_TRUE(w.form.table().attributes().TableModified);
+    EXPECT_EQ(w.table().text(2, 3), "tea") << "the editor is still open";
+
+    w.click("InsertRowButton");
+    EXPECT_EQ(w.table().text(2, 4), "tea");
+    EXPECT_EQ(w.grid->indexWidget(w.grid->model()->index(2, 1)), nullptr) << "the old editor is gone";
+    EXPECT_EQ(w.table().text(2, 3), "");
 }
 
 TEST(TMainForm, InsertsTheTableIntoTheDocument)

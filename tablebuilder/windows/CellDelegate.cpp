@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 
@@ -43,8 +44,14 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor)
-        editor->installEventFilter(const_cast<CellDelegate*>(this));
+    if (!editor)
+        return nullptr;
+    auto* self = const_cast<CellDelegate*>(this);
+    editor->installEventFilter(self);
+    // The cell takes each change as it is typed, so a command started while the editor is
+    // still open sees the text the user sees.
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
     return editor;
 }
 

@@ -149,7 +149,11 @@ TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser, QW
     StringGrid1->setCurrentIndex(m_gridModel->index(0, 0));
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The grid reads the table while it goes; it has to go before the table does.
+    delete StringGrid1;
+}
 
 void TMainForm::buildToolPanel(QWidget* panel)
 {
@@ -286,6 +290,7 @@ void TMainForm::buildWorkArea(QWidget* area)
     StringGrid1->setItemDelegate(m_cellDelegate);
     StringGrid1->setModel(m_gridModel);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setCornerButtonEnabled(false);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
@@ -378,6 +383,10 @@ void TMainForm::buildMenus()
 
 void TMainForm::refresh()
 {
+    // An open cell editor has handed over its text already; it goes, so that it cannot write
+    // its old text into a cell whose contents have moved.
+    if (QWidget* editor = StringGrid1->indexWidget(StringGrid1->currentIndex()))
+        emit m_cellDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     m_gridModel->sync();
     StringGrid1->viewport()->update();
 }
