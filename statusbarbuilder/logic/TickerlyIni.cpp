@@ -49,6 +49,22 @@ std::string TickerlyIni::ReadIni(const std::string& section, const std::string& 
     return value;
 }
 
+std::optional<std::string> TickerlyIni::readValue(const std::string& section, const std::string& key)
+{
+    if (m_context.IniFile.empty())
+        return std::nullopt;
+    loadCurrent();
+    return m_file.value(section, key);
+}
+
+bool TickerlyIni::hasSection(const std::string& section)
+{
+    if (m_context.IniFile.empty())
+        return false;
+    loadCurrent();
+    return m_file.hasSection(section);
+}
+
 void TickerlyIni::WriteIni(const std::string& section, const std::string& key, const std::string& value)
 {
     if (m_context.IniFile.empty())

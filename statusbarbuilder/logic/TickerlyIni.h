@@ -4,6 +4,7 @@
 #include "platform/profile/IniFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace statusbarbuilder {
@@ -28,6 +29,11 @@ public:
 
     std::string ReadIni(const std::string& section, const std::string& key);
     void WriteIni(const std::string& section, const std::string& key, const std::string& value);
+
+    // The whole value with the same rules but no length limit; nothing when the key is missing.
+    // Message documents read their texts with it, so that long messages come back whole.
+    std::optional<std::string> readValue(const std::string& section, const std::string& key);
+    bool hasSection(const std::string& section);
 
     // Writes are held in memory from here until endBatch, which writes the file once.
     void beginBatch();

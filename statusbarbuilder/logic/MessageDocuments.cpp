@@ -1,0 +1,348 @@
+#include "statusbarbuilder/logic/MessageDocuments.h"
+
+#include "statusbarbuilder/logic/ProgramContext.h"
+#include "statusbarbuilder/logic/TickerlyIni.h"
+
+#include "platform/runtime/Strings.h"
+#include "platform/ui/DialogService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace statusbarbuilder {
+
+namespace {
+
+constexpr const char* kCaption = "Tickerly";
+constexpr const char* kFilter = "TKR files (*.tkr)|*.tkr";
+// More messages than any page could carry: a count above it is a damaged document.
+constexpr long long kMaximumCount = 1000000;
+
+// Puts the document in IniFile's place for as long as it lives.
+class CurrentIniFile {
+public:
+    CurrentIniFile(ProgramContext& context, TickerlyIni& ini, const std::string& path)
+        : m_context(context)
+        , m_ini(ini)
+        , m_remembered(context.IniFile)
+    {
+        m_context.IniFile = path;
+        m_ini.beginBatch();
+    }
+    ~CurrentIniFile()
+    {
+        if (!m_ended)
+            m_ini.endBatch();
+        m_context.IniFile = m_remembered;
+    }
+    CurrentIniFile(const CurrentIniFile&) = delete;
+    CurrentIniFile& operator=(const CurrentIniFile&) = delete;
+
+    platform::WriteResult end()
+    {
+        m_ended = true;
+        return m_ini.endBatch();
+    }
+
+private:
+    ProgramContext& m_context;
+    TickerlyIni& m_ini;
+    std::string m_remembered;
+    bool m_ended = false;
+};
+
+const char* truthText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+std::optional<bool> readTruth(const std::string& text)
+{
+    const std::string trimmed = platform::trim(text);
+    if (platform::sameText(trimmed, "False"))
+        return false;
+    if (platform::sameText(trimmed, "True"))
+        return true;
+    double number = 0;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [stop, error] = std::from_chars(trimmed.data(), end, number);
+    if (trimmed.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return number != 0;
+}
+
+std::optional<long long> readCount(const std::string& text)
+{
+    const std::string trimmed = platform::trim(text);
+    long long count = 0;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [stop, error] = std::from_chars(trimmed.data(), end, count);
+    if (trimmed.empty() || error != std::errc() || stop != end || count < 0 || count > kMaximumCount)
+        return std::nullopt;
+    return count;
+}
+
+std::optional<float> readSeconds(const std::string& text)
+{
+    const std::string trimmed = platform::trim(text);
+    float seconds = 0;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [stop, error] = std::from_chars(trimmed.data(), end, seconds);
+    if (trimmed.empty() || error != std::errc() || stop != end || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
+}
+
+// Single-precision seconds written back in their shortest form, at most 7 significant digits.
+std::string secondsText(float seconds)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(seconds));
+    return buffer;
+}
+
+int sliderFor(float seconds)
+{
+    const double position = std::nearbyint(static_cast<double>(seconds) * MessageEditor::kSliderUnitsPerSecond);
+    return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(MessageEditor::kSliderMaximum)));
+}
+
+// The box beside a slider: the stored text, or the end of the range a value outside it was
+// clamped to.
+std::string boxText(float seconds, const std::string& stored)
+{
+    const double position = std::nearbyint(static_cast<double>(seconds) * MessageEditor::kSliderUnitsPerSecond);
+    if (position < 0 || position > MessageEditor::kSliderMaximum)
+        return MessageEditor::secondsText(sliderFor(seconds));
+    return stored;
+}
+
+bool isReadOnlyFile(const std::string& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status))
+        return false;
+    return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+} // namespace
+
+MessageDocuments::MessageDocuments(ProgramContext& context, TickerlyIni& ini, platform::DialogService& dialogs,
+                                   MessageEditor& editor)
+    : m_context(context)
+    , m_ini(ini)
+    , m_dialogs(dialogs)
+    , m_editor(editor)
+{
+}
+
+std::string MessageDocuments::protectedValue(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    const bool blankAtAnEnd = platform::trim(text) != text;
+    const bool enclosed = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    return blankAtAnEnd || enclosed ? "\"" + text + "\"" : text;
+}
+
+SaveOutcome MessageDocuments::SaveFile()
+{
+    platform::FileDialogRequest request;
+    request.filter = kFilter;
+    request.filterIndex = 1;
+    request.fileName = "*.tkr";
+    request.confirmOverwrite = true;
+    const auto chosen = m_dialogs.saveFile(request);
+    if (!chosen)
+        return SaveOutcome::Cancelled;
+    std::string error;
+    if (!writeDocument(chosen->fileName, error)) {
+        m_dialogs.error(kCaption, "The file \"" + chosen->fileName + "\" could not be saved: " + error
+                                      + ". A file already there is unchanged.");
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+bool MessageDocuments::writeDocument(const std::string& path, std::string& error)
+{
+    if (isReadOnlyFile(path)) {
+        error = "the file is read-only";
+        return false;
+    }
+    const EditorState& state = m_editor.state();
+    CurrentIniFile current(m_context, m_ini, path);
+    // A new file: no key of an older document survives.
+    m_ini.startEmptyFile();
+    m_ini.WriteIni("Txt Content", "Value", protectedValue(state.txtMainText));
+    m_ini.WriteIni("List Count", "Value", std::to_string(state.messages.size()));
+    m_ini.WriteIni("Scroll Style", "Normal", truthText(state.style == ScrollStyle::Normal));
+    m_ini.WriteIni("Scroll Style", "Scroll Forward", truthText(state.style == ScrollStyle::Scroll));
+    m_ini.WriteIni("Scroll Style", "Type Writer", truthText(state.style == ScrollStyle::TypeWriter));
+    m_ini.WriteIni("Delay", "Scroll", state.Text1);
+    m_ini.WriteIni("Break", "Scroll", state.txtBreak);
+    for (std::size_t j = 0; j < state.messages.size(); ++j) {
+        const Message& message = state.messages[j];
+        const std::string number = std::to_string(j);
+        m_ini.WriteIni("List Content", "line" + number, protectedValue(message.text));
+        m_ini.WriteIni("List Content", "Style" + number, message.styleCode);
+        m_ini.WriteIni("List Content", "Delay" + number, message.speed);
+        m_ini.WriteIni("List Content", "Break" + number, message.breakTime);
+    }
+    m_ini.WriteIni("Multi Line Order", "forward", truthText(state.order == LineOrder::Forward));
+    m_ini.WriteIni("Multi Line Order", "Reverse", truthText(state.order == LineOrder::Reverse));
+    m_ini.WriteIni("Multi Line Order", "Random", truthText(state.order == LineOrder::Random));
+    m_ini.WriteIni("Tickerly Links", "Text", protectedValue(state.txtDestination));
+    m_ini.WriteIni("Tickerly Links", "Count", std::to_string(state.links.size()));
+    for (std::size_t i = 0; i < state.links.size(); ++i)
+        m_ini.WriteIni("Tickerly Links", "Link" + std::to_string(i), protectedValue(state.links[i]));
+    const platform::WriteResult written = current.end();
+    if (!written)
+        error = written.error.empty() ? "it could not be written" : written.error;
+    return written.ok;
+}
+
+std::optional<DocumentContent> MessageDocuments::readDocument(const std::string& path, std::string& error)
+{
+    CurrentIniFile current(m_context, m_ini, path);
+    const auto text = [this](const char* section, const std::string& key) {
+        return m_ini.readValue(section, key).value_or("");
+    };
+    const auto fail = [&error](std::string reason) -> std::optional<DocumentContent> {
+        error = std::move(reason);
+        return std::nullopt;
+    };
+
+    DocumentContent content;
+    // Later documents always carry these sections; a first message without a style code does not
+    // make a document an early one.
+    const bool currentLayout = !m_ini.ReadIni("List Content", "Style0").empty() || m_ini.hasSection("Break")
+                               || m_ini.hasSection("Tickerly Links");
+    content.txtMainText = text("Txt Content", "Value");
+    const auto count = readCount(m_ini.ReadIni("List Count", "Value"));
+    if (!count)
+        return fail("the number of messages is not a count");
+    if (*count > 0 && !m_ini.readValue("List Content", "line" + std::to_string(*count - 1)))
+        return fail("it holds fewer messages than it says");
+
+    const std::pair<const char*, ScrollStyle> styleKeys[] = {
+        {"Normal", ScrollStyle::Normal}, {"Scroll Forward", ScrollStyle::Scroll}, {"Type Writer", ScrollStyle::TypeWriter}};
+    for (const auto& [key, style] : styleKeys) {
+        const auto selected = readTruth(m_ini.ReadIni("Scroll Style", key));
+        if (!selected)
+            return fail(std::string("the scroll style \"") + key + "\" is neither True nor False");
+        if (*selected)
+            content.style = style;
+        else if (content.style == style)
+            content.style = ScrollStyle::None;
+    }
+    const std::string styleCode = styleCodeOf(content.style);
+
+    const auto delay = readSeconds(m_ini.ReadIni("Delay", "Scroll"));
+    if (!delay)
+        return fail("the speed is not a number");
+    content.Slider1 = sliderFor(*delay);
+    content.Text1 = boxText(*delay, secondsText(*delay));
+    if (currentLayout) {
+        const std::string breakText = m_ini.ReadIni("Break", "Scroll");
+        const auto breakTime = readSeconds(breakText);
+        if (!breakTime)
+            return fail("the break time is not a number");
+        content.Slider2 = sliderFor(*breakTime);
+        content.txtBreak = boxText(*breakTime, breakText);
+    } else {
+        content.Slider2 = content.Slider1;
+        content.txtBreak = content.Text1;
+    }
+
+    content.messages.reserve(static_cast<std::size_t>(*count));
+    for (long long j = 0; j < *count; ++j) {
+        const std::string number = std::to_string(j);
+        Message message;
+        message.text = text("List Content", "line" + number);
+        if (currentLayout) {
+            message.styleCode = m_ini.ReadIni("List Content", "Style" + number);
+            message.speed = m_ini.ReadIni("List Content", "Delay" + number);
+            message.breakTime = m_ini.ReadIni("List Content", "Break" + number);
+            if (!readSeconds(message.speed) || !readSeconds(message.breakTime))
+                return fail("the speed or break time of message " + std::to_string(j + 1) + " is not a number");
+        } else {
+            message.styleCode = styleCode;
+            message.speed = message.breakTime = content.Text1;
+        }
+        content.messages.push_back(std::move(message));
+    }
+
+    const std::pair<const char*, LineOrder> orderKeys[] = {
+        {"forward", LineOrder::Forward}, {"Reverse", LineOrder::Reverse}, {"Random", LineOrder::Random}};
+    for (const auto& [key, order] : orderKeys) {
+        const auto selected = readTruth(m_ini.ReadIni("Multi Line Order", key));
+        if (!selected)
+            return fail(std::string("the line order \"") + key + "\" is neither True nor False");
+        if (*selected)
+            content.order = order;
+        else if (content.order == order)
+            content.order = LineOrder::None;
+    }
+
+    if (currentLayout) {
+        const std::string linkCountText = m_ini.ReadIni("Tickerly Links", "Count");
+        if (!linkCountText.empty()) {
+            const auto linkCount = readCount(linkCountText);
+            if (!linkCount)
+                return fail("the number of links is not a count");
+            if (*linkCount > 0 && !m_ini.readValue("Tickerly Links", "Link" + std::to_string(*linkCount - 1)))
+                return fail("it holds fewer links than it says");
+            content.hasLinks = true;
+            content.txtDestination = text("Tickerly Links", "Text");
+            for (long long i = 0; i < *linkCount; ++i)
+                content.links.push_back(text("Tickerly Links", "Link" + std::to_string(i)));
+        }
+    }
+    return content;
+}
+
+bool MessageDocuments::OpenFile()
+{
+    platform::FileDialogRequest request;
+    request.filter = kFilter;
+    request.filterIndex = 1;
+    request.fileName = "*.tkr";
+    const auto chosen = m_dialogs.openFile(request);
+    if (!chosen)
+        return false;
+    std::string error;
+    const std::optional<DocumentContent> content = readDocument(chosen->fileName, error);
+    if (!content) {
+        m_dialogs.error(kCaption, "The file \"" + chosen->fileName + "\" cannot be opened: " + error
+                                      + ". Nothing has been changed.");
+        return false;
+    }
+    apply(*content);
+    return true;
+}
+
+void MessageDocuments::apply(const DocumentContent& content)
+{
+    EditorState& state = m_editor.state();
+    m_editor.txtMainText_Change(content.txtMainText);
+    state.messages = content.messages;
+    state.selectedMessage = -1;
+    state.style = content.style;
+    state.Slider1 = content.Slider1;
+    state.Text1 = content.Text1;
+    state.Slider2 = content.Slider2;
+    state.txtBreak = content.txtBreak;
+    state.order = content.order;
+    state.txtDestination = content.txtDestination;
+    state.links = content.links;
+    state.selectedLink = content.links.empty() ? -1 : 0;
+    state.focus = Focus::MainText;
+}
+
+} // namespace statusbarbuilder
