@@ -3,6 +3,7 @@
 
 #include "tablebuilder/logic/TableFinder.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -223,6 +223,17 @@ TEST(TMainForm, ContextHelpModeShowsTheHelpInstead)
     EXPECT_EQ(w.dialogs.records().size(), 1u) << "row commands have no help text";
 }
 
+TEST(TMainForm, BackgroundColourShowsAroundTheCells)
+{
+    Window w;
+    w.dialogs.answerColour(0x00C0C0C0);
+    w.trigger("Background1");
+    EXPECT_EQ(w.form.table().attributes().TableColor, "clSilver");
+    EXPECT_EQ(w.grid->viewport()->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_NE(w.grid->palette().color(QPalette::Base), QColor(192, 192, 192))
+        << "the cells keep the window colour";
+}
+
 TEST(TTableFindDlg, OkNeedsAChosenEntry)
 {
     TTableFindDlg dialog;
