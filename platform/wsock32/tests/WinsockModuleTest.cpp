@@ -153,7 +153,7 @@ protected:
     {
         SockAddrIn address{};
         address.sin_family = kAfInet;
-        address.sin_port = api.htons(port);
+        address.sin_port = (api.htons)(port);
         address.sin_addr.s_addr = api.inet_addr("127.0.0.1");
         return address;
     }
@@ -254,8 +254,8 @@ TEST_F(WinsockModule, ReadsAndWritesDottedAddresses)
     }
     EXPECT_EQ(api.inet_addr(nullptr), kInAddrNone);
     EXPECT_STREQ(api.inet_ntoa(InAddr{bytes(192, 0, 2, 17)}), "192.0.2.17");
-    EXPECT_EQ(api.ntohs(api.htons(0x1234)), 0x1234);
-    const std::uint16_t network = api.htons(0x1234);
+    EXPECT_EQ((api.ntohs)((api.htons)(0x1234)), 0x1234);
+    const std::uint16_t network = (api.htons)(0x1234);
     unsigned char first;
     std::memcpy(&first, &network, 1);
     EXPECT_EQ(first, 0x12);
@@ -329,7 +329,7 @@ TEST_F(WinsockModule, NotifiesByTheSelectRulesAndNothingAfterClose)
     SockAddrIn peerName{};
     int peerLength = sizeof peerName;
     EXPECT_EQ(api.getpeername(s, &peerName, &peerLength), 0);
-    EXPECT_EQ(api.ntohs(peerName.sin_port), port);
+    EXPECT_EQ((api.ntohs)(peerName.sin_port), port);
     EXPECT_STREQ(api.inet_ntoa(peerName.sin_addr), "127.0.0.1");
 
     ::close(peer);
@@ -395,7 +395,7 @@ TEST_F(WinsockModule, LooksUpHostsAndServicesFromTheSystemTables)
     const HANDLE byAddress = api.WSAAsyncGetHostByAddr(m_window, kReply, reinterpret_cast<const char*>(&loopbackAddress),
                                                        4, kAfInet, reverse.bytes, sizeof reverse.bytes);
     const HANDLE byService = api.WSAAsyncGetServByName(m_window, kReply, "http", "tcp", service.bytes, sizeof service.bytes);
-    const HANDLE byPort = api.WSAAsyncGetServByPort(m_window, kReply, api.htons(25), "tcp", port.bytes, sizeof port.bytes);
+    const HANDLE byPort = api.WSAAsyncGetServByPort(m_window, kReply, (api.htons)(25), "tcp", port.bytes, sizeof port.bytes);
     const HANDLE noService = api.WSAAsyncGetServByName(m_window, kReply, "no-such-service", "tcp", missing.bytes,
                                                        sizeof missing.bytes);
     const HANDLE badName = api.WSAAsyncGetHostByName(m_window, kReply, "no such host!", unlikely.bytes,
@@ -430,7 +430,7 @@ TEST_F(WinsockModule, LooksUpHostsAndServicesFromTheSystemTables)
     EXPECT_STREQ(entry.h_name, "localhost");
     ServEnt serviceEntry;
     std::memcpy(&serviceEntry, service.bytes, sizeof serviceEntry);
-    EXPECT_EQ(api.ntohs(static_cast<std::uint16_t>(serviceEntry.s_port)), 80);
+    EXPECT_EQ((api.ntohs)(static_cast<std::uint16_t>(serviceEntry.s_port)), 80);
     EXPECT_STREQ(serviceEntry.s_proto, "tcp");
     std::memcpy(&serviceEntry, port.bytes, sizeof serviceEntry);
     EXPECT_STREQ(serviceEntry.s_name, "smtp");
