@@ -89,14 +89,16 @@ public:
     void OnDblclkSubDirList(const std::string& entry);
 
     void FillFileLists();
-    // The directory pass; false when it failed and the run must end.
-    bool ProcessDirectory(const std::string& dir);
-    // The replacement pass; files that could not be put in place are listed in the run's
-    // failures.
-    void ReplaceFiles(const std::string& dir);
 
 private:
     struct Run;
+
+    // The directory pass of a run: the files of `dir`, then each sub-directory's whole tree;
+    // false when it failed and the run must end.
+    bool ProcessDirectory(const std::string& dir);
+    // The replacement pass: puts the copies of `dir`'s work folder in place, then those of the
+    // sub-directories when the run included them.
+    void ReplaceFiles(const std::string& dir);
 
     void showMembers();
     bool prepareLog();

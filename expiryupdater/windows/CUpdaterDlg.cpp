@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace expiryupdater {
 
 namespace {
@@ -165,7 +167,8 @@ void CUpdaterDlg::refresh()
     m_includeSub->setChecked(m.IncludeSub != 0);
     m_viewLog->setEnabled(m.viewLogEnabled);
     m_replace->setEnabled(m.replaceEnabled);
-    m_progress->setRange(0, m.progressMax);
+    // A range of 0 to 0 would make Qt's bar a busy indicator; an idle bar stays empty.
+    m_progress->setRange(0, std::max(m.progressMax, 1));
     m_progress->setValue(m.progressPosition);
     if (m.listsVersion != m_shownListsVersion) {
         fillList(m_dirList, m.dirList);
