@@ -8,9 +8,11 @@
 #include "statusbarbuilder/windows/Splash.h"
 #include "statusbarbuilder/windows/txtNetscape.h"
 
+#include "platform/dde/DdeClient.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtDialogService.h"
+#include "platform/ui/QtEventPump.h"
 #include "platform/ui/QtLauncher.h"
 #include "platform/ui/QtTimeSource.h"
 
@@ -28,7 +30,9 @@ int main(int argc, char* argv[])
     platform::QtClipboard clipboard;
     platform::QtTimeSource clock;
     QtSoundPlayer sounds;
-    Services services{dialogs, launcher, clipboard, clock, sounds};
+    platform::NoDdeServers dde;
+    platform::QtEventPump pump;
+    Services services{dialogs, launcher, clipboard, clock, sounds, dde, pump};
 
     ProgramContext context;
     context.programFolder = platform::programFolder("tickerly").string();

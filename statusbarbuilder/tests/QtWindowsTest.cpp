@@ -6,7 +6,9 @@
 #include "statusbarbuilder/windows/txtNetscape.h"
 #include "TempFolder.h"
 
+#include "platform/dde/DdeClient.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/EventPump.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
@@ -60,7 +62,9 @@ struct WindowRig {
     platform::MemoryClipboard clipboard;
     platform::ManualTimeSource clock;
     RecordingSounds sounds;
-    Services services{dialogs, launcher, clipboard, clock, sounds};
+    platform::RecordingDde dde;
+    platform::CountingPump pump;
+    Services services{dialogs, launcher, clipboard, clock, sounds, dde, pump};
     std::unique_ptr<txtNetscape> window;
     int modalOptions = 0;
 };
@@ -229,7 +233,9 @@ TEST(QtWindows, SplashDrawsTheFramesAndPlaysItsSound)
     platform::ManualTimeSource clock;
     clock.setAutoAdvance(1);
     RecordingSounds sounds;
-    Services services{dialogs, launcher, clipboard, clock, sounds};
+    platform::RecordingDde dde;
+    platform::CountingPump pump;
+    Services services{dialogs, launcher, clipboard, clock, sounds, dde, pump};
     Splash splash(services, folder.path().string());
     const QImage before = splash.view();
     splash.Form_Load();
@@ -238,4 +244,96 @@ TEST(QtWindows, SplashDrawsTheFramesAndPlaysItsSound)
     EXPECT_EQ(sounds.played.size(), 3u);
     EXPECT_EQ(sounds.played[0], folder.file("Sound1.wav"));
     EXPECT_EQ(splash.findChild<QLabel*>("Label2")->text(), "Tickerly v2.0");
+}
+
+TEST(QtWindows, CompileWithoutLinksGoesStraightToTheClipboard)
+{
+    WindowRig rig;
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.child<QToolButton>("ButCompile")->click();
+    EXPECT_EQ(rig.window->compileNotice(), nullptr);
+    EXPECT_NE(rig.clipboard.text().find("<param name=\"line1\" value=\"Enter Text Here\">"), std::string::npos);
+    EXPECT_EQ(rig.dialogs.lastMessage().caption, "Information");
+}
+
+TEST(QtWindows, CompileWithLinksShowsTheNoticeFirst)
+{
+    WindowRig rig;
+    rig.child<QPushButton>("ButAdd")->click();
+    auto* destination = rig.child<QLineEdit>("txtDestination");
+    QTest::keyClicks(destination, "a.htm");
+    QTest::keyClick(destination, Qt::Key_Return);
+
+    rig.child<QToolButton>("ButCompile")->click();
+    frmMessage* notice = rig.window->compileNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_TRUE(notice->findChild<QRadioButton*>("OptRemind")->isChecked());
+    EXPECT_FALSE(rig.clipboard.hasText());
+
+    // Cancel still stores the option chosen.
+    notice->findChild<QRadioButton*>("OptForget")->click();
+    notice->findChild<QPushButton*>("Command2")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(rig.clipboard.hasText());
+    EXPECT_EQ(rig.folder.read("tickerly.ini"), "[Links]\r\nRemind=False\r\nForget=True\r\n");
+
+    // From now on Compile goes straight on.
+    rig.child<QToolButton>("ButCompile")->click();
+    EXPECT_NE(rig.clipboard.text().find("<A HREF=\"a.htm\""), std::string::npos);
+}
+
+TEST(QtWindows, NoticeOkCarriesTheCommandOn)
+{
+    WindowRig rig("[Working Directory]\r\nDirectory=/home/ann/web\r\n[Browser]\r\nFile=/usr/bin/web\r\n");
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.window->editor().state().txtDestination = "a.htm";
+    rig.window->editor().txtDestination_Enter();
+    rig.window->refresh();
+
+    rig.child<QToolButton>("ButCompile")->click();
+    rig.window->compileNotice()->findChild<QPushButton*>("Command1")->click();
+    EXPECT_NE(rig.clipboard.text().find("<A HREF=\"a.htm\""), std::string::npos);
+
+    rig.child<QToolButton>("butPreview")->click();
+    ASSERT_NE(rig.window->previewNotice(), nullptr);
+    rig.window->previewNotice()->findChild<QPushButton*>("Command1")->click();
+    const std::string page = rig.folder.read("HTMLFile.HTM");
+    EXPECT_EQ(page.substr(0, 37), "<html>\r\n<title> Multiline </title> \r\n");
+    EXPECT_NE(page.find("<A HREF=\"file:///home/ann/web/a.htm\""), std::string::npos);
+    ASSERT_EQ(rig.launcher.starts().size(), 1u);
+    EXPECT_EQ(rig.launcher.starts()[0].program, "/usr/bin/web");
+    EXPECT_NE(rig.folder.read("tickerly.ini").find("[Links]\r\nRemind=True\r\nForget=False\r\n"), std::string::npos);
+}
+
+TEST(QtWindows, PreviewWithoutABrowserOpensTheSettings)
+{
+    WindowRig rig;
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.child<QToolButton>("butPreview")->click();
+    EXPECT_EQ(rig.dialogs.lastMessage().text, "In order to preview the Text, a Browser needs to be chosen.");
+    EXPECT_EQ(rig.modalOptions, 1);
+    EXPECT_EQ(rig.folder.read("HTMLFile.HTM").substr(0, 40), "<html>\r\n<title> Tickerly 2.0 </title> \r\n");
+}
+
+TEST(QtWindows, SaveAndOpenThroughTheToolbar)
+{
+    WindowRig rig;
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.dialogs.answerFile(rig.folder.file("doc.tkr"));
+    rig.child<QToolButton>("butSave")->click();
+    EXPECT_NE(rig.folder.read("doc.tkr").find("line0=Enter Text Here\r\n"), std::string::npos);
+
+    rig.dialogs.answerMessage(Answer::No);
+    rig.child<QToolButton>("butNew")->click();
+    EXPECT_EQ(rig.child<QListWidget>("List1")->count(), 0);
+    EXPECT_FALSE(rig.child<QToolButton>("ButCompile")->isEnabled());
+
+    rig.dialogs.answerMessage(Answer::No);
+    rig.dialogs.answerFile(rig.folder.file("doc.tkr"));
+    rig.child<QToolButton>("ButOpen")->click();
+    EXPECT_EQ(rig.child<QListWidget>("List1")->count(), 1);
+    EXPECT_EQ(rig.child<QListWidget>("List2")->item(0)->text(), "4");
+    EXPECT_TRUE(rig.child<QToolButton>("ButCompile")->isEnabled());
 }

@@ -3,7 +3,9 @@
 
 namespace platform {
 class Clipboard;
+class DdeClient;
 class DialogService;
+class EventPump;
 class Launcher;
 class TimeSource;
 } // namespace platform
@@ -18,6 +20,8 @@ struct Services {
     platform::Clipboard& clipboard;
     platform::TimeSource& clock;
     SoundPlayer& sounds;
+    platform::DdeClient& dde;
+    platform::EventPump& pump;
 };
 
 } // namespace statusbarbuilder

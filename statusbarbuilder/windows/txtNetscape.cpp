@@ -1,5 +1,6 @@
 #include "statusbarbuilder/windows/txtNetscape.h"
 
+#include "statusbarbuilder/logic/OptionsSettings.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TextHelpers.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
@@ -79,6 +80,9 @@ txtNetscape::txtNetscape(ProgramContext& context, TickerlyIni& ini, Services& se
     , m_services(services)
     , m_helpFile(std::move(helpFile))
     , m_editor(context, ini, services.dialogs)
+    , m_documents(context, ini, services.dialogs, m_editor)
+    , m_output(context, services.dialogs, services.clipboard, services.launcher, services.dde, services.pump)
+    , m_notice(ini)
 {
     setObjectName(QStringLiteral("txtNetscape"));
     setWindowTitle(QStringLiteral("Tickerly"));
@@ -356,7 +360,7 @@ void txtNetscape::connectControls()
 
     connect(m_butNew, &QToolButton::clicked, this, [this] { run([this] { m_editor.butNew_Click(); }); });
     connect(m_ButOpen, &QToolButton::clicked, this, [this] { run([this] { m_editor.ButOpen_Click(); }); });
-    connect(m_butSave, &QToolButton::clicked, this, [this] { SaveFile(); });
+    connect(m_butSave, &QToolButton::clicked, this, [this] { run([this] { SaveFile(); }); });
     connect(m_ButQuit, &QToolButton::clicked, this, [this] {
         if (m_editor.ButQuit_Click())
             Exit_Program();
@@ -365,14 +369,8 @@ void txtNetscape::connectControls()
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_services.launcher.showHelp(m_helpFile, ""); });
     connect(m_ButHelp, &QToolButton::clicked, this, [this] { m_services.launcher.showHelp(m_helpFile, ""); });
-    connect(m_ButCompile, &QToolButton::clicked, this, [this] {
-        m_context.PreviewMode = false;
-        m_services.clipboard.clear();
-        m_services.clipboard.setText(CompileCode());
-        m_services.dialogs.inform("Information", "The code for Tickerly has been placed in the Clipboard."
-                                                 " Use the Paste Function in your editor to add this code to "
-                                                 "your HTML document.");
-    });
+    connect(m_ButCompile, &QToolButton::clicked, this, [this] { ButCompile_Click(); });
+    connect(m_butPreview, &QToolButton::clicked, this, [this] { butPreview_Click(); });
 }
 
 void txtNetscape::linkOutcome(LinkOutcome outcome)
@@ -516,12 +514,53 @@ void txtNetscape::Picture5_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
 
 SaveOutcome txtNetscape::SaveFile()
 {
-    return SaveOutcome::Cancelled;
+    return m_documents.SaveFile();
 }
 
 bool txtNetscape::OpenFile()
 {
-    return false;
+    return m_documents.OpenFile();
+}
+
+void txtNetscape::ButCompile_Click()
+{
+    const auto compile = [this] { return CompileCode(); };
+    if (!m_notice.isNeeded(m_editor.state().links.size())) {
+        m_output.clipboardOutput(compile, ClearClipboard::Yes);
+        return;
+    }
+    if (!m_frmMessage)
+        m_frmMessage = new frmMessage(m_ini, [this, compile] { m_output.clipboardOutput(compile, ClearClipboard::No); },
+                                      this);
+    m_frmMessage->show();
+    m_frmMessage->raise();
+}
+
+void txtNetscape::butPreview_Click()
+{
+    if (!m_notice.isNeeded(m_editor.state().links.size())) {
+        preview(kDirectPreviewTitle);
+        return;
+    }
+    if (!m_frmMessage2)
+        m_frmMessage2 = new frmMessage2(m_ini, [this] { preview(kNoticePreviewTitle); }, this);
+    m_frmMessage2->show();
+    m_frmMessage2->raise();
+}
+
+std::string txtNetscape::browserBoxText()
+{
+    if (m_options)
+        return m_options->browserFileText();
+    // The settings window's own loading rule, without showing it.
+    return OptionsSettings(m_context, m_ini).Form_Load().txtBrowserFile;
+}
+
+void txtNetscape::preview(const char* title)
+{
+    const PreviewOutcome outcome = m_output.previewOutput([this] { return CompileCode(); }, title, browserBoxText());
+    if (outcome == PreviewOutcome::NoBrowser)
+        showOptionsModally();
 }
 
 void txtNetscape::closeOwnedWindows()
@@ -530,6 +569,10 @@ void txtNetscape::closeOwnedWindows()
         m_options->close();
     if (m_author)
         m_author->close();
+    if (m_frmMessage)
+        m_frmMessage->close();
+    if (m_frmMessage2)
+        m_frmMessage2->close();
 }
 
 void txtNetscape::Exit_Program()

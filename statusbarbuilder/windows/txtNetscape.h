@@ -2,9 +2,12 @@
 // The main window: the message list editor with its toolbar.
 
 #include "statusbarbuilder/logic/CodeGenerator.h"
+#include "statusbarbuilder/logic/MessageDocuments.h"
 #include "statusbarbuilder/logic/MessageEditor.h"
+#include "statusbarbuilder/logic/OutputCommands.h"
 #include "statusbarbuilder/windows/Author.h"
 #include "statusbarbuilder/windows/Options.h"
+#include "statusbarbuilder/windows/frmMessage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -52,6 +55,12 @@ public:
     void setModalOptionsOpener(std::function<void()> opener) { m_modalOptions = std::move(opener); }
     Options* optionsWindow() const { return m_options; }
     Author* authorWindow() const { return m_author; }
+    frmMessage* compileNotice() const { return m_frmMessage; }
+    frmMessage2* previewNotice() const { return m_frmMessage2; }
+
+    // The toolbar's Compile and Preview, each behind the links notice.
+    void ButCompile_Click();
+    void butPreview_Click();
 
     void ShowBrowserIcon(const std::string& path);
     void Picture5_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -77,15 +86,22 @@ private:
     void setStyleOption(ScrollStyle style);
     void setOrderOption(LineOrder order);
     void closeOwnedWindows();
+    void preview(const char* title);
+    std::string browserBoxText();
 
     ProgramContext& m_context;
     TickerlyIni& m_ini;
     Services& m_services;
     std::string m_helpFile;
     MessageEditor m_editor;
+    MessageDocuments m_documents;
+    OutputCommands m_output;
+    LinksNotice m_notice;
     std::function<void()> m_modalOptions;
     QPointer<Options> m_options;
     QPointer<Author> m_author;
+    QPointer<frmMessage> m_frmMessage;
+    QPointer<frmMessage2> m_frmMessage2;
     bool m_refreshing = false;
     bool m_exited = false;
     // What the lists show now, so a refresh refills them only after a change.

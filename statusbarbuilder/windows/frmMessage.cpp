@@ -1,0 +1,112 @@
+#include "statusbarbuilder/windows/frmMessage.h"
+
+#include "statusbarbuilder/windows/WindowPlacement.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace statusbarbuilder {
+
+namespace {
+
+constexpr const char* kNoticeText =
+    "The links you have created will be compiled, and displayed as part of the HTML Code.  When a mouse "
+    "passes over these links, the Tickerly messages in the status bar will stop, and the link destination "
+    "will be displayed .  If you do not want this to occur, create your links outside of Tickerly.  Note this "
+    "feature will only be enabled on Netscape 3.0 or later. ";
+
+} // namespace
+
+frmMessage::frmMessage(TickerlyIni& ini, std::function<void()> onOk, QWidget* parent)
+    : QDialog(parent)
+    , m_notice(ini)
+    , m_onOk(std::move(onOk))
+{
+    setObjectName(QStringLiteral("frmMessage"));
+    setWindowTitle(QStringLiteral("Information"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(400, 220);
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    picture->setGeometry(12, 12, 32, 32);
+    auto* text = new QLabel(QString::fromLatin1(kNoticeText), this);
+    text->setWordWrap(true);
+    text->setGeometry(56, 8, 332, 110);
+
+    auto* group = new QButtonGroup(this);
+    m_OptRemind = new QRadioButton(QStringLiteral("Remind me again next time."), this);
+    m_OptRemind->setObjectName(QStringLiteral("OptRemind"));
+    m_OptRemind->setGeometry(56, 122, 300, 22);
+    m_OptForget = new QRadioButton(QStringLiteral("Do not display this message again."), this);
+    m_OptForget->setObjectName(QStringLiteral("OptForget"));
+    m_OptForget->setGeometry(56, 146, 300, 22);
+    group->addButton(m_OptRemind);
+    group->addButton(m_OptForget);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(208, 182, 88, 28);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(300, 182, 88, 28);
+    connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // Form_Load
+    centreOnScreen(*this);
+    const NoticeOptions options = m_notice.Form_Load();
+    group->setExclusive(false);
+    m_OptRemind->setChecked(options.OptRemind);
+    m_OptForget->setChecked(options.OptForget);
+    group->setExclusive(true);
+}
+
+frmMessage::~frmMessage()
+{
+    Form_Unload();
+}
+
+void frmMessage::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_notice.Form_Unload({m_OptRemind->isChecked(), m_OptForget->isChecked()});
+}
+
+void frmMessage::Command1_Click()
+{
+    hide();
+    Form_Unload();
+    // The command runs after the notice has gone; the notice itself is released later.
+    const std::function<void()> onOk = m_onOk;
+    close();
+    if (onOk)
+        onOk();
+}
+
+void frmMessage::Command2_Click()
+{
+    close();
+}
+
+void frmMessage::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+frmMessage2::frmMessage2(TickerlyIni& ini, std::function<void()> onOk, QWidget* parent)
+    : frmMessage(ini, std::move(onOk), parent)
+{
+    setObjectName(QStringLiteral("frmMessage2"));
+}
+
+} // namespace statusbarbuilder
