@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
 namespace pigmentry {
 
 namespace {
@@ -189,7 +192,17 @@ void Colors::buildSelector(QWidget* parent)
     frame->setObjectName("Frame3D1");
     frame->setGeometry(386, 4, 214, 404);
     watch(frame, HelpTarget::Frame);
+    buildSchemeControls(frame);
+    buildBars(frame);
+    buildElementOptions(frame);
+    buildColourBlocks(frame);
+    m_files = new QListWidget(frame);
+    m_files->setObjectName("Files");
+    m_files->hide();
+}
 
+void Colors::buildSchemeControls(QWidget* frame)
+{
     auto* schemesLabel = new QLabel("&Schemes", frame);
     schemesLabel->setGeometry(10, 20, 194, 16);
     m_list1 = new QComboBox(frame);
@@ -209,7 +222,10 @@ void Colors::buildSelector(QWidget* parent)
     pick->setGeometry(112, 68, 92, 26);
     connect(pick, &QPushButton::clicked, this, &Colors::Command2_Click);
     watch(pick, HelpTarget::PickButton);
+}
 
+void Colors::buildBars(QWidget* frame)
+{
     const char* const barCaptions[3] = {"&Red", "&Green", "&Blue"};
     for (int channel = 0; channel < 3; ++channel) {
         auto* label = new QLabel(barCaptions[channel], frame);
@@ -228,7 +244,10 @@ void Colors::buildSelector(QWidget* parent)
         bar->installEventFilter(this);
         m_clr[channel] = bar;
     }
+}
 
+void Colors::buildElementOptions(QWidget* frame)
+{
     const char* const optionCaptions[kElementCount] = {"Visited Link", "Unvisited Link", "Active Link", "Document Text",
                                                        "Document Background"};
     for (int element = 0; element < kElementCount; ++element) {
@@ -242,7 +261,10 @@ void Colors::buildSelector(QWidget* parent)
     m_cancelOption = new QRadioButton(frame);
     m_cancelOption->setObjectName("CancelOption");
     m_cancelOption->hide();
+}
 
+void Colors::buildColourBlocks(QWidget* frame)
+{
     auto* panel = new QFrame(frame);
     panel->setObjectName("Panel3D2");
     panel->setFrameShape(QFrame::StyledPanel);
@@ -276,10 +298,6 @@ void Colors::buildSelector(QWidget* parent)
         watch(arrow, arrowHelp[button]);
         m_moveButtons[button] = arrow;
     }
-
-    m_files = new QListWidget(frame);
-    m_files->setObjectName("Files");
-    m_files->hide();
 }
 
 void Colors::buildSwatches(QWidget* parent)
@@ -307,100 +325,69 @@ void Colors::buildStatusLine(QWidget* parent)
     watch(m_statusLabel, HelpTarget::StatusLine);
 }
 
-QMenu* Colors::addMenuItems(QMenu* menu, const char* name, const std::vector<const char*>& captions,
-                            void (Colors::*handler)(int))
+QMenu* Colors::fillMenu(QMenu* menu, const char* name, std::initializer_list<MenuEntry> entries,
+                        void (Colors::*handler)(int))
 {
     menu->setObjectName(name);
-    for (int index = 0; index < static_cast<int>(captions.size()); ++index) {
-        if (captions[index] == nullptr) {
+    int index = 0;
+    for (const MenuEntry& entry : entries) {
+        if (entry.submenu) {
+            menu->addMenu(entry.submenu);
+        } else if (entry.caption == nullptr) {
             menu->addSeparator();
-            continue;
+        } else {
+            QAction* action = menu->addAction(entry.caption);
+            action->setObjectName(QString::fromLatin1(name) + QString::number(index));
+            connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
         }
-        QAction* action = menu->addAction(captions[index]);
-        action->setObjectName(QString::fromLatin1(name) + QString::number(index));
-        connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+        ++index;
     }
     return menu;
 }
 
 void Colors::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu("&File");
-    addMenuItems(file, "filemenu",
-                 {"N&ew", "&Open", "&Save", "Save Scheme &As", nullptr, "Open &HTML", "Save H&TML (head only)", nullptr,
-                  "E&xit"},
-                 &Colors::filemenu_Click);
+    fillMenu(menuBar()->addMenu("&File"), "filemenu",
+             {{"N&ew"}, {"&Open"}, {"&Save"}, {"Save Scheme &As"}, {}, {"Open &HTML"}, {"Save H&TML (head only)"}, {},
+              {"E&xit"}},
+             &Colors::filemenu_Click);
 
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("copymenu");
-    m_undoItem = edit->addAction("&Undo Color Change");
-    m_undoItem->setObjectName("copymenu0");
-    connect(m_undoItem, &QAction::triggered, this, [this] { copymenu_Click(0); });
-    edit->addSeparator();
-    QMenu* tags = edit->addMenu("&Copy As...");
-    addMenuItems(tags, "tags", {"&Body Tag", "&Font Color Tag", "&Table Cell Background", "&Raw Element"},
-                 &Colors::tags_Click);
-    const std::pair<int, const char*> editItems[3] = {{3, "&Paste"}, {4, "&Clear Clipboard"}, {6, "&Open in Notepad"}};
-    for (const auto& [index, caption] : editItems) {
-        if (index == 6)
-            edit->addSeparator();
-        QAction* action = edit->addAction(caption);
-        action->setObjectName("copymenu" + QString::number(index));
-        connect(action, &QAction::triggered, this, [this, index = index] { copymenu_Click(index); });
-    }
-    m_pasteItem = edit->findChild<QAction*>("copymenu3");
+    QMenu* tags = fillMenu(new QMenu("&Copy As...", this), "tags",
+                           {{"&Body Tag"}, {"&Font Color Tag"}, {"&Table Cell Background"}, {"&Raw Element"}},
+                           &Colors::tags_Click);
+    fillMenu(menuBar()->addMenu("&Edit"), "copymenu",
+             {{"&Undo Color Change"}, {}, {nullptr, tags}, {"&Paste"}, {"&Clear Clipboard"}, {}, {"&Open in Notepad"}},
+             &Colors::copymenu_Click);
 
-    QMenu* schemes = menuBar()->addMenu("S&chemes");
-    addMenuItems(schemes, "schememenu", {"&Add Current Scheme", "&Remove Current Scheme", nullptr, "Scheme &Path. . ."},
-                 &Colors::schememenu_Click);
-    m_removeItem = schemes->findChild<QAction*>("schememenu1");
+    fillMenu(menuBar()->addMenu("S&chemes"), "schememenu",
+             {{"&Add Current Scheme"}, {"&Remove Current Scheme"}, {}, {"Scheme &Path. . ."}},
+             &Colors::schememenu_Click);
 
-    QMenu* options = menuBar()->addMenu("&Options");
-    options->setObjectName("editmenu");
-    QAction* titleItem = options->addAction("&Title in HTML...");
-    titleItem->setObjectName("editmenu0");
-    connect(titleItem, &QAction::triggered, this, [this] { editmenu_Click(0); });
-    m_includeTitleItem = options->addAction("&Include Title in HTML");
-    m_includeTitleItem->setObjectName("editmenu1");
-    m_includeTitleItem->setCheckable(true);
-    connect(m_includeTitleItem, &QAction::triggered, this, [this] { editmenu_Click(1); });
-    options->addSeparator();
-    QMenu* background = options->addMenu("&Background Image");
-    addMenuItems(background, "bgmenu", {"&Display on Background", nullptr, "&Image. . ."}, &Colors::bgmenu_Click);
-    m_displayItem = background->findChild<QAction*>("bgmenu0");
-    m_displayItem->setCheckable(true);
-    QAction* fontItem = options->addAction("&Preview Font Style...");
-    fontItem->setObjectName("editmenu4");
-    connect(fontItem, &QAction::triggered, this, [this] { editmenu_Click(4); });
-    QMenu* preview = options->addMenu("&Preview Text Area");
-    preview->setObjectName("prevmenu");
-    QAction* previewTitle = preview->addAction("&Title");
-    previewTitle->setObjectName("prevmenu0");
-    connect(previewTitle, &QAction::triggered, this, [this] { prevmenu_Click(0); });
-    addMenuItems(preview->addMenu("&Text Caption"), "linemenu", {"&Line One", "&Line Two", "&Line Three"},
-                 &Colors::linemenu_Click);
-    const char* const previewItems[8] = {nullptr, nullptr, nullptr, "&Visited Link", "&Unvisited Link", "&Active Link",
-                                         nullptr, "&Reset Defaults"};
-    for (int index = 2; index < 8; ++index) {
-        if (previewItems[index] == nullptr) {
-            preview->addSeparator();
-            continue;
-        }
-        QAction* action = preview->addAction(previewItems[index]);
-        action->setObjectName("prevmenu" + QString::number(index));
-        connect(action, &QAction::triggered, this, [this, index] { prevmenu_Click(index); });
-    }
-    options->addSeparator();
-    QAction* revert = options->addAction("&Revert to Defaults");
-    revert->setObjectName("editmenu7");
-    connect(revert, &QAction::triggered, this, [this] { editmenu_Click(7); });
+    QMenu* background = fillMenu(new QMenu("&Background Image", this), "bgmenu",
+                                 {{"&Display on Background"}, {}, {"&Image. . ."}}, &Colors::bgmenu_Click);
+    QMenu* lines = fillMenu(new QMenu("&Text Caption", this), "linemenu", {{"&Line One"}, {"&Line Two"}, {"&Line Three"}},
+                            &Colors::linemenu_Click);
+    QMenu* preview = fillMenu(new QMenu("&Preview Text Area", this), "prevmenu",
+                              {{"&Title"}, {nullptr, lines}, {}, {"&Visited Link"}, {"&Unvisited Link"}, {"&Active Link"},
+                               {}, {"&Reset Defaults"}},
+                              &Colors::prevmenu_Click);
+    fillMenu(menuBar()->addMenu("&Options"), "editmenu",
+             {{"&Title in HTML..."}, {"&Include Title in HTML"}, {}, {nullptr, background}, {"&Preview Font Style..."},
+              {nullptr, preview}, {}, {"&Revert to Defaults"}},
+             &Colors::editmenu_Click);
 
-    QMenu* help = menuBar()->addMenu("&Help");
-    addMenuItems(help, "helpmenu",
-                 {"&How to Use", "&View Readme (includes help)", nullptr, "Show &Tool Tips", nullptr, "&About. . ."},
-                 &Colors::helpmenu_Click);
-    m_toolTipsItem = help->findChild<QAction*>("helpmenu3");
-    m_toolTipsItem->setCheckable(true);
+    fillMenu(menuBar()->addMenu("&Help"), "helpmenu",
+             {{"&How to Use"}, {"&View Readme (includes help)"}, {}, {"Show &Tool Tips"}, {}, {"&About. . ."}},
+             &Colors::helpmenu_Click);
+
+    m_undoItem = findChild<QAction*>("copymenu0");
+    m_pasteItem = findChild<QAction*>("copymenu3");
+    m_removeItem = findChild<QAction*>("schememenu1");
+    m_includeTitleItem = findChild<QAction*>("editmenu1");
+    m_displayItem = findChild<QAction*>("bgmenu0");
+    m_toolTipsItem = findChild<QAction*>("helpmenu3");
+    for (QAction* item : {m_includeTitleItem, m_displayItem, m_toolTipsItem})
+        item->setCheckable(true);
 }
 
 // ---- Showing the state ----
@@ -431,15 +418,9 @@ void Colors::refreshPreview()
     }
     if (!m_editor.previewFont().empty()) {
         const QString family = platform::toQString(m_editor.previewFont());
-        for (QLabel* label : m_prevText) {
-            QFont font = label->font();
-            font.setFamily(family);
-            font.setBold(false);
-            font.setItalic(false);
-            font.setUnderline(false);
-            label->setFont(font);
-        }
-        for (QLabel* label : m_prevlab) {
+        std::vector<QLabel*> labels(m_prevText.begin(), m_prevText.end());
+        labels.insert(labels.end(), m_prevlab.begin(), m_prevlab.end());
+        for (QLabel* label : labels) {
             QFont font = label->font();
             font.setFamily(family);
             font.setBold(false);
@@ -821,59 +802,73 @@ bool Colors::coveredByWatchedChild(QWidget* widget, const QPoint& position) cons
     return false;
 }
 
+void Colors::showHelp(HelpTarget target)
+{
+    m_editor.pointerOver(target);
+    setTextIfChanged(m_statusLabel, platform::toQString(m_editor.status()));
+}
+
+void Colors::startSwatchDrag(int swatch)
+{
+    m_pressedSwatch = -1;
+    SetColors_DragOver(swatch);
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(kSwatchMime, QByteArray::number(swatch));
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+// The labels and blocks take clicks as the buttons do.
+void Colors::clickControl(QObject* watched)
+{
+    for (int link = 0; link < 3; ++link) {
+        if (watched == m_prevlab[link])
+            prevlab_Click(link);
+    }
+    if (std::find(m_prevText.begin(), m_prevText.end(), watched) != m_prevText.end())
+        PrevText_Click();
+    if (watched == m_label1)
+        Label1_Click();
+    for (int box = 0; box < 4; ++box) {
+        if (watched == m_box[box])
+            Box_Click(box);
+    }
+}
+
 bool Colors::handleMouse(QObject* watched, QEvent* event)
 {
     const auto target = m_helpTargets.find(watched);
     if (target == m_helpTargets.end())
         return false;
-    const int swatch = static_cast<int>(std::find(m_setColors.begin(), m_setColors.end(), watched) - m_setColors.begin());
-    const bool isSwatch = swatch < kSwatchCount;
+    const auto swatchAt = std::find(m_setColors.begin(), m_setColors.end(), watched);
+    const int swatch = swatchAt == m_setColors.end() ? -1 : static_cast<int>(swatchAt - m_setColors.begin());
     switch (event->type()) {
     case QEvent::MouseMove: {
-        auto* move = static_cast<QMouseEvent*>(event);
-        if (isSwatch && swatch == m_pressedSwatch && (move->buttons() & Qt::LeftButton)
-            && (move->position().toPoint() - m_dragStart).manhattanLength() >= QApplication::startDragDistance()) {
-            m_pressedSwatch = -1;
-            SetColors_DragOver(swatch);
-            auto* drag = new QDrag(this);
-            auto* data = new QMimeData;
-            data->setData(kSwatchMime, QByteArray::number(swatch));
-            drag->setMimeData(data);
-            drag->exec(Qt::CopyAction);
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPoint position = move->position().toPoint();
+        if (swatch >= 0 && swatch == m_pressedSwatch && (move->buttons() & Qt::LeftButton)
+            && (position - m_dragStart).manhattanLength() >= QApplication::startDragDistance()) {
+            startSwatchDrag(swatch);
             return true;
         }
         // Each control shows its own help; the containers it passes the move on to keep out.
-        if (*target != HelpTarget::TagBox && !coveredByWatchedChild(static_cast<QWidget*>(watched), move->position().toPoint())) {
-            m_editor.pointerOver(*target);
-            setTextIfChanged(m_statusLabel, platform::toQString(m_editor.status()));
-        }
+        if (*target != HelpTarget::TagBox && !coveredByWatchedChild(static_cast<QWidget*>(watched), position))
+            showHelp(*target);
         return false;
     }
     case QEvent::MouseButtonPress:
-        if (isSwatch) {
+        if (swatch >= 0) {
             m_pressedSwatch = swatch;
             m_dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
         }
         return false;
     case QEvent::MouseButtonRelease:
         m_pressedSwatch = -1;
-        if (*target == HelpTarget::TagBox) {
-            m_editor.pointerOver(HelpTarget::TagBox);
-            setTextIfChanged(m_statusLabel, platform::toQString(m_editor.status()));
-            return false;
-        }
-        for (int link = 0; link < 3; ++link) {
-            if (watched == m_prevlab[link])
-                prevlab_Click(link);
-        }
-        if (*target == HelpTarget::TextLine)
-            PrevText_Click();
-        if (watched == m_label1)
-            Label1_Click();
-        for (int box = 0; box < 4; ++box) {
-            if (watched == m_box[box])
-                Box_Click(box);
-        }
+        if (*target == HelpTarget::TagBox)
+            showHelp(HelpTarget::TagBox);
+        else
+            clickControl(watched);
         return false;
     case QEvent::MouseButtonDblClick:
         if (watched == m_label1)

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -85,15 +86,28 @@ protected:
 private:
     void buildPreview(QWidget* parent);
     void buildSelector(QWidget* parent);
+    void buildSchemeControls(QWidget* frame);
+    void buildBars(QWidget* frame);
+    void buildElementOptions(QWidget* frame);
+    void buildColourBlocks(QWidget* frame);
     void buildTagBox(QWidget* parent);
     void buildSwatches(QWidget* parent);
     void buildStatusLine(QWidget* parent);
     void buildMenus();
-    QMenu* addMenuItems(QMenu* menu, const char* name, const std::vector<const char*>& captions,
-                        void (Colors::*handler)(int));
+    // One menu item: a caption, a submenu, or a separator when it has neither.
+    struct MenuEntry {
+        const char* caption = nullptr;
+        QMenu* submenu = nullptr;
+    };
+    // Adds the entries to `menu`; item n is named `name` + n and calls `handler` with n.
+    QMenu* fillMenu(QMenu* menu, const char* name, std::initializer_list<MenuEntry> entries,
+                    void (Colors::*handler)(int));
     void watch(QWidget* widget, HelpTarget target);
     bool handleDrag(QObject* watched, QEvent* event);
     bool handleMouse(QObject* watched, QEvent* event);
+    void showHelp(HelpTarget target);
+    void startSwatchDrag(int swatch);
+    void clickControl(QObject* watched);
     bool coveredByWatchedChild(QWidget* widget, const QPoint& position) const;
     void refreshPreview();
     void refreshSelector();
