@@ -162,10 +162,9 @@ void UpdaterSession::OnViewLog()
     m_services.launcher.openInTextEditor(m_members.LogFile);
 }
 
-bool UpdaterSession::prepareLog()
+bool UpdaterSession::prepareLog(const std::string& path)
 {
     std::error_code error;
-    const std::string& path = m_members.LogFile;
     if (!fs::exists(fs::symlink_status(path, error)))
         return true;
     if (UpdateLog::isOurs(path)) {
@@ -194,11 +193,12 @@ void UpdaterSession::OnUpdateFiles()
         return;
 
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    m.LogFile = m.CurrentDir + UpdateLog::kFileName;
-    if (!prepareLog()) {
+    const std::string logFile = m.CurrentDir + UpdateLog::kFileName;
+    if (!prepareLog(logFile)) {
         m_services.cursor.setCursor(platform::CursorShape::Normal);
         return;
     }
+    m.LogFile = logFile;
     platform::DialogService& dialogs = m_services.dialogs;
     m_run = std::make_unique<Run>(MarkerEngine({m.NewDays, m.NewLines},
         [&dialogs](const std::string& text) { dialogs.warn(kCaption, text); }));

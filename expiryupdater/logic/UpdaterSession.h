@@ -101,7 +101,8 @@ private:
     void ReplaceFiles(const std::string& dir);
 
     void showMembers();
-    bool prepareLog();
+    // Clears the way for the log at `path`; false, with the reason shown, when the run must not start.
+    bool prepareLog(const std::string& path);
     bool processFiles(const std::string& dir, const std::string& workDir);
     bool failRun(std::string text);
     void reportProblems(const std::string& heading, const std::vector<std::string>& problems);
