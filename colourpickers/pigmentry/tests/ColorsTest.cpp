@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,14 @@ namespace {
 
 const QString kStartTag = "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
 
+// The window with its event filter in reach, so a test can hand it the drop events that only a
+// running drag would deliver.
+class TestableColors : public Colors {
+public:
+    using Colors::Colors;
+    using Colors::eventFilter;
+};
+
 struct WindowFixture {
     TestFolder schemes;
     TestFolder work;
@@ -38,11 +47,11 @@ struct WindowFixture {
     platform::RecordingLauncher launcher;
     ScriptedForms forms;
     platform::ManualTimeSource time;
-    std::unique_ptr<Colors> window;
+    std::unique_ptr<TestableColors> window;
 
     void start()
     {
-        window = std::make_unique<Colors>(ColorsServices{dialogs, clipboard, launcher, forms, time}, schemes.path(),
+        window = std::make_unique<TestableColors>(ColorsServices{dialogs, clipboard, launcher, forms, time}, schemes.path(),
                                           work.path());
         window->show();
     }
@@ -71,6 +80,15 @@ void click(QWidget* widget)
     QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+// A swatch dropped on `target`, as the drag of a swatch delivers it.
+bool drop(WindowFixture& f, QWidget* target, const char* format = "application/x-pigmentry-swatch")
+{
+    QMimeData data;
+    data.setData(format, "0");
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    return f.window->eventFilter(target, &event);
 }
 
 void hover(QWidget* widget, std::optional<QPointF> at = std::nullopt)
@@ -184,17 +202,19 @@ TEST(Colors, SwatchDroppedOnALinkWordColoursIt)
     EXPECT_EQ(f.back("Box3"), QColor(255, 128, 0));
     EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(),
               "Drop the cursor over any element of the preview area to change it's color");
-    f.window->prevlab_DragDrop(1);
+    EXPECT_FALSE(drop(f, f.find<QLabel>("prevlab1"), "text/plain"));
+    EXPECT_TRUE(f.find<QRadioButton>("Option14")->isChecked());
+    EXPECT_TRUE(drop(f, f.find<QLabel>("prevlab1")));
     EXPECT_TRUE(f.find<QRadioButton>("Option11")->isChecked());
     EXPECT_EQ(f.fore("prevlab1"), QColor(255, 128, 0));
     EXPECT_EQ(f.bar(1), 128);
     EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), "");
 
     f.window->SetColors_DragOver(18);
-    f.window->PrevText_DragDrop();
+    EXPECT_TRUE(drop(f, f.find<QLabel>("PrevText0")));
     EXPECT_EQ(f.fore("PrevText2"), QColor(0, 0, 255));
     f.window->SetColors_DragOver(0);
-    f.window->Label1_DragDrop();
+    EXPECT_TRUE(drop(f, f.find<QLabel>("Label1")));
     EXPECT_EQ(f.back("BackGround"), QColor(0, 0, 0));
 }
 
