@@ -211,8 +211,9 @@ SaveOutcome SchemeEditor::writeCurrentScheme()
         message("Unable to write to the file");
         return SaveOutcome::Failed;
     }
-    if (chosenEntryIsCurrent())
-        m_library.setColours(*m_chosenEntry, colours);
+    // The list keeps the colours of the files it shows, so choosing the entry again gives these.
+    if (const std::optional<std::size_t> row = m_library.rowOf(m_currentSchemePath))
+        m_library.setColours(*row, colours);
     m_colours.clearColoursChanged();
     m_colours.selectElement(m_colours.currentElement());
     return SaveOutcome::Saved;

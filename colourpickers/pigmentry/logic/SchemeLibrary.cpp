@@ -66,6 +66,15 @@ bool SchemeLibrary::hasTitle(const std::string& title) const
     return m_titleCounts.count(title) > 0;
 }
 
+std::optional<std::size_t> SchemeLibrary::rowOf(const std::filesystem::path& path) const
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (pathOf(row) == path)
+            return row;
+    }
+    return std::nullopt;
+}
+
 std::size_t SchemeLibrary::add(SchemeRow row)
 {
     countTitle(row.scheme.title, 1);

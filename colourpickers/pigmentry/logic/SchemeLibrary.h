@@ -4,6 +4,7 @@
 #include "colourpickers/pigmentry/logic/SchemeFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     std::filesystem::path pathOf(std::size_t row) const;
 
     bool hasTitle(const std::string& title) const;
+    // The row of the file at `path`, if the list shows it.
+    std::optional<std::size_t> rowOf(const std::filesystem::path& path) const;
 
     // Adds a row at the end and gives its index.
     std::size_t add(SchemeRow row);

@@ -574,3 +574,17 @@ TEST(SchemeEditor, RevertToDefaultsGivesTheStartTag)
     f.editor->revertToDefaults();
     EXPECT_EQ(f.editor->bodyTag(), kStartTag);
 }
+
+TEST(SchemeEditor, SavingAListedFileKeepsItsEntryUpToDate)
+{
+    EditorFixture f;
+    const auto file = f.schemes.write("a.sch", schemeText("Alpha", "1,1,1"));
+    f.start();
+    f.dialogs.answerFile(file.string());
+    f.editor->openScheme();
+    f.editor->colours().setBars({5, 6, 7});
+    EXPECT_EQ(f.editor->save(), SaveOutcome::Saved);
+    f.editor->newScheme();
+    f.editor->chooseEntry(0);
+    EXPECT_EQ(f.editor->colours().bars(), (Rgb{5, 6, 7}));
+}
