@@ -3,6 +3,7 @@
 #include "statusbarbuilder/windows/Options.h"
 #include "statusbarbuilder/windows/Services.h"
 #include "statusbarbuilder/windows/Splash.h"
+#include "statusbarbuilder/windows/frmOpenDir.h"
 #include "statusbarbuilder/windows/txtNetscape.h"
 #include "TempFolder.h"
 
@@ -336,4 +337,41 @@ TEST(QtWindows, SaveAndOpenThroughTheToolbar)
     EXPECT_EQ(rig.child<QListWidget>("List1")->count(), 1);
     EXPECT_EQ(rig.child<QListWidget>("List2")->item(0)->text(), "4");
     EXPECT_TRUE(rig.child<QToolButton>("ButCompile")->isEnabled());
+}
+
+TEST(QtWindows, FolderPickerStoresTheChosenFolderAtOnce)
+{
+    WindowRig rig;
+    std::filesystem::create_directories(rig.folder.path() / "site" / "pages");
+    rig.folder.write("site/index.htm", "x");
+    rig.window->butOptions_Click();
+    Options* options = rig.window->optionsWindow();
+    frmOpenDir picker(*options);
+    EXPECT_EQ(picker.windowTitle(), "Select Working Directory");
+    picker.dirPics_Change(QString::fromStdString(rig.folder.file("site")));
+    auto* folders = picker.findChild<QListWidget*>("dirPics");
+    auto* files = picker.findChild<QListWidget*>("fileDir");
+    ASSERT_EQ(folders->count(), 2);
+    EXPECT_EQ(folders->item(1)->text(), "pages");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "index.htm");
+
+    picker.dirPics_Change(QString::fromStdString(rig.folder.file("no-such-folder")));
+    EXPECT_EQ(picker.currentFolder().toStdString(), rig.folder.file("site"));
+
+    folders->setCurrentRow(1);
+    picker.ssOpen_Click();
+    EXPECT_EQ(options->findChild<QLineEdit*>("txtWorking")->text().toStdString(), rig.folder.file("site/pages"));
+    EXPECT_EQ(rig.folder.read("tickerly.ini"), "[Working Directory]\r\nDirectory=" + rig.folder.file("site/pages") + "\r\n");
+}
+
+TEST(QtWindows, BrowserIconAppearsOnlyForAFileThatExists)
+{
+    WindowRig rig;
+    auto* preview = rig.child<QToolButton>("butPreview");
+    const qint64 before = preview->icon().cacheKey();
+    rig.window->ShowBrowserIcon(rig.folder.file("no-such-browser"));
+    EXPECT_EQ(preview->icon().cacheKey(), before);
+    rig.window->ShowBrowserIcon(rig.folder.file("tickerly.ini"));
+    EXPECT_NE(preview->icon().cacheKey(), before);
 }
