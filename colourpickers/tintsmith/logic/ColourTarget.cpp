@@ -19,21 +19,4 @@ Rgb defaultColour(ColourTarget target)
     return {};
 }
 
-std::string attributeName(ColourTarget target)
-{
-    switch (target) {
-    case ColourTarget::Background:
-        return "BGCOLOR";
-    case ColourTarget::Text:
-        return "TEXT";
-    case ColourTarget::Link:
-        return "LINK";
-    case ColourTarget::Alink:
-        return "ALINK";
-    case ColourTarget::Vlink:
-        return "VLINK";
-    }
-    return {};
-}
-
 } // namespace tintsmith

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace tintsmith {
 
@@ -46,8 +45,5 @@ constexpr std::uint32_t colourNumber(const Rgb& colour)
 
 // White page, black text, blue links, red active links, dark purple visited links.
 Rgb defaultColour(ColourTarget target);
-
-// The BODY attribute of the target: "BGCOLOR", "TEXT", "LINK", "ALINK", "VLINK".
-std::string attributeName(ColourTarget target);
 
 } // namespace tintsmith
