@@ -107,10 +107,12 @@ bool MarkerEngine::applyMarker(const TextPiece& piece, MarkerScanState& state,
     return false;
 }
 
-void MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextSink* log,
-                           std::string_view name, std::string_view path, TimeValue now) const
+ScanResult MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextSink* log,
+                                 std::string_view name, std::string_view path, TimeValue now) const
 {
     MarkerScanState state;
+    ScanResult result;
+    int lineNumber = 0;
     bool toTarget = true;
     bool toLog = false;
     TextPiece piece;
@@ -118,10 +120,14 @@ void MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextSink* l
         // A long line arrives in pieces; the later pieces follow the first one's way, so text
         // in the middle of a line is never taken for a marker.
         if (!piece.continuesLine) {
+            ++lineNumber;
+            const bool wasKept = state.keep == 1;
             if (applyMarker(piece, state, name, now) && log) {
                 log->write("\r\n");
                 log->writeLine(path);
             }
+            if (wasKept && state.keep == 0)
+                result.removalLine = lineNumber;
             if (state.keep == 1 && state.count > 0) {
                 toTarget = state.mode < 5;
                 toLog = state.mode > 0;
@@ -145,6 +151,8 @@ void MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextSink* l
             log->write(lineEnd);
         }
     }
+    result.unclosedRemoval = state.keep == 0;
+    return result;
 }
 
 FileOutcome MarkerEngine::ProcessFile(const std::string& currentDir, const std::string& workDir,
@@ -167,8 +175,19 @@ FileOutcome MarkerEngine::ProcessFile(const std::string& currentDir, const std::
         return {FileStatus::TargetFailed, systemReason(errno)};
     std::setvbuf(targetFile, nullptr, _IOFBF, kWriteBufferSize);
     TextSink target(targetFile);
-    rewrite(reader, target, log, name, sourcePath, now);
+    const long logStart = log ? log->position() : -1;
+    const ScanResult scan = rewrite(reader, target, log, name, sourcePath, now);
     const int closeError = std::fclose(targetFile) == 0 ? 0 : errno;
+
+    // A removal that never ends would take the rest of the page with it: an end marker is
+    // missing, so the file is left for its author to mend, and the log forgets it.
+    if (scan.unclosedRemoval) {
+        std::remove(targetPath.c_str());
+        if (log)
+            log->rollBack(logStart);
+        return {FileStatus::Unbalanced, "the section removed from line " + std::to_string(scan.removalLine)
+                + " on has no <!--ENDZ line"};
+    }
 
     if (reader.failed()) {
         std::remove(targetPath.c_str());

@@ -36,12 +36,20 @@ enum class FileStatus {
     Rewritten, // the copy is in the work folder
     Unreadable, // the source could not be read; no copy was made
     NotText, // the source holds NUL bytes; no copy was made
+    Unbalanced, // a due section has no end marker; no copy was made and nothing was logged
     TargetFailed, // the copy could not be written; a partial copy was removed
 };
 
 struct FileOutcome {
     FileStatus status = FileStatus::Rewritten;
     std::string reason; // the system's reason for a failure
+};
+
+// How a scan ended.
+struct ScanResult {
+    // Set when a due "<!--ZEMBA" section reached the end of the file without its "<!--ENDZ".
+    bool unclosedRemoval = false;
+    int removalLine = 0; // the 1-based line where that section began
 };
 
 // The engine reads the source and writes the copy; it does not walk folders, make the work
@@ -59,7 +67,7 @@ public:
                             const std::string& name, TextSink* log, TimeValue now) const;
 
     // The scan itself, over any input and output. `path` heads the file's log entries.
-    void rewrite(TextPieceReader& input, TextSink& target, TextSink* log, std::string_view name,
+    ScanResult rewrite(TextPieceReader& input, TextSink& target, TextSink* log, std::string_view name,
                  std::string_view path, TimeValue now) const;
 
     // The marker a line starts with, whatever the state.

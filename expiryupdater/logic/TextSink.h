@@ -17,6 +17,10 @@ public:
 
     void write(std::string_view text);
     void writeLine(std::string_view text) { write(text); write("\r\n"); }
+    // Where the next write goes, for rollBack().
+    long position();
+    // Drops everything written after `position`.
+    void rollBack(long position);
     bool failed() const { return m_error != 0; }
     // The system's error number of the first failed write, 0 when none failed.
     int error() const { return m_error; }

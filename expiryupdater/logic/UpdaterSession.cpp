@@ -301,6 +301,7 @@ bool UpdaterSession::processFiles(const std::string& dir, const std::string& wor
             m_run->skipped.push_back(dir + files[i] + ": it could not be read (" + outcome.reason + ")");
             break;
         case FileStatus::NotText:
+        case FileStatus::Unbalanced:
             m_run->skipped.push_back(dir + files[i] + ": " + outcome.reason);
             break;
         case FileStatus::TargetFailed:

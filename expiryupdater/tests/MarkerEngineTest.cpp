@@ -150,6 +150,32 @@ TEST(MarkerEngine, InvalidDateIsReportedAndTheLineStays)
     }
 }
 
+TEST(MarkerEngine, TellsWhenARemovalNeverEnds)
+{
+    const MarkerEngine engine({}, {});
+    struct Case {
+        const char* name;
+        std::string input;
+        bool unclosed;
+        int line;
+    };
+    const Case cases[] = {
+        {"closed", "a\r\n<!--ZEMBA 1/1/96\r\nb\r\n<!--ENDZ\r\n", false, 2},
+        {"never closed", "a\r\n<!--ZEMBA 1/1/96\r\nb\r\n", true, 2},
+        {"second one never closed", "<!--ZEMBA 1/1/96\r\n<!--ENDZ\r\n" + kLong + "\r\n<!--ZEMBA 1/1/96\r\n", true, 4},
+        {"not due", "<!--ZEMBA 12/31/99\r\nb\r\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string target;
+        TextPieceReader reader{std::string_view(c.input)};
+        TextSink sink(target);
+        const ScanResult result = engine.rewrite(reader, sink, nullptr, "page.htm", "/site/page.htm", kNow);
+        EXPECT_EQ(result.unclosedRemoval, c.unclosed);
+        EXPECT_EQ(result.removalLine, c.line);
+    }
+}
+
 TEST(MarkerEngine, NewDaysDecidesWhenAMarkAges)
 {
     const std::string input = "<!--ZNEW 12/1/96\r\nimg\r\n";

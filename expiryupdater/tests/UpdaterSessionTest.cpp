@@ -314,6 +314,31 @@ TEST(UpdaterSession, BadFilesAreReportedAndThePassGoesOn)
     EXPECT_EQ(h.tree.read("site/d.htm"), "d\r\n");
 }
 
+TEST(UpdaterSession, RemovalWithoutAnEndLeavesTheFileAndTheLogAlone)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "IncludeSub", 0); });
+    const std::string open = "<p>a</p>\r\n<!--ZEMBA 1/1/96 -->\r\n<p>sale</p>\r\n</body></html>\r\n";
+    h.tree.write("site/a.htm", open);
+    h.tree.write("site/b.htm", "<!--ZNEW 1/1/96\r\nnew\r\nb\r\n");
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + " ?",
+                     "These files were left as they are:\n\n" + h.site
+                         + "a.htm: the section removed from line 2 on has no <!--ENDZ line\n",
+                     "Processed 1 files."}));
+    EXPECT_EQ(h.tree.read("site/Log.txt"),
+              "Zemba Plus log file for December 24, 1996 10:05 AM\r\n"
+                  + h.site + "\r\n"
+                  "\r\n" + h.site + "b.htm\r\n"
+                  "<!--ZNEW 1/1/96\r\n"
+                  "new\r\n");
+    session.OnReplace();
+    EXPECT_EQ(h.tree.read("site/a.htm"), open);
+    EXPECT_EQ(h.tree.read("site/b.htm"), "b\r\n");
+}
+
 TEST(UpdaterSession, FailedCopyEndsTheRunAndCleansUp)
 {
     Harness h;
