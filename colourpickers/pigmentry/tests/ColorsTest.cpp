@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -192,6 +193,17 @@ TEST(Colors, ArrowsAndPickMoveTheBars)
     EXPECT_EQ(f.find<QLabel>("Box12")->text(), "03");
     f.find<QPushButton>("Command2")->click();
     EXPECT_EQ(f.bar(2), 3);
+
+    // A block hands the focus to its bar, and a key held with Shift moves it by 15.
+    click(f.find<QLabel>("Box1"));
+    auto* green = f.find<QScrollBar>("Clr1");
+    EXPECT_EQ(f.window->focusWidget(), green);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::sendEvent(green, &press);
+    EXPECT_EQ(green->singleStep(), 15);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::sendEvent(green, &release);
+    EXPECT_EQ(green->singleStep(), 3);
 }
 
 TEST(Colors, SwatchDroppedOnALinkWordColoursIt)

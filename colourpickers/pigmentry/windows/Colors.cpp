@@ -238,6 +238,8 @@ void Colors::buildBars(QWidget* frame)
         bar->setPageStep(25);
         bar->setValue(255);
         bar->setGeometry(58, 102 + channel * 26, 146, 20);
+        // The colour blocks hand the focus to their bar, so that the cursor keys move it.
+        bar->setFocusPolicy(Qt::StrongFocus);
         label->setBuddy(bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, channel](int value) { Clr_Change(channel, value); });
         connect(bar, &QScrollBar::sliderMoved, this, [this, channel](int) { Clr_GotFocus(channel); });
