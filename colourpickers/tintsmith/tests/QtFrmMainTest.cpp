@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Files.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,28 @@ TEST(frmMain, OpensOnTheDefaults)
     EXPECT_FALSE(w.window->targets().SchemeChanged());
     EXPECT_EQ(backOf(w.control<QLabel>("lblExampleVlink")), QColor(255, 255, 255));
     EXPECT_EQ(foreOf(w.control<QLabel>("lblExampleVlink")), QColor(64, 0, 64));
+}
+
+TEST(frmMain, EveryControlAUserCanReachHasItsOwnName)
+{
+    TestWindow w;
+    QSet<QString> names;
+    for (QWidget* widget : w.window->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled() || widget->inherits("QTabBar")
+            || widget->inherits("QTabWidget") || widget->inherits("QAbstractItemView") || !widget->window()->isAncestorOf(widget)
+            || widget->objectName().isEmpty())
+            continue;
+        // A button's name is its caption; the others carry one of their own.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        const QString name =
+            widget->accessibleName().isEmpty() ? accessible->text(QAccessible::Name) : widget->accessibleName();
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_GE(names.size(), 45); // 15 bars, 15 boxes, 5 combos, 5 colour buttons, 3 commands, 2 options
 }
 
 TEST(frmMain, ABoxOverTheTopIsCappedWhenItLosesFocus)
