@@ -48,7 +48,7 @@ std::string block(const std::string& params, const std::string& order, const std
 
 } // namespace
 
-TEST(CodeGenerator, BuildsTheWorkedExampleByteForByte)
+TEST(TickerlyCodeGenerator, BuildsTheWorkedExampleByteForByte)
 {
     const std::string expected =
         kScript +
@@ -73,7 +73,7 @@ TEST(CodeGenerator, BuildsTheWorkedExampleByteForByte)
     EXPECT_EQ(CompileCode(workedExample()), expected);
 }
 
-TEST(CodeGenerator, EmptyListAndNoLinks)
+TEST(TickerlyCodeGenerator, EmptyListAndNoLinks)
 {
     CodeInput input;
     input.order = LineOrder::Forward;
@@ -100,7 +100,7 @@ const OrderCase kOrderCases[] = {
     {"no option selected", LineOrder::None, ""},
 };
 
-TEST(CodeGenerator, WritesTheOrderWord)
+TEST(TickerlyCodeGenerator, WritesTheOrderWord)
 {
     for (const auto& c : kOrderCases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +134,7 @@ const MessageCase kMessageCases[] = {
      "<param name=\"breaktime1\" value=\"0.0001\">\r\n<param name=\"type1\" value=\"scroll\">\r\n\r\n"},
 };
 
-TEST(CodeGenerator, WritesOneParameterGroupPerMessage)
+TEST(TickerlyCodeGenerator, WritesOneParameterGroupPerMessage)
 {
     for (const auto& c : kMessageCases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +144,7 @@ TEST(CodeGenerator, WritesOneParameterGroupPerMessage)
     }
 }
 
-TEST(CodeGenerator, NumbersTenAndMoreMessagesWithoutLeadingZeros)
+TEST(TickerlyCodeGenerator, NumbersTenAndMoreMessagesWithoutLeadingZeros)
 {
     CodeInput input;
     for (int i = 0; i < 10; ++i)
@@ -183,7 +183,7 @@ const LinkCase kLinkCases[] = {
      "<A HREF=\"\" onMouseOver=\"showref(this);\"></A> <BR>\r\n"},
 };
 
-TEST(CodeGenerator, WritesTheLinks)
+TEST(TickerlyCodeGenerator, WritesTheLinks)
 {
     for (const auto& c : kLinkCases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +195,7 @@ TEST(CodeGenerator, WritesTheLinks)
     }
 }
 
-TEST(CodeGenerator, ReadsTheWorkingDirectoryForEveryPrefixedLink)
+TEST(TickerlyCodeGenerator, ReadsTheWorkingDirectoryForEveryPrefixedLink)
 {
     CodeInput input = workedExample();
     input.previewMode = true;
@@ -210,7 +210,7 @@ TEST(CodeGenerator, ReadsTheWorkingDirectoryForEveryPrefixedLink)
     EXPECT_EQ(CompileCode(input), first);
 }
 
-TEST(CodeGenerator, MillisecondsHaveAtMostFifteenDigits)
+TEST(TickerlyCodeGenerator, MillisecondsHaveAtMostFifteenDigits)
 {
     EXPECT_EQ(millisecondsText("4.025"), "4025");
     EXPECT_EQ(millisecondsText("0.1"), "100");

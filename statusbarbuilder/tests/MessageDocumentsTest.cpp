@@ -92,7 +92,7 @@ const std::string kExampleDocument =
 
 } // namespace
 
-TEST(MessageDocuments, SavesTheDocumentByteForByte)
+TEST(TickerlyMessageDocuments, SavesTheDocumentByteForByte)
 {
     Rig rig;
     fillExample(rig.state());
@@ -106,7 +106,7 @@ TEST(MessageDocuments, SavesTheDocumentByteForByte)
     EXPECT_EQ(request.defaultExtension, "");
 }
 
-TEST(MessageDocuments, SavingAnEmptyListWritesNoListContent)
+TEST(TickerlyMessageDocuments, SavingAnEmptyListWritesNoListContent)
 {
     Rig rig;
     rig.state().txtMainText = "";
@@ -133,7 +133,7 @@ TEST(MessageDocuments, SavingAnEmptyListWritesNoListContent)
               "Count=0\r\n");
 }
 
-TEST(MessageDocuments, SavingOverADocumentReplacesItCompletely)
+TEST(TickerlyMessageDocuments, SavingOverADocumentReplacesItCompletely)
 {
     Rig rig;
     rig.folder.write("doc.tkr", "[Old]\r\nkey=1\r\n[List Content]\r\nline7=stale\r\n");
@@ -142,7 +142,7 @@ TEST(MessageDocuments, SavingOverADocumentReplacesItCompletely)
     EXPECT_EQ(rig.folder.read("doc.tkr"), kExampleDocument);
 }
 
-TEST(MessageDocuments, AFailedSaveIsReportedAndKeepsTheOldFile)
+TEST(TickerlyMessageDocuments, AFailedSaveIsReportedAndKeepsTheOldFile)
 {
     Rig rig;
     fillExample(rig.state());
@@ -162,7 +162,7 @@ TEST(MessageDocuments, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(rig.documents.SaveFile(), SaveOutcome::Cancelled);
 }
 
-TEST(MessageDocuments, OpensWhatItSaved)
+TEST(TickerlyMessageDocuments, OpensWhatItSaved)
 {
     Rig writer;
     fillExample(writer.state());
@@ -186,7 +186,7 @@ TEST(MessageDocuments, OpensWhatItSaved)
     EXPECT_EQ(reader.context.IniFile, reader.folder.file("tickerly.ini"));
 }
 
-TEST(MessageDocuments, AwkwardTextsSurviveARoundTrip)
+TEST(TickerlyMessageDocuments, AwkwardTextsSurviveARoundTrip)
 {
     const std::vector<std::string> texts = {
         "  leading and trailing  ",
@@ -218,7 +218,7 @@ TEST(MessageDocuments, AwkwardTextsSurviveARoundTrip)
     EXPECT_EQ(reader.state().txtDestination, "'x'");
 }
 
-TEST(MessageDocuments, ReadsTheEarlierLayout)
+TEST(TickerlyMessageDocuments, ReadsTheEarlierLayout)
 {
     Rig rig;
     rig.folder.write("old.tkr",
@@ -238,7 +238,7 @@ TEST(MessageDocuments, ReadsTheEarlierLayout)
     EXPECT_TRUE(rig.state().links.empty());
 }
 
-TEST(MessageDocuments, KeepsLinksAndBreaksWhenTheFirstMessageHasNoStyle)
+TEST(TickerlyMessageDocuments, KeepsLinksAndBreaksWhenTheFirstMessageHasNoStyle)
 {
     for (const bool withMessages : {true, false}) {
         SCOPED_TRACE(withMessages ? "first message without style" : "no messages");
@@ -280,7 +280,7 @@ const RefusedCase kRefusedCases[] = {
     {"link count beyond the links", "Count=2", "Count=3"},
 };
 
-TEST(MessageDocuments, RefusesADocumentThatDoesNotReadAndChangesNothing)
+TEST(TickerlyMessageDocuments, RefusesADocumentThatDoesNotReadAndChangesNothing)
 {
     for (const auto& c : kRefusedCases) {
         SCOPED_TRACE(c.name);
@@ -303,7 +303,7 @@ TEST(MessageDocuments, RefusesADocumentThatDoesNotReadAndChangesNothing)
     }
 }
 
-TEST(MessageDocuments, CancelledOpenChangesNothing)
+TEST(TickerlyMessageDocuments, CancelledOpenChangesNothing)
 {
     Rig rig;
     rig.editor.ButAdd_Click();
@@ -313,7 +313,7 @@ TEST(MessageDocuments, CancelledOpenChangesNothing)
     EXPECT_EQ(rig.context.IniFile, rig.folder.file("tickerly.ini"));
 }
 
-TEST(MessageDocuments, ClampsAStoredSpeedOutsideTheSlider)
+TEST(TickerlyMessageDocuments, ClampsAStoredSpeedOutsideTheSlider)
 {
     Rig rig;
     std::string document = kExampleDocument;

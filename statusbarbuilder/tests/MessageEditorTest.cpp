@@ -137,7 +137,7 @@ const StateCase kStateCases[] = {
 
 } // namespace
 
-TEST(MessageEditor, FollowsTheStateTable)
+TEST(TickerlyMessageEditor, FollowsTheStateTable)
 {
     for (const auto& c : kStateCases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +153,7 @@ TEST(MessageEditor, FollowsTheStateTable)
     }
 }
 
-TEST(MessageEditor, StartsWithThePlaceholderAndOneSecond)
+TEST(TickerlyMessageEditor, StartsWithThePlaceholderAndOneSecond)
 {
     Rig rig("[Browser]\r\nFile=/usr/bin/web\r\n");
     const EditorState& s = rig.state();
@@ -167,7 +167,7 @@ TEST(MessageEditor, StartsWithThePlaceholderAndOneSecond)
     EXPECT_EQ(rig.context.BrowserFile, "/usr/bin/web");
 }
 
-TEST(MessageEditor, AddStoresTheCurrentSettings)
+TEST(TickerlyMessageEditor, AddStoresTheCurrentSettings)
 {
     Rig rig;
     rig.editor.ButAdd_Click(); // the placeholder itself, untouched
@@ -189,7 +189,7 @@ TEST(MessageEditor, AddStoresTheCurrentSettings)
     EXPECT_FALSE(rig.context.FirstClick);
 }
 
-TEST(MessageEditor, FirstClickEmptiesThePlaceholderOnce)
+TEST(TickerlyMessageEditor, FirstClickEmptiesThePlaceholderOnce)
 {
     Rig rig;
     rig.editor.txtMainText_Click();
@@ -200,7 +200,7 @@ TEST(MessageEditor, FirstClickEmptiesThePlaceholderOnce)
     EXPECT_EQ(rig.state().txtMainText, "typed");
 }
 
-TEST(MessageEditor, LoadsAMessageOnlyIntoABlankBox)
+TEST(TickerlyMessageEditor, LoadsAMessageOnlyIntoABlankBox)
 {
     Rig rig;
     rig.editor.selectStyle(ScrollStyle::Scroll);
@@ -243,7 +243,7 @@ const SecondsCase kSecondsCases[] = {
     {"absurd is clamped", "1e300", 200, "5", false},
 };
 
-TEST(MessageEditor, StoredSpeedsOutsideTheSliderAreClampedOrRefused)
+TEST(TickerlyMessageEditor, StoredSpeedsOutsideTheSliderAreClampedOrRefused)
 {
     for (const auto& c : kSecondsCases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +260,7 @@ TEST(MessageEditor, StoredSpeedsOutsideTheSliderAreClampedOrRefused)
     }
 }
 
-TEST(MessageEditor, SliderBoxesShowSeconds)
+TEST(TickerlyMessageEditor, SliderBoxesShowSeconds)
 {
     EXPECT_EQ(MessageEditor::secondsText(1), "0.025");
     EXPECT_EQ(MessageEditor::secondsText(200), "5");
@@ -272,7 +272,7 @@ TEST(MessageEditor, SliderBoxesShowSeconds)
     EXPECT_EQ(rig.state().Text1, "5");
 }
 
-TEST(MessageEditor, UpdateReplacesTheSelectedMessage)
+TEST(TickerlyMessageEditor, UpdateReplacesTheSelectedMessage)
 {
     Rig rig;
     rig.addMessage("One");
@@ -291,7 +291,7 @@ TEST(MessageEditor, UpdateReplacesTheSelectedMessage)
     EXPECT_EQ(rig.state().txtMainText, "");
 }
 
-TEST(MessageEditor, DoubleClickInsertsBeforeTheSelectedMessage)
+TEST(TickerlyMessageEditor, DoubleClickInsertsBeforeTheSelectedMessage)
 {
     Rig rig;
     rig.addMessage("A");
@@ -314,7 +314,7 @@ TEST(MessageEditor, DoubleClickInsertsBeforeTheSelectedMessage)
     EXPECT_EQ(rig.state().messages[1].text, "A");
 }
 
-TEST(MessageEditor, ClearAsksAndKeepsLinksAndOptions)
+TEST(TickerlyMessageEditor, ClearAsksAndKeepsLinksAndOptions)
 {
     Rig rig;
     rig.addMessage("A");
@@ -331,7 +331,7 @@ TEST(MessageEditor, ClearAsksAndKeepsLinksAndOptions)
     EXPECT_EQ(rig.dialogs.lastMessage().buttons, platform::Buttons::YesNo);
 }
 
-TEST(MessageEditor, LinkButtonsNeedAWorkingDirectoryButEnterDoesNot)
+TEST(TickerlyMessageEditor, LinkButtonsNeedAWorkingDirectoryButEnterDoesNot)
 {
     Rig rig;
     EXPECT_EQ(rig.editor.vaBtn1_Click(), LinkOutcome::NeedsWorkingDirectory);
@@ -346,7 +346,7 @@ TEST(MessageEditor, LinkButtonsNeedAWorkingDirectoryButEnterDoesNot)
     EXPECT_EQ(rig.state().focus, Focus::Destination);
 }
 
-TEST(MessageEditor, AddsBrowsesAndRemovesLinks)
+TEST(TickerlyMessageEditor, AddsBrowsesAndRemovesLinks)
 {
     Rig rig("[Working Directory]\r\nDirectory=/home/ann/web\r\n");
     EXPECT_EQ(rig.editor.vaBtn1_Click(), LinkOutcome::Done);
@@ -398,7 +398,7 @@ const QuestionCase kQuestionCases[] = {
     {"Yes with a failed save stops", Answer::Yes, SaveOutcome::Failed, false, 1},
 };
 
-TEST(MessageEditor, NewOpenQuitAndCloseKeepWorkWhoseSaveDidNotHappen)
+TEST(TickerlyMessageEditor, NewOpenQuitAndCloseKeepWorkWhoseSaveDidNotHappen)
 {
     for (const auto& c : kQuestionCases) {
         SCOPED_TRACE(c.name);
@@ -434,7 +434,7 @@ TEST(MessageEditor, NewOpenQuitAndCloseKeepWorkWhoseSaveDidNotHappen)
     }
 }
 
-TEST(MessageEditor, QuestionsAreAskedOnlyWhenThereIsSomethingToLose)
+TEST(TickerlyMessageEditor, QuestionsAreAskedOnlyWhenThereIsSomethingToLose)
 {
     Rig rig;
     EXPECT_TRUE(rig.editor.ButQuit_Click()); // nothing touched yet
@@ -458,7 +458,7 @@ TEST(MessageEditor, QuestionsAreAskedOnlyWhenThereIsSomethingToLose)
     EXPECT_EQ(cancelled.dialogs.lastMessage().text, "Save changes to the current file?");
 }
 
-TEST(MessageEditor, NewEmptiesEverything)
+TEST(TickerlyMessageEditor, NewEmptiesEverything)
 {
     Rig rig;
     rig.addMessage("A");

@@ -26,7 +26,7 @@ const LoadCase kLoadCases[] = {
      {"On", "/home/ann/site", "/usr/bin/web"}},
 };
 
-TEST(OptionsSettings, ShowsTheStoredSettings)
+TEST(TickerlyOptionsSettings, ShowsTheStoredSettings)
 {
     for (const auto& c : kLoadCases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +43,7 @@ TEST(OptionsSettings, ShowsTheStoredSettings)
     }
 }
 
-TEST(OptionsSettings, OkWithoutAnAnimationChoiceKeepsTheStoredPaths)
+TEST(TickerlyOptionsSettings, OkWithoutAnAnimationChoiceKeepsTheStoredPaths)
 {
     TempFolder folder;
     folder.write("tickerly.ini", "[Browser]\r\nFile=/usr/bin/web\r\n[Working Directory]\r\nDirectory=/w\r\n");
@@ -61,7 +61,7 @@ TEST(OptionsSettings, OkWithoutAnAnimationChoiceKeepsTheStoredPaths)
               "Animations=On\r\n");
 }
 
-TEST(OptionsSettings, OkStoresAndAppliesTheBoxes)
+TEST(TickerlyOptionsSettings, OkStoresAndAppliesTheBoxes)
 {
     TempFolder folder;
     ProgramContext context;
@@ -83,7 +83,7 @@ TEST(OptionsSettings, OkStoresAndAppliesTheBoxes)
               "Directory=\r\n");
 }
 
-TEST(OptionsSettings, BrowsingCountsAtOnceButOnlyThePickerStores)
+TEST(TickerlyOptionsSettings, BrowsingCountsAtOnceButOnlyThePickerStores)
 {
     TempFolder folder;
     ProgramContext context;

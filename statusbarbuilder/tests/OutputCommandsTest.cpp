@@ -68,7 +68,7 @@ const GateCase kGateCases[] = {
     {"numbers read as truth values", "[Links]\r\nRemind=0\r\nForget=-1\r\n", 1, false, {false, true}},
 };
 
-TEST(LinksNotice, GateAndOptionsFollowTheStoredSettings)
+TEST(TickerlyLinksNotice, GateAndOptionsFollowTheStoredSettings)
 {
     for (const auto& c : kGateCases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +81,7 @@ TEST(LinksNotice, GateAndOptionsFollowTheStoredSettings)
     }
 }
 
-TEST(LinksNotice, StoresTheChoiceAndForgetSkipsTheNotice)
+TEST(TickerlyLinksNotice, StoresTheChoiceAndForgetSkipsTheNotice)
 {
     Rig rig;
     LinksNotice notice(rig.ini);
@@ -93,7 +93,7 @@ TEST(LinksNotice, StoresTheChoiceAndForgetSkipsTheNotice)
     EXPECT_TRUE(notice.isNeeded(3));
 }
 
-TEST(OutputCommands, PutsTheBlockOnTheClipboard)
+TEST(TickerlyOutputCommands, PutsTheBlockOnTheClipboard)
 {
     Rig rig;
     rig.context.PreviewMode = true;
@@ -107,7 +107,7 @@ TEST(OutputCommands, PutsTheBlockOnTheClipboard)
     EXPECT_EQ(rig.dialogs.lastMessage().caption, "Information");
 }
 
-TEST(OutputCommands, WritesThePreviewPageByteForByte)
+TEST(TickerlyOutputCommands, WritesThePreviewPageByteForByte)
 {
     Rig rig;
     rig.preview("/usr/bin/web");
@@ -126,7 +126,7 @@ TEST(OutputCommands, WritesThePreviewPageByteForByte)
     EXPECT_EQ(rig.folder.read("HTMLFile.HTM").substr(0, 39), "<html>\r\n<title> Multiline </title> \r\n<b");
 }
 
-TEST(OutputCommands, StartsTheBrowserWithAnArgumentListWhenNoBrowserAnswersDde)
+TEST(TickerlyOutputCommands, StartsTheBrowserWithAnArgumentListWhenNoBrowserAnswersDde)
 {
     Rig rig;
     EXPECT_EQ(rig.preview("/opt/my browser/web.bin"), PreviewOutcome::BrowserStarted);
@@ -137,7 +137,7 @@ TEST(OutputCommands, StartsTheBrowserWithAnArgumentListWhenNoBrowserAnswersDde)
     EXPECT_EQ(rig.dde.steps(), expected);
 }
 
-TEST(OutputCommands, HandsThePageToARunningBrowserOverDde)
+TEST(TickerlyOutputCommands, HandsThePageToARunningBrowserOverDde)
 {
     Rig rig;
     rig.dde.setServerRunning(true);
@@ -159,7 +159,7 @@ TEST(OutputCommands, HandsThePageToARunningBrowserOverDde)
     EXPECT_TRUE(rig.launcher.starts().empty());
 }
 
-TEST(OutputCommands, TheOneBrowserNamedNetscapeKeepsTheBlanks)
+TEST(TickerlyOutputCommands, TheOneBrowserNamedNetscapeKeepsTheBlanks)
 {
     Rig rig;
     rig.dde.setServerRunning(true);
@@ -170,7 +170,7 @@ TEST(OutputCommands, TheOneBrowserNamedNetscapeKeepsTheBlanks)
     EXPECT_EQ(rig.dde.steps()[4].item, ",0"); // an empty reply
 }
 
-TEST(OutputCommands, ReportsAMissingOrUnstartableBrowser)
+TEST(TickerlyOutputCommands, ReportsAMissingOrUnstartableBrowser)
 {
     Rig rig;
     EXPECT_EQ(rig.preview("   "), PreviewOutcome::NoBrowser);
@@ -189,7 +189,7 @@ TEST(OutputCommands, ReportsAMissingOrUnstartableBrowser)
     EXPECT_TRUE(rig.dialogs.records().empty());
 }
 
-TEST(OutputCommands, ReportsAPreviewPageThatCannotBeWritten)
+TEST(TickerlyOutputCommands, ReportsAPreviewPageThatCannotBeWritten)
 {
     Rig rig;
     rig.context.programFolder = rig.folder.file("missing");

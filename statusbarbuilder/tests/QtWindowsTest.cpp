@@ -72,7 +72,7 @@ struct WindowRig {
 
 } // namespace
 
-TEST(QtWindows, MainWindowStartsAsTheEditorSays)
+TEST(TickerlyWindows, MainWindowStartsAsTheEditorSays)
 {
     WindowRig rig;
     EXPECT_EQ(rig.window->windowTitle(), "Tickerly");
@@ -93,7 +93,7 @@ TEST(QtWindows, MainWindowStartsAsTheEditorSays)
         EXPECT_NE(rig.window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
-TEST(QtWindows, ControlsDriveTheFourLists)
+TEST(TickerlyWindows, ControlsDriveTheFourLists)
 {
     WindowRig rig;
     auto* text = rig.child<QLineEdit>("txtMainText");
@@ -120,7 +120,7 @@ TEST(QtWindows, ControlsDriveTheFourLists)
     EXPECT_TRUE(rig.child<QPushButton>("butUpdate")->isEnabled());
 }
 
-TEST(QtWindows, LinkButtonWithoutWorkingDirectoryOpensTheSettings)
+TEST(TickerlyWindows, LinkButtonWithoutWorkingDirectoryOpensTheSettings)
 {
     WindowRig rig;
     rig.child<QToolButton>("vaBtn1")->click();
@@ -134,7 +134,7 @@ TEST(QtWindows, LinkButtonWithoutWorkingDirectoryOpensTheSettings)
     EXPECT_EQ(destination->text(), "");
 }
 
-TEST(QtWindows, CloseBoxAsksLikeQuit)
+TEST(TickerlyWindows, CloseBoxAsksLikeQuit)
 {
     WindowRig rig;
     rig.window->show();
@@ -148,7 +148,7 @@ TEST(QtWindows, CloseBoxAsksLikeQuit)
     EXPECT_EQ(rig.dialogs.records().size(), 2u);
 }
 
-TEST(QtWindows, QuitAfterNoEndsTheProgramOnce)
+TEST(TickerlyWindows, QuitAfterNoEndsTheProgramOnce)
 {
     WindowRig rig;
     rig.window->show();
@@ -160,7 +160,7 @@ TEST(QtWindows, QuitAfterNoEndsTheProgramOnce)
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
 }
 
-TEST(QtWindows, ShiftRightClickOnTheBannerOpensTheAuthor)
+TEST(TickerlyWindows, ShiftRightClickOnTheBannerOpensTheAuthor)
 {
     WindowRig rig;
     auto* banner = rig.child<QWidget>("Picture5");
@@ -178,7 +178,7 @@ TEST(QtWindows, ShiftRightClickOnTheBannerOpensTheAuthor)
     EXPECT_EQ(rig.sounds.played, std::vector<std::string>{rig.folder.file("Sound2.wav")});
 }
 
-TEST(QtWindows, HelpOpensTheHelpFile)
+TEST(TickerlyWindows, HelpOpensTheHelpFile)
 {
     WindowRig rig;
     rig.child<QToolButton>("ButHelp")->click();
@@ -187,7 +187,7 @@ TEST(QtWindows, HelpOpensTheHelpFile)
     EXPECT_EQ(rig.launcher.starts()[0].arguments[0], rig.folder.file("tickerly.hlp"));
 }
 
-TEST(QtWindows, OptionsOkStoresTheBoxes)
+TEST(TickerlyWindows, OptionsOkStoresTheBoxes)
 {
     WindowRig rig("[Browser]\r\nFile=/usr/bin/web\r\n[Working Directory]\r\nDirectory=/w\r\n");
     rig.window->butOptions_Click();
@@ -208,7 +208,7 @@ TEST(QtWindows, OptionsOkStoresTheBoxes)
               "Animations=Off\r\n");
 }
 
-TEST(QtWindows, OptionsBrowsePicturesSetTheBoxes)
+TEST(TickerlyWindows, OptionsBrowsePicturesSetTheBoxes)
 {
     WindowRig rig;
     rig.window->butOptions_Click();
@@ -225,7 +225,7 @@ TEST(QtWindows, OptionsBrowsePicturesSetTheBoxes)
     EXPECT_EQ(rig.context.BrowserFile, "/opt/browser/run");
 }
 
-TEST(QtWindows, SplashDrawsTheFramesAndPlaysItsSound)
+TEST(TickerlyWindows, SplashDrawsTheFramesAndPlaysItsSound)
 {
     statusbarbuilder::testing::TempFolder folder;
     platform::ScriptedDialogs dialogs;
@@ -247,7 +247,7 @@ TEST(QtWindows, SplashDrawsTheFramesAndPlaysItsSound)
     EXPECT_EQ(splash.findChild<QLabel*>("Label2")->text(), "Tickerly v2.0");
 }
 
-TEST(QtWindows, CompileWithoutLinksGoesStraightToTheClipboard)
+TEST(TickerlyWindows, CompileWithoutLinksGoesStraightToTheClipboard)
 {
     WindowRig rig;
     rig.child<QPushButton>("ButAdd")->click();
@@ -257,7 +257,7 @@ TEST(QtWindows, CompileWithoutLinksGoesStraightToTheClipboard)
     EXPECT_EQ(rig.dialogs.lastMessage().caption, "Information");
 }
 
-TEST(QtWindows, CompileWithLinksShowsTheNoticeFirst)
+TEST(TickerlyWindows, CompileWithLinksShowsTheNoticeFirst)
 {
     WindowRig rig;
     rig.child<QPushButton>("ButAdd")->click();
@@ -285,7 +285,7 @@ TEST(QtWindows, CompileWithLinksShowsTheNoticeFirst)
     EXPECT_NE(rig.clipboard.text().find("<A HREF=\"a.htm\""), std::string::npos);
 }
 
-TEST(QtWindows, NoticeOkCarriesTheCommandOn)
+TEST(TickerlyWindows, NoticeOkCarriesTheCommandOn)
 {
     WindowRig rig("[Working Directory]\r\nDirectory=/home/ann/web\r\n[Browser]\r\nFile=/usr/bin/web\r\n");
     rig.child<QPushButton>("ButAdd")->click();
@@ -308,7 +308,7 @@ TEST(QtWindows, NoticeOkCarriesTheCommandOn)
     EXPECT_NE(rig.folder.read("tickerly.ini").find("[Links]\r\nRemind=True\r\nForget=False\r\n"), std::string::npos);
 }
 
-TEST(QtWindows, PreviewWithoutABrowserOpensTheSettings)
+TEST(TickerlyWindows, PreviewWithoutABrowserOpensTheSettings)
 {
     WindowRig rig;
     rig.child<QPushButton>("ButAdd")->click();
@@ -318,7 +318,7 @@ TEST(QtWindows, PreviewWithoutABrowserOpensTheSettings)
     EXPECT_EQ(rig.folder.read("HTMLFile.HTM").substr(0, 40), "<html>\r\n<title> Tickerly 2.0 </title> \r\n");
 }
 
-TEST(QtWindows, SaveAndOpenThroughTheToolbar)
+TEST(TickerlyWindows, SaveAndOpenThroughTheToolbar)
 {
     WindowRig rig;
     rig.child<QPushButton>("ButAdd")->click();
@@ -339,7 +339,7 @@ TEST(QtWindows, SaveAndOpenThroughTheToolbar)
     EXPECT_TRUE(rig.child<QToolButton>("ButCompile")->isEnabled());
 }
 
-TEST(QtWindows, FolderPickerStoresTheChosenFolderAtOnce)
+TEST(TickerlyWindows, FolderPickerStoresTheChosenFolderAtOnce)
 {
     WindowRig rig;
     std::filesystem::create_directories(rig.folder.path() / "site" / "pages");
@@ -365,7 +365,7 @@ TEST(QtWindows, FolderPickerStoresTheChosenFolderAtOnce)
     EXPECT_EQ(rig.folder.read("tickerly.ini"), "[Working Directory]\r\nDirectory=" + rig.folder.file("site/pages") + "\r\n");
 }
 
-TEST(QtWindows, BrowserIconAppearsOnlyForAFileThatExists)
+TEST(TickerlyWindows, BrowserIconAppearsOnlyForAFileThatExists)
 {
     WindowRig rig;
     auto* preview = rig.child<QToolButton>("butPreview");

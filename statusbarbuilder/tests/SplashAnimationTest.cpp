@@ -41,7 +41,7 @@ struct Recorder : SplashCanvas, SoundPlayer {
 
 } // namespace
 
-TEST(SplashAnimation, CentresPicturesRoundingHalvesToEven)
+TEST(TickerlySplashAnimation, CentresPicturesRoundingHalvesToEven)
 {
     EXPECT_EQ(centredPosition(125, 50), 100);
     EXPECT_EQ(centredPosition(125, 51), 100); // 99.5
@@ -50,7 +50,7 @@ TEST(SplashAnimation, CentresPicturesRoundingHalvesToEven)
     EXPECT_EQ(centredPosition(176, 43), 154); // 154.5
 }
 
-TEST(SplashAnimation, DrawsSevenMaskedFramesWithSoundsAndPauses)
+TEST(TickerlySplashAnimation, DrawsSevenMaskedFramesWithSoundsAndPauses)
 {
     platform::ManualTimeSource clock;
     clock.setAutoAdvance(1);
@@ -72,7 +72,7 @@ TEST(SplashAnimation, DrawsSevenMaskedFramesWithSoundsAndPauses)
     EXPECT_LE(elapsed, 2860);
 }
 
-TEST(SplashAnimation, PausesAfterTheRightFrames)
+TEST(TickerlySplashAnimation, PausesAfterTheRightFrames)
 {
     const int expected[] = {0, 0, 100, 80, 80, 80, 2500};
     for (int frame = 1; frame <= kSplashFrameCount; ++frame)

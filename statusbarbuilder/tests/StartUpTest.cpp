@@ -25,7 +25,7 @@ const SplashCase kSplashCases[] = {
      true, ""},
 };
 
-TEST(StartUp, DecidesTheSplashFromTheSettings)
+TEST(TickerlyStartUp, DecidesTheSplashFromTheSettings)
 {
     for (const auto& c : kSplashCases) {
         SCOPED_TRACE(c.name);

@@ -6,7 +6,7 @@
 
 using namespace statusbarbuilder;
 
-TEST(TextHelpers, InStrLastFindsTheLastOccurrence)
+TEST(TickerlyTextHelpers, InStrLastFindsTheLastOccurrence)
 {
     EXPECT_EQ(InStrLast(0, "a\\b\\", "\\"), 4u);
     EXPECT_EQ(InStrLast(3, "a\\b\\", "\\"), 2u);
@@ -17,7 +17,7 @@ TEST(TextHelpers, InStrLastFindsTheLastOccurrence)
     EXPECT_EQ(InStrLast(99, "a/b", "/"), 2u);
 }
 
-TEST(TextHelpers, SplitsPathsAndNames)
+TEST(TickerlyTextHelpers, SplitsPathsAndNames)
 {
     EXPECT_EQ(FileNameOfPath("/usr/bin/netscape.exe"), "netscape.exe");
     EXPECT_EQ(FileNameOfPath("/dir/"), "");
@@ -48,7 +48,7 @@ const ReplaceCase kReplaceCases[] = {
     {"longer find", "one two one", "one", "1", CompareMode::CaseSensitive, "1 two 1"},
 };
 
-TEST(TextHelpers, ReplaceAllInPlace)
+TEST(TickerlyTextHelpers, ReplaceAllInPlace)
 {
     for (const auto& c : kReplaceCases) {
         SCOPED_TRACE(c.name);
@@ -58,7 +58,7 @@ TEST(TextHelpers, ReplaceAllInPlace)
     }
 }
 
-TEST(TextHelpers, FileExists)
+TEST(TickerlyTextHelpers, FileExists)
 {
     statusbarbuilder::testing::TempFolder folder;
     folder.write("here.txt", "x");
