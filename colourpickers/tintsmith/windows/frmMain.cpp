@@ -26,6 +26,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace tintsmith {
 namespace {
 
@@ -559,7 +562,6 @@ QWidget* frmMain::buildPalettePage()
     for (int row = 0; row < kTargetCount; ++row) {
         auto* button = new QPushButton(QString::fromLatin1(kTargetNames[row].choiceCaption), page);
         button->setObjectName(QString::fromLatin1(kTargetNames[row].choiceButton));
-        button->setAutoDefault(false);
         button->setGeometry(28, 12 + row * 31, 240, 26);
         connect(button, &QPushButton::clicked, this, handlers[row]);
     }
