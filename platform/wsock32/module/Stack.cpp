@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace wsock32 {
@@ -101,6 +102,9 @@ struct SocketEntry {
     bool writeArmed = false;
     bool acceptArmed = true;
     bool closePosted = false;
+    // An error the notification thread took from the socket while looking at it (a reset); the
+    // next send or receive reports it, as the system would have.
+    int pendingErrno = 0;
 };
 
 struct Request {
@@ -211,6 +215,7 @@ void handleReady(SOCKET handle, SocketEntry& entry, short revents)
             notify(handle, entry, FD_CLOSE, 0);
         } else if (errno != EAGAIN && errno != EINTR) {
             entry.closePosted = true;
+            entry.pendingErrno = errno;
             notify(handle, entry, FD_CLOSE, errorFromErrno(errno));
         }
     }
@@ -340,6 +345,11 @@ HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupW
             t_lastError = WSAEFAULT;
             return 0;
         }
+#ifdef WSOCK32_REFUSING_LOOKUPS
+        // A variant of the module that cannot start a look-up, for the callers' tests.
+        t_lastError = WSAENOBUFS;
+        return 0;
+#endif
         handle = ++s.lastRequest;
         s.requests[handle] = Request{window, message, buf, buflen};
     }
@@ -675,6 +685,10 @@ int wsRecv(SOCKET s, char* buf, int len, int flags)
             return SOCKET_ERROR;
         if (entry->state != SocketState::Connected)
             return fail(WSAENOTCONN);
+        if (const int pending = std::exchange(entry->pendingErrno, 0)) {
+            entry->readArmed = true;
+            return fail(errorFromErrno(pending));
+        }
         fd = entry->fd;
         nonBlocking = entry->nonBlocking;
     }
@@ -715,6 +729,8 @@ int wsSend(SOCKET s, const char* buf, int len, int flags)
             return SOCKET_ERROR;
         if (entry->state != SocketState::Connected)
             return fail(WSAENOTCONN);
+        if (const int pending = std::exchange(entry->pendingErrno, 0))
+            return fail(errorFromErrno(pending));
         fd = entry->fd;
         nonBlocking = entry->nonBlocking;
     }
