@@ -1,0 +1,76 @@
+#pragma once
+// The program-wide state of the socket component: the library object, start-up and clean-up of
+// Windows Sockets, the queue of deferred notifications and the shared time-out list.
+
+#include "platform/msgwindow/MessageWindow.h"
+#include "platform/wsock32/Winsock.h"
+#include "socketclient/logic/tWinsockAPI.h"
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class EventPump;
+class TimeSource;
+class Timer;
+} // namespace platform
+
+namespace socketclient {
+
+class TSockCtrl;
+
+// What the component takes from the program around it.
+struct SockServices {
+    // Runs the message loop once over the waiting messages (the waited look-ups pump it). Without
+    // one, the posted window messages are handled directly.
+    platform::EventPump* pump = nullptr;
+    // The shared 1000 ms time-out timer. Without one, no time-out runs.
+    platform::TimeSource* timeSource = nullptr;
+    // True while the application is ending.
+    std::function<bool()> isTerminating;
+    // The application's exception handler: what an event handler throws inside the notification
+    // window goes here and never reaches the event loop.
+    std::function<void(std::exception_ptr)> exceptionHandler;
+};
+
+// A select notification held back while a waited look-up runs.
+struct PendingNotification {
+    unsigned message;
+    platform::WParam wParam;
+    platform::LParam lParam;
+    TSockCtrl* target; // nullptr once dropped; skipped at replay
+};
+
+struct SockUnitState {
+    std::unique_ptr<tWinsockAPI> WinsockAPI;
+    platform::winsock::WSAData WinsockData{};
+    int StartupResult = 0;
+    int ComponentCount = 0;
+    int WaitsInProgress = 0;
+    std::deque<PendingNotification> PendingNotifications;
+    std::unique_ptr<platform::Timer> TimeOutTimer;
+    TSockCtrl* TimeOutList = nullptr; // the newest first
+    int TimeOutCount = 0;
+    SockServices services;
+};
+
+SockUnitState& sockUnit();
+
+// Makes the library object (nothing is loaded yet) and takes the program's services.
+void SockUnitInit(SockServices services = {});
+void SockUnitExit();
+
+// Makes the library object when there is none; tells whether Windows Sockets is started.
+bool WinsockStarted();
+tWinsockAPI& WinsockAPI();
+// Raises ESockError with template 20016 when start-up fails.
+void StartWinsock();
+// Never throws.
+void StopWinsock();
+
+// Hands an exception to the application's exception handler, or drops it.
+void reportToApplication(std::exception_ptr error) noexcept;
+
+} // namespace socketclient
