@@ -93,6 +93,82 @@ WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view 
     return {true, {}};
 }
 
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
+    : m_path(path)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    m_temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    m_fd = ::mkstemp(m_temporary.data());
+    if (m_fd < 0) {
+        m_error = std::strerror(errno);
+        m_temporary.clear();
+        return;
+    }
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(m_fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(m_fd, 0666 & ~mask);
+    }
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    discard();
+}
+
+void AtomicFileWriter::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+}
+
+void AtomicFileWriter::fail(int error)
+{
+    m_error = std::strerror(error);
+    discard();
+}
+
+bool AtomicFileWriter::write(std::string_view bytes)
+{
+    if (m_fd < 0)
+        return false;
+    if (!writeAll(m_fd, bytes)) {
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
+WriteResult AtomicFileWriter::commit()
+{
+    if (m_fd < 0)
+        return {false, m_error.empty() ? std::string("The file was already written") : m_error};
+    if (::fsync(m_fd) != 0) {
+        fail(errno);
+        return {false, m_error};
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        fail(errno);
+        return {false, m_error};
+    }
+    if (std::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        fail(errno);
+        return {false, m_error};
+    }
+    m_temporary.clear();
+    m_error = "The file was already written";
+    return {true, {}};
+}
+
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path)
 {
     auto bytes = readFile(path);

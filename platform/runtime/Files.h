@@ -23,6 +23,30 @@ struct WriteResult {
 // On any failure the old file is untouched and the temporary file is gone.
 WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes a file piece by piece, for texts too long to build whole first: the pieces go to a
+// temporary file in the same folder, and commit() flushes it and renames it over `path`. A
+// writer that fails, or is destroyed without a commit, leaves the old file as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::filesystem::path& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // False once anything has failed; later writes are ignored and commit() gives the reason.
+    bool write(std::string_view bytes);
+    WriteResult commit();
+
+private:
+    void fail(int error);
+    void discard();
+
+    std::filesystem::path m_path;
+    std::string m_temporary;
+    int m_fd = -1;
+    std::string m_error;
+};
+
 // Lines read with any line end; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
 
