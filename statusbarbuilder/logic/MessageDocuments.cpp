@@ -6,7 +6,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/DialogService.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -103,22 +102,6 @@ std::string secondsText(float seconds)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(seconds));
     return buffer;
-}
-
-int sliderFor(float seconds)
-{
-    const double position = std::nearbyint(static_cast<double>(seconds) * MessageEditor::kSliderUnitsPerSecond);
-    return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(MessageEditor::kSliderMaximum)));
-}
-
-// The box beside a slider: the stored text, or the end of the range a value outside it was
-// clamped to.
-std::string boxText(float seconds, const std::string& stored)
-{
-    const double position = std::nearbyint(static_cast<double>(seconds) * MessageEditor::kSliderUnitsPerSecond);
-    if (position < 0 || position > MessageEditor::kSliderMaximum)
-        return MessageEditor::secondsText(sliderFor(seconds));
-    return stored;
 }
 
 bool isReadOnlyFile(const std::string& path)
@@ -246,15 +229,17 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
     const auto delay = readSeconds(m_ini.ReadIni("Delay", "Scroll"));
     if (!delay)
         return fail("the speed is not a number");
-    content.Slider1 = sliderFor(*delay);
-    content.Text1 = boxText(*delay, secondsText(*delay));
+    const auto speed = MessageEditor::sliderSettingFor(*delay, secondsText(*delay));
+    content.Slider1 = speed.slider;
+    content.Text1 = speed.box;
     if (currentLayout) {
         const std::string breakText = m_ini.ReadIni("Break", "Scroll");
         const auto breakTime = readSeconds(breakText);
         if (!breakTime)
             return fail("the break time is not a number");
-        content.Slider2 = sliderFor(*breakTime);
-        content.txtBreak = boxText(*breakTime, breakText);
+        const auto pause = MessageEditor::sliderSettingFor(*breakTime, breakText);
+        content.Slider2 = pause.slider;
+        content.txtBreak = pause.box;
     } else {
         content.Slider2 = content.Slider1;
         content.txtBreak = content.Text1;

@@ -208,10 +208,9 @@ void MessageEditor::loadSeconds(const std::string& seconds, int& slider, std::st
                            platform::Buttons::Ok, std::nullopt});
         return;
     }
-    const double position = std::nearbyint(*value * kSliderUnitsPerSecond);
-    slider = static_cast<int>(std::clamp(position, 0.0, static_cast<double>(kSliderMaximum)));
-    // A value outside the slider's range shows as the end it was clamped to.
-    box = position == slider ? seconds : secondsText(slider);
+    SliderSetting setting = sliderSettingFor(*value, seconds);
+    slider = setting.slider;
+    box = std::move(setting.box);
 }
 
 void MessageEditor::List1_MouseDown(int index)
@@ -368,13 +367,11 @@ std::string MessageEditor::GetScrollStyleCode() const
     return styleCodeOf(m_state.style);
 }
 
-std::optional<int> MessageEditor::sliderValueFor(const std::string& seconds)
+MessageEditor::SliderSetting MessageEditor::sliderSettingFor(double seconds, const std::string& text)
 {
-    const std::optional<double> value = parseSeconds(seconds);
-    if (!value)
-        return std::nullopt;
-    const double position = std::nearbyint(*value * kSliderUnitsPerSecond);
-    return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(kSliderMaximum)));
+    const double position = std::nearbyint(seconds * kSliderUnitsPerSecond);
+    const int slider = static_cast<int>(std::clamp(position, 0.0, static_cast<double>(kSliderMaximum)));
+    return {slider, position == slider ? text : secondsText(slider)};
 }
 
 std::string MessageEditor::secondsText(int sliderValue)

@@ -112,9 +112,13 @@ public:
     // The style code of the selected option: "4", "6", "7" or "" when none is selected.
     std::string GetScrollStyleCode() const;
 
-    // Slider position for a seconds text: clamped into the slider's range; nothing when the text
-    // is not a number.
-    static std::optional<int> sliderValueFor(const std::string& seconds);
+    struct SliderSetting {
+        int slider = 0;
+        std::string box;
+    };
+    // The slider position and box text for `seconds`, stored as `text`. A value outside the
+    // slider's range is clamped, and the box then shows the end it was clamped to.
+    static SliderSetting sliderSettingFor(double seconds, const std::string& text);
     // "1.5" for 60, "0.025" for 1.
     static std::string secondsText(int sliderValue);
 
