@@ -375,3 +375,21 @@ TEST(TickerlyWindows, BrowserIconAppearsOnlyForAFileThatExists)
     rig.window->ShowBrowserIcon(rig.folder.file("tickerly.ini"));
     EXPECT_NE(preview->icon().cacheKey(), before);
 }
+
+TEST(TickerlyWindows, KeyboardSelectionIsTheOneRemoveActsOn)
+{
+    WindowRig rig;
+    rig.window->editor().txtMainText_Change("A");
+    rig.window->editor().ButAdd_Click();
+    rig.window->editor().txtMainText_Change("B");
+    rig.window->editor().ButAdd_Click();
+    rig.window->refresh();
+    auto* list = rig.child<QListWidget>("List1");
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    rig.window->editor().butRemoveItem_Click();
+    rig.window->refresh();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "A");
+}

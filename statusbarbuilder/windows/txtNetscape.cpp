@@ -349,6 +349,11 @@ void txtNetscape::connectControls()
         });
     }
 
+    // A selection moved with the keyboard is the selected message too.
+    connect(m_List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_refreshing)
+            m_editor.state().selectedMessage = row;
+    });
     connect(m_txtDestination, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_editor.state().txtDestination = fromQString(text); });
     connect(m_txtDestination, &QLineEdit::returnPressed, this,
