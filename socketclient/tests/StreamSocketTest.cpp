@@ -173,14 +173,28 @@ TEST(StreamSocket, ReportsASocketThatCannotBeMade)
     auto client = TClientSocket::New();
     client->SetAddress("127.0.0.1");
     client->SetPort("1");
+    // Open once on the full limit first, so that anything the process sets up on its first
+    // connection attempt (the sanitizers read their own files) is there before the limit tightens.
+    RefusingPort refusing;
+    client->SetPort(std::to_string(refusing.port()));
+    client->Open(TStreamSocket::Create);
     rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);
     rlimit tight = saved;
     tight.rlim_cur = static_cast<rlim_t>(lowestFreeDescriptor());
     setrlimit(RLIMIT_NOFILE, &tight);
-    const std::string message = messageOf([&] { client->Open(TStreamSocket::Create); });
+    std::exception_ptr error;
+    try {
+        client->Open(TStreamSocket::Create);
+    } catch (...) {
+        error = std::current_exception();
+    }
     setrlimit(RLIMIT_NOFILE, &saved);
-    EXPECT_EQ(message, "Error 10024 (Too many open files) creating new socket");
+    EXPECT_EQ(messageOf([&] {
+                  if (error)
+                      std::rethrow_exception(error);
+              }),
+              "Error 10024 (Too many open files) creating new socket");
 }
 
 TEST(StreamSocket, GivesThePeerNameOfAConnection)
