@@ -92,9 +92,11 @@ void BM_InsertIntoDocument(benchmark::State& state)
     EndChooser chooser;
     SilentProgress progress;
     const auto original = documentWithTable();
+    std::vector<std::string> lines;
     for (auto _ : state) {
+        // A fresh copy of the document, the last result freed outside the measured time.
         state.PauseTiming();
-        auto lines = original;
+        lines = original;
         state.ResumeTiming();
         benchmark::DoNotOptimize(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
     }

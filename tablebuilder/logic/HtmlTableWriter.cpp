@@ -10,6 +10,7 @@
 #include "platform/ui/DialogService.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace tablebuilder {
@@ -18,20 +19,9 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-void appendRows(std::string& out, const TableGrid& grid, const TFont& gridFont,
-                const std::string& htmlColor)
-{
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        out += "<TR>";
-        out += kLineEnd;
-        for (int c = 1; c < grid.colCount(); ++c) {
-            out += cellLine(grid, gridFont, c, r, htmlColor);
-            out += kLineEnd;
-        }
-        out += "</TR>";
-        out += kLineEnd;
-    }
-}
+// The export is handed on in pieces of about this size, so that a long table never has to be
+// held whole as text.
+constexpr std::size_t kPieceSize = 1 << 20;
 
 std::string fontPart(const TFont& font, const TFont& gridFont)
 {
@@ -71,14 +61,17 @@ DocumentSplice placeTable(const FoundTable& found, std::size_t lineCount)
     return splice;
 }
 
-// The lines that one cell line occupies in the document; a cell text with line breaks spans
-// several, whatever its line ends.
-void appendCellLines(std::vector<std::string>& block, const std::string& line)
+bool hasLineBreak(const std::string& text)
+{
+    return text.find('\r') != std::string::npos || text.find('\n') != std::string::npos;
+}
+
+// A cell line whose text has line breaks takes one document line per text line, whatever the
+// line ends are, so the lines after it stay where they belong.
+void appendBrokenLine(std::vector<std::string>& lines, const std::string& line)
 {
     auto parts = platform::splitLines(line);
-    if (parts.empty())
-        parts.emplace_back();
-    std::move(parts.begin(), parts.end(), std::back_inserter(block));
+    std::move(parts.begin(), parts.end(), std::back_inserter(lines));
 }
 
 } // namespace
@@ -106,20 +99,32 @@ TableColorScope::~TableColorScope()
         m_attributes.TableColor = HTMLToColorText(m_html);
 }
 
+void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFont, int col,
+                    int row, const std::string& htmlColor)
+{
+    const char* tag = row == 1 && grid.hasHeaderMarker() ? "TH" : "TD";
+    const TFontInfo* info = grid.fontInfo(col, row);
+    const bool withFont = info && opensFontPart(info->Font, gridFont);
+
+    out.append("<").append(tag).append(" ");
+    if (info && !info->AlignText.empty())
+        out.append("ALIGN=").append(info->AlignText).append(" ");
+    out.append("BGCOLOR=\"").append(htmlColor).append("\">");
+    if (withFont)
+        out.append(fontPart(info->Font, gridFont)).append(">");
+    out.append(grid.text(col, row));
+    if (withFont)
+        out.append("</FONT>");
+    out.append("</").append(tag).append(">");
+}
+
 std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
                      const std::string& htmlColor)
 {
-    const std::string tag = row == 1 && grid.hasHeaderMarker() ? "TH" : "TD";
-    const TFontInfo* info = grid.fontInfo(col, row);
-    const std::string& text = grid.text(col, row);
-
-    std::string line = "<" + tag + " ";
-    if (info && !info->AlignText.empty())
-        line += "ALIGN=" + info->AlignText + " ";
-    line += "BGCOLOR=\"" + htmlColor + "\">";
-    if (!info || !opensFontPart(info->Font, gridFont))
-        return line + text + "</" + tag + ">";
-    return line + fontPart(info->Font, gridFont) + ">" + text + "</FONT></" + tag + ">";
+    std::string line;
+    line.reserve(grid.text(col, row).size() + htmlColor.size() + 32);
+    appendCellLine(line, grid, gridFont, col, row, htmlColor);
+    return line;
 }
 
 std::string fileOpeningTag(const TableAttributes& attributes)
@@ -150,14 +155,32 @@ std::string documentOpeningTag(const TableAttributes& attributes)
     return tag + ">";
 }
 
-std::string tableFileText(const TableGrid& grid, const TFont& gridFont,
-                          const TableAttributes& attributes, const std::string& htmlColor)
+bool writeTableText(const TableGrid& grid, const TFont& gridFont,
+                    const TableAttributes& attributes, const std::string& htmlColor,
+                    const std::function<bool(std::string_view)>& emit)
 {
-    std::string out = fileOpeningTag(attributes) + kLineEnd;
-    appendRows(out, grid, gridFont, htmlColor);
-    out += "</TABLE>";
-    out += kLineEnd;
-    return out;
+    std::string piece;
+    piece.reserve(kPieceSize + 4096);
+    piece += fileOpeningTag(attributes);
+    piece += kLineEnd;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        piece += "<TR>";
+        piece += kLineEnd;
+        for (int c = 1; c < grid.colCount(); ++c) {
+            appendCellLine(piece, grid, gridFont, c, r, htmlColor);
+            piece += kLineEnd;
+        }
+        piece += "</TR>";
+        piece += kLineEnd;
+        if (piece.size() >= kPieceSize) {
+            if (!emit(piece))
+                return false;
+            piece.clear();
+        }
+    }
+    piece += "</TABLE>";
+    piece += kLineEnd;
+    return emit(piece);
 }
 
 HtmlTableWriter::HtmlTableWriter(TableEditor& editor, platform::DialogService& dialogs)
@@ -175,13 +198,14 @@ ExportResult HtmlTableWriter::ExportHTMLClick()
     if (!chosen)
         return ExportResult::Cancelled;
 
-    std::string text;
+    platform::WriteResult written;
     {
-        TableColorScope color(m_editor.attributes());
-        text = tableFileText(m_editor.grid(), m_editor.gridFont(), m_editor.attributes(),
-                             color.html());
+        const TableColorScope color(m_editor.attributes());
+        platform::AtomicFileWriter file(chosen->fileName);
+        writeTableText(m_editor.grid(), m_editor.gridFont(), m_editor.attributes(), color.html(),
+                       [&file](std::string_view piece) { return file.write(piece); });
+        written = file.commit();
     }
-    const auto written = platform::writeFileAtomic(chosen->fileName, text);
     if (!written) {
         m_dialogs.error("Cellforge", "Cannot write \"" + chosen->fileName + "\": " + written.error);
         return ExportResult::Failed;
@@ -206,28 +230,37 @@ std::optional<DocumentSplice> HtmlTableWriter::InsertHTMLIntoCurrentDocument(
 
     const TableGrid& grid = m_editor.grid();
     DocumentSplice splice = placeTable(*found, lines.size());
-    std::vector<std::string>& block = splice.lines;
-    block.reserve(static_cast<std::size_t>(grid.rowCount()) * (grid.colCount() + 1) + 2);
-    block.push_back(documentOpeningTag(attributes));
+    const auto blockSize = static_cast<std::size_t>(grid.rowCount()) * (grid.colCount() + 1) + 2;
+
+    // One splice of the whole block, however long the document is: the lines before, the
+    // block and the lines after go once into the new list.
+    std::vector<std::string> result;
+    result.reserve(lines.size() - static_cast<std::size_t>(splice.removeCount) + blockSize);
+    const auto first = lines.begin() + splice.start;
+    std::move(lines.begin(), first, std::back_inserter(result));
+    result.push_back(documentOpeningTag(attributes));
     const double end = found->end;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (end > 0) {
-            // The line reached so far, measured back to the row start as the bar always was.
-            const double reached = splice.start + static_cast<double>(block.size()) - 1;
+            // The last line written so far, measured back to the row start as the bar always was.
+            const double reached = static_cast<double>(result.size()) - 1;
             const double back = r == 1 ? 0 : grid.colCount();
             progress.setProgressPosition(progressPosition((reached - back) / end));
         }
-        block.emplace_back("<TR>");
-        for (int c = 1; c < grid.colCount(); ++c)
-            appendCellLines(block, cellLine(grid, m_editor.gridFont(), c, r, color.html()));
-        block.emplace_back("</TR>");
+        result.emplace_back("<TR>");
+        for (int c = 1; c < grid.colCount(); ++c) {
+            std::string line = cellLine(grid, m_editor.gridFont(), c, r, color.html());
+            if (hasLineBreak(grid.text(c, r)))
+                appendBrokenLine(result, line);
+            else
+                result.push_back(std::move(line));
+        }
+        result.emplace_back("</TR>");
     }
-    block.emplace_back("</TABLE>");
-
-    // One splice of the whole block, however long the document is.
-    const auto first = lines.begin() + splice.start;
-    const auto afterRemoved = lines.erase(first, first + splice.removeCount);
-    lines.insert(afterRemoved, block.begin(), block.end());
+    result.emplace_back("</TABLE>");
+    splice.insertedCount = static_cast<int>(result.size()) - splice.start;
+    std::move(first + splice.removeCount, lines.end(), std::back_inserter(result));
+    lines.swap(result);
     progress.hideProgress();
     return splice;
 }

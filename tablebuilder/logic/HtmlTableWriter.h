@@ -3,8 +3,10 @@
 
 #include "tablebuilder/logic/TableFinder.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -41,21 +43,26 @@ std::string tableColorToHtml(const std::string& tableColor);
 // One cell's line: "<TD BGCOLOR="#FFFFFF">Price</TD>" and its formatted forms.
 std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
                      const std::string& htmlColor);
+// The same line appended to `out`, for writers that build one long text.
+void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFont, int col,
+                    int row, const std::string& htmlColor);
 
 // The TABLE tag of a file export and of an insertion into the document; the two differ when
 // attributes are empty.
 std::string fileOpeningTag(const TableAttributes& attributes);
 std::string documentOpeningTag(const TableAttributes& attributes);
 
-// The whole file a file export writes, each line ended by CR LF.
-std::string tableFileText(const TableGrid& grid, const TFont& gridFont,
-                          const TableAttributes& attributes, const std::string& htmlColor);
-
-// A change of the document's lines: `removeCount` lines from `start` replaced by `lines`.
+// The file a file export writes, each line ended by CR LF, handed to `emit` in pieces; stops
+// with false as soon as `emit` gives false.
+bool writeTableText(const TableGrid& grid, const TFont& gridFont,
+                    const TableAttributes& attributes, const std::string& htmlColor,
+                    const std::function<bool(std::string_view)>& emit);
+// A change of the document's lines: `removeCount` lines from `start` replaced by the
+// `insertedCount` lines that now stand at `start`.
 struct DocumentSplice {
     int start = 0;
     int removeCount = 0;
-    std::vector<std::string> lines;
+    int insertedCount = 0;
 };
 
 enum class ExportResult { Written, Cancelled, Failed };

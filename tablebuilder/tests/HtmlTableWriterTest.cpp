@@ -299,6 +299,7 @@ TEST(HtmlTableWriter, InsertedCellWithLineBreaksTakesSeveralLines)
     ASSERT_TRUE(splice);
     EXPECT_EQ(splice->start, 1);
     EXPECT_EQ(splice->removeCount, 0);
+    EXPECT_EQ(splice->insertedCount, 7);
     EXPECT_EQ(lines, (std::vector<std::string>{"<BODY>", "<TABLE BORDER>", "<TR>",
                                                "<TD BGCOLOR=\"#FFFFFF\">a", "b</TD>",
                                                "<TD BGCOLOR=\"#FFFFFF\">c</TD>", "</TR>",

@@ -22,16 +22,17 @@ std::vector<std::string> editorLines(const QPlainTextEdit& editor)
     return lines;
 }
 
-void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice)
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
+                 const std::vector<std::string>& lines)
 {
     QTextDocument* document = editor.document();
     const int blockCount = document->blockCount();
     const int documentEnd = document->characterCount() - 1;
 
     QStringList newLines;
-    newLines.reserve(static_cast<qsizetype>(splice.lines.size()));
-    for (const auto& line : splice.lines)
-        newLines.append(platform::toQString(line));
+    newLines.reserve(splice.insertedCount);
+    for (int i = splice.start; i < splice.start + splice.insertedCount; ++i)
+        newLines.append(platform::toQString(lines[static_cast<std::size_t>(i)]));
     QString text = newLines.join(QChar('\n'));
 
     int from = documentEnd;

@@ -15,7 +15,9 @@ std::vector<std::string> editorLines(const QPlainTextEdit& editor);
 
 // Replaces the splice's lines in the editor with one edit, so the rest of the text, the undo
 // history and the modified mark behave as for any other edit. `lineCount` is the number of
-// lines the editor held before; a splice past them first fills in the empty lines between.
-void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice);
+// lines the editor held before and `lines` the document after the change; a splice past the
+// old lines first fills in the empty lines between.
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
+                 const std::vector<std::string>& lines);
 
 } // namespace tablebuilder

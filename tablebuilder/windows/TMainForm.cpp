@@ -581,7 +581,7 @@ void TMainForm::InsertHTMLIntoCurrentDocument()
     const auto splice = m_writer.InsertHTMLIntoCurrentDocument(lines, m_chooser, *SearchDlg);
     if (!splice)
         return;
-    applySplice(*RichEdit1, lineCount, *splice);
+    applySplice(*RichEdit1, lineCount, *splice, lines);
     CloseButton->setEnabled(true);
     Close1->setEnabled(true);
 }
