@@ -57,6 +57,7 @@ std::string documentOpeningTag(const TableAttributes& attributes);
 bool writeTableText(const TableGrid& grid, const TFont& gridFont,
                     const TableAttributes& attributes, const std::string& htmlColor,
                     const std::function<bool(std::string_view)>& emit);
+
 // A change of the document's lines: `removeCount` lines from `start` replaced by the
 // `insertedCount` lines that now stand at `start`.
 struct DocumentSplice {
