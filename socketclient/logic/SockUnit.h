@@ -1,6 +1,11 @@
 #pragma once
 // The program-wide state of the socket component: the library object, start-up and clean-up of
 // Windows Sockets, the queue of deferred notifications and the shared time-out list.
+//
+// A Qt program sets it up once, after its QApplication: it keeps a platform::QtMessageDispatch
+// alive (so the notification windows are served by Qt's event loop) and calls SockUnitInit with
+// its event pump, time source and exception handler; at its end it calls SockUnitExit. The
+// module "wsock32.dll" is found beside the program's executable.
 
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/wsock32/Winsock.h"

@@ -100,8 +100,18 @@ TSockCtrl::~TSockCtrl()
     }
     m_asyncList.reset();
     SockUnitState& unit = sockUnit();
-    if (--unit.ComponentCount <= 0)
+    if (--unit.ComponentCount <= 0) {
         StopWinsock();
+    } else if (unit.WaitsInProgress == 0) {
+        // The replay message of a wait may have been on its way to this window: hand the replay
+        // to the window of a component that still has notifications waiting.
+        for (const auto& node : unit.PendingNotifications) {
+            if (node.target) {
+                platform::postMessage(node.target->Handle(), kReplayNotification, 0, 0);
+                break;
+            }
+        }
+    }
     platform::destroyMessageWindow(m_handle);
 }
 

@@ -101,6 +101,7 @@ struct EventLog {
             lines.push_back("connect " + std::to_string(socket->LastError()));
         };
         client.OnDisconnect = [this](TSockCtrl*, TSocketBase*) { lines.push_back("disconnect"); };
+        client.OnWrite = [this](TSockCtrl*, TSocketBase*) { lines.push_back("write"); };
         if (receive) {
             client.OnRead = [this](TSockCtrl* sender, TSocketBase* socket) {
                 if (!sender->Connected())
@@ -137,7 +138,7 @@ TEST(ClientSocket, ConnectsSendsReadsInPiecesAndClosesWithEveryInfoCodeInOrder)
     EXPECT_EQ(log.data, reply);
     EXPECT_EQ(server.received(), request);
     const std::vector<std::string> expected = {
-        "info 1", "info 2", "info 3", "connect 0", "info 6", "info 5", "read 512", "info 5", "read 512",
+        "info 1", "info 2", "info 3", "connect 0", "write", "info 6", "info 5", "read 512", "info 5", "read 512",
         "info 5", "read 276", "disconnect", "info 7",
     };
     EXPECT_EQ(log.lines, expected);
@@ -364,6 +365,20 @@ TEST(ClientSocket, AnExceptionOfAHandlerGoesToTheApplicationAndTheWindowGoesOn)
     client->Open(TStreamSocket::Create);
     ASSERT_TRUE(pumpUntil([&] { return disconnects == 1; }));
     EXPECT_EQ(environment.reported, (std::vector<std::string>{"handler failed"}));
+}
+
+TEST(ClientSocket, WhileTheApplicationEndsWaitsEndAndNotificationsAreIgnored)
+{
+    SockEnvironment environment;
+    auto client = TClientSocket::New();
+    int reads = 0;
+    client->OnRead = [&reads](TSockCtrl*, TSocketBase*) { ++reads; };
+    sockUnit().services.isTerminating = [] { return true; };
+    EXPECT_EQ(client->WaitForReply(4242), 10060);
+    platform::postMessage(client->Handle(), kSelectNotification, 0, platform::winsock::FD_READ);
+    pumpBriefly();
+    EXPECT_EQ(reads, 0);
+    sockUnit().services.isTerminating = nullptr;
 }
 
 } // namespace
