@@ -417,7 +417,8 @@ bool TMainForm::showsHelpInstead(const char* helpText)
     m_contextHelpBox->setText(platform::toQString(helpText).replace("\r\n", "\n"));
     m_contextHelpBox->adjustSize();
     m_contextHelpBox->resize(m_contextHelpBox->width() + 2, m_contextHelpBox->height() + 2);
-    m_contextHelpBox->move(QCursor::pos());
+    HelpBoxPos = QCursor::pos();
+    m_contextHelpBox->move(HelpBoxPos);
     m_contextHelpBox->show();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "tablebuilder/logic/TableEditor.h"
 
 #include <QMainWindow>
+#include <QPoint>
 
 class QAction;
 class QCheckBox;
@@ -128,6 +129,8 @@ private:
     QToolButton* SpeedButton2 = nullptr;
     QLabel* m_alignmentValue = nullptr;
     QLabel* m_contextHelpBox = nullptr;
+    // Where the context-help box opened last.
+    QPoint HelpBoxPos;
     QMenu* Table1 = nullptr;
     QMenu* Cell1 = nullptr;
     QAction* Header1 = nullptr;
