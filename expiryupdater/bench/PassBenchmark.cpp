@@ -5,6 +5,7 @@
 #include "expiryupdater/logic/MarkerDate.h"
 #include "expiryupdater/logic/UpdaterSession.h"
 #include "expiryupdater/logic/UpdaterSettings.h"
+#include "expiryupdater/logic/WorkFolder.h"
 #include "platform/profile/RegistryStore.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/Launcher.h"
@@ -15,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -106,6 +107,17 @@ fs::path runRoot(const fs::path& root, int size)
     return root;
 }
 
+void removeWorkFolders(const fs::path& root)
+{
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_directory() && entry.path().filename() == expiryupdater::WorkFolder::kName)
+            folders.push_back(entry.path());
+    }
+    for (const fs::path& folder : folders)
+        fs::remove_all(folder);
+}
+
 void BM_ZembaPass(benchmark::State& state)
 {
     const fs::path root = runRoot(trees().pages, static_cast<int>(state.range(0)));
@@ -119,9 +131,14 @@ void BM_ZembaPass(benchmark::State& state)
                                            [] { return makeLocalTime(1996, 12, 24, 10, 0); }, "/"});
     session.OnInitDialog();
     for (auto _ : state) {
+        // Each pass starts as a user's first one does, without work folders to reuse.
+        state.PauseTiming();
+        removeWorkFolders(root);
         dialogs.clearRecords();
+        state.ResumeTiming();
         session.OnUpdateFiles();
     }
+    removeWorkFolders(root);
     const int processed = session.members().Processed;
     if (dialogs.lastMessage().text != "Processed " + std::to_string(processed) + " files.")
         state.SkipWithError("the pass did not finish");

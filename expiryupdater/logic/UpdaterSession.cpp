@@ -115,7 +115,7 @@ void UpdaterSession::FillFileLists()
 void UpdaterSession::OnDblclkDirList(const std::string& entry)
 {
     if (entry.starts_with("[-"))
-        m_members.CurrentDir = "/";
+        m_members.CurrentDir.assign(1, '/');
     else if (entry == "[..]")
         m_members.CurrentDir = parentFolder(m_members.CurrentDir);
     else if (entry != "[.]" && !bracketedName(entry).empty())

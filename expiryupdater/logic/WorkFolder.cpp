@@ -32,7 +32,10 @@ bool copyThenRename(const std::string& from, const std::string& destination, fs:
                     std::string& reason)
 {
     const fs::path target(destination);
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".zemba-tmp");
+    std::string temporaryName = ".";
+    temporaryName += target.filename().string();
+    temporaryName += ".zemba-tmp";
+    const fs::path temporary = target.parent_path() / temporaryName;
     std::error_code error;
     fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
     if (!error)
