@@ -1,11 +1,13 @@
 #include "expiryupdater/logic/WorkFolder.h"
 
 #include "expiryupdater/logic/DirectoryListing.h"
+#include "platform/runtime/Files.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace expiryupdater {
@@ -26,27 +28,21 @@ bool writeTag(const std::string& path)
     return std::fclose(file) == 0 && written;
 }
 
-// Copies `from` into a new temporary file beside `destination` and renames it over the
+// Writes the copy into a temporary file beside `destination` and renames it over the
 // destination; used when the work folder lies on another file system.
-bool copyThenRename(const std::string& from, const std::string& destination, fs::perms perms,
-                    std::string& reason)
+bool copyThenRename(const std::string& from, const std::string& destination, std::string& reason)
 {
-    const fs::path target(destination);
-    std::string temporaryName = ".";
-    temporaryName += target.filename().string();
-    temporaryName += ".zemba-tmp";
-    const fs::path temporary = target.parent_path() / temporaryName;
-    std::error_code error;
-    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::permissions(temporary, perms, error);
-    if (!error)
-        fs::rename(temporary, target, error);
-    if (error) {
-        reason = error.message();
-        fs::remove(temporary, error);
+    const std::optional<std::string> bytes = platform::readFile(from);
+    if (!bytes) {
+        reason = "the rewritten copy could not be read";
         return false;
     }
+    const platform::WriteResult written = platform::writeFileAtomic(destination, *bytes);
+    if (!written) {
+        reason = written.error;
+        return false;
+    }
+    std::error_code error;
     fs::remove(from, error);
     return true;
 }
@@ -148,7 +144,7 @@ bool putInPlace(const std::string& copy, const std::string& destination, std::st
     }
     fs::rename(copy, destination, error);
     if (error == std::errc::cross_device_link)
-        return copyThenRename(copy, destination, perms, reason);
+        return copyThenRename(copy, destination, reason);
     if (error) {
         reason = error.message();
         return false;
