@@ -371,6 +371,34 @@ TEST_F(WinsockModule, SendToAResetPeerFailsWithoutASignal)
     api.closesocket(s);
 }
 
+TEST_F(WinsockModule, PostsFdWriteAgainOnlyAfterASendThatWouldBlock)
+{
+    const std::uint16_t port = listenOnLoopback();
+    const SOCKET s = api.socket(kAfInet, kSockStream, 0);
+    ASSERT_EQ(api.WSAAsyncSelect(s, m_window, kNotify, FD_WRITE | FD_CONNECT), 0);
+    const SockAddrIn address = loopback(port);
+    api.connect(s, &address, sizeof address);
+    pumpUntil(2);
+    ASSERT_EQ(eventsOf(s), (std::vector<long>{FD_CONNECT, FD_WRITE}));
+    const int peer = ::accept(m_listener, nullptr, nullptr);
+    std::vector<char> chunk(65536, 'x');
+    int result = 0;
+    for (int attempt = 0; attempt < 10000 && result != SOCKET_ERROR; ++attempt)
+        result = api.send(s, chunk.data(), static_cast<int>(chunk.size()), 0);
+    ASSERT_EQ(result, SOCKET_ERROR);
+    ASSERT_EQ(api.WSAGetLastError(), WSAEWOULDBLOCK);
+    pumpBriefly();
+    EXPECT_EQ(eventsOf(s).size(), 2u) << "no FD_WRITE while the buffer is full";
+    for (int round = 0; round < 10000; ++round) {
+        if (::recv(peer, chunk.data(), chunk.size(), MSG_DONTWAIT) <= 0)
+            break;
+    }
+    pumpUntil(3);
+    EXPECT_EQ(eventsOf(s), (std::vector<long>{FD_CONNECT, FD_WRITE, FD_WRITE}));
+    ::close(peer);
+    api.closesocket(s);
+}
+
 TEST_F(WinsockModule, NeverReusesASocketHandle)
 {
     const SOCKET first = api.socket(kAfInet, kSockStream, 0);
