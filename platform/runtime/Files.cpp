@@ -14,11 +14,6 @@ namespace platform {
 
 namespace {
 
-WriteResult failure(int error)
-{
-    return {false, std::strerror(error)};
-}
-
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -58,39 +53,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path)
 
 WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return failure(errno);
-
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
-        ::fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        return failure(error);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(pattern.c_str());
-        return failure(error);
-    }
-    if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(pattern.c_str());
-        return failure(error);
-    }
-    return {true, {}};
+    AtomicFileWriter writer(path);
+    writer.write(bytes);
+    return writer.commit();
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
