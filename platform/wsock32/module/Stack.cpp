@@ -346,7 +346,7 @@ HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupW
             return 0;
         }
 #ifdef WSOCK32_REFUSING_LOOKUPS
-        // A variant of the module that cannot start a look-up, for the callers' tests.
+        // A variant of the module that cannot start a look-up (nor listen), for the callers' tests.
         t_lastError = WSAENOBUFS;
         return 0;
 #endif
@@ -665,6 +665,10 @@ int wsListen(SOCKET s, int backlog)
         return SOCKET_ERROR;
     if (entry->state == SocketState::Connected || entry->state == SocketState::Connecting)
         return fail(WSAEISCONN);
+#ifdef WSOCK32_REFUSING_LOOKUPS
+    // The same variant cannot listen either.
+    return fail(WSAENOBUFS);
+#endif
     if (libc().listen(entry->fd, backlog) != 0)
         return fail(errorFromErrno(errno));
     entry->state = SocketState::Listening;
