@@ -159,6 +159,20 @@ TEST(StreamSocket, ListensAndReportsBindingAndBufferFailures)
     EXPECT_EQ(codes, (std::vector<int>{7}));
 }
 
+TEST(StreamSocket, ReportsAListenThatFails)
+{
+    SockEnvironment environment;
+    WinsockAPI().SetDLLName(KIT_WSOCK32_REFUSING_LOOKUPS);
+    auto client = TClientSocket::New();
+    std::vector<int> codes;
+    client->OnInfo = [&codes](TSockCtrl*, TSockInfo code, TSocketBase*) { codes.push_back(static_cast<int>(code)); };
+    TStreamSocket listening(*client);
+    std::string address = "127.0.0.1";
+    EXPECT_EQ(messageOf([&] { listening.Listen("", address, "", 0, 2); }),
+              "Error 10055 (No buffer space available) listining");
+    EXPECT_EQ(codes, (std::vector<int>{7}));
+}
+
 // The descriptor the next open would get.
 int lowestFreeDescriptor()
 {
