@@ -35,9 +35,6 @@ void pumpOnce()
 {
     if (platform::EventPump* pump = sockUnit().services.pump) {
         pump->processEvents();
-        // The reply is a posted window message: handled here too, in case no event loop
-        // serves the message windows.
-        platform::dispatchPostedMessages();
         return;
     }
     platform::waitForPostedMessage(10);

@@ -314,7 +314,8 @@ TEST(ClientSocket, ATimeOutDuringTheHostLookUpOfOpenRaisesAfterOnTimeOut)
     client->SetTimeOut(5);
     client->SetAddress("localhost");
     client->SetPort("1");
-    environment.pump.setHookFirst(true);
+    // The clock runs out in a round that handles no messages, so the reply cannot come first.
+    environment.pump.setHookInstead(true);
     environment.pump.setHook([&] { environment.time.advance(5000); });
     EXPECT_EQ(messageOf([&] { client->Open(TStreamSocket::Create); }),
               "Error 10060 (Connection timed out) finding address for host");

@@ -20,6 +20,10 @@ void MessagePump::processEvents()
     // Taken out before it runs: it may pump again, or set the next hook.
     auto hook = std::move(m_hook);
     m_hook = nullptr;
+    if (hook && m_hookInstead) {
+        hook();
+        return;
+    }
     if (hook && m_hookFirst)
         hook();
     platform::waitForPostedMessage(20);

@@ -22,11 +22,14 @@ public:
     void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
     // The hook runs before the messages are handled instead of after.
     void setHookFirst(bool first) { m_hookFirst = first; }
+    // The round that runs the hook handles no messages at all.
+    void setHookInstead(bool instead) { m_hookInstead = instead; }
     int rounds() const { return m_rounds; }
 
 private:
     std::function<void()> m_hook;
     bool m_hookFirst = false;
+    bool m_hookInstead = false;
     int m_rounds = 0;
 };
 
