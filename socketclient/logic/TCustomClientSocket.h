@@ -1,6 +1,16 @@
 #pragma once
 // The client socket component: opens one TCP connection at a time through a socket object and
 // turns its select notifications into OnConnect, OnRead, OnWrite and OnDisconnect.
+//
+//     auto client = TCustomClientSocket::New();
+//     client->OnConnect = [](TSockCtrl*, TSocketBase* socket) { /* socket->LastError() */ };
+//     client->OnRead = [](TSockCtrl*, TSocketBase* socket) { socket->Receive(buffer, 512); };
+//     client->SetAddress("localhost");
+//     client->SetPort("80");
+//     client->Open(TStreamSocket::Create);
+//     ...
+//     client->Close();
+//     client.reset(); // Free(): safe from inside the component's own events
 
 #include "socketclient/logic/TSockCtrl.h"
 
