@@ -293,6 +293,9 @@ bool UpdaterSession::processFiles(const std::string& dir, const std::string& wor
         m_members.progressPosition = static_cast<int>(i);
         showMembers();
         const FileOutcome outcome = m_run->engine.ProcessFile(dir, workDir, files[i], log, m_services.now());
+        // A file left as it is must not get a copy that an earlier run left in the work folder.
+        if (outcome.status != FileStatus::Rewritten && outcome.status != FileStatus::TargetFailed)
+            WorkFolder(dir).discardCopy(files[i]);
         switch (outcome.status) {
         case FileStatus::Rewritten:
             ++m_members.Processed;

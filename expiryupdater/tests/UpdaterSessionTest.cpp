@@ -314,6 +314,29 @@ TEST(UpdaterSession, BadFilesAreReportedAndThePassGoesOn)
     EXPECT_EQ(h.tree.read("site/d.htm"), "d\r\n");
 }
 
+TEST(UpdaterSession, SkippedFileIsNotReplacedByAnOlderCopy)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    const std::string binary("GIF89a\0\0", 8);
+    h.tree.write("site/b.htm", binary);
+    h.tree.write("site/c.htm", "gone before it is read");
+    // An earlier run left its copies waiting in the work folder.
+    h.tree.write("site/" + kWork + WorkFolder::kTagName, "left by an earlier run");
+    h.tree.write("site/" + kWork + "b.htm", "older copy of b");
+    h.tree.write("site/" + kWork + "c.htm", "older copy of c");
+    UpdaterSession& session = h.start();
+    session.setShowMembers([&] {
+        if (session.members().StatusText == "Processing file 2 of 2...")
+            std::filesystem::remove(h.site + "c.htm");
+    });
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    session.OnReplace();
+    EXPECT_EQ(h.tree.read("site/b.htm"), binary);
+    EXPECT_FALSE(h.tree.exists("site/c.htm"));
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/b.htm"}));
+}
+
 TEST(UpdaterSession, RemovalWithoutAnEndLeavesTheFileAndTheLogAlone)
 {
     Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "IncludeSub", 0); });
