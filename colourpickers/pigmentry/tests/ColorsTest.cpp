@@ -84,10 +84,11 @@ void click(QWidget* widget)
 }
 
 // A swatch dropped on `target`, as the drag of a swatch delivers it.
-bool drop(WindowFixture& f, QWidget* target, const char* format = "application/x-pigmentry-swatch")
+bool drop(WindowFixture& f, QWidget* target, const char* format = "application/x-pigmentry-swatch",
+          const QByteArray& swatch = "0")
 {
     QMimeData data;
-    data.setData(format, "0");
+    data.setData(format, swatch);
     QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     return f.window->eventFilter(target, &event);
 }
@@ -228,6 +229,25 @@ TEST(Colors, SwatchDroppedOnALinkWordColoursIt)
     f.window->SetColors_DragOver(0);
     EXPECT_TRUE(drop(f, f.find<QLabel>("Label1")));
     EXPECT_EQ(f.back("BackGround"), QColor(0, 0, 0));
+}
+
+TEST(Colors, SwatchDropOutlastsTheSlowTick)
+{
+    WindowFixture f;
+    f.start();
+    // The drag is still under way when the 2000 ms tick comes; the drop names its swatch.
+    f.window->SetColors_DragOver(9);
+    f.time.advance(2000);
+    EXPECT_TRUE(drop(f, f.find<QLabel>("prevlab1"), "application/x-pigmentry-swatch", "9"));
+    EXPECT_TRUE(f.find<QRadioButton>("Option11")->isChecked());
+    EXPECT_EQ(f.fore("prevlab1"), QColor(255, 128, 0));
+    EXPECT_EQ(f.bar(1), 128);
+
+    // A drop whose swatch is not one of the row changes nothing.
+    EXPECT_FALSE(drop(f, f.find<QLabel>("Label1"), "application/x-pigmentry-swatch", "99"));
+    EXPECT_FALSE(drop(f, f.find<QLabel>("Label1"), "application/x-pigmentry-swatch", "x"));
+    EXPECT_TRUE(f.find<QRadioButton>("Option11")->isChecked());
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 255, 255));
 }
 
 TEST(Colors, StatusLineHelpFollowsThePointer)

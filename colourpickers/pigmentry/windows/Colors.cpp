@@ -772,6 +772,14 @@ static int dropElement(QObject* watched, const std::array<QLabel*, 3>& links, co
     return -1;
 }
 
+// The swatch a drag carries, or -1 when the data names none of the row.
+static int draggedSwatchOf(const QMimeData* data)
+{
+    bool isNumber = false;
+    const int swatch = data->data(kSwatchMime).toInt(&isNumber);
+    return isNumber && swatch >= 0 && swatch < kSwatchCount ? swatch : -1;
+}
+
 bool Colors::handleDrag(QObject* watched, QEvent* event)
 {
     const int element = dropElement(watched, m_prevlab, m_prevText, m_label1);
@@ -786,9 +794,12 @@ bool Colors::handleDrag(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData()->hasFormat(kSwatchMime))
+        const int swatch = draggedSwatchOf(drop->mimeData());
+        if (swatch < 0)
             return false;
         drop->acceptProposedAction();
+        // The slow tick ends a drag it finds, even one still under way: the drop takes it up again.
+        m_editor.swatchDragOver(swatch);
         prevlab_DragDrop(element);
         return true;
     }
