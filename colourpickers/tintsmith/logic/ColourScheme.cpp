@@ -43,9 +43,11 @@ std::string trimBlanks(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// Characters 2 to 7 carry the colour: the first is the "#" and is not looked at, and anything
+// after the seventh is passed over, as every earlier reader of these files did.
 std::optional<Rgb> fieldColour(const std::string& field)
 {
-    if (field.size() != 7)
+    if (field.size() < 7)
         return std::nullopt;
     const auto red = HexDigitsToValues(field[1], field[2]);
     const auto green = HexDigitsToValues(field[3], field[4]);

@@ -19,7 +19,8 @@ enum class SchemeReadStatus {
     Read,
     // The text ends before the fifth field.
     TooShort,
-    // A field is not "#" and six hexadecimal digits; `badField` says which.
+    // A field is shorter than seven characters, or its characters 2 to 7 are not hexadecimal
+    // digits; `badField` says which.
     MalformedField,
 };
 
@@ -34,8 +35,8 @@ struct ColourScheme {
 
 // Reads the first five fields, each ended by a comma or a line end (so five lines read like one
 // line), with blanks around a field ignored and either case of hex digits. The first character
-// of a field is the "#" and is not looked at. All five are checked before any is returned, so a
-// caller never applies half a scheme.
+// of a field is the "#" and is not looked at, nor is anything after the seventh. All five are
+// checked before any is returned, so a caller never applies half a scheme.
 ColourScheme readColourScheme(std::string_view text);
 
 // Completes a name whose extension was cut to ".tin"; every other name is kept as it is.

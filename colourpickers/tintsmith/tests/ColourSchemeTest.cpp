@@ -32,6 +32,7 @@ const ReadCase kReadCases[] = {
     {"blanks around fields", " #FFFFFF, #000000 ,#0000FF,\t#FF0000,#400040 \r\n"},
     {"first character not looked at", "XFFFFFF,#000000,#0000FF,#FF0000,#400040\r\n"},
     {"more after the fifth field", "#FFFFFF,#000000,#0000FF,#FF0000,#400040,#123456\r\nrest"},
+    {"more after the seventh character", "#FFFFFF00,#000000 black,#0000FF,#FF0000,#4000400\r\n"},
 };
 
 TEST(ColourScheme, ReadsEveryWayTheFieldsCanBeWritten)
@@ -57,7 +58,8 @@ const BadCase kBadCases[] = {
     {"four lines", "#FFFFFF\r\n#000000\r\n#0000FF\r\n#FF0000\r\n", SchemeReadStatus::TooShort, 0},
     {"not hex", "#FFFFFF,#00GG00,#0000FF,#FF0000,#400040\r\n", SchemeReadStatus::MalformedField, 2},
     {"short field", "#FFFFFF,#000000,#0000FF,#FF00,#400040\r\n", SchemeReadStatus::MalformedField, 4},
-    {"long field", "#FFFFFF,#000000,#0000FF,#FF0000,#4000400\r\n", SchemeReadStatus::MalformedField, 5},
+    {"not hex within the first seven", "#FFFFFF,#000000,#0000FF,#FF0000,#4000x0400\r\n",
+     SchemeReadStatus::MalformedField, 5},
     {"empty field", "#FFFFFF,,#0000FF,#FF0000,#400040\r\n", SchemeReadStatus::MalformedField, 2},
     {"blank line between", "#FFFFFF\r\n\r\n#000000\r\n#0000FF\r\n#FF0000\r\n#400040\r\n",
      SchemeReadStatus::MalformedField, 2},
