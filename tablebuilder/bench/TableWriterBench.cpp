@@ -1,9 +1,11 @@
 // How the two HTML writers grow with the size of the table: a file export of a 10-column
-// table, and its insertion into a 50,000-line document in place of a table in the middle.
+// table, and its insertion into a 50,000-line document in place of a table in the middle; and
+// how the table finder grows with a page written on one line.
 
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/ProgressView.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/TableFinder.h"
 
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -103,8 +105,29 @@ void BM_InsertIntoDocument(benchmark::State& state)
     state.SetComplexityN(rows);
 }
 
+// A page on one line whose tables are never closed: every opening tag is met while the search
+// for a closing tag runs to the end of the line.
+void BM_FindTablesOnOneLine(benchmark::State& state)
+{
+    const auto tables = static_cast<int>(state.range(0));
+    std::string line;
+    for (int i = 0; i < tables; ++i)
+        line += "<TABLE><TR><TD>x</TD></TR>";
+    const std::vector<std::string> page{line};
+    for (auto _ : state) {
+        auto lines = page;
+        benchmark::DoNotOptimize(listTables(lines, FinderMode::WithEnds, nullptr));
+    }
+    state.SetComplexityN(tables);
+}
+
 BENCHMARK(BM_ExportToFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_InsertIntoDocument)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_FindTablesOnOneLine)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)

@@ -25,21 +25,20 @@ constexpr std::string_view kOpenTag = "<TABLE";
 constexpr std::string_view kCloseTag = "</TABLE>";
 
 // Walks the tags of one upper-cased line in the order they stand, opening and closing entries.
+// Each kind of tag is searched for once past the last one taken, so a long line with many tags
+// of one kind and few of the other is still read in one pass.
 void scanLine(const std::string& upper, int lineIndex, std::vector<TableEntry>& entries,
               std::vector<std::size_t>& open, int& opened)
 {
-    std::size_t at = 0;
-    while (at < upper.size()) {
-        const auto nextOpen = upper.find(kOpenTag, at);
-        const auto nextClose = upper.find(kCloseTag, at);
-        if (nextOpen == std::string::npos && nextClose == std::string::npos)
-            return;
+    auto nextOpen = upper.find(kOpenTag);
+    auto nextClose = upper.find(kCloseTag);
+    while (nextOpen != std::string::npos || nextClose != std::string::npos) {
         if (nextOpen < nextClose) {
             ++opened;
             entries.push_back({TableEntryKind::Table, "Table" + platform::intToStr(opened),
                                platform::intToStr(lineIndex), {}});
             open.push_back(entries.size() - 1);
-            at = nextOpen + kOpenTag.size();
+            nextOpen = upper.find(kOpenTag, nextOpen + kOpenTag.size());
             continue;
         }
         // A closing tag with no table open belongs to no entry.
@@ -47,7 +46,7 @@ void scanLine(const std::string& upper, int lineIndex, std::vector<TableEntry>& 
             entries[open.back()].end = platform::intToStr(lineIndex);
             open.pop_back();
         }
-        at = nextClose + kCloseTag.size();
+        nextClose = upper.find(kCloseTag, nextClose + kCloseTag.size());
     }
 }
 

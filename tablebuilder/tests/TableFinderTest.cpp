@@ -36,6 +36,8 @@ const FinderCase kFinderCases[] = {
     {"nested tables on one line",
      {"<TABLE><TR><TD><TABLE><TR><TD>x</TD></TR></TABLE></TD></TR></TABLE>"},
      {"Beginning:0:0", "Table1:0:0", "Table2:0:0", "End:1:1"}},
+    {"tags out of step on one line", {"<TABLE><table></TABLE><TABLE></TABLE></TABLE><TABLE>"},
+     {"Beginning:0:0", "Table1:0:0", "Table2:0:0", "Table3:0:0", "Table4:0:", "End:1:1"}},
     {"unclosed table has no end", {"<TABLE>", "<TR><TD>a</TD></TR>", "<P>"},
      {"Beginning:0:0", "Table1:0:", "End:3:3"}},
     {"unclosed outer table around a closed one", {"<TABLE>", "<TABLE>", "</TABLE>"},
