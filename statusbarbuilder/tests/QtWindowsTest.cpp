@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -363,6 +364,33 @@ TEST(TickerlyWindows, FolderPickerStoresTheChosenFolderAtOnce)
     picker.ssOpen_Click();
     EXPECT_EQ(options->findChild<QLineEdit*>("txtWorking")->text().toStdString(), rig.folder.file("site/pages"));
     EXPECT_EQ(rig.folder.read("tickerly.ini"), "[Working Directory]\r\nDirectory=" + rig.folder.file("site/pages") + "\r\n");
+}
+
+TEST(TickerlyWindows, FolderPickerOpensMidScreenAndItsParentEntryChoosesTheFolderAbove)
+{
+    WindowRig rig;
+    std::filesystem::create_directories(rig.folder.path() / "site" / "pages");
+    rig.window->butOptions_Click();
+    Options* options = rig.window->optionsWindow();
+    options->move(0, 0);
+    frmOpenDir picker(*options);
+    const QRect screen = picker.screen()->geometry();
+    EXPECT_EQ(picker.pos(), QPoint(screen.left() + (screen.width() - picker.width()) / 2,
+                                   screen.top() + (screen.height() - picker.height()) / 2));
+
+    picker.dirPics_Change(QString::fromStdString(rig.folder.file("site/pages")));
+    auto* folders = picker.findChild<QListWidget*>("dirPics");
+    ASSERT_EQ(folders->item(0)->text(), "..");
+    folders->setCurrentRow(0);
+    picker.ssOpen_Click();
+    EXPECT_EQ(options->findChild<QLineEdit*>("txtWorking")->text().toStdString(), rig.folder.file("site"));
+}
+
+TEST(TickerlyWindows, OnlyTheMessageListTakesDrops)
+{
+    WindowRig rig;
+    EXPECT_FALSE(rig.child<QLineEdit>("txtMainText")->acceptDrops());
+    EXPECT_TRUE(rig.child<QListWidget>("List1")->viewport()->acceptDrops());
 }
 
 TEST(TickerlyWindows, BrowserIconAppearsOnlyForAFileThatExists)

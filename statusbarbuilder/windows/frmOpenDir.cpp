@@ -1,6 +1,7 @@
 #include "statusbarbuilder/windows/frmOpenDir.h"
 
 #include "statusbarbuilder/windows/Options.h"
+#include "statusbarbuilder/windows/WindowPlacement.h"
 
 #include "platform/ui/QtText.h"
 
@@ -72,8 +73,7 @@ frmOpenDir::frmOpenDir(Options& options)
     cancel->setGeometry(320, 262, 88, 28);
     connect(cancel, &QPushButton::clicked, this, [this] { ssCancel_Click(); });
 
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    centreOnScreen(*this);
     fillLists();
 }
 
@@ -110,9 +110,9 @@ void frmOpenDir::fillLists()
 void frmOpenDir::ssOpen_Click()
 {
     QString chosen = m_folder;
+    // The ".." entry stands for the folder above, so highlighting it chooses that folder.
     const QListWidgetItem* highlighted = m_dirPics->currentItem();
-    if (highlighted && m_dirPics->selectedItems().contains(highlighted)
-        && highlighted->text() != QLatin1String(kParentEntry))
+    if (highlighted && m_dirPics->selectedItems().contains(highlighted))
         chosen = QDir::cleanPath(QDir(m_folder).absoluteFilePath(highlighted->text()));
     m_options.workingDirectoryChosen(platform::fromQString(chosen));
     accept();

@@ -178,6 +178,8 @@ void txtNetscape::buildEntryControls()
     m_txtMainText->setObjectName(QStringLiteral("txtMainText"));
     m_txtMainText->setGeometry(84, 54, 270, 24);
     m_txtMainText->setAccessibleName(QStringLiteral("Message"));
+    // Only the message list takes drops; dropping onto the message box leaves it as it is.
+    m_txtMainText->setAcceptDrops(false);
     m_txtMainText->installEventFilter(this);
 
     m_Command1 = new QPushButton(QStringLiteral("Refresh"), this);
