@@ -207,6 +207,37 @@ TEST(Colors, ArrowsAndPickMoveTheBars)
     EXPECT_EQ(green->singleStep(), 3);
 }
 
+TEST(Colors, CursorKeysMoveABarRightForMore)
+{
+    WindowFixture f;
+    f.start();
+    auto* green = f.find<QScrollBar>("Clr1");
+    green->setValue(100);
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int value;
+    };
+    const Step steps[] = {
+        {"right", Qt::Key_Right, Qt::NoModifier, 103},
+        {"left", Qt::Key_Left, Qt::NoModifier, 100},
+        {"right with Shift", Qt::Key_Right, Qt::ShiftModifier, 115},
+        {"left with Shift", Qt::Key_Left, Qt::ShiftModifier, 100},
+        {"end", Qt::Key_End, Qt::NoModifier, 255},
+        {"home", Qt::Key_Home, Qt::NoModifier, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers);
+        QApplication::sendEvent(green, &press);
+        QKeyEvent release(QEvent::KeyRelease, step.key, step.modifiers);
+        QApplication::sendEvent(green, &release);
+        EXPECT_EQ(green->value(), step.value);
+        EXPECT_EQ(f.back("BackGround"), QColor(255, step.value, 255));
+    }
+}
+
 TEST(Colors, SwatchDroppedOnALinkWordColoursIt)
 {
     WindowFixture f;

@@ -237,6 +237,8 @@ void Colors::buildBars(QWidget* frame)
         bar->setSingleStep(kSmallChange);
         bar->setPageStep(25);
         bar->setValue(255);
+        // Right and End go up, as on every horizontal bar; Qt's scroll bars turn the keys round.
+        bar->setInvertedControls(false);
         bar->setGeometry(58, 102 + channel * 26, 146, 20);
         // The colour blocks hand the focus to their bar, so that the cursor keys move it.
         bar->setFocusPolicy(Qt::StrongFocus);
