@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -232,6 +233,26 @@ TEST(TMainForm, BackgroundColourShowsAroundTheCells)
     EXPECT_EQ(w.grid->viewport()->palette().color(QPalette::Base), QColor(192, 192, 192));
     EXPECT_NE(w.grid->palette().color(QPalette::Base), QColor(192, 192, 192))
         << "the cells keep the window colour";
+}
+
+TEST(TMainForm, TypingInsideACellKeepsTheCursorWhereItIs)
+{
+    Window w;
+    w.form.show();
+    w.type(1, 1, "tea");
+    w.select(1, 1);
+    w.grid->edit(w.grid->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->indexWidget(w.grid->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "tea");
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_X);
+    EXPECT_EQ(editor->cursorPosition(), 1);
+    QTest::keyClick(editor, Qt::Key_Y);
+    EXPECT_EQ(editor->text(), "xytea");
+    EXPECT_EQ(w.table().text(1, 1), "xytea");
+    editor->undo();
+    EXPECT_EQ(editor->text(), "tea") << "the typing is one undo step";
 }
 
 TEST(TTableFindDlg, OkNeedsAChosenEntry)

@@ -55,6 +55,16 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return editor;
 }
 
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    // Each keystroke reaches the cell at once and the view then hands the cell's text back; an
+    // editor that already shows it keeps its cursor, selection and undo steps.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && line->text() == index.data(Qt::EditRole).toString())
+        return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && m_onKeyPress
