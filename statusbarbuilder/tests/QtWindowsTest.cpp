@@ -340,6 +340,41 @@ TEST(TickerlyWindows, SaveAndOpenThroughTheToolbar)
     EXPECT_TRUE(rig.child<QToolButton>("ButCompile")->isEnabled());
 }
 
+TEST(TickerlyWindows, PastedLineBreaksCannotSplitAStoredValue)
+{
+    WindowRig rig;
+    auto* text = rig.child<QLineEdit>("txtMainText");
+    text->clear();
+    text->insert(QStringLiteral("Two\r\nlines\rand\nmore"));
+    EXPECT_EQ(text->text(), "Two lines and more");
+    rig.child<QPushButton>("ButAdd")->click();
+    auto* link = rig.child<QLineEdit>("txtDestination");
+    link->insert(QStringLiteral("a\nb.htm"));
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(rig.window->editor().state().messages.at(0).text, "Two lines and more");
+    EXPECT_EQ(rig.window->editor().state().links.at(0), "a b.htm");
+
+    rig.dialogs.answerFile(rig.folder.file("doc.tkr"));
+    rig.child<QToolButton>("butSave")->click();
+    rig.dialogs.answerMessage(Answer::No);
+    rig.dialogs.answerFile(rig.folder.file("doc.tkr"));
+    rig.child<QToolButton>("ButOpen")->click();
+    EXPECT_EQ(rig.child<QListWidget>("List1")->item(0)->text(), "Two lines and more");
+    EXPECT_EQ(rig.child<QComboBox>("cmbList")->itemText(0), "a b.htm");
+
+    rig.window->butOptions_Click();
+    Options* options = rig.window->optionsWindow();
+    for (const char* name : {"txtWorking", "txtBrowserFile"}) {
+        auto* box = options->findChild<QLineEdit*>(name);
+        box->insert(QStringLiteral("/usr\n[Links]\nRemind=False"));
+        EXPECT_EQ(box->text(), "/usr [Links] Remind=False") << name;
+    }
+    auto* splash = options->findChild<QComboBox*>("CombSplash");
+    splash->lineEdit()->selectAll();
+    splash->lineEdit()->insert(QStringLiteral("Off\nOn"));
+    EXPECT_EQ(splash->currentText(), "Off On");
+}
+
 TEST(TickerlyWindows, FolderPickerStoresTheChosenFolderAtOnce)
 {
     WindowRig rig;

@@ -2,6 +2,7 @@
 
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/windows/Services.h"
+#include "statusbarbuilder/windows/SingleLineValidator.h"
 #include "statusbarbuilder/windows/WindowPlacement.h"
 #include "statusbarbuilder/windows/frmOpenDir.h"
 
@@ -63,6 +64,7 @@ Options::Options(ProgramContext& context, TickerlyIni& ini, Services& services, 
     m_CombSplash->addItems({QStringLiteral("On"), QStringLiteral("Off")});
     m_CombSplash->setGeometry(136, 102, 100, 24);
     m_CombSplash->setAccessibleName(splashLabel->text());
+    m_CombSplash->setValidator(new SingleLineValidator(m_CombSplash));
     splashLabel->setBuddy(m_CombSplash);
 
     QLabel* workingLabel = addLabel(this, "Please select your working directory", 12, 136, 300);
@@ -70,6 +72,7 @@ Options::Options(ProgramContext& context, TickerlyIni& ini, Services& services, 
     m_txtWorking->setObjectName(QStringLiteral("txtWorking"));
     m_txtWorking->setGeometry(12, 158, 340, 24);
     m_txtWorking->setAccessibleName(workingLabel->text());
+    m_txtWorking->setValidator(new SingleLineValidator(m_txtWorking));
     auto* image1 = new QToolButton(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -82,6 +85,7 @@ Options::Options(ProgramContext& context, TickerlyIni& ini, Services& services, 
     m_txtBrowserFile->setObjectName(QStringLiteral("txtBrowserFile"));
     m_txtBrowserFile->setGeometry(12, 214, 340, 24);
     m_txtBrowserFile->setAccessibleName(browserLabel->text());
+    m_txtBrowserFile->setValidator(new SingleLineValidator(m_txtBrowserFile));
     m_txtBrowserFile->installEventFilter(this);
     auto* picture6 = new QToolButton(this);
     picture6->setObjectName(QStringLiteral("Picture6"));

@@ -8,6 +8,7 @@
 #include "statusbarbuilder/windows/Options.h"
 #include "statusbarbuilder/windows/Pictures.h"
 #include "statusbarbuilder/windows/Services.h"
+#include "statusbarbuilder/windows/SingleLineValidator.h"
 #include "statusbarbuilder/windows/WindowPlacement.h"
 
 #include "platform/ui/Clipboard.h"
@@ -180,6 +181,7 @@ void txtNetscape::buildEntryControls()
     m_txtMainText->setAccessibleName(QStringLiteral("Message"));
     // Only the message list takes drops; dropping onto the message box leaves it as it is.
     m_txtMainText->setAcceptDrops(false);
+    m_txtMainText->setValidator(new SingleLineValidator(m_txtMainText));
     m_txtMainText->installEventFilter(this);
 
     m_Command1 = new QPushButton(QStringLiteral("Refresh"), this);
@@ -281,6 +283,7 @@ void txtNetscape::buildLinksFrame()
     m_txtDestination->setObjectName(QStringLiteral("txtDestination"));
     m_txtDestination->setGeometry(40, 16, 150, 22);
     m_txtDestination->setAccessibleName(linkLabel->text());
+    m_txtDestination->setValidator(new SingleLineValidator(m_txtDestination));
     m_txtDestination->installEventFilter(this);
 
     m_Picture11 = new QToolButton(frame);
