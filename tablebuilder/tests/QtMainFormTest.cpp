@@ -219,6 +219,8 @@ TEST(TMainForm, ContextHelpModeShowsTheHelpInstead)
     EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->text(),
               "This Button wipes out all data\nin the Table Builder and creates a\nnew table.  "
               "You will be promted to\nsave current data.");
+    EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->font().family(), "Times New Roman");
+    EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->font().pixelSize(), 11);
     w.dialogs.answerMessage(platform::Answer::No);
     w.click("RemoveRowButton");
     EXPECT_EQ(w.dialogs.records().size(), 1u) << "row commands have no help text";

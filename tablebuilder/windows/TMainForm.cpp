@@ -141,7 +141,9 @@ TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser, QW
     m_contextHelpBox->setText("No help available for this item.");
     m_contextHelpBox->setStyleSheet(
         "QLabel { background: #FFFF80; color: black; border: 1px solid black; }");
-    m_contextHelpBox->setFont(QFont("Times New Roman"));
+    QFont helpFont("Times New Roman");
+    helpFont.setPixelSize(11);
+    m_contextHelpBox->setFont(helpFont);
 
     resize(1024, 720);
     applyTableColor();
