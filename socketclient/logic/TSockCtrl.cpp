@@ -40,23 +40,6 @@ void pumpOnce()
     platform::waitForPostedMessage(10);
     platform::dispatchPostedMessages();
 }
-
-// Stops the component's time-out when a waited look-up ends, however it ends.
-class TimeOutRun {
-public:
-    explicit TimeOutRun(TSockCtrl& control)
-        : m_control(control)
-    {
-        m_control.StartTimeOut();
-    }
-    ~TimeOutRun() { m_control.StopTimeOut(); }
-    TimeOutRun(const TimeOutRun&) = delete;
-    TimeOutRun& operator=(const TimeOutRun&) = delete;
-
-private:
-    TSockCtrl& m_control;
-};
-
 } // namespace
 
 TSockCtrl::BusyScope::BusyScope(TSockCtrl& control)
@@ -358,7 +341,7 @@ std::uint32_t TSockCtrl::LookupHostAddress(const std::string& HostName)
     if (HostName.size() > kWaitedHostNameLength)
         RaiseSockError(WSAENAMETOOLONG, 20001);
     auto buffer = std::make_unique<ReplyBuffer>();
-    TimeOutRun timeOut(*this);
+    TSockCtrl::TimeOutScope timeOut(*this);
     const HANDLE handle = CheckAsyncHandle(
         WinsockAPI().WSAAsyncGetHostByName(m_handle, kWaitedLookupReply, HostName.c_str(), buffer->bytes,
                                            MAXGETHOSTSTRUCT),
@@ -378,7 +361,7 @@ std::uint16_t TSockCtrl::LookupServicePort(const std::string& ServiceName)
     if (m_protocolName.size() > kProtocolNameLength)
         RaiseSockError(WSAENAMETOOLONG, 20004);
     auto buffer = std::make_unique<ReplyBuffer>();
-    TimeOutRun timeOut(*this);
+    TSockCtrl::TimeOutScope timeOut(*this);
     tWinsockAPI& api = WinsockAPI();
     const HANDLE handle = CheckAsyncHandle(api.WSAAsyncGetServByName(m_handle, kWaitedLookupReply, ServiceName.c_str(),
                                                                      m_protocolName.c_str(), buffer->bytes,
@@ -397,7 +380,7 @@ std::string TSockCtrl::LookupServiceName(std::uint16_t Port)
     if (m_protocolName.size() > kProtocolNameLength)
         RaiseSockError(WSAENAMETOOLONG, 20005);
     auto buffer = std::make_unique<ReplyBuffer>();
-    TimeOutRun timeOut(*this);
+    TSockCtrl::TimeOutScope timeOut(*this);
     tWinsockAPI& api = WinsockAPI();
     const HANDLE handle = CheckAsyncHandle(api.WSAAsyncGetServByPort(m_handle, kWaitedLookupReply, api.htons(Port),
                                                                      m_protocolName.c_str(), buffer->bytes,

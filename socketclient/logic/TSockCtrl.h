@@ -119,6 +119,22 @@ public:
         TSockCtrl& m_control;
     };
 
+    // Runs the component's time-out for as long as it lives, so a wait stops it however it ends.
+    class TimeOutScope {
+    public:
+        explicit TimeOutScope(TSockCtrl& control)
+            : m_control(control)
+        {
+            m_control.StartTimeOut();
+        }
+        ~TimeOutScope() { m_control.StopTimeOut(); }
+        TimeOutScope(const TimeOutScope&) = delete;
+        TimeOutScope& operator=(const TimeOutScope&) = delete;
+
+    private:
+        TSockCtrl& m_control;
+    };
+
     // Cancels the request unless its reply came, so the platform never writes into a buffer
     // after it is gone.
     void cancelUnanswered(platform::winsock::HANDLE Handle);

@@ -16,22 +16,6 @@ namespace {
 // A drain hands at most this many pieces to OnRead, so a handler that receives nothing (or a
 // peer that never stops sending) cannot keep a close from finishing.
 constexpr int kMaxDrainRounds = 4096;
-
-class TimeOutRun {
-public:
-    explicit TimeOutRun(TSockCtrl& control)
-        : m_control(control)
-    {
-        m_control.StartTimeOut();
-    }
-    ~TimeOutRun() { m_control.StopTimeOut(); }
-    TimeOutRun(const TimeOutRun&) = delete;
-    TimeOutRun& operator=(const TimeOutRun&) = delete;
-
-private:
-    TSockCtrl& m_control;
-};
-
 } // namespace
 
 TAsyncOptions::TAsyncOptions(std::initializer_list<TAsyncOptionsType> options)
@@ -113,7 +97,7 @@ void TSocketBase::GetPeerName(std::string& Name)
     CheckResult(api.getpeername(m_socketHandle, &peer, &length), 0, 20010);
     m_sockAddr = peer;
     auto buffer = std::make_unique<ReplyBuffer>();
-    TimeOutRun timeOut(m_owner);
+    TSockCtrl::TimeOutScope timeOut(m_owner);
     const std::uint32_t address = m_sockAddr.sin_addr.s_addr;
     const HANDLE handle = m_owner.CheckAsyncHandle(
         api.WSAAsyncGetHostByAddr(m_owner.Handle(), kWaitedLookupReply, reinterpret_cast<const char*>(&address), 4,

@@ -18,21 +18,12 @@ namespace {
 
 using namespace socketclient;
 using socketclient::testing::LoopbackServer;
+using socketclient::testing::messageOf;
 using socketclient::testing::pumpBriefly;
 using socketclient::testing::pumpUntil;
 using socketclient::testing::RefusingPort;
 using socketclient::testing::ServerBehaviour;
 using socketclient::testing::SockEnvironment;
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 TEST(ClientSocket, ReadsAddressPortAndProtocolByTheirRules)
 {

@@ -15,20 +15,11 @@ namespace {
 
 using namespace socketclient;
 using socketclient::testing::LoopbackServer;
+using socketclient::testing::messageOf;
 using socketclient::testing::pumpBriefly;
 using socketclient::testing::pumpUntil;
 using socketclient::testing::ServerBehaviour;
 using socketclient::testing::SockEnvironment;
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 std::string dotted(std::uint32_t address)
 {

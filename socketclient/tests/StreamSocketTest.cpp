@@ -20,20 +20,11 @@ namespace {
 
 using namespace socketclient;
 using socketclient::testing::LoopbackServer;
+using socketclient::testing::messageOf;
 using socketclient::testing::pumpUntil;
 using socketclient::testing::RefusingPort;
 using socketclient::testing::ServerBehaviour;
 using socketclient::testing::SockEnvironment;
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 // Opens a connection to the server and waits for it; OnInfo records the codes.
 void connectTo(TClientSocket& client, std::uint16_t port)

@@ -4,6 +4,7 @@
 #include "platform/wsock32/DllLoader.h"
 #include "socketclient/logic/SockUnit.h"
 
+#include <exception>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -74,6 +75,16 @@ void pumpBriefly()
         platform::waitForPostedMessage(20);
         platform::dispatchPostedMessages();
     }
+}
+
+std::string messageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no exception";
 }
 
 namespace {

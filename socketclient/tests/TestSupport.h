@@ -52,6 +52,9 @@ bool pumpUntil(const std::function<bool()>& done, int maxRounds = 200);
 // Handles what arrives within a short bound, to show that nothing more comes.
 void pumpBriefly();
 
+// The message of the exception `action` raises, or "no exception".
+std::string messageOf(const std::function<void()>& action);
+
 enum class ServerBehaviour {
     Answer,     // reads a line, sends the reply, closes
     Silent,     // accepts and never answers
