@@ -61,9 +61,10 @@ std::vector<std::string> documentWithTable()
     lines.reserve(kDocumentLines);
     for (int i = 0; i < kDocumentLines; ++i)
         lines.push_back("<P>Paragraph " + std::to_string(i) + " of the page.</P>");
-    lines[kDocumentLines / 2] = "<TABLE BORDER>";
+    // The old table shares its first and last lines with text that the insertion keeps.
+    lines[kDocumentLines / 2] = "<P>Before</P><TABLE BORDER>";
     lines[kDocumentLines / 2 + 1] = "<TR><TD>old</TD></TR>";
-    lines[kDocumentLines / 2 + 2] = "</TABLE>";
+    lines[kDocumentLines / 2 + 2] = "</TABLE><P>After</P>";
     return lines;
 }
 

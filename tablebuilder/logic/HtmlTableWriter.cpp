@@ -47,18 +47,35 @@ bool opensFontPart(const TFont& font, const TFont& gridFont)
         || colorToText(font.Color) != "clBlack";
 }
 
-// Where the new table goes and which old lines it replaces. Only a table entry with its own
-// closing line is replaced, the whole of it, also when it stands on line 0.
-DocumentSplice placeTable(const FoundTable& found, std::size_t lineCount)
-{
+// Where the new table goes and which old lines it replaces, with the text that shares those
+// lines with the old table's tags: what stands before its "<TABLE" and after its "</TABLE>".
+struct Placement {
     DocumentSplice splice;
-    const int count = static_cast<int>(lineCount);
+    std::string before;
+    std::string after;
+};
+
+// Only a table entry with its own closing line is replaced, the whole of it, also when it
+// stands on line 0; the text beside its tags is kept.
+Placement placeTable(const FoundTable& found, const std::vector<std::string>& lines)
+{
+    Placement place;
+    DocumentSplice& splice = place.splice;
+    const int count = static_cast<int>(lines.size());
     splice.start = std::clamp(found.start, 0, count);
     const bool replaces = found.kind == TableEntryKind::Table && found.closed
         && found.end >= found.start && splice.start < count;
-    if (replaces)
-        splice.removeCount = std::min(found.end, count - 1) - splice.start + 1;
-    return splice;
+    if (!replaces)
+        return place;
+    const int last = std::min(found.end, count - 1);
+    splice.removeCount = last - splice.start + 1;
+    const std::string& first = lines[static_cast<std::size_t>(splice.start)];
+    place.before = first.substr(0, std::min(found.startColumn, first.size()));
+    if (last == found.end) {
+        const std::string& end = lines[static_cast<std::size_t>(last)];
+        place.after = end.substr(std::min(found.endColumn, end.size()));
+    }
+    return place;
 }
 
 bool hasLineBreak(const std::string& text)
@@ -229,21 +246,29 @@ std::optional<DocumentSplice> HtmlTableWriter::InsertHTMLIntoCurrentDocument(
     progress.setProgressText("Inserting HTML Code...");
 
     const TableGrid& grid = m_editor.grid();
-    DocumentSplice splice = placeTable(*found, lines.size());
-    const auto blockSize = static_cast<std::size_t>(grid.rowCount()) * (grid.colCount() + 1) + 2;
+    Placement place = placeTable(*found, lines);
+    DocumentSplice& splice = place.splice;
+    const auto blockSize = static_cast<std::size_t>(grid.rowCount()) * (grid.colCount() + 1) + 4;
 
     // One splice of the whole block, however long the document is: the lines before, the
-    // block and the lines after go once into the new list.
+    // block and the lines after go once into the new list. Text that stood on the old table's
+    // first line before its tag, or on its last line after its closing tag, keeps a line of its
+    // own before or after the block.
     std::vector<std::string> result;
     result.reserve(lines.size() - static_cast<std::size_t>(splice.removeCount) + blockSize);
     const auto first = lines.begin() + splice.start;
     std::move(lines.begin(), first, std::back_inserter(result));
+    if (!place.before.empty())
+        result.push_back(std::move(place.before));
+    // The bar counts lines from the start line, wherever the opening tag lands.
+    const auto openingIndex = static_cast<double>(result.size());
     result.push_back(documentOpeningTag(attributes));
     const double end = found->end;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (end > 0) {
             // The last line written so far, measured back to the row start as the bar always was.
-            const double reached = static_cast<double>(result.size()) - 1;
+            const double reached =
+                splice.start + static_cast<double>(result.size()) - 1 - openingIndex;
             const double back = r == 1 ? 0 : grid.colCount();
             progress.setProgressPosition(progressPosition((reached - back) / end));
         }
@@ -258,6 +283,8 @@ std::optional<DocumentSplice> HtmlTableWriter::InsertHTMLIntoCurrentDocument(
         result.emplace_back("</TR>");
     }
     result.emplace_back("</TABLE>");
+    if (!place.after.empty())
+        result.push_back(std::move(place.after));
     splice.insertedCount = static_cast<int>(result.size()) - splice.start;
     std::move(first + splice.removeCount, lines.end(), std::back_inserter(result));
     lines.swap(result);

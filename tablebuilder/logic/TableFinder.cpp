@@ -6,6 +6,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tablebuilder {
 
@@ -35,8 +36,10 @@ void scanLine(const std::string& upper, int lineIndex, std::vector<TableEntry>& 
     while (nextOpen != std::string::npos || nextClose != std::string::npos) {
         if (nextOpen < nextClose) {
             ++opened;
-            entries.push_back({TableEntryKind::Table, "Table" + platform::intToStr(opened),
-                               platform::intToStr(lineIndex), {}});
+            TableEntry entry{TableEntryKind::Table, "Table" + platform::intToStr(opened),
+                             platform::intToStr(lineIndex), {}};
+            entry.startColumn = nextOpen;
+            entries.push_back(std::move(entry));
             open.push_back(entries.size() - 1);
             nextOpen = upper.find(kOpenTag, nextOpen + kOpenTag.size());
             continue;
@@ -44,6 +47,7 @@ void scanLine(const std::string& upper, int lineIndex, std::vector<TableEntry>& 
         // A closing tag with no table open belongs to no entry.
         if (!open.empty()) {
             entries[open.back()].end = platform::intToStr(lineIndex);
+            entries[open.back()].endColumn = nextClose + kCloseTag.size();
             open.pop_back();
         }
         nextClose = upper.find(kCloseTag, nextClose + kCloseTag.size());
@@ -98,6 +102,8 @@ std::optional<FoundTable> FindTables(std::vector<std::string>& lines, FinderMode
     found.start = platform::strToIntDef(entry.start, 0);
     found.end = platform::strToIntDef(entry.end, 0);
     found.closed = !entry.end.empty();
+    found.startColumn = entry.startColumn;
+    found.endColumn = entry.endColumn;
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Finds the tables of a document and lets the user choose one of them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct TableEntry {
     std::string name;
     std::string start;
     std::string end;
+    // Where the table's own tags stand on those lines (not shown): the offset of its "<TABLE"
+    // on the start line and the offset just past its "</TABLE>" on the end line.
+    std::size_t startColumn = 0;
+    std::size_t endColumn = 0;
 };
 
 // Whether the finder offers the places "Beginning" and "End" besides the tables.
@@ -36,6 +41,10 @@ struct FoundTable {
     // 0 when the chosen table has no closing line.
     int end = 0;
     bool closed = false;
+    // The offset of the table's "<TABLE" on its start line and the offset just past its
+    // "</TABLE>" on its end line, so the text beside the tags can be told from the table.
+    std::size_t startColumn = 0;
+    std::size_t endColumn = 0;
 };
 
 // Lists the tables of `lines` (adding one empty line to an empty document, as the finder always

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -284,6 +285,96 @@ TEST(HtmlTableWriter, InsertsAtTheChosenPlace)
         EXPECT_EQ(lines, c.result);
         EXPECT_FALSE(progress.visible);
     }
+}
+
+// A table whose tags share their lines with other text: the text before its own opening tag
+// and after its own closing tag stays, each on a line of its own around the new table.
+TEST(HtmlTableWriter, ReplacingATableKeepsTheTextBesideItsTags)
+{
+    const auto with = [](std::vector<std::string> before, std::vector<std::string> after) {
+        before.insert(before.end(), kOneCellTable.begin(), kOneCellTable.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    const std::string nestedLine =
+        "<TABLE><TR><TD><TABLE><TR><TD>in</TD></TR></TABLE></TD></TR></TABLE>";
+
+    const InsertCase cases[] = {
+        {"text before the opening tag", {"<P>Intro</P><TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>"},
+         "Table1", with({"<P>Intro</P>"}, {})},
+        {"text after the closing tag", {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE> tail", "next"},
+         "Table1", with({}, {" tail", "next"})},
+        {"the next table opens on the closing line",
+         {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE><TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"},
+         "Table1", with({}, {"<TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"})},
+        {"the previous table closes on the opening line",
+         {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE><TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"},
+         "Table2", with({"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>"}, {})},
+        {"the first of two tables on one line",
+         {"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE><TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"},
+         "Table1", with({"<P>a</P>"}, {"<TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"})},
+        {"the second of two tables on one line",
+         {"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE><TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"},
+         "Table2", with({"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE>"}, {"<P>b</P>"})},
+        {"the inner of a nested pair on one line", {"top", nestedLine, "end"}, "Table2",
+         with({"top", "<TABLE><TR><TD>"}, {"</TD></TR></TABLE>", "end"})},
+        {"the outer of a nested pair on one line", {"top", nestedLine, "end"}, "Table1",
+         with({"top"}, {"end"})},
+        {"tags in lower case",
+         {"<p>intro</p><table border>", "<tr><td>a</td></tr>", "</table><p>tail</p>"}, "Table1",
+         with({"<p>intro</p>"}, {"<p>tail</p>"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table(1, 1, {"x"});
+        auto lines = c.document;
+        PickingChooser chooser(c.pick);
+        RecordingProgress progress;
+        HtmlTableWriter writer(table.editor, table.dialogs);
+        const auto splice = writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress);
+        EXPECT_EQ(lines, c.result);
+        // One change of the document: the table's old lines give way to the new ones, which
+        // include the kept text.
+        ASSERT_TRUE(splice);
+        EXPECT_EQ(static_cast<int>(c.document.size()) - splice->removeCount
+                      + splice->insertedCount,
+                  static_cast<int>(c.result.size()));
+        EXPECT_TRUE(std::equal(c.document.begin(), c.document.begin() + splice->start,
+                               c.result.begin()));
+    }
+}
+
+TEST(HtmlTableWriter, KeptTextMovesNeitherTheEntriesNorTheProgress)
+{
+    Table table(2, 3);
+    std::vector<std::string> plain{"a", "<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>", "b"};
+    std::vector<std::string> shared{"a", "<P>x</P><TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>y",
+                                    "b"};
+    PickingChooser plainChooser("Table1");
+    PickingChooser sharedChooser("Table1");
+    RecordingProgress plainProgress;
+    RecordingProgress sharedProgress;
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    const auto plainSplice = writer.InsertHTMLIntoCurrentDocument(plain, plainChooser, plainProgress);
+    const auto sharedSplice =
+        writer.InsertHTMLIntoCurrentDocument(shared, sharedChooser, sharedProgress);
+    ASSERT_TRUE(plainSplice && sharedSplice);
+    EXPECT_EQ(sharedSplice->start, 1);
+    EXPECT_EQ(sharedSplice->removeCount, 3);
+    EXPECT_EQ(sharedSplice->insertedCount, plainSplice->insertedCount + 2);
+    ASSERT_EQ(plainChooser.shown.size(), sharedChooser.shown.size());
+    for (std::size_t i = 0; i < plainChooser.shown.size(); ++i) {
+        EXPECT_EQ(sharedChooser.shown[i].name, plainChooser.shown[i].name);
+        EXPECT_EQ(sharedChooser.shown[i].start, plainChooser.shown[i].start);
+        EXPECT_EQ(sharedChooser.shown[i].end, plainChooser.shown[i].end);
+    }
+    EXPECT_EQ(sharedProgress.positions, plainProgress.positions);
+    EXPECT_EQ(shared.front(), "a");
+    EXPECT_EQ(shared[1], "<P>x</P>");
+    EXPECT_EQ(shared[2], "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>");
+    EXPECT_EQ(shared[shared.size() - 3], "</TABLE>");
+    EXPECT_EQ(shared[shared.size() - 2], "y");
+    EXPECT_EQ(shared.back(), "b");
 }
 
 TEST(HtmlTableWriter, InsertedCellWithLineBreaksTakesSeveralLines)
