@@ -120,7 +120,8 @@ TEST(ClientSocket, ConnectsSendsReadsInPiecesAndClosesWithEveryInfoCodeInOrder)
     client->SetAddress("127.0.0.1");
     client->SetPort(std::to_string(server.port()));
     client->Open(TStreamSocket::Create);
-    ASSERT_TRUE(pumpUntil([&] { return client->Connected(); }));
+    // FD_WRITE follows FD_CONNECT as a notification of its own; wait for both before sending.
+    ASSERT_TRUE(pumpUntil([&] { return client->Connected() && !log.lines.empty() && log.lines.back() == "write"; }));
     const std::string request = "GET /\r\n";
     EXPECT_EQ(client->Socket()->Send(request.data(), static_cast<int>(request.size())), 7);
     ASSERT_TRUE(pumpUntil([&] { return log.data.size() == reply.size(); }));
