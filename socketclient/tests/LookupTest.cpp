@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -104,14 +105,21 @@ TEST(Lookup, ACancelledRequestNeverCompletes)
 {
     SockEnvironment environment;
     auto client = TClientSocket::New();
-    int completions = 0;
-    client->OnAsyncComplete = [&completions](TSockCtrl*, tAsyncInfo*) { ++completions; };
-    const auto handle = client->AsyncHostByName("localhost");
-    if (WinsockAPI().WSACancelAsyncRequest(handle) != 0)
-        GTEST_SKIP() << "the look-up finished before it could be cancelled";
+    std::vector<platform::winsock::HANDLE> completed;
+    client->OnAsyncComplete = [&completed](TSockCtrl*, tAsyncInfo* info) { completed.push_back(info->Handle); };
+    // A look-up may finish before the cancel reaches it (more likely on a busy machine): then it
+    // completes as usual, and the next one is tried.
+    platform::winsock::HANDLE cancelled = 0;
+    for (int attempt = 0; attempt < 50 && cancelled == 0; ++attempt) {
+        const auto handle = client->AsyncHostByName("localhost");
+        if (WinsockAPI().WSACancelAsyncRequest(handle) == 0)
+            cancelled = handle;
+    }
+    ASSERT_NE(cancelled, 0u);
     pumpBriefly();
-    EXPECT_EQ(completions, 0);
-    EXPECT_EQ(client->AsyncList()->Count(), 1u) << "its record stays until the component goes";
+    EXPECT_EQ(std::count(completed.begin(), completed.end(), cancelled), 0);
+    ASSERT_NE(client->AsyncList(), nullptr);
+    EXPECT_NE(client->AsyncList()->FindByHandle(cancelled), nullptr) << "its record stays until the component goes";
 }
 
 TEST(Lookup, ALookUpThatCannotStartRaisesItsStartTemplate)
