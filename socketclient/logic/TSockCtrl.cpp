@@ -346,8 +346,8 @@ std::uint32_t TSockCtrl::LookupHostAddress(const std::string& HostName)
         WinsockAPI().WSAAsyncGetHostByName(m_handle, kWaitedLookupReply, HostName.c_str(), buffer->bytes,
                                            MAXGETHOSTSTRUCT),
         20003);
+    const RequestScope request(*this, handle);
     const std::uint16_t error = WaitForReply(handle);
-    cancelUnanswered(handle);
     if (error != 0)
         RaiseSockError(error, 20001);
     return firstAddressOf(*buffer);
@@ -367,8 +367,8 @@ std::uint16_t TSockCtrl::LookupServicePort(const std::string& ServiceName)
                                                                      m_protocolName.c_str(), buffer->bytes,
                                                                      MAXGETHOSTSTRUCT),
                                            20004);
+    const RequestScope request(*this, handle);
     const std::uint16_t error = WaitForReply(handle);
-    cancelUnanswered(handle);
     if (error != 0)
         return 0;
     return WinsockAPI().ntohs(servicePortOf(*buffer));
@@ -386,8 +386,8 @@ std::string TSockCtrl::LookupServiceName(std::uint16_t Port)
                                                                      m_protocolName.c_str(), buffer->bytes,
                                                                      MAXGETHOSTSTRUCT),
                                            20005);
+    const RequestScope request(*this, handle);
     const std::uint16_t error = WaitForReply(handle);
-    cancelUnanswered(handle);
     if (error != 0)
         return {};
     return serviceNameOf(*buffer);
@@ -397,24 +397,34 @@ std::uint16_t TSockCtrl::WaitForReply(HANDLE Handle)
 {
     BusyScope busy(*this);
     SockUnitState& unit = sockUnit();
-    ++unit.WaitsInProgress;
     // A time-out that fired for an earlier operation does not end this wait.
     m_timeOutFired = false;
     m_replyHandle = 0;
     m_replyError = 0;
     m_replyBufLen = 0;
     const auto wait = m_waits.insert(m_waits.end(), PendingReply{Handle});
+    ++unit.WaitsInProgress;
+    // However the wait ends (an exception out of the message loop included), the count goes
+    // down again and the replay of the held-back notifications is handed on.
+    struct WaitEnd {
+        TSockCtrl& control;
+        std::list<PendingReply>::iterator wait;
+        ~WaitEnd()
+        {
+            control.m_waits.erase(wait);
+            SockUnitState& unit = sockUnit();
+            if (unit.WaitsInProgress > 0)
+                --unit.WaitsInProgress;
+            if (unit.WaitsInProgress == 0)
+                platform::postMessage(control.m_handle, kReplayNotification, 0, 0);
+        }
+    } end{*this, wait};
     while (!wait->replied && !m_timeOutFired && !m_freeRequested) {
         pumpOnce();
         if (applicationTerminating())
             m_timeOutFired = true;
     }
     const PendingReply result = *wait;
-    m_waits.erase(wait);
-    if (unit.WaitsInProgress > 0)
-        --unit.WaitsInProgress;
-    if (unit.WaitsInProgress == 0)
-        platform::postMessage(m_handle, kReplayNotification, 0, 0);
     if (result.replied) {
         m_replyHandle = Handle;
         m_replyError = result.error;

@@ -138,6 +138,24 @@ public:
     // Cancels the request unless its reply came, so the platform never writes into a buffer
     // after it is gone.
     void cancelUnanswered(platform::winsock::HANDLE Handle);
+
+    // Cancels an unanswered request when it goes, however its wait ended (an exception out of
+    // the message loop included); declared after the reply buffer, so it goes first.
+    class RequestScope {
+    public:
+        RequestScope(TSockCtrl& control, platform::winsock::HANDLE handle)
+            : m_control(control)
+            , m_handle(handle)
+        {
+        }
+        ~RequestScope() { m_control.cancelUnanswered(m_handle); }
+        RequestScope(const RequestScope&) = delete;
+        RequestScope& operator=(const RequestScope&) = delete;
+
+    private:
+        TSockCtrl& m_control;
+        platform::winsock::HANDLE m_handle;
+    };
     bool freeRequested() const { return m_freeRequested; }
 
     static void timeOutTick();

@@ -103,8 +103,8 @@ void TSocketBase::GetPeerName(std::string& Name)
         api.WSAAsyncGetHostByAddr(m_owner.Handle(), kWaitedLookupReply, reinterpret_cast<const char*>(&address), 4,
                                   kAfInet, buffer->bytes, MAXGETHOSTSTRUCT),
         20002);
+    const TSockCtrl::RequestScope request(m_owner, handle);
     const std::uint16_t error = m_owner.WaitForReply(handle);
-    m_owner.cancelUnanswered(handle);
     if (error == 0)
         Name = hostNameOf(*buffer);
 }

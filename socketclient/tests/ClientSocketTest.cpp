@@ -294,6 +294,23 @@ TEST(ClientSocket, AWaitTakesOnlyItsOwnReplyAndStartsWithAClearedTimeOut)
     EXPECT_EQ(sockUnit().WaitsInProgress, 0);
 }
 
+TEST(ClientSocket, AnExceptionOutOfTheMessageLoopEndsTheWaitAndCancelsItsRequest)
+{
+    SockEnvironment environment;
+    auto client = TClientSocket::New();
+    // The round that throws handles no messages, so the reply is still to come when the wait
+    // is left.
+    environment.pump.setHookInstead(true);
+    environment.pump.setHook([] { throw std::runtime_error("event handler failed"); });
+    EXPECT_EQ(messageOf([&] { client->LookupServicePort("http"); }), "event handler failed");
+    EXPECT_EQ(sockUnit().WaitsInProgress, 0) << "notifications would be held back for good";
+    // The request went with its buffer: the platform writes nothing into it later (the
+    // sanitizers see such a write) and posts no reply.
+    pumpBriefly();
+    EXPECT_EQ(client->LookupServicePort("smtp"), 25);
+    EXPECT_EQ(sockUnit().WaitsInProgress, 0);
+}
+
 TEST(ClientSocket, ATimeOutDuringTheHostLookUpOfOpenRaisesAfterOnTimeOut)
 {
     SockEnvironment environment;
