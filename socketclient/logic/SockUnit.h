@@ -4,8 +4,9 @@
 //
 // A Qt program sets it up once, after its QApplication: it keeps a platform::QtMessageDispatch
 // alive (so the notification windows are served by Qt's event loop) and calls SockUnitInit with
-// its event pump, time source and exception handler; at its end it calls SockUnitExit. The
-// module "wsock32.dll" is found beside the program's executable.
+// its event pump, time source and exception handler; at its end it frees its components and
+// calls SockUnitExit before the dispatch object and the QApplication go (the module's threads
+// post until the clean-up). The module "wsock32.dll" is found beside the program's executable.
 
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/wsock32/Winsock.h"
