@@ -30,6 +30,11 @@ bool startDetached(const QString& program, const QStringList& arguments)
 
 } // namespace
 
+QString soundPlayerProgram()
+{
+    return firstProgramOnPath({QStringLiteral("paplay"), QStringLiteral("aplay")});
+}
+
 bool QtLauncher::startProgram(const std::string& program, const std::vector<std::string>& arguments)
 {
     QStringList list;
@@ -70,7 +75,7 @@ void QtLauncher::playSound(const std::string& soundFile)
     const QString file = toQString(soundFile);
     if (soundFile.empty() || !QFileInfo::exists(file))
         return;
-    startDetached(firstProgramOnPath({QStringLiteral("paplay"), QStringLiteral("aplay")}), {file});
+    startDetached(soundPlayerProgram(), {file});
 }
 
 } // namespace platform

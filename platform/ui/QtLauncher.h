@@ -3,7 +3,12 @@
 
 #include "platform/ui/Launcher.h"
 
+class QString;
+
 namespace platform {
+
+// The system's command-line sound player, or an empty text when there is none.
+QString soundPlayerProgram();
 
 class QtLauncher : public Launcher {
 public:

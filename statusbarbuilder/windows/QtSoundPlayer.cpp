@@ -1,10 +1,10 @@
 #include "statusbarbuilder/windows/QtSoundPlayer.h"
 
+#include "platform/ui/QtLauncher.h"
 #include "platform/ui/QtText.h"
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 namespace statusbarbuilder {
 
@@ -13,12 +13,7 @@ void QtSoundPlayer::playAndWait(const std::string& soundFile)
     const QString file = platform::toQString(soundFile);
     if (soundFile.empty() || !QFileInfo(file).isFile())
         return;
-    QString player;
-    for (const QString& candidate : {QStringLiteral("paplay"), QStringLiteral("aplay")}) {
-        player = QStandardPaths::findExecutable(candidate);
-        if (!player.isEmpty())
-            break;
-    }
+    const QString player = platform::soundPlayerProgram();
     if (player.isEmpty())
         return;
     QProcess process;
