@@ -677,45 +677,66 @@ int wsListen(SOCKET s, int backlog)
     return 0;
 }
 
+// What a send or receive needs of a connected socket, taken under the lock. A reset the
+// notification thread saw is reported now, once; a receive that reports it arms FD_READ again.
+namespace {
+
+struct Connection {
+    int fd = -1;
+    bool nonBlocking = false;
+};
+
+std::optional<Connection> connectedSocket(Stack& st, SOCKET s, bool receiving)
+{
+    std::lock_guard lock(st.mutex);
+    SocketEntry* entry = findSocket(st, s);
+    if (!entry)
+        return std::nullopt;
+    if (entry->state != SocketState::Connected) {
+        fail(WSAENOTCONN);
+        return std::nullopt;
+    }
+    if (const int pending = std::exchange(entry->pendingErrno, 0)) {
+        if (receiving)
+            entry->readArmed = true;
+        fail(errorFromErrno(pending));
+        return std::nullopt;
+    }
+    return Connection {entry->fd, entry->nonBlocking};
+}
+
+// Arms one notification of a socket again, if it is still there.
+void rearm(Stack& st, SOCKET s, bool SocketEntry::*armed)
+{
+    std::lock_guard lock(st.mutex);
+    auto found = st.sockets.find(s);
+    if (found != st.sockets.end()) {
+        found->second.*armed = true;
+        wakeReactor(st);
+    }
+}
+
+} // namespace
+
 int wsRecv(SOCKET s, char* buf, int len, int flags)
 {
     Stack& st = stack();
-    int fd;
-    bool nonBlocking;
-    {
-        std::lock_guard lock(st.mutex);
-        SocketEntry* entry = findSocket(st, s);
-        if (!entry)
-            return SOCKET_ERROR;
-        if (entry->state != SocketState::Connected)
-            return fail(WSAENOTCONN);
-        if (const int pending = std::exchange(entry->pendingErrno, 0)) {
-            entry->readArmed = true;
-            return fail(errorFromErrno(pending));
-        }
-        fd = entry->fd;
-        nonBlocking = entry->nonBlocking;
-    }
+    const auto connection = connectedSocket(st, s, true);
+    if (!connection)
+        return SOCKET_ERROR;
     if (len < 0 || (!buf && len > 0))
         return fail(WSAEFAULT);
     if (flags & ~(kMsgOob | kMsgPeek))
         return fail(WSAEOPNOTSUPP);
-    int systemFlags = (nonBlocking ? MSG_DONTWAIT : 0);
+    int systemFlags = (connection->nonBlocking ? MSG_DONTWAIT : 0);
     if (flags & kMsgOob)
         systemFlags |= MSG_OOB;
     if (flags & kMsgPeek)
         systemFlags |= MSG_PEEK;
-    const ssize_t result = libc().recv(fd, buf, static_cast<std::size_t>(len), systemFlags);
+    const ssize_t result = libc().recv(connection->fd, buf, static_cast<std::size_t>(len), systemFlags);
     const int recvErrno = errno;
-    {
-        // Every receive arms FD_READ again.
-        std::lock_guard lock(st.mutex);
-        auto found = st.sockets.find(s);
-        if (found != st.sockets.end()) {
-            found->second.readArmed = true;
-            wakeReactor(st);
-        }
-    }
+    // Every receive arms FD_READ again.
+    rearm(st, s, &SocketEntry::readArmed);
     if (result < 0)
         return fail(errorFromErrno(recvErrno));
     return static_cast<int>(result);
@@ -724,42 +745,25 @@ int wsRecv(SOCKET s, char* buf, int len, int flags)
 int wsSend(SOCKET s, const char* buf, int len, int flags)
 {
     Stack& st = stack();
-    int fd;
-    bool nonBlocking;
-    {
-        std::lock_guard lock(st.mutex);
-        SocketEntry* entry = findSocket(st, s);
-        if (!entry)
-            return SOCKET_ERROR;
-        if (entry->state != SocketState::Connected)
-            return fail(WSAENOTCONN);
-        if (const int pending = std::exchange(entry->pendingErrno, 0))
-            return fail(errorFromErrno(pending));
-        fd = entry->fd;
-        nonBlocking = entry->nonBlocking;
-    }
+    const auto connection = connectedSocket(st, s, false);
+    if (!connection)
+        return SOCKET_ERROR;
     if (len < 0 || (!buf && len > 0))
         return fail(WSAEFAULT);
     if (flags & ~(kMsgOob | kMsgDontRoute))
         return fail(WSAEOPNOTSUPP);
     // Never SIGPIPE: a send to a peer that has gone is an error like any other.
-    int systemFlags = MSG_NOSIGNAL | (nonBlocking ? MSG_DONTWAIT : 0);
+    int systemFlags = MSG_NOSIGNAL | (connection->nonBlocking ? MSG_DONTWAIT : 0);
     if (flags & kMsgOob)
         systemFlags |= MSG_OOB;
     if (flags & kMsgDontRoute)
         systemFlags |= MSG_DONTROUTE;
-    const ssize_t result = libc().send(fd, buf, static_cast<std::size_t>(len), systemFlags);
+    const ssize_t result = libc().send(connection->fd, buf, static_cast<std::size_t>(len), systemFlags);
     if (result >= 0)
         return static_cast<int>(result);
     const int sendErrno = errno;
-    if (sendErrno == EAGAIN) {
-        std::lock_guard lock(st.mutex);
-        auto found = st.sockets.find(s);
-        if (found != st.sockets.end()) {
-            found->second.writeArmed = true;
-            wakeReactor(st);
-        }
-    }
+    if (sendErrno == EAGAIN)
+        rearm(st, s, &SocketEntry::writeArmed);
     return fail(errorFromErrno(sendErrno));
 }
 
