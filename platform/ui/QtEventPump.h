@@ -8,6 +8,7 @@ namespace platform {
 class QtEventPump : public EventPump {
 public:
     void processEvents() override;
+    void waitForEvents(int maxWaitMs) override;
 };
 
 } // namespace platform

@@ -18,6 +18,8 @@ namespace socketclient::testing {
 class MessagePump : public platform::EventPump {
 public:
     void processEvents() override;
+    // Each round already waits a little for posted messages.
+    void waitForEvents(int) override { processEvents(); }
     // Runs once, in the next round.
     void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
     // The hook runs before the messages are handled instead of after.
