@@ -1,0 +1,140 @@
+#pragma once
+// The values every part of the link verifier shares: one connection at a time, the run counters,
+// the flags that guard the re-entrant waits, and the lists of the page and the run.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "socketclient/logic/TCustomClientSocket.h"
+
+namespace linkverifier {
+
+using StringList = std::vector<std::string>;
+
+// What ConnectionState holds. 3, 6 and 8 end every wait; 1 also ends the wait for a web
+// connection. 7 and 9 are not used.
+namespace connection {
+constexpr std::uint8_t Contacting = 0;
+constexpr std::uint8_t Connected = 1;
+constexpr std::uint8_t Connecting = 2;
+constexpr std::uint8_t Disconnected = 3;
+constexpr std::uint8_t Reading = 4;
+constexpr std::uint8_t Sending = 5;
+constexpr std::uint8_t TimedOut = 6;
+constexpr std::uint8_t Stopped = 8;
+constexpr std::uint8_t ChoosingFile = 10;
+} // namespace connection
+
+// What LinkProtocol holds, as the location parser sets it.
+namespace protocol {
+constexpr std::uint8_t Http = 0;
+constexpr std::uint8_t Https = 1;
+constexpr std::uint8_t News = 2;
+constexpr std::uint8_t Ftp = 3;
+constexpr std::uint8_t Gopher = 4;
+constexpr std::uint8_t MailTo = 5;
+constexpr std::uint8_t File = 6;
+constexpr std::uint8_t LocalFile = 7;
+constexpr std::uint8_t Unresolvable = 8; // only while QuietParse is set
+} // namespace protocol
+
+// Which panel the mouse was last over, for the panel popup.
+namespace panel {
+constexpr std::uint8_t Tool = 0;
+constexpr std::uint8_t Status = 1;
+constexpr std::uint8_t Information = 2;
+constexpr std::uint8_t None = 3;
+} // namespace panel
+
+struct SitepatrolState {
+    SitepatrolState();
+    ~SitepatrolState();
+    SitepatrolState(const SitepatrolState&) = delete;
+    SitepatrolState& operator=(const SitepatrolState&) = delete;
+
+    // Design size, fixed once from the screen width at start-up.
+    int DesignWidth = 1024;
+    int DesignHeight = 768;
+
+    // The main window's own lists and texts.
+    StringList ReplyLines;    // reply chunks of the link being checked
+    StringList LinksToVerify; // the links of the current run
+    StringList PageListPages; // pages already in the page-list file
+    std::string BaseFolder;   // the page's base location cut back to its last "/"
+    std::string SiteRoot;     // scheme, "://" and host of the page's base location
+    std::string MainIndex;    // the last location fetched other than by following a link
+    std::string HotSpotLink;  // the link under the mouse in the browser pane
+    std::string Host;
+    std::string Path;
+    std::string NewsGroup;
+    std::string CurrentLink;
+    std::string Scheme;
+    std::string MailHost;
+    std::string MailUser;
+    // The one client component for page fetches and link checks; rebuilt to reset a connection.
+    // Every part reads it through here and keeps no copy.
+    socketclient::ComponentPtr<socketclient::TCustomClientSocket> Client;
+
+    // The page and the results.
+    StringList PageLines;
+    StringList LastResultPage;
+    StringList LastResultList;
+    std::string CurrentLocation;
+    std::string CurrentDocument;
+
+    // Run counters and texts.
+    std::string ReplyDetail;
+    std::string ReplyTitle;
+    std::string FoundInPage;
+    std::string RunStartedText;
+    std::string RunFinishedText;
+    std::int32_t PagesVisited = 0;
+    std::int32_t LinksVerified = 0;
+    std::int32_t LinksFoundCount = 0;
+    std::int32_t ValidLinksCount = 0;
+    std::int32_t LinksCheckedCount = 0;
+    std::int32_t MovedLinksCount = 0;
+    std::int32_t ImageLinkCount = 0;
+    std::int32_t PageSize = 0;
+
+    std::uint8_t ConnectionState = connection::Contacting;
+    std::uint8_t LinkProtocol = protocol::Http;
+    std::uint8_t SmtpStep = 0;
+
+    // Flags; every one is false at start-up but PageFetchMode.
+    bool Stopped = false;
+    bool Aborted = false;
+    bool ForcedTimeOut = false;
+    bool PageFetchMode = true;
+    bool CheckDone = false;
+    bool ClosingSocket = false;
+    bool HotSpotFollowed = false;
+    bool NewsGreetingSeen = false;
+    bool NewsReplySeen = false;
+    bool MailReplySeen = false;
+    bool FtpConnected = false;
+    bool GopherConnected = false;
+    bool ConnectPending = false;
+    bool QuietParse = false;
+    bool PauseRequested = false;
+    bool PageListLoadMode = false;
+    bool PageListCollectMode = false;
+    bool PageListRun = false;
+    bool PageReadOK = false;
+    bool VerifyRunning = false;
+    bool FirstFetchPending = false;
+    // Set once the main window has closed: waits and handlers return at once.
+    bool ApplicationTerminating = false;
+
+    std::string PortOverride; // the port digits of a location written host:port
+    std::int64_t BytesRead = 0;
+    std::uint8_t PanelUnderMouse = panel::None;
+    std::string FindText;
+
+    // True when a wait on the connection is over: the request ended, timed out or was stopped.
+    bool connectionWaitOver() const;
+};
+
+} // namespace linkverifier
