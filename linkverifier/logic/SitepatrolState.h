@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "linkverifier/logic/NetworkCounters.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
@@ -132,6 +133,9 @@ struct SitepatrolState {
     std::int64_t BytesRead = 0;
     std::uint8_t PanelUnderMouse = panel::None;
     std::string FindText;
+
+    // What the network window shows; counted by the request routines and read handlers.
+    NetworkCounters Network;
 
     // True when a wait on the connection is over: the request ended, timed out or was stopped.
     bool connectionWaitOver() const;

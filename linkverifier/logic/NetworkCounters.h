@@ -1,0 +1,37 @@
+#pragma once
+// Bytes sent and received over every connection since the program started, and what the
+// connection is doing now. The request routines and read handlers count here; the network
+// window shows the totals through `onChanged`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace linkverifier {
+
+class NetworkCounters {
+public:
+    static constexpr const char* kSending = "Currently Sending";
+    static constexpr const char* kReading = "Currently Reading";
+    static constexpr const char* kIdle = "Currently Idle";
+
+    void addSent(std::int64_t bytes);
+    void addReceived(std::int64_t bytes);
+    void setActivity(const char* text);
+
+    std::int64_t BytesSent() const { return m_sent; }
+    std::int64_t BytesReceived() const { return m_received; }
+    const std::string& activity() const { return m_activity; }
+
+    // Called after every change; the window copies the values to its labels.
+    std::function<void()> onChanged;
+
+private:
+    void changed();
+
+    std::int64_t m_sent = 0;
+    std::int64_t m_received = 0;
+    std::string m_activity = kIdle;
+};
+
+} // namespace linkverifier
