@@ -23,3 +23,19 @@ TEST(SitepatrolState, StartsWithEveryFlagClearButPageFetchMode)
 }
 
 } // namespace
+
+#include "linkverifier/logic/EInvalidLocation.h"
+
+namespace {
+
+TEST(EInvalidLocation, CarriesTheCodeAsItsSecondWord)
+{
+    try {
+        linkverifier::raiseError(30001, " Could Not Resolve Location.");
+        FAIL() << "nothing raised";
+    } catch (const linkverifier::EInvalidLocation& error) {
+        EXPECT_STREQ(error.what(), "ERROR 30001 Could Not Resolve Location.");
+    }
+}
+
+} // namespace
