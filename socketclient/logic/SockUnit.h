@@ -29,8 +29,8 @@ class TSockCtrl;
 
 // What the component takes from the program around it.
 struct SockServices {
-    // Runs the message loop once over the waiting messages (the waited look-ups pump it). Without
-    // one, the posted window messages are handled directly.
+    // The message loop the waited look-ups run: each round waits for the next event and handles
+    // it. Without one, the posted window messages are waited for and handled directly.
     platform::EventPump* pump = nullptr;
     // The shared 1000 ms time-out timer. Without one, no time-out runs.
     platform::TimeSource* timeSource = nullptr;

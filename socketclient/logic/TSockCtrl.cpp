@@ -31,13 +31,20 @@ bool applicationTerminating()
     return isTerminating && isTerminating();
 }
 
-void pumpOnce()
+// How long one round of a wait may sleep when nothing arrives: the reply, the time-out timer
+// and a freeing of the component all come as events and wake it at once; the bound only keeps
+// the end of the application from going unnoticed for long.
+constexpr int kWaitRoundMs = 250;
+
+// One round of a wait: sleeps in the message loop until the next event, then handles what is
+// waiting. A loop that polled instead would spin a core for as long as the resolver takes.
+void waitOnce()
 {
     if (platform::EventPump* pump = sockUnit().services.pump) {
-        pump->processEvents();
+        pump->waitForEvents(kWaitRoundMs);
         return;
     }
-    platform::waitForPostedMessage(10);
+    platform::waitForPostedMessage(kWaitRoundMs);
     platform::dispatchPostedMessages();
 }
 } // namespace
@@ -420,7 +427,7 @@ std::uint16_t TSockCtrl::WaitForReply(HANDLE Handle)
         }
     } end{*this, wait};
     while (!wait->replied && !m_timeOutFired && !m_freeRequested) {
-        pumpOnce();
+        waitOnce();
         if (applicationTerminating())
             m_timeOutFired = true;
     }

@@ -41,6 +41,17 @@ TEST(Lookup, WaitedLookUpsAnswerFromTheSystemTables)
     EXPECT_EQ(sockUnit().WaitsInProgress, 0);
 }
 
+TEST(Lookup, AWaitedLookUpSleepsInTheEventLoopInsteadOfPolling)
+{
+    SockEnvironment environment;
+    auto client = TClientSocket::New();
+    EXPECT_EQ(dotted(client->LookupHostAddress("localhost")), "127.0.0.1");
+    EXPECT_EQ(client->LookupServicePort("http"), 80);
+    EXPECT_EQ(client->LookupServiceName(61000), "");
+    EXPECT_GT(environment.pump.rounds(), 0);
+    EXPECT_EQ(environment.pump.polls(), 0) << "a wait that polls the message loop spins a core";
+}
+
 TEST(Lookup, RefusesNamesLongerThanItsBuffersInsteadOfCuttingThem)
 {
     SockEnvironment environment;

@@ -11,11 +11,11 @@
 #include "socketclient/logic/TClientSocket.h"
 #include "socketclient/logic/TStreamSocket.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -24,14 +24,46 @@ using namespace socketclient;
 using socketclient::testing::LoopbackServer;
 using socketclient::testing::ServerBehaviour;
 
-// Runs Qt's event loop until `done` holds or 5 s have passed.
+// Runs Qt's event loop until `done` holds or 5 s have passed, sleeping between events.
 bool runUntil(const std::function<bool()>& done)
 {
+    platform::QtEventPump pump;
     QElapsedTimer bound;
     bound.start();
     while (!done() && bound.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        pump.waitForEvents(100);
     return done();
+}
+
+// CPU time this thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+TEST(QtClientSocket, AWaitedLookUpOfASlowResolverSleepsInsteadOfSpinning)
+{
+    platform::QtMessageDispatch dispatch;
+    platform::QtEventPump pump;
+    platform::QtTimeSource time;
+    platform::setLibraryFolder(std::filesystem::path(KIT_WSOCK32_MODULE).parent_path().string());
+    SockUnitInit({&pump, &time, {}, {}});
+    // Every look-up of this module takes 0.4 s.
+    WinsockAPI().SetDLLName(KIT_WSOCK32_SLOW_LOOKUPS);
+    {
+        auto client = TClientSocket::New();
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = threadCpuMs();
+        EXPECT_EQ(client->LookupServicePort("http"), 80);
+        const double cpuUsed = threadCpuMs() - cpuBefore;
+        EXPECT_GE(wall.elapsed(), 350);
+        // A wait that polled would have used most of the 0.4 s.
+        EXPECT_LT(cpuUsed, 100.0);
+    }
+    SockUnitExit();
 }
 
 TEST(QtClientSocket, FetchesAReplyInPiecesWithEveryInfoCodeInOrder)

@@ -4,6 +4,7 @@
 #include "platform/wsock32/DllLoader.h"
 #include "socketclient/logic/SockUnit.h"
 
+#include <algorithm>
 #include <exception>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,6 +18,18 @@ namespace socketclient::testing {
 
 void MessagePump::processEvents()
 {
+    ++m_polls;
+    round(0);
+}
+
+void MessagePump::waitForEvents(int maxWaitMs)
+{
+    // Short, so that a test whose reply never comes still ends its rounds quickly.
+    round(std::clamp(maxWaitMs, 0, 20));
+}
+
+void MessagePump::round(int maxWaitMs)
+{
     ++m_rounds;
     // Taken out before it runs: it may pump again, or set the next hook.
     auto hook = std::move(m_hook);
@@ -27,7 +40,8 @@ void MessagePump::processEvents()
     }
     if (hook && m_hookFirst)
         hook();
-    platform::waitForPostedMessage(20);
+    if (maxWaitMs > 0)
+        platform::waitForPostedMessage(maxWaitMs);
     platform::dispatchPostedMessages();
     if (hook && !m_hookFirst)
         hook();

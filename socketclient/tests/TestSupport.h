@@ -14,12 +14,13 @@
 
 namespace socketclient::testing {
 
-// Runs the posted window messages, waiting a little for them, and then a hook of the test.
+// Runs the posted window messages and then a hook of the test. `waitForEvents` first waits a
+// little for a message, as a blocking wait of the event loop would; `processEvents` takes only
+// what is already there.
 class MessagePump : public platform::EventPump {
 public:
     void processEvents() override;
-    // Each round already waits a little for posted messages.
-    void waitForEvents(int) override { processEvents(); }
+    void waitForEvents(int maxWaitMs) override;
     // Runs once, in the next round.
     void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
     // The hook runs before the messages are handled instead of after.
@@ -27,12 +28,17 @@ public:
     // The round that runs the hook handles no messages at all.
     void setHookInstead(bool instead) { m_hookInstead = instead; }
     int rounds() const { return m_rounds; }
+    // Rounds that polled (processEvents) instead of waiting: a wait loop that makes any spins.
+    int polls() const { return m_polls; }
 
 private:
+    void round(int maxWaitMs);
+
     std::function<void()> m_hook;
     bool m_hookFirst = false;
     bool m_hookInstead = false;
     int m_rounds = 0;
+    int m_polls = 0;
 };
 
 // The socket unit initialised on a manual clock and the message pump, with the module found

@@ -1,7 +1,7 @@
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/msgwindow/QtMessageDispatch.h"
+#include "platform/ui/QtEventPump.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -24,10 +24,11 @@ TEST(QtMessageDispatch, QtsEventLoopHandlesMessagesPostedByAnotherThread)
             platform::postMessage(window, 42, 0, 0);
     });
     poster.join();
+    platform::QtEventPump pump;
     QElapsedTimer bound;
     bound.start();
     while (received < 10 && bound.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        pump.waitForEvents(50);
     EXPECT_EQ(received, 10);
     platform::destroyMessageWindow(window);
 }

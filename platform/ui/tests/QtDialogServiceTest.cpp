@@ -1,9 +1,9 @@
 #include "platform/ui/QtDialogService.h"
 
 #include "platform/ui/QtCursorService.h"
+#include "platform/ui/QtEventPump.h"
 #include "platform/ui/QtTimeSource.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -35,10 +35,11 @@ TEST(QtTimeSource, TimersFireOnTheEventLoop)
     timer->setInterval(1);
     timer->setOnTimer([&] { ++fired; });
     timer->setEnabled(true);
+    platform::QtEventPump pump;
     QElapsedTimer guard;
     guard.start();
     while (fired == 0 && guard.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        pump.waitForEvents(50);
     EXPECT_GE(fired, 1);
     timer->setEnabled(false);
     EXPECT_FALSE(timer->isEnabled());

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -355,6 +356,10 @@ HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupW
     }
     try {
         std::thread([handle, work, first = std::move(first), second = std::move(second), number, buf, buflen] {
+#ifdef WSOCK32_SLOW_LOOKUPS
+            // A variant whose resolver takes its time, for the tests of the callers' waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(WSOCK32_SLOW_LOOKUPS));
+#endif
             const LookupResult result = work(first, second, number, buf, buflen);
             Stack& s = stack();
             std::lock_guard lock(s.mutex);
