@@ -1,5 +1,6 @@
 // Zemba, the expiry updater: rewrites a folder of HTML pages by their dated comment markers.
 
+#include "expiryupdater/logic/UpdaterSession.h"
 #include "expiryupdater/windows/CUpdaterApp.h"
 #include "platform/profile/RegistryStore.h"
 #include "platform/ui/QtCursorService.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
 
     platform::QtDialogService dialogs;
     platform::QtCursorService cursor;
-    platform::QtLauncher launcher;
+    platform::QtLauncher launcher(dialogs, expiryupdater::UpdaterSession::kCaption);
     platform::QtTimeSource time;
     platform::RegistryStore registry;
 

@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tickerly"));
 
     platform::QtDialogService dialogs;
-    platform::QtLauncher launcher;
+    platform::QtLauncher launcher(dialogs, "Tickerly");
     platform::QtClipboard clipboard;
     platform::QtTimeSource clock;
     QtSoundPlayer sounds;

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 
     platform::QtDialogService dialogs;
     platform::QtClipboard clipboard;
-    platform::QtLauncher launcher;
+    platform::QtLauncher launcher(dialogs, pigmentry::kAppTitle);
     platform::QtTimeSource time;
     pigmentry::QtForms forms;
     const std::filesystem::path folder = platform::programFolder("pigmentry");

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
 
     platform::QtDialogService dialogs;
     platform::QtClipboard clipboard;
-    platform::QtLauncher launcher;
+    platform::QtLauncher launcher(dialogs, "Tintsmith");
     platform::QtTimeSource time;
     platform::QtEventPump pump;
     tintsmith::BasicRandom random;

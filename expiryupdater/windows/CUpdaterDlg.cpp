@@ -255,9 +255,8 @@ void CUpdaterDlg::OnSysCommand(int command)
 
 void CUpdaterDlg::OnHelp()
 {
-    if (!m_services.launcher.showHelp(m_services.helpFile, "CUpdaterDlg"))
-        m_services.dialogs.warn(UpdaterSession::kCaption,
-                                "The help file " + m_services.helpFile + " could not be opened.");
+    // A help file or viewer that is missing is reported by the launcher.
+    m_services.launcher.showHelp(m_services.helpFile, "CUpdaterDlg");
 }
 
 void CUpdaterDlg::contextMenuEvent(QContextMenuEvent* event)

@@ -14,8 +14,11 @@ public:
     // Starts `program` detached; false when it could not be started.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
     // The user's text editor on a file (the original programs used the system's plain editor).
+    // When none can be started, the launcher itself tells the user so, naming the file; the
+    // caller adds no message of its own.
     virtual bool openInTextEditor(const std::string& file) = 0;
-    // The help viewer on a help file, at a topic when one is given.
+    // The help viewer on a help file, at a topic when one is given. A missing file or viewer is
+    // reported to the user by the launcher, as for the text editor.
     virtual bool showHelp(const std::string& helpFile, const std::string& topic) = 0;
     // The user's default browser on a file or location.
     virtual bool openInBrowser(const std::string& location) = 0;

@@ -1,0 +1,148 @@
+#include "platform/ui/QtLauncher.h"
+
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using platform::LaunchCommand;
+
+// A PATH that holds only the given programs (each one does nothing), and an environment
+// without editor settings; the old values come back at the end.
+class ProgramsOnPath {
+public:
+    explicit ProgramsOnPath(const std::vector<QString>& programs)
+    {
+        for (const char* name : kVariables) {
+            m_saved[name] = qgetenv(name);
+            m_wasSet[name] = qEnvironmentVariableIsSet(name);
+            qunsetenv(name);
+        }
+        // Links to a program that does nothing, so that one started is done with its file at once.
+        const QString doNothing = QStandardPaths::findExecutable(QStringLiteral("true"));
+        for (const QString& program : programs)
+            QFile::link(doNothing, m_folder.filePath(program));
+        qputenv("PATH", m_folder.path().toLocal8Bit());
+    }
+    ~ProgramsOnPath()
+    {
+        for (const char* name : kVariables) {
+            if (m_wasSet[name])
+                qputenv(name, m_saved[name]);
+            else
+                qunsetenv(name);
+        }
+    }
+    QString path(const QString& program) const { return m_folder.filePath(program); }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    static constexpr const char* kVariables[] = {"PATH", "VISUAL", "EDITOR", "KIT_TEXT_EDITOR"};
+    QTemporaryDir m_folder;
+    std::map<std::string, QByteArray> m_saved;
+    std::map<std::string, bool> m_wasSet;
+};
+
+struct EditorCase {
+    const char* name;
+    std::vector<QString> programs;
+    std::map<const char*, QString> environment;
+    // The program's name in the PATH folder and its arguments; no program means none is found.
+    QString program;
+    QStringList arguments;
+};
+
+const EditorCase kEditorCases[] = {
+    {"nothing to start", {}, {}, {}, {}},
+    {"a graphical VISUAL with its arguments", {"mygui", "gedit"}, {{"VISUAL", "mygui --new-window"}},
+     "mygui", {"--new-window", "/f/Log.txt"}},
+    {"a terminal VISUAL is passed over for a graphical EDITOR", {"vim", "mygui"},
+     {{"VISUAL", "vim"}, {"EDITOR", "mygui"}}, "mygui", {"/f/Log.txt"}},
+    {"terminal editors give way to an editor on the PATH", {"nano", "gedit"},
+     {{"VISUAL", "nano"}, {"EDITOR", "/usr/bin/vi"}}, "gedit", {"/f/Log.txt"}},
+    {"an editor setting whose program is missing", {"xdg-open"}, {{"VISUAL", "nosuchgui"}}, "xdg-open",
+     {"/f/Log.txt"}},
+    {"emacs told to stay in the terminal", {"emacs", "xdg-open"}, {{"EDITOR", "emacs -nw"}}, "xdg-open",
+     {"/f/Log.txt"}},
+    {"emacs in a window", {"emacs", "xdg-open"}, {{"EDITOR", "emacs"}}, "emacs", {"/f/Log.txt"}},
+    {"the desktop's opener as the last resort", {"vim", "xdg-open"}, {{"VISUAL", "vim"}}, "xdg-open",
+     {"/f/Log.txt"}},
+    {"gio when there is no xdg-open", {"gio"}, {}, "gio", {"open", "/f/Log.txt"}},
+    {"the kit's own editor setting first", {"mygui", "kate"}, {{"KIT_TEXT_EDITOR", "kate"}, {"VISUAL", "mygui"}},
+     "kate", {"/f/Log.txt"}},
+};
+
+TEST(QtLauncher, ChoosesAGraphicalEditorOrTheDesktopsOpener)
+{
+    for (const auto& c : kEditorCases) {
+        SCOPED_TRACE(c.name);
+        ProgramsOnPath path(c.programs);
+        for (const auto& [variable, value] : c.environment)
+            qputenv(variable, value.toLocal8Bit());
+        const auto command = platform::textEditorCommand(QStringLiteral("/f/Log.txt"));
+        if (c.program.isEmpty()) {
+            EXPECT_FALSE(command.has_value());
+            continue;
+        }
+        ASSERT_TRUE(command.has_value());
+        EXPECT_EQ(*command, (LaunchCommand{path.path(c.program), c.arguments}));
+    }
+}
+
+TEST(QtLauncher, SaysWhichFileCouldNotBeOpenedWhenNothingCanStart)
+{
+    ProgramsOnPath path({});
+    platform::ScriptedDialogs dialogs;
+    platform::QtLauncher launcher(dialogs, "Zemba Plus");
+    EXPECT_FALSE(launcher.openInTextEditor("/work/site/Log.txt"));
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const platform::MessageRequest& shown = dialogs.lastMessage();
+    EXPECT_EQ(shown.kind, platform::MessageKind::Warning);
+    EXPECT_EQ(shown.caption, "Zemba Plus");
+    EXPECT_EQ(shown.text, "The file /work/site/Log.txt could not be opened: no graphical text editor was found. "
+                          "Set VISUAL to the editor you use.");
+}
+
+TEST(QtLauncher, HelpSaysWhyItCouldNotBeOpened)
+{
+    ProgramsOnPath path({});
+    const std::string helpFile = QDir(path.folder()).filePath("tickerly.hlp").toStdString();
+    platform::ScriptedDialogs dialogs;
+    platform::QtLauncher launcher(dialogs, "Tickerly");
+
+    EXPECT_FALSE(launcher.showHelp(helpFile, ""));
+    QFile file(QString::fromStdString(helpFile));
+    file.open(QIODevice::WriteOnly);
+    file.close();
+    EXPECT_FALSE(launcher.showHelp(helpFile, ""));
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{"The help file " + helpFile + " could not be opened: the file does not exist.",
+                                        "The help file " + helpFile
+                                            + " could not be opened: no program to show it was found."}));
+    EXPECT_EQ(dialogs.lastMessage().caption, "Tickerly");
+}
+
+TEST(QtLauncher, AHelpFileThatCanBeShownGivesNoMessage)
+{
+    ProgramsOnPath path({"xdg-open"});
+    const std::string helpFile = QDir(path.folder()).filePath("pigmentr.hlp").toStdString();
+    QFile file(QString::fromStdString(helpFile));
+    file.open(QIODevice::WriteOnly);
+    file.close();
+    platform::ScriptedDialogs dialogs;
+    platform::QtLauncher launcher(dialogs, "Pigmentry");
+    EXPECT_TRUE(launcher.showHelp(helpFile, ""));
+    EXPECT_TRUE(launcher.openInTextEditor(helpFile));
+    EXPECT_TRUE(dialogs.records().empty());
+}
+
+} // namespace
