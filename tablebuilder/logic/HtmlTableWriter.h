@@ -1,6 +1,7 @@
 #pragma once
 // Turns the table into HTML table markup, one line per cell, for a file or for the document.
 
+#include "tablebuilder/logic/DocumentSplice.h"
 #include "tablebuilder/logic/TableFinder.h"
 
 #include <functional>
@@ -57,14 +58,6 @@ std::string documentOpeningTag(const TableAttributes& attributes);
 bool writeTableText(const TableGrid& grid, const TFont& gridFont,
                     const TableAttributes& attributes, const std::string& htmlColor,
                     const std::function<bool(std::string_view)>& emit);
-
-// A change of the document's lines: `removeCount` lines from `start` replaced by the
-// `insertedCount` lines that now stand at `start`.
-struct DocumentSplice {
-    int start = 0;
-    int removeCount = 0;
-    int insertedCount = 0;
-};
 
 enum class ExportResult { Written, Cancelled, Failed };
 

@@ -1,0 +1,550 @@
+#include "tablebuilder/logic/HtmlTableReader.h"
+
+#include "tablebuilder/logic/CellLineSplitter.h"
+#include "tablebuilder/logic/ColorText.h"
+#include "tablebuilder/logic/ProgressView.h"
+#include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/TableFinder.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/DialogService.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace tablebuilder {
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+constexpr const char* kBlack = "$00000000";
+constexpr const char* kWhite = "$00FFFFFF";
+
+bool isNameCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
+}
+
+// The first place at or after `from` where `name` stands as an attribute of its own in the
+// upper-cased text: not a part of a longer name such as VALIGN or ALIGNMENT.
+std::size_t findAttribute(const std::string& upper, std::string_view name, std::size_t from)
+{
+    for (std::size_t at = upper.find(name, from); at != npos; at = upper.find(name, at + 1)) {
+        const bool startsName = at == 0 || !isNameCharacter(upper[at - 1]);
+        const std::size_t after = at + name.size();
+        const bool endsName = after >= upper.size() || !isNameCharacter(upper[after]);
+        if (startsName && endsName)
+            return at;
+    }
+    return npos;
+}
+
+// "red" -> "clRed": the form in which a colour name of a page is looked up.
+std::string colorName(const std::string& value)
+{
+    std::string name = platform::lowerCase(value);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return "cl" + name;
+}
+
+// The colour text of a page's colour value: "#RRGGBB" as $00BBGGRR, or a standard colour
+// name such as "silver" as its $00BBGGRR text; nothing for a name the table does not know.
+std::optional<std::string> colorTextOfName(const std::string& value)
+{
+    const std::string html = CheckColor(colorName(value));
+    if (!isHtmlColor(html))
+        return std::nullopt;
+    return HTMLToColorText(html);
+}
+
+// A TABLE attribute's value after its name. Blanks may stand before the "="; then blanks and,
+// except for WIDTH, quote marks after it are skipped. A blank, a quote mark or ">" ends the
+// value; a WIDTH ends after its "%". A name followed by anything else has no value.
+enum class TableAttributeKind { Plain, Width };
+
+std::string scanTableAttribute(std::string_view line, std::size_t from, TableAttributeKind kind)
+{
+    std::size_t i = from;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    if (i >= line.size() || line[i] != '=')
+        return {};
+    ++i;
+    while (i < line.size() && (line[i] == ' ' || (kind == TableAttributeKind::Plain && line[i] == '"')))
+        ++i;
+    std::string value;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' || c == '"' || c == '>')
+            break;
+        value += c;
+        if (kind == TableAttributeKind::Width && c == '%')
+            break;
+    }
+    return value;
+}
+
+// A cell's BGCOLOR value, the scan starting just after the "=" that follows the name.
+std::string scanBackground(std::string_view line, std::size_t from)
+{
+    std::string value;
+    bool equals = false;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '=') {
+            equals = true;
+            while (i + 1 < line.size() && line[i + 1] == ' ')
+                ++i;
+            continue;
+        }
+        if (c == '"') {
+            if (equals)
+                break;
+            continue;
+        }
+        if (c == ' ' || c == '>')
+            break;
+        value += c;
+    }
+    return value;
+}
+
+// SIZE of a FONT tag: "=", blanks and quote marks before the number are passed over, so the
+// writers' own `SIZE= -2` and a quoted `SIZE="+1"` both read; "+" is never taken.
+std::string scanSize(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    while (i < text.size() && (text[i] == '=' || text[i] == ' ' || text[i] == '"' || text[i] == '+'))
+        ++i;
+    std::string value;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '>' || c == '<' || c == '"')
+            break;
+        if (c != '=' && c != '+')
+            value += c;
+    }
+    return value;
+}
+
+// COLOR of a FONT tag: "=" and quote marks are passed over; a quote mark after the value, a
+// blank, ">" or "<" ends it, so `COLOR= red` has an empty value.
+std::string scanColor(std::string_view text, std::size_t from)
+{
+    std::string value;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '>' || c == '<')
+            break;
+        if (c == '"') {
+            if (!value.empty())
+                break;
+            continue;
+        }
+        if (c != '=')
+            value += c;
+    }
+    return value;
+}
+
+// FACE of a FONT tag: the first name of a list ("Arial,Helvetica" gives Arial). A quoted name
+// may hold blanks ("Times New Roman"); an unquoted one ends at the first blank.
+std::string scanFace(std::string_view text, std::size_t from)
+{
+    std::string value;
+    bool quoted = false;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '>' || c == '<' || c == ',')
+            break;
+        if (c == '"') {
+            if (!value.empty())
+                break;
+            quoted = true;
+            continue;
+        }
+        if (c == '=')
+            continue;
+        if (c == ' ') {
+            if (value.empty())
+                continue;
+            if (!quoted)
+                break;
+        }
+        value += c;
+    }
+    return value;
+}
+
+std::string fontColorText(const std::string& value)
+{
+    if (value.empty())
+        return kBlack;
+    if (value.front() == '#')
+        return HTMLToColorText(value);
+    return colorTextOfName(value).value_or(kWhite);
+}
+
+int fontSize(const std::string& value)
+{
+    const auto relative = platform::strToInt(value);
+    if (!relative)
+        return kDefaultSize;
+    const long long size = static_cast<long long>(kDefaultSize) + *relative;
+    return static_cast<int>(std::clamp<long long>(size, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
+}
+
+} // namespace
+
+CellFont GetFontInfo(std::string& text, std::string_view gridFace)
+{
+    const std::string upper = platform::upperCase(text);
+    const std::size_t fontTag = upper.find("<FONT");
+    if (fontTag == npos)
+        return {kDefaultFace, kDefaultSize, kBlack};
+
+    const std::size_t inside = fontTag + 5;
+    const std::size_t tagEnd = std::min(text.find('>', inside), text.size());
+    auto attribute = [&](std::string_view name) -> std::size_t {
+        const std::size_t at = findAttribute(upper, name, inside);
+        return at != npos && at < tagEnd ? at + name.size() : npos;
+    };
+
+    CellFont font{std::string(gridFace), kDefaultSize, kBlack};
+    if (const std::size_t size = attribute("SIZE"); size != npos)
+        font.size = fontSize(scanSize(text, size));
+    if (const std::size_t color = attribute("COLOR"); color != npos)
+        font.colorText = fontColorText(scanColor(text, color));
+    if (const std::size_t face = attribute("FACE"); face != npos)
+        font.face = scanFace(text, face);
+
+    // A tag that never closes stays in the text: nothing of a cell is cut that is not a tag.
+    if (tagEnd < text.size()) {
+        text.erase(fontTag, tagEnd - fontTag + 1);
+        const std::size_t closing = platform::upperCase(text).find("</FONT>");
+        if (closing != npos)
+            text.erase(closing, 7);
+    }
+    return font;
+}
+
+std::string ParseAlign(std::string_view line)
+{
+    const std::string upper = platform::upperCase(line);
+    const std::size_t name = findAttribute(upper, "ALIGN", 0);
+    if (name == npos)
+        return {};
+    const std::size_t tagEnd = line.find('>');
+    if (tagEnd != npos && name > tagEnd)
+        return {};
+    // Only "ALIGN=value" gives a value; a blank on either side of the "=" leaves it out.
+    std::size_t i = name + 5;
+    if (i >= line.size() || line[i] != '=')
+        return {};
+    ++i;
+    std::string value;
+    for (; i < line.size() && line[i] != ' ' && line[i] != '>'; ++i)
+        value += line[i];
+    return value;
+}
+
+namespace {
+
+// One walk over the chosen table's lines, from its start line to its end line, never past
+// the document's last line.
+class TableWalk {
+public:
+    TableWalk(TableEditor& editor, platform::DialogService& dialogs,
+              const std::vector<std::string>& lines, ProgressView& progress, HtmlImport& result)
+        : m_editor(editor)
+        , m_grid(editor.grid())
+        , m_attributes(editor.attributes())
+        , m_dialogs(dialogs)
+        , m_lines(lines)
+        , m_progress(progress)
+        , m_result(result)
+    {
+    }
+
+    // False when the walk ended with a message of its own.
+    bool run(const FoundTable& table);
+
+private:
+    void showProgress(int line);
+    void readTableAttributes(const std::string& line, const std::string& upper, std::size_t from);
+    std::optional<int> readRow(int first);
+    // The last line of the cell, or nothing when the walk ends there.
+    std::optional<int> readCell(int line, std::size_t tag, bool header);
+    // The text of a cell that does not close on its first line, joined by blanks.
+    std::optional<int> readLongCell(int line, std::string_view closeTag, std::string& text);
+    bool formatCell(int col, const std::string& cellLine, std::string text);
+    void fail(const std::string& text);
+
+    TableEditor& m_editor;
+    TableGrid& m_grid;
+    TableAttributes& m_attributes;
+    platform::DialogService& m_dialogs;
+    const std::vector<std::string>& m_lines;
+    ProgressView& m_progress;
+    HtmlImport& m_result;
+
+    int m_start = 0;
+    int m_end = 0;
+    int m_last = -1;
+    int m_lastPosition = -1;
+    int m_row = 0;
+    int m_column = 1;
+    int m_widest = 0;
+};
+
+void TableWalk::fail(const std::string& text)
+{
+    m_dialogs.error("Error", text);
+}
+
+void TableWalk::showProgress(int line)
+{
+    if (m_end <= 0)
+        return;
+    const int position = progressPosition(static_cast<double>(line - m_start) / m_end);
+    if (position != m_lastPosition)
+        m_progress.setProgressPosition(position);
+    m_lastPosition = position;
+}
+
+bool TableWalk::run(const FoundTable& table)
+{
+    m_start = table.start;
+    m_end = table.end;
+    const int lastLine = static_cast<int>(m_lines.size()) - 1;
+    // An unclosed table is read up to the document's end and then reported.
+    m_last = table.closed ? std::min(table.end, lastLine) : lastLine;
+
+    int i = m_start;
+    while (i <= m_last) {
+        showProgress(i);
+        std::string upper = platform::upperCase(m_lines[static_cast<std::size_t>(i)]);
+        const std::size_t tableTag = upper.find("<TABLE");
+        if (tableTag == npos) {
+            ++i;
+            continue;
+        }
+        readTableAttributes(m_lines[static_cast<std::size_t>(i)], upper, tableTag);
+        bool closed = false;
+        for (int j = i; j <= m_last; ++j) {
+            if (j != i) {
+                showProgress(j);
+                upper = platform::upperCase(m_lines[static_cast<std::size_t>(j)]);
+            }
+            if (upper.find("<TR>") != npos) {
+                const auto rowEnd = readRow(j);
+                if (!rowEnd)
+                    return false;
+                j = *rowEnd;
+                upper = platform::upperCase(m_lines[static_cast<std::size_t>(j)]);
+                m_column = 1;
+            }
+            if (upper.find("</TABLE>") != npos) {
+                closed = true;
+                i = j + 1;
+                break;
+            }
+        }
+        if (!closed) {
+            fail("Could not Import Table!");
+            return false;
+        }
+    }
+    return true;
+}
+
+void TableWalk::readTableAttributes(const std::string& line, const std::string& upper,
+                                    std::size_t from)
+{
+    if (const std::size_t at = findAttribute(upper, "ALIGN", from); at != npos) {
+        m_attributes.TableAlign = scanTableAttribute(line, at + 5, TableAttributeKind::Plain);
+        m_result.alignBox = m_attributes.TableAlign;
+    }
+    if (const std::size_t at = findAttribute(upper, "BORDER", from); at != npos) {
+        m_attributes.TableBorder = scanTableAttribute(line, at + 6, TableAttributeKind::Plain);
+        m_result.borderBox = m_attributes.TableBorder;
+    }
+    if (const std::size_t at = findAttribute(upper, "WIDTH", from); at != npos) {
+        m_attributes.TableWidth = scanTableAttribute(line, at + 5, TableAttributeKind::Width);
+        m_result.widthBox = m_attributes.TableWidth;
+    }
+}
+
+std::optional<int> TableWalk::readRow(int first)
+{
+    ++m_row;
+    m_grid.setRowCount(m_row + 1);
+    for (int k = first; k <= m_last; ++k) {
+        if (k != first)
+            showProgress(k);
+        std::string upper = platform::upperCase(m_lines[static_cast<std::size_t>(k)]);
+        const int cellLine = k;
+        if (const std::size_t tag = upper.find("<TH"); tag != npos) {
+            const auto cellEnd = readCell(k, tag, true);
+            if (!cellEnd)
+                return std::nullopt;
+            k = *cellEnd;
+        }
+        if (k == cellLine) {
+            if (const std::size_t tag = upper.find("<TD"); tag != npos) {
+                const auto cellEnd = readCell(k, tag, false);
+                if (!cellEnd)
+                    return std::nullopt;
+                k = *cellEnd;
+            }
+        }
+        if (k != cellLine)
+            upper = platform::upperCase(m_lines[static_cast<std::size_t>(k)]);
+        if (upper.find("</TR>") != npos)
+            return k;
+    }
+    fail("Could not Import Table!");
+    return std::nullopt;
+}
+
+std::optional<int> TableWalk::readCell(int lineIndex, std::size_t tag, bool header)
+{
+    const std::string& line = m_lines[static_cast<std::size_t>(lineIndex)];
+    const std::string upper = platform::upperCase(line);
+    const std::string_view closeTag = header ? "</TH>" : "</TD>";
+    if (header) {
+        m_result.header = true;
+        m_grid.setText(0, 1, kHeaderMarker);
+    }
+    if (const std::size_t name = upper.find("BGCOLOR", tag); name != npos) {
+        // An empty value names no colour and leaves the one found before.
+        std::string color = scanBackground(line, name + 8);
+        if (!color.empty())
+            m_attributes.TableColor = std::move(color);
+    }
+    ++m_column;
+    const int col = m_column - 1;
+    if (m_column > m_widest) {
+        m_grid.setColCount(m_column);
+        m_widest = m_column;
+    }
+
+    // The text starts after the cell tag's own ">", whatever stands before the tag.
+    const std::size_t tagEnd = line.find('>', tag);
+    const std::size_t close = upper.find(closeTag, tag);
+    std::string text;
+    int last = lineIndex;
+    if (tagEnd != npos && close != npos && close > tagEnd) {
+        text = line.substr(tagEnd + 1, close - tagEnd - 1);
+    } else {
+        if (tagEnd != npos)
+            text = line.substr(tagEnd + 1);
+        const auto end = readLongCell(lineIndex, closeTag, text);
+        if (!end)
+            return std::nullopt;
+        last = *end;
+    }
+    if (!formatCell(col, line.substr(tag), std::move(text)))
+        return std::nullopt;
+    return last;
+}
+
+std::optional<int> TableWalk::readLongCell(int lineIndex, std::string_view closeTag,
+                                           std::string& text)
+{
+    for (int m = lineIndex + 1; m <= m_last; ++m) {
+        const std::string& line = m_lines[static_cast<std::size_t>(m)];
+        const std::size_t close = platform::upperCase(line).find(closeTag);
+        const std::string_view piece = std::string_view(line).substr(0, close);
+        if (!piece.empty()) {
+            if (!text.empty())
+                text += ' ';
+            text += piece;
+        }
+        if (close != npos)
+            return m;
+    }
+    fail("Could not Import Table!");
+    return std::nullopt;
+}
+
+// The cell's FONT tag becomes its font and its tag's ALIGN its alignment. The whole text is
+// read first, so a cell spread over several lines keeps both.
+bool TableWalk::formatCell(int col, const std::string& cellLine, std::string text)
+{
+    if (text.empty() || m_grid.fontInfo(col, m_row)) {
+        m_grid.setText(col, m_row, std::move(text));
+        return true;
+    }
+    const CellFont font = GetFontInfo(text, m_editor.gridFont().Name);
+    const auto color = textToColor(font.colorText);
+    if (!color) {
+        fail(platform::invalidIntegerMessage(font.colorText));
+        return false;
+    }
+    auto info = std::make_unique<TFontInfo>();
+    info->Font.setName(font.face);
+    info->Font.Size = font.size;
+    info->Font.Color = *color;
+    info->AlignText = ParseAlign(cellLine);
+    m_grid.setText(col, m_row, std::move(text));
+    m_grid.attachFontInfo(col, m_row, std::move(info));
+    return true;
+}
+
+// The background the cells named, as the colour text the table keeps; nothing when it is no
+// colour.
+std::optional<std::string> backgroundColorText(const std::string& collected)
+{
+    if (!collected.starts_with("#"))
+        return colorTextOfName(collected);
+    std::string text = HTMLToColorText(collected);
+    if (!textToColor(text))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+HtmlTableReader::HtmlTableReader(TableEditor& editor, platform::DialogService& dialogs)
+    : m_editor(editor)
+    , m_dialogs(dialogs)
+{
+}
+
+HtmlImport HtmlTableReader::ImportHTMLFromFile(std::vector<std::string>& lines,
+                                              TableChooser& chooser, ProgressView& progress)
+{
+    HtmlImport result;
+    progress.showProgress("Formatting HTML...");
+    result.reformatted = CheckHTML(lines, &progress);
+    progress.setProgressText("Searching For Tables...");
+    const auto found = FindTables(lines, FinderMode::TablesOnly, chooser, &progress);
+    result.tableMade = m_editor.MakeNewTable();
+    if (!found || !result.tableMade) {
+        progress.hideProgress();
+        return result;
+    }
+
+    TableAttributes& attributes = m_editor.attributes();
+    attributes.TableWidth.clear();
+    attributes.TableBorder.clear();
+    attributes.TableColor = "#FFFFFF";
+    progress.setProgressText("Importing HTML To Table...");
+    TableWalk walk(m_editor, m_dialogs, lines, progress, result);
+    const bool complete = walk.run(*found);
+
+    // The table keeps a colour text the writers can use on every way out: after a failed
+    // walk the colour found so far is taken quietly, or white.
+    const auto color = backgroundColorText(attributes.TableColor);
+    attributes.TableColor = color.value_or(kWhite);
+    if (!color && complete)
+        m_dialogs.warn("Warning", "Could Not Set BackGround Color!");
+    progress.hideProgress();
+    return result;
+}
+
+} // namespace tablebuilder
