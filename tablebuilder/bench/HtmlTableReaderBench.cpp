@@ -6,9 +6,9 @@
 //                                              other readers can be timed on the same file.
 
 #include "tablebuilder/logic/HtmlTableReader.h"
-#include "tablebuilder/logic/ProgressView.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/logic/TableFinder.h"
+#include "tablebuilder/bench/SilentProgress.h"
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Lines.h"
@@ -35,14 +35,6 @@ public:
             return std::nullopt;
         return 0;
     }
-};
-
-class SilentProgress : public ProgressView {
-public:
-    void showProgress(const std::string&) override {}
-    void setProgressText(const std::string&) override {}
-    void setProgressPosition(int position) override { benchmark::DoNotOptimize(position); }
-    void hideProgress() override {}
 };
 
 // `rows` rows of a table in a document of 10 x `rows` lines, paragraphs around it.

@@ -3,9 +3,9 @@
 // how the table finder grows with a page written on one line.
 
 #include "tablebuilder/logic/HtmlTableWriter.h"
-#include "tablebuilder/logic/ProgressView.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/logic/TableFinder.h"
+#include "tablebuilder/bench/SilentProgress.h"
 
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -45,14 +45,6 @@ public:
         // The one table in the middle of the document.
         return entries.size() > 2 ? 1 : entries.size() - 1;
     }
-};
-
-class SilentProgress : public ProgressView {
-public:
-    void showProgress(const std::string&) override {}
-    void setProgressText(const std::string&) override {}
-    void setProgressPosition(int position) override { benchmark::DoNotOptimize(position); }
-    void hideProgress() override {}
 };
 
 std::vector<std::string> documentWithTable()
