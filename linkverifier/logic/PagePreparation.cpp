@@ -1,0 +1,208 @@
+#include "linkverifier/logic/PagePreparation.h"
+
+#include "linkverifier/logic/LineCutter.h"
+#include "linkverifier/logic/PassControl.h"
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr std::size_t kPollStride = 4096;
+constexpr std::size_t kCleanUpStride = 100;
+constexpr std::int64_t kLargePage = 250000;
+constexpr std::size_t kLargePageLines = 5000;
+constexpr std::size_t kImageHeavyLines = 3000;
+constexpr std::int32_t kImageHeavyLinks = 25;
+
+const char* const kNoTitle = "No Title";
+
+std::int64_t characterTotal(const StringList& chunks)
+{
+    std::int64_t total = 0;
+    for (const auto& chunk : chunks)
+        total += static_cast<std::int64_t>(chunk.size());
+    return total;
+}
+
+// Feeds chunk `index` in strides, asking `control` between them. False when the pass stops,
+// the chunk list shrank under it included.
+bool feedChunk(const StringList& chunks, std::size_t index, LineCutter& cutter, PassControl& control)
+{
+    for (std::size_t offset = 0;;) {
+        if (index >= chunks.size())
+            return false;
+        const std::string_view chunk = chunks[index];
+        if (offset >= chunk.size())
+            return true;
+        const std::size_t count = std::min(kPollStride, chunk.size() - offset);
+        cutter.feed(chunk.substr(offset, count));
+        offset += count;
+        if (!control.keepGoing())
+            return false;
+    }
+}
+
+bool isBlankLine(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// Drops the lines that are empty after trimming, in one pass.
+bool dropBlankLines(StringList& lines, PassControl& control)
+{
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index % kCleanUpStride == 0) {
+            control.showProgress(index, lines.size());
+            if (!control.keepGoing())
+                return false;
+        }
+        if (isBlankLine(lines[index]))
+            continue;
+        if (kept != index)
+            lines[kept] = std::move(lines[index]);
+        ++kept;
+    }
+    lines.resize(kept);
+    return true;
+}
+
+} // namespace
+
+PreparedPage preparePage(const StringList& chunks, PassControl& control)
+{
+    PreparedPage page;
+    page.characterCount = characterTotal(chunks);
+    control.showStatus("Preparing file for link checking.");
+
+    LineCutter cutter(ShortPieces::StayWithNext, LetterCase::AsWritten);
+    const std::size_t chunkCount = chunks.size();
+    for (std::size_t index = 0; index < chunks.size(); ++index) {
+        if (!control.keepGoing() || !feedChunk(chunks, index, cutter, control)) {
+            page.stopped = true;
+            return page;
+        }
+        control.showProgress(index + 1, chunkCount);
+    }
+    cutter.finish();
+    page.lines = cutter.takeLines();
+
+    control.showStatus("Finishing file preparation.");
+    if (!dropBlankLines(page.lines, control)) {
+        page.lines.clear();
+        page.stopped = true;
+    }
+    return page;
+}
+
+void cutForDisplay(StringList& lines, std::int64_t characterCount, std::int32_t imageLinkCount)
+{
+    if (characterCount <= kLargePage)
+        return;
+    const std::size_t keep = imageLinkCount > kImageHeavyLinks ? kImageHeavyLines : kLargePageLines;
+    if (lines.size() > keep)
+        lines.resize(keep);
+}
+
+std::string GetPageTitle(const StringList& lines)
+{
+    std::string title = kNoTitle;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (platform::upperCase(lines[index]).find("<TITLE>") == std::string::npos)
+            continue;
+        title = index + 1 < lines.size() ? lines[index + 1] : kNoTitle;
+    }
+    if (platform::trim(title).empty())
+        title = kNoTitle;
+    return title;
+}
+
+namespace {
+
+bool isTagNameEnd(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' || c == '>' || c == '/';
+}
+
+bool isAttributeNameEnd(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' || c == '>' || c == '=';
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t index)
+{
+    while (index < text.size() && static_cast<unsigned char>(text[index]) <= ' ')
+        ++index;
+    return index;
+}
+
+// The HREF of the tag whose attributes start at `index` of `line`, or nothing.
+std::optional<std::string> hrefOfTag(std::string_view line, std::size_t index)
+{
+    while (true) {
+        index = skipBlanks(line, index);
+        if (index >= line.size() || line[index] == '>')
+            return std::nullopt;
+        if (line[index] == '/') {
+            ++index;
+            continue;
+        }
+        const std::size_t nameStart = index;
+        while (index < line.size() && !isAttributeNameEnd(line[index]))
+            ++index;
+        const std::string_view name = line.substr(nameStart, index - nameStart);
+        index = skipBlanks(line, index);
+        std::string value;
+        if (index < line.size() && line[index] == '=') {
+            index = skipBlanks(line, index + 1);
+            if (index < line.size() && (line[index] == '"' || line[index] == '\'')) {
+                const char quote = line[index];
+                const std::size_t close = line.find(quote, index + 1);
+                const std::size_t end = close == std::string_view::npos ? line.size() : close;
+                value = line.substr(index + 1, end - index - 1);
+                index = end + 1;
+            } else {
+                const std::size_t valueStart = index;
+                while (index < line.size() && static_cast<unsigned char>(line[index]) > ' ' && line[index] != '>')
+                    ++index;
+                value = line.substr(valueStart, index - valueStart);
+            }
+        }
+        if (platform::sameText(name, "HREF"))
+            return platform::trim(value);
+    }
+}
+
+} // namespace
+
+std::string findBaseLocation(const StringList& lines)
+{
+    for (const auto& line : lines) {
+        const std::string upper = platform::upperCase(line);
+        for (std::size_t at = upper.find("<BASE"); at != std::string::npos; at = upper.find("<BASE", at + 1)) {
+            const std::size_t attributes = at + 5;
+            if (attributes < upper.size() && !isTagNameEnd(upper[attributes]))
+                continue; // <BASEFONT> and the like
+            if (auto href = hrefOfTag(line, attributes); href && !href->empty())
+                return *href;
+        }
+    }
+    return {};
+}
+
+std::string pageCaption(const std::string& title)
+{
+    const std::string trimmed = platform::trim(title);
+    return std::string("Sitepatrol -- ") + (trimmed.empty() ? kNoTitle : trimmed);
+}
+
+std::string visitedPageRecord(const std::string& location, std::int64_t bytesRead, std::size_t linkCount)
+{
+    return location + "- File Size " + std::to_string(bytesRead) + "- " + std::to_string(linkCount) + " Links Found";
+}
+
+} // namespace linkverifier

@@ -1,0 +1,27 @@
+#include "linkverifier/logic/PassControl.h"
+
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+
+namespace linkverifier {
+
+PacedPassControl::PacedPassControl(platform::EventPump& pump, const platform::TimeSource& clock,
+                                   std::function<bool()> stopRequested)
+    : m_pump(pump)
+    , m_clock(clock)
+    , m_stopRequested(std::move(stopRequested))
+    , m_lastPumpMs(clock.nowMs())
+{
+}
+
+bool PacedPassControl::keepGoing()
+{
+    const std::int64_t now = m_clock.nowMs();
+    if (now - m_lastPumpMs >= kPumpIntervalMs) {
+        m_pump.processEvents();
+        m_lastPumpMs = m_clock.nowMs();
+    }
+    return !(m_stopRequested && m_stopRequested());
+}
+
+} // namespace linkverifier

@@ -1,0 +1,251 @@
+#include "linkverifier/logic/PagePreparation.h"
+
+#include "linkverifier/logic/PassControl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace linkverifier {
+namespace {
+
+StringList prepare(const StringList& chunks)
+{
+    UninterruptedPass control;
+    PreparedPage page = preparePage(chunks, control);
+    EXPECT_FALSE(page.stopped);
+    return page.lines;
+}
+
+struct SplitCase {
+    const char* name;
+    StringList chunks;
+    StringList lines;
+};
+
+const std::string kLetters400(400, 'w');
+
+std::string words(int count)
+{
+    std::string text;
+    for (int index = 0; index < count; ++index)
+        text += "word" + std::to_string(index % 10) + " ";
+    return text;
+}
+
+const SplitCase kSplitCases[] = {
+    {"a short tag stays in front of the text, a short text behind its tags",
+     {"<P>Some words <A HREF=\"x.htm\">link</A></P>"},
+     {"<P>Some words", "<A HREF=\"x.htm\">", "link</A></P>"}},
+    {"two short tags share a line, the title runs to its end tag",
+     {"<HTML><HEAD><TITLE>Doc</TITLE>"},
+     {"<HTML><HEAD>", "<TITLE>Doc</TITLE>"}},
+    {"chunk boundaries are no breaks",
+     {"<HTML><HEA", "D><TITLE>Doc</TITLE>"},
+     {"<HTML><HEAD>", "<TITLE>Doc</TITLE>"}},
+    {"file line ends are no breaks: the words join without a blank",
+     {"first line ends in word", "another begins the next"},
+     {"first line ends in wordanother begins the next"}},
+    {"a short tag stays with the text that follows",
+     {"<BR>and a longer text <HR>"},
+     {"<BR>and a longer text", "<HR>"}},
+    {"a short text between short tags goes with the second tag",
+     {"<BR>short<BR>and a longer text <HR>"},
+     {"<BR>short<BR>", "and a longer text", "<HR>"}},
+    {"line ends become blanks and end a piece longer than 10 characters",
+     {"<BODY>\r\nSome text here\r\nmore"},
+     {"<BODY>  Some text here", "more"}},
+    {"a tab in a short piece is only a blank",
+     {"a\tb<TABLE BORDER=1>"},
+     {"a b<TABLE BORDER=1>"}},
+    {"a run of letters without blanks stays one line", {kLetters400}, {kLetters400}},
+    {"blanks and control characters only leave nothing", {"   \r\n\t\t  ", "\r\n", "        \b   "}, {}},
+    {"an empty page leaves nothing", {}, {}},
+    {"a > without its < ends a long piece too",
+     {"this text says a > b and goes on"},
+     {"this text says a >", "b and goes on"}},
+    {"an unclosed tag runs to the end", {"<A HREF=\"x.htm\" "}, {"<A HREF=\"x.htm\""}},
+};
+
+TEST(PreparePage, SplitsAtTagsByTheTenCharacterRule)
+{
+    for (const auto& c : kSplitCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(prepare(c.chunks), c.lines);
+    }
+}
+
+TEST(PreparePage, CutsTextWithoutTagsAtABlankAfter150Characters)
+{
+    const std::string text = words(100); // 600 characters, a blank after every 6
+    const StringList lines = prepare({text});
+    ASSERT_EQ(lines.size(), 4u);
+    // 151 characters with the blank that ends the piece: 25 words and the first letter of the next.
+    EXPECT_EQ(lines[0], text.substr(0, 155));
+    std::string joined;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.size(), 155u);
+        joined += line + " ";
+    }
+    EXPECT_EQ(joined, text);
+}
+
+TEST(PreparePage, GivesTheSameLinesHoweverThePageWasCut)
+{
+    std::string page = "<HTML><HEAD><TITLE>A page</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
+    for (int index = 0; index < 40; ++index)
+        page += "<P>Text " + std::to_string(index) + " <A HREF=\"p" + std::to_string(index) + ".htm\">go</A>"
+            + words(index) + "<BR>\r\n";
+    page += "</BODY></HTML>\r\n";
+    const StringList whole = prepare({page});
+    for (const std::size_t size : {1u, 7u, 10u, 11u, 150u, 512u}) {
+        SCOPED_TRACE(size);
+        StringList chunks;
+        for (std::size_t at = 0; at < page.size(); at += size)
+            chunks.push_back(page.substr(at, size));
+        EXPECT_EQ(prepare(chunks), whole);
+    }
+}
+
+TEST(PreparePage, CountsEveryCharacterOfThePage)
+{
+    UninterruptedPass control;
+    const PreparedPage page = preparePage({"<P>", "", "  \r\n", std::string(1234, 'x')}, control);
+    EXPECT_EQ(page.characterCount, 3 + 0 + 4 + 1234);
+}
+
+class StopAfter : public PassControl {
+public:
+    explicit StopAfter(int calls, std::function<void()> onCall = {})
+        : m_calls(calls)
+        , m_onCall(std::move(onCall))
+    {
+    }
+    bool keepGoing() override
+    {
+        if (m_onCall)
+            m_onCall();
+        return --m_calls > 0;
+    }
+
+private:
+    int m_calls;
+    std::function<void()> m_onCall;
+};
+
+TEST(PreparePage, EndsWhenTheUserStops)
+{
+    StringList chunks(50, "<P>some text of the page</P>\r\n");
+    StopAfter control(10);
+    const PreparedPage page = preparePage(chunks, control);
+    EXPECT_TRUE(page.stopped);
+}
+
+TEST(PreparePage, EndsWhenAHandlerEmptiesTheChunksMidPass)
+{
+    StringList chunks(50, std::string(10000, 'x'));
+    StopAfter control(1000, [&] { chunks.clear(); });
+    const PreparedPage page = preparePage(chunks, control);
+    EXPECT_TRUE(page.stopped);
+}
+
+TEST(PreparePage, AsksToGoOnOftenOnALongLine)
+{
+    int calls = 0;
+    StopAfter control(1'000'000, [&] { ++calls; });
+    preparePage({std::string(1'000'000, 'x')}, control);
+    EXPECT_GE(calls, 200);
+}
+
+struct CutCase {
+    const char* name;
+    std::int64_t characters;
+    std::int32_t images;
+    std::size_t lines;
+};
+
+const CutCase kCutCases[] = {
+    {"a large page with many images keeps 3000 lines", 300000, 30, 3000},
+    {"a large page with few images keeps 5000 lines", 300000, 20, 5000},
+    {"25 images are not many", 300000, 25, 5000},
+    {"26 images are many", 300000, 26, 3000},
+    {"a page of 250000 characters is not cut", 250000, 30, 8000},
+    {"a page of 250001 characters is", 250001, 0, 5000},
+};
+
+TEST(CutForDisplay, KeepsTheFirstLinesOfLargePages)
+{
+    for (const auto& c : kCutCases) {
+        SCOPED_TRACE(c.name);
+        StringList lines(8000);
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            lines[index] = std::to_string(index);
+        cutForDisplay(lines, c.characters, c.images);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.back(), std::to_string(c.lines - 1));
+    }
+}
+
+struct TitleCase {
+    const char* name;
+    StringList lines;
+    std::string title;
+};
+
+const TitleCase kTitleCases[] = {
+    {"the line after the <TITLE> line, wherever the title stands",
+     {"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD>"}, "</HEAD>"},
+    {"a title on its own line", {"<title>", "  My Page ", "</title>"}, "  My Page "},
+    {"the last <TITLE> line wins", {"<TITLE>", "one", "<TITLE>", "two"}, "two"},
+    {"a <TITLE> line at the end gives no title", {"<TITLE>", "one", "<TITLE>"}, "No Title"},
+    {"no <TITLE> at all", {"<HTML>", "text"}, "No Title"},
+    {"a blank title", {"<TITLE>", "   "}, "No Title"},
+    {"no lines", {}, "No Title"},
+};
+
+TEST(GetPageTitle, TakesTheLineAfterTheTitleTag)
+{
+    for (const auto& c : kTitleCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetPageTitle(c.lines), c.title);
+    }
+}
+
+struct BaseCase {
+    const char* name;
+    StringList lines;
+    std::string base;
+};
+
+const BaseCase kBaseCases[] = {
+    {"a quoted HREF", {"<HEAD>", "<BASE HREF=\"http://example.com/dir/\">"}, "http://example.com/dir/"},
+    {"lower case, single quotes, blanks round =", {"<head><base target=_top href = ' http://a.b/ ' >"}, "http://a.b/"},
+    {"an unquoted HREF", {"<BASE HREF=http://a.b/x/>"}, "http://a.b/x/"},
+    {"a self-closed tag", {"<base href=\"http://a.b/\"/>"}, "http://a.b/"},
+    {"the first BASE with an HREF", {"<BASE TARGET=\"x\">", "<BASE HREF=\"http://one/\">", "<BASE HREF=\"http://two/\">"},
+     "http://one/"},
+    {"BASEFONT is no BASE", {"<BASEFONT HREF=\"http://no/\">"}, ""},
+    {"an empty HREF is none", {"<BASE HREF=\"\">"}, ""},
+    {"an unclosed quote runs to the line end", {"<BASE HREF=\"http://a.b/"}, "http://a.b/"},
+    {"no BASE", {"<A HREF=\"http://no/\">"}, ""},
+};
+
+TEST(FindBaseLocation, ReadsTheHrefOfTheBaseTag)
+{
+    for (const auto& c : kBaseCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findBaseLocation(c.lines), c.base);
+    }
+}
+
+TEST(PageTexts, CaptionAndVisitedPageRecord)
+{
+    EXPECT_EQ(pageCaption("  Doc "), "Sitepatrol -- Doc");
+    EXPECT_EQ(pageCaption(" "), "Sitepatrol -- No Title");
+    EXPECT_EQ(visitedPageRecord("http://example.com/", 1234, 7),
+              "http://example.com/- File Size 1234- 7 Links Found");
+}
+
+} // namespace
+} // namespace linkverifier
