@@ -1,10 +1,10 @@
 #include "linkverifier/logic/PagePreparation.h"
 
 #include "linkverifier/logic/PassControl.h"
+#include "support/RecordingPass.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace linkverifier {
@@ -115,29 +115,10 @@ TEST(PreparePage, CountsEveryCharacterOfThePage)
     EXPECT_EQ(page.characterCount, 3 + 0 + 4 + 1234);
 }
 
-class StopAfter : public PassControl {
-public:
-    explicit StopAfter(int calls, std::function<void()> onCall = {})
-        : m_calls(calls)
-        , m_onCall(std::move(onCall))
-    {
-    }
-    bool keepGoing() override
-    {
-        if (m_onCall)
-            m_onCall();
-        return --m_calls > 0;
-    }
-
-private:
-    int m_calls;
-    std::function<void()> m_onCall;
-};
-
 TEST(PreparePage, EndsWhenTheUserStops)
 {
     StringList chunks(50, "<P>some text of the page</P>\r\n");
-    StopAfter control(10);
+    RecordingPass control(10);
     const PreparedPage page = preparePage(chunks, control);
     EXPECT_TRUE(page.stopped);
 }
@@ -145,17 +126,16 @@ TEST(PreparePage, EndsWhenTheUserStops)
 TEST(PreparePage, EndsWhenAHandlerEmptiesTheChunksMidPass)
 {
     StringList chunks(50, std::string(10000, 'x'));
-    StopAfter control(1000, [&] { chunks.clear(); });
+    RecordingPass control(1000, [&] { chunks.clear(); });
     const PreparedPage page = preparePage(chunks, control);
     EXPECT_TRUE(page.stopped);
 }
 
 TEST(PreparePage, AsksToGoOnOftenOnALongLine)
 {
-    int calls = 0;
-    StopAfter control(1'000'000, [&] { ++calls; });
+    RecordingPass control;
     preparePage({std::string(1'000'000, 'x')}, control);
-    EXPECT_GE(calls, 200);
+    EXPECT_GE(control.calls(), 200);
 }
 
 struct CutCase {
