@@ -1,0 +1,279 @@
+#include "linkverifier/logic/ReplyStatusRules.h"
+
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/HttpReplyHeader.h"
+#include "linkverifier/logic/MovedPageDetection.h"
+#include "linkverifier/logic/PassControl.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr std::int64_t kPhraseRulesBelow = 3000;
+constexpr std::int64_t kMovedTestBelow = 2000;
+constexpr long long kReplyDetailLength = 255;
+
+constexpr StatusFailure kNoFile{"No File Exists", 30002, " Could Not Find File."};
+constexpr StatusFailure kRedirected{"Redirected", 30011, " Page Redirected."};
+constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};
+constexpr StatusFailure kServerError{"Server Busy", 30025, " Server Error."};
+constexpr StatusFailure kFileMoved{"File Moved", 30018, " File Moved."};
+
+// In the order they are tested; "SERVER IS TO BUSY" is what the servers of the day wrote.
+constexpr PhraseRule kLinkPhraseRules[] = {
+    {"FILE NOT FOUND", {}, kNoFile},
+    {"DOCUMENT MISSING", {}, kNoFile},
+    {"MISSING DOCUMENT", {}, kNoFile},
+    {"404 NOT FOUND", "ERROR-(404)", kNoFile},
+    {"NOT FOUND", {}, kNoFile},
+    {"CANNOT BE FOUND", {}, kNoFile},
+    {"REQUESTED URL", {}, kNoFile},
+    {"INVALID URL", {}, kNoFile},
+    {"BAD URL", {}, kNoFile},
+    {"REDIRECTION", {}, kRedirected},
+    {"REDIRECTED", {}, kRedirected},
+    {"DOESN'T EXISTS ANYMORE", {}, kNoFile},
+    {"403 ACCESS FORBIDDEN", {}, kForbidden},
+    {"ACCESS FORBIDDEN", {}, kForbidden},
+    {"FORBIDDEN", {}, kForbidden},
+    {"PERMISSION DENIED", {}, {"Permission Denied", 30003, " Access Forbidden."}},
+    {"AUTHORIZATION REQUIRED", {}, {"Need Authorization", 30022, " Need Authorization."}},
+    {"SERVER IS TO BUSY", {}, {"Server Busy", 30023, " Server Busy."}},
+    {"FATAL ERROR", {}, {"No File Exists", 30025, " Could Not Find File."}},
+    {"SERVER ERROR", {}, kServerError},
+    {"BAD FILE REQUEST", {}, kNoFile},
+    {"INVALID HTTP REQUEST", {}, kNoFile},
+};
+
+const std::string& firstReplyLine(const StringList& replyLines)
+{
+    if (replyLines.empty())
+        throw EListError("List index out of bounds (0)");
+    return replyLines.front();
+}
+
+// The whole number of the first `count` characters of `line`, as the runtime reads it.
+int leadingNumber(std::string_view line, long long count)
+{
+    const std::string digits = platform::copy(line, 1, count);
+    const auto number = platform::strToInt(digits);
+    if (!number)
+        throw EConvertError(platform::invalidIntegerMessage(digits));
+    return *number;
+}
+
+bool isOneOf(int code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool isWithin(int code, int low, int high)
+{
+    return code >= low && code <= high;
+}
+
+void applyWebRules(SitepatrolState& state, bool checkMoved, PassControl& control)
+{
+    // The status line is read before the reply is re-cut, which may join it to the text after it.
+    const std::optional<StatusFailure> statusFailure
+        = state.ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.ReplyLines.front());
+    CheckFileInformation(state.ReplyLines, state.ReplyTitle, control);
+    control.showStatus("Reading file.");
+    if (state.BytesRead < kPhraseRulesBelow) {
+        for (const auto& line : state.ReplyLines) {
+            if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, line))
+                failure->raise(control);
+        }
+    }
+    if (statusFailure)
+        statusFailure->raise(control);
+    if (checkMoved && state.BytesRead < kMovedTestBelow && IsMovedPage(state.ReplyLines, state.MovedLinksCount))
+        kFileMoved.raise(control);
+}
+
+void applyNewsRules(const StringList& replyLines, PassControl& control)
+{
+    const std::string& line = firstReplyLine(replyLines);
+    control.showStatus("Reading News.");
+    switch (leadingNumber(line, 3)) {
+    case 400:
+        StatusFailure{"Discontinued", 30005, " Service Discontinued."}.raise(control);
+    case 411:
+        StatusFailure{"No Group Found", 30004, " No Such Newsgroup Found."}.raise(control);
+    case 430:
+        StatusFailure{"No Article", 30006, " No Such Article Found."}.raise(control);
+    default:
+        return; // 211: the group exists; any other code passes too
+    }
+}
+
+void applyFtpRules(const StringList& replyLines, PassControl& control)
+{
+    const std::string& line = firstReplyLine(replyLines);
+    control.showStatus("Reading Ftp.");
+    const int code = leadingNumber(line, 3);
+    if (isOneOf(code, {200, 220, 230, 331}))
+        return;
+    if (code == 332)
+        StatusFailure{"Need Account", 30008, " Need Account to login."}.raise(control);
+    StatusFailure{"Not Available", 30007, " Ftp Server not available."}.raise(control);
+}
+
+void applyGopherRules(const StringList& replyLines, PassControl& control)
+{
+    control.showStatus("Reading Gopher.");
+    if (leadingNumber(firstReplyLine(replyLines), 1) == 3)
+        StatusFailure{"Gopher Error", 30009, " Gopher returned an error."}.raise(control);
+}
+
+// The mail failure of a VRFY reply code, or nothing for 250.
+std::optional<StatusFailure> mailFailure(int code)
+{
+    if (code == 250)
+        return std::nullopt;
+    if (isOneOf(code, {251, 551}))
+        return StatusFailure{"User Not Local", 30012, " Not Local.  Has Forward Address."};
+    if (isOneOf(code, {252, 451, 452}) || isWithin(code, 500, 504) || isWithin(code, 552, 554))
+        return StatusFailure{"Not Available", 30015, " Verification Unavailable."};
+    if (code == 421)
+        return StatusFailure{"Unavailable", 30013, " Mail System UnAvailable."};
+    if (code == 450)
+        return StatusFailure{"Mail busy", 30014, " Mail System Busy."};
+    if (code == 550)
+        return StatusFailure{"Not Found", 30019, " No User Found."};
+    return StatusFailure{"Mail Error", 30016, " Unknown Mail Error."};
+}
+
+bool isKnownMailCode(int code)
+{
+    const auto failure = mailFailure(code);
+    return !failure || failure->code != 30016;
+}
+
+void applyMailRules(SitepatrolState& state, PassControl& control)
+{
+    control.showStatus("Reading Mail Information.");
+    const std::string line = platform::trim(firstReplyLine(state.ReplyLines));
+    state.ReplyDetail.assign(1, 'X'); // what stays for a code the rules do not know
+    const int code = leadingNumber(line, 3);
+    if (isKnownMailCode(code)) {
+        // The detail is one line of text: a reply of several lines keeps only its first.
+        std::string detail = platform::copy(line, 4, kReplyDetailLength);
+        detail.erase(std::min(detail.find_first_of("\r\n"), detail.size()));
+        state.ReplyDetail = std::move(detail);
+    }
+    if (const auto failure = mailFailure(code))
+        failure->raise(control);
+}
+
+} // namespace
+
+std::string StatusFailure::message() const
+{
+    return errorMessage(code, text);
+}
+
+void StatusFailure::raise(PassControl& control) const
+{
+    control.showResultWord(resultWord);
+    raiseError(code, text);
+}
+
+const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::string_view line)
+{
+    for (const auto& rule : rules) {
+        if (line.find(rule.phrase) != std::string_view::npos)
+            return &rule.failure;
+        if (!rule.otherPhrase.empty() && line.find(rule.otherPhrase) != std::string_view::npos)
+            return &rule.failure;
+    }
+    return nullptr;
+}
+
+std::optional<StatusFailure> statusCodeFailure(std::string_view statusLine)
+{
+    const std::optional<int> code = httpStatusCode(statusLine);
+    if (!code)
+        return std::nullopt;
+    if (isWithin(*code, 400, 499))
+        return kNoFile;
+    if (isWithin(*code, 500, 599))
+        return kServerError;
+    return std::nullopt;
+}
+
+OutcomeStep linkOutcomeStep(const SitepatrolState& state)
+{
+    switch (state.ConnectionState) {
+    case connection::Stopped:
+        return OutcomeStep::Cancel;
+    case connection::Disconnected:
+    case connection::TimedOut:
+        return state.ReplyLines.empty() ? OutcomeStep::TimeOutRules : OutcomeStep::JudgeReply;
+    default:
+        if (state.CheckDone)
+            return state.LinkProtocol == protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;
+        return state.Aborted ? OutcomeStep::Cancel : OutcomeStep::Works;
+    }
+}
+
+void ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& control)
+{
+    switch (state.LinkProtocol) {
+    case protocol::Http:
+    case protocol::Https:
+        applyWebRules(state, checkMoved, control);
+        return;
+    case protocol::News:
+        applyNewsRules(state.ReplyLines, control);
+        return;
+    case protocol::Ftp:
+        applyFtpRules(state.ReplyLines, control);
+        return;
+    case protocol::Gopher:
+        applyGopherRules(state.ReplyLines, control);
+        return;
+    case protocol::MailTo:
+        applyMailRules(state, control);
+        return;
+    default:
+        return;
+    }
+}
+
+void EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control)
+{
+    struct FinalStatus {
+        PassControl& control;
+        ~FinalStatus() { control.showStatus("File Verified."); }
+    } finalStatus{control};
+    try {
+        ApplyStatusRules(state, checkMoved, control);
+    } catch (const EConvertError&) {
+        raiseError(30021, " Unknown Error.");
+    } catch (const EListError&) {
+        // No reply line to judge: the link works.
+    }
+}
+
+bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep)
+{
+    const std::string code = platform::copy(platform::trim(firstReplyLine(replyLines)), 1, 3);
+    switch (smtpStep) {
+    case 0:
+        return code == "220";
+    case 2:
+        return code == "250";
+    case 3:
+        return isKnownMailCode(leadingNumber(code, 3));
+    default:
+        return false;
+    }
+}
+
+} // namespace linkverifier

@@ -1,0 +1,90 @@
+#pragma once
+// Decides whether a checked link works, from how its wait ended and from its reply: for web
+// links a table of phrases searched in the upper-cased reply and the code of its status line,
+// for news, FTP, gopher and mail the numeric reply code of the server. A failure raises
+// EInvalidLocation ("ERROR " + code + text) after showing its result word.
+//
+// It does not touch the connection: the wiring closes the link's socket before EvaluateReply,
+// runs the time-out rules and the cancel itself, and empties ReplyLines after every outcome.
+
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace linkverifier {
+
+class PassControl;
+
+// A failure a rule finds: the result word for lblBytesRead and the code and text it raises.
+struct StatusFailure {
+    const char* resultWord;
+    int code;
+    const char* text;
+
+    std::string message() const;
+    // Shows the result word, then raises EInvalidLocation with the message.
+    [[noreturn]] void raise(PassControl& control) const;
+};
+
+// A line containing `phrase`, or `otherPhrase` when there is one, fails as `failure`.
+struct PhraseRule {
+    std::string_view phrase;
+    std::string_view otherPhrase;
+    StatusFailure failure;
+};
+
+// The first rule of the table whose phrase `line` contains (exact, case-sensitive search).
+const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::string_view line);
+
+// A status line whose code no phrase named still fails: 400-499 as a missing file, 500-599 as
+// a server error. Other codes, and a line that is no status line, give nothing.
+std::optional<StatusFailure> statusCodeFailure(std::string_view statusLine);
+
+// The runtime errors the reply-code rules raise: a reply without a first line, and a reply
+// code that is not a number.
+class EListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the outcome check does with the link just waited for.
+enum class OutcomeStep {
+    Cancel,       // stopped: CancelVerification, the check reports false
+    TimeOutRules, // closed or timed out with nothing received: RaiseLinkTimeOut
+    FileVerified, // an existing local file: "File Verified.", the link works
+    JudgeReply,   // close the socket and EvaluateReply
+    Works,        // nothing to judge
+};
+
+// Reads ConnectionState, CheckDone, Aborted, LinkProtocol and ReplyLines. A reply that came in is
+// judged however the connection then ended, so a server that sends its error page and closes
+// fails by the rules instead of passing unjudged.
+OutcomeStep linkOutcomeStep(const SitepatrolState& state);
+
+// The rules of LinkProtocol. Reads ReplyLines (web links: re-cut in place by
+// CheckFileInformation), BytesRead; sets ReplyTitle, ReplyDetail (mail) and MovedLinksCount.
+// `checkMoved` is the moved-documents option (mnuOptionsMoved). Raises EInvalidLocation on a
+// failure, EListError for an empty reply and EConvertError for a code that is not a number.
+void ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& control);
+
+// ApplyStatusRules with its error mapping: a code that is not a number fails with 30021
+// " Unknown Error.", an empty reply works. The status line shows "File Verified." at the end
+// whatever happened. Called once the wiring has pumped and closed the link's socket.
+void EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control);
+
+// Whether the first reply line fits the mail dialogue's `smtpStep` (SmtpStep): 220 for the
+// greeting (0), 250 for the answer to HELO (2), a code the mail rules know for the answer to
+// VRFY (3); false at any other step. Raises EListError without a reply line and, at step 3,
+// EConvertError for a code that is not a number.
+bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep);
+
+} // namespace linkverifier

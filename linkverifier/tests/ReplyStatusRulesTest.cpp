@@ -1,0 +1,354 @@
+#include "linkverifier/logic/ReplyStatusRules.h"
+
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "support/RecordingPass.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace linkverifier {
+namespace {
+
+struct Verdict {
+    std::optional<std::string> failure; // the raised message; nothing when the link works
+    std::string resultWord;
+    std::string lastStatus;
+    std::string replyDetail;
+    std::string replyTitle;
+    std::int32_t movedLinks = 0;
+};
+
+Verdict evaluate(std::uint8_t linkProtocol, const StringList& reply, bool checkMoved = true, std::int64_t bytesRead = 0)
+{
+    SitepatrolState state;
+    state.LinkProtocol = linkProtocol;
+    state.ReplyLines = reply;
+    state.BytesRead = bytesRead;
+    RecordingPass control;
+    Verdict verdict;
+    try {
+        EvaluateReply(state, checkMoved, control);
+    } catch (const EInvalidLocation& error) {
+        verdict.failure = error.what();
+    }
+    verdict.resultWord = control.resultWord;
+    verdict.lastStatus = control.statuses.empty() ? "" : control.statuses.back();
+    verdict.replyDetail = state.ReplyDetail;
+    verdict.replyTitle = state.ReplyTitle;
+    verdict.movedLinks = state.MovedLinksCount;
+    return verdict;
+}
+
+struct RuleCase {
+    const char* name;
+    std::string line;
+    const char* resultWord;
+    const char* failure;
+};
+
+// One row per phrase rule, in table order, each written as a page would write it.
+const RuleCase kWebPhraseCases[] = {
+    {"1 file not found", "The file not found on this server", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"2 document missing", "Document missing", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"3 missing document", "a missing document", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"4 a 404 title", "<title>404 Not Found</title>", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"4 the other spelling", "Error-(404)", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"5 not found inside a longer text", "Page not foundational", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"6 cannot be found", "It cannot be found", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"7 requested url", "The requested URL /x was", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"8 invalid url", "Invalid URL", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"9 bad url", "Bad URL given", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"10 redirection", "Redirection in progress", "Redirected", "ERROR 30011 Page Redirected."},
+    {"11 redirected", "You are being redirected", "Redirected", "ERROR 30011 Page Redirected."},
+    {"12 doesn't exists anymore", "It doesn't exists anymore", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"13 403 access forbidden", "403 Access Forbidden", "Access Forbidden", "ERROR 30003 Access Forbidden."},
+    {"14 access forbidden", "Access forbidden!", "Access Forbidden", "ERROR 30003 Access Forbidden."},
+    {"15 forbidden anywhere in the text", "Fruit was forbidden here", "Access Forbidden", "ERROR 30003 Access Forbidden."},
+    {"16 permission denied", "Permission denied", "Permission Denied", "ERROR 30003 Access Forbidden."},
+    {"17 authorization required", "Authorization Required", "Need Authorization", "ERROR 30022 Need Authorization."},
+    {"18 to busy as written", "The server is to busy", "Server Busy", "ERROR 30023 Server Busy."},
+    {"19 pairs 30025 with the missing-file text", "Fatal error", "No File Exists", "ERROR 30025 Could Not Find File."},
+    {"20 server error", "Internal Server Error", "Server Busy", "ERROR 30025 Server Error."},
+    {"21 bad file request", "Bad file request", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"22 invalid http request", "Invalid HTTP request", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"rule 5 comes before rule 11", "Redirected: not found", "No File Exists", "ERROR 30002 Could Not Find File."},
+};
+
+// Enough tags and links that neither moved test can take the reply.
+StringList ordinaryPage(const std::string& line)
+{
+    StringList reply = {"<HTML><HEAD><TITLE>A page</TITLE></HEAD><BODY>"};
+    for (int index = 0; index < 8; ++index)
+        reply.push_back("<A HREF=\"p" + std::to_string(index) + ".htm\"><B>x</B></A>");
+    reply.push_back("<P>" + line + "</P></BODY></HTML>");
+    return reply;
+}
+
+TEST(WebRules, TestThePhrasesInTableOrderOnUpperCaseText)
+{
+    for (const auto& c : kWebPhraseCases) {
+        SCOPED_TRACE(c.name);
+        const Verdict verdict = evaluate(protocol::Http, ordinaryPage(c.line));
+        EXPECT_EQ(verdict.failure, c.failure);
+        EXPECT_EQ(verdict.resultWord, c.resultWord);
+        EXPECT_EQ(verdict.lastStatus, "File Verified.");
+    }
+}
+
+TEST(WebRules, PassAnOrdinaryPageAndKeepItsTitle)
+{
+    const Verdict verdict = evaluate(protocol::Https, ordinaryPage("Welcome to the server, which is too busy"));
+    EXPECT_EQ(verdict.failure, std::nullopt);
+    EXPECT_EQ(verdict.replyTitle, "A PAGE");
+    EXPECT_EQ(verdict.resultWord, "");
+}
+
+TEST(WebRules, SkipThePhrasesForLargePages)
+{
+    EXPECT_EQ(evaluate(protocol::Http, ordinaryPage("Not Found"), true, 2999).failure, "ERROR 30002 Could Not Find File.");
+    EXPECT_EQ(evaluate(protocol::Http, ordinaryPage("Not Found"), true, 3000).failure, std::nullopt);
+}
+
+StringList movedNotice()
+{
+    return {"<HTML><BODY>", "<H1>This document has moved</H1>", "<A HREF=\"http://new.example/\">here</A>",
+            "</BODY></HTML>"};
+}
+
+TEST(WebRules, FailAMovedPageOnlyWithTheOptionAndBelow2000Bytes)
+{
+    const Verdict moved = evaluate(protocol::Http, movedNotice());
+    EXPECT_EQ(moved.failure, "ERROR 30018 File Moved.");
+    EXPECT_EQ(moved.resultWord, "File Moved");
+    EXPECT_EQ(moved.movedLinks, 1);
+    EXPECT_EQ(evaluate(protocol::Http, movedNotice(), false).failure, std::nullopt);
+    EXPECT_EQ(evaluate(protocol::Http, movedNotice(), true, 1999).failure, "ERROR 30018 File Moved.");
+    EXPECT_EQ(evaluate(protocol::Http, movedNotice(), true, 2000).failure, std::nullopt);
+}
+
+const std::string kShortBody = "<HTML><HEAD><TITLE>Answer</TITLE></HEAD><BODY><P>Answer</P></BODY></HTML>";
+
+const std::string kNginx404Body = "<html>\r\n"
+                                  "<head><title>404 Not Found</title></head>\r\n"
+                                  "<body>\r\n"
+                                  "<center><h1>404 Not Found</h1></center>\r\n"
+                                  "<hr><center>nginx/1.22.1</center>\r\n"
+                                  "</body>\r\n"
+                                  "</html>\r\n";
+
+const std::string kNginx503Body = "<html>\r\n"
+                                  "<head><title>503 Service Temporarily Unavailable</title></head>\r\n"
+                                  "<body>\r\n"
+                                  "<center><h1>503 Service Temporarily Unavailable</h1></center>\r\n"
+                                  "<hr><center>nginx/1.22.1</center>\r\n"
+                                  "</body>\r\n"
+                                  "</html>\r\n";
+
+struct StatusCase {
+    const char* name;
+    std::string statusLine;
+    std::string body;
+    const char* resultWord;
+    const char* failure;
+};
+
+const StatusCase kStatusCases[] = {
+    {"200 works", "HTTP/1.1 200 OK", kShortBody, "", nullptr},
+    {"301 is judged by the moved rules", "HTTP/1.1 301 Moved Permanently", kShortBody, "File Moved", "ERROR 30018 File Moved."},
+    {"400 by its code", "HTTP/1.1 400 Bad Request", kShortBody, "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"401 by its code", "HTTP/1.1 401 Unauthorized", kShortBody, "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"403 by its phrase", "HTTP/1.1 403 Forbidden", kShortBody, "Access Forbidden", "ERROR 30003 Access Forbidden."},
+    {"404 by its phrase", "HTTP/1.1 404 Not Found", kShortBody, "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"nginx's 404 page", "HTTP/1.1 404 Not Found", kNginx404Body, "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"410 by its code", "HTTP/1.1 410 Gone", kShortBody, "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"500 by its phrase", "HTTP/1.1 500 Internal Server Error", kShortBody, "Server Busy", "ERROR 30025 Server Error."},
+    {"502 by its code", "HTTP/1.1 502 Bad Gateway", kShortBody, "Server Busy", "ERROR 30025 Server Error."},
+    {"503 by its code", "HTTP/1.0 503 Service Unavailable", kShortBody, "Server Busy", "ERROR 30025 Server Error."},
+    {"nginx's 503 page", "HTTP/1.1 503 Service Temporarily Unavailable", kNginx503Body, "Server Busy",
+     "ERROR 30025 Server Error."},
+    {"504 by its code", "HTTP/1.1 504 Gateway Time-out", kShortBody, "Server Busy", "ERROR 30025 Server Error."},
+    {"a reply without a status line is judged by the phrases alone", "", kShortBody, "", nullptr},
+    {"a code in the text is no status line", "", "<P>Error 410 here</P><P>x</P><P>y</P>", "", nullptr},
+};
+
+TEST(WebRules, FailErrorStatusesThatNoPhraseNames)
+{
+    for (const auto& c : kStatusCases) {
+        SCOPED_TRACE(c.name);
+        StringList reply;
+        if (!c.statusLine.empty())
+            reply.push_back(c.statusLine);
+        reply.push_back(c.body);
+        const Verdict verdict = evaluate(protocol::Http, reply);
+        EXPECT_EQ(verdict.failure, c.failure ? std::optional<std::string>(c.failure) : std::nullopt);
+        EXPECT_EQ(verdict.resultWord, c.resultWord);
+    }
+}
+
+TEST(WebRules, AStatusCodeFailsAlsoOnALargePage)
+{
+    EXPECT_EQ(evaluate(protocol::Http, {"HTTP/1.1 410 Gone", kShortBody}, true, 5000).failure,
+              "ERROR 30002 Could Not Find File.");
+}
+
+struct CodeCase {
+    const char* name;
+    std::uint8_t linkProtocol;
+    std::string firstLine;
+    const char* resultWord;
+    const char* failure;
+    std::string replyDetail = "";
+};
+
+const CodeCase kCodeCases[] = {
+    {"news 211: the group exists", protocol::News, "211 12 1 12 comp.lang", "", nullptr},
+    {"news 400", protocol::News, "400 service discontinued", "Discontinued", "ERROR 30005 Service Discontinued."},
+    {"news 411", protocol::News, "411 no such group", "No Group Found", "ERROR 30004 No Such Newsgroup Found."},
+    {"news 430", protocol::News, "430 no such article", "No Article", "ERROR 30006 No Such Article Found."},
+    {"news 480: any other code works", protocol::News, "480 authentication required", "", nullptr},
+    {"news: a code of two characters is a number too", protocol::News, "21", "", nullptr},
+    {"news: not a number", protocol::News, "OK, here", "", "ERROR 30021 Unknown Error."},
+    {"news: an empty first line", protocol::News, "", "", "ERROR 30021 Unknown Error."},
+    {"ftp 220", protocol::Ftp, "220 ready", "", nullptr},
+    {"ftp 200, the fixed reply", protocol::Ftp, "200", "", nullptr},
+    {"ftp 230", protocol::Ftp, "230 logged in", "", nullptr},
+    {"ftp 331", protocol::Ftp, "331 password", "", nullptr},
+    {"ftp 332", protocol::Ftp, "332 account", "Need Account", "ERROR 30008 Need Account to login."},
+    {"ftp 421", protocol::Ftp, "421 too many users", "Not Available", "ERROR 30007 Ftp Server not available."},
+    {"ftp: not a number", protocol::Ftp, "SSH-2.0-OpenSSH", "", "ERROR 30021 Unknown Error."},
+    {"gopher 0, the fixed reply", protocol::Gopher, "0", "", nullptr},
+    {"gopher 3", protocol::Gopher, "3 error", "Gopher Error", "ERROR 30009 Gopher returned an error."},
+    {"gopher 7", protocol::Gopher, "7search", "", nullptr},
+    {"gopher: a letter", protocol::Gopher, "iInfo line", "", "ERROR 30021 Unknown Error."},
+    {"mail 250 keeps the detail from the blank after the code", protocol::MailTo, "250 John Smith <john@example.com>\r\n",
+     "", nullptr, " John Smith <john@example.com>"},
+    {"mail: the line is trimmed first", protocol::MailTo, "  550 no such user  ", "Not Found",
+     "ERROR 30019 No User Found.", " no such user"},
+    {"mail 251", protocol::MailTo, "251 forward to <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
+     " forward to <x@y>"},
+    {"mail 551", protocol::MailTo, "551 try <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
+     " try <x@y>"},
+    {"mail 252", protocol::MailTo, "252 cannot verify", "Not Available", "ERROR 30015 Verification Unavailable.",
+     " cannot verify"},
+    {"mail 451", protocol::MailTo, "451 later", "Not Available", "ERROR 30015 Verification Unavailable.", " later"},
+    {"mail 502", protocol::MailTo, "502 not implemented", "Not Available", "ERROR 30015 Verification Unavailable.",
+     " not implemented"},
+    {"mail 554", protocol::MailTo, "554 refused", "Not Available", "ERROR 30015 Verification Unavailable.", " refused"},
+    {"mail 421", protocol::MailTo, "421 closing", "Unavailable", "ERROR 30013 Mail System UnAvailable.", " closing"},
+    {"mail 450", protocol::MailTo, "450 busy", "Mail busy", "ERROR 30014 Mail System Busy.", " busy"},
+    {"mail 505 is not in 500 to 504", protocol::MailTo, "505 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
+    {"mail 599 leaves the detail X", protocol::MailTo, "599 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
+    {"mail: not a number leaves X", protocol::MailTo, "hello", "", "ERROR 30021 Unknown Error.", "X"},
+    {"mail: a reply of several lines keeps one line of detail", protocol::MailTo,
+     "250-mail.example.com\r\n250 <john@example.com>\r\n", "", nullptr, "-mail.example.com"},
+    {"mail: the detail is cut at 255 characters", protocol::MailTo, "250 " + std::string(300, 'n'), "", nullptr,
+     " " + std::string(254, 'n')},
+};
+
+TEST(CodeRules, JudgeTheFirstReplyLineByItsCode)
+{
+    for (const auto& c : kCodeCases) {
+        SCOPED_TRACE(c.name);
+        const Verdict verdict = evaluate(c.linkProtocol, {c.firstLine, "second line is not read"});
+        EXPECT_EQ(verdict.failure, c.failure ? std::optional<std::string>(c.failure) : std::nullopt);
+        EXPECT_EQ(verdict.resultWord, c.resultWord);
+        EXPECT_EQ(verdict.replyDetail, c.replyDetail);
+        EXPECT_EQ(verdict.lastStatus, "File Verified.");
+    }
+}
+
+TEST(CodeRules, AnEmptyReplyWorksAndOtherKindsHaveNoRules)
+{
+    for (const std::uint8_t kind : {protocol::News, protocol::Ftp, protocol::Gopher, protocol::MailTo, protocol::Http,
+                                    protocol::File, protocol::LocalFile, protocol::Unresolvable}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(evaluate(kind, {}).failure, std::nullopt);
+    }
+    EXPECT_EQ(evaluate(protocol::File, {"404 Not Found"}).failure, std::nullopt);
+}
+
+TEST(CodeRules, ABinaryReplyIsJudgedLikeText)
+{
+    std::string bytes;
+    for (int value = 1; value < 256; ++value)
+        bytes += static_cast<char>(value);
+    for (const std::uint8_t kind : {protocol::Http, protocol::News, protocol::MailTo}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_NO_THROW(evaluate(kind, {bytes, bytes}));
+    }
+}
+
+struct OutcomeCase {
+    const char* name;
+    std::uint8_t connectionState;
+    bool checkDone;
+    bool aborted;
+    std::uint8_t linkProtocol;
+    bool replyReceived;
+    OutcomeStep step;
+};
+
+const OutcomeCase kOutcomeCases[] = {
+    {"stopped", connection::Stopped, true, false, protocol::Http, true, OutcomeStep::Cancel},
+    {"closed with nothing received", connection::Disconnected, false, false, protocol::Http, false, OutcomeStep::TimeOutRules},
+    {"timed out with nothing received", connection::TimedOut, true, false, protocol::Http, false, OutcomeStep::TimeOutRules},
+    {"closed after a reply came in", connection::Disconnected, false, false, protocol::Http, true, OutcomeStep::JudgeReply},
+    {"timed out after a reply came in", connection::TimedOut, false, false, protocol::Ftp, true, OutcomeStep::JudgeReply},
+    {"a reply in", connection::Reading, true, false, protocol::Http, true, OutcomeStep::JudgeReply},
+    {"a local file", connection::Contacting, true, false, protocol::LocalFile, false, OutcomeStep::FileVerified},
+    {"aborted before the reply", connection::Connected, false, true, protocol::Http, false, OutcomeStep::Cancel},
+    {"nothing to judge", connection::Connected, false, false, protocol::Http, false, OutcomeStep::Works},
+};
+
+TEST(LinkOutcomeStep, JudgesEveryReplyThatCameIn)
+{
+    for (const auto& c : kOutcomeCases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.ConnectionState = c.connectionState;
+        state.CheckDone = c.checkDone;
+        state.Aborted = c.aborted;
+        state.LinkProtocol = c.linkProtocol;
+        if (c.replyReceived)
+            state.ReplyLines = {"HTTP/1.1 404 Not Found"};
+        EXPECT_EQ(linkOutcomeStep(state), c.step);
+    }
+}
+
+struct MailReplyCase {
+    const char* name;
+    std::string line;
+    std::uint8_t step;
+    bool good;
+};
+
+const MailReplyCase kMailReplyCases[] = {
+    {"greeting 220", "220 mail.example.com ESMTP", 0, true},
+    {"greeting 554", "554 go away", 0, false},
+    {"greeting trimmed first", "  220 hi", 0, true},
+    {"HELO answered 250", "250 hello", 2, true},
+    {"HELO answered 220", "220 hello", 2, false},
+    {"VRFY 250", "250 <a@b>", 3, true},
+    {"VRFY 551", "551 elsewhere", 3, true},
+    {"VRFY 503", "503 bad sequence", 3, true},
+    {"VRFY 505 is unknown", "505 what", 3, false},
+    {"VRFY 599 is unknown", "599 what", 3, false},
+    {"the QUIT step", "221 bye", 4, false},
+    {"the setup step", "220 hi", 6, false},
+};
+
+TEST(IsMailReplyOK, FitsTheReplyToTheDialogueStep)
+{
+    for (const auto& c : kMailReplyCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsMailReplyOK({c.line}, c.step), c.good);
+    }
+    EXPECT_THROW(IsMailReplyOK({}, 0), EListError);
+    EXPECT_THROW(IsMailReplyOK({"abc"}, 3), EConvertError);
+    EXPECT_FALSE(IsMailReplyOK({"abc"}, 0));
+}
+
+} // namespace
+} // namespace linkverifier
