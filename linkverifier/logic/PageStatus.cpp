@@ -1,0 +1,79 @@
+#include "linkverifier/logic/PageStatus.h"
+
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/MovedPageDetection.h"
+#include "linkverifier/logic/PassControl.h"
+#include "linkverifier/logic/ReplyStatusRules.h"
+#include "platform/runtime/Strings.h"
+
+namespace linkverifier {
+
+namespace {
+
+constexpr std::size_t kShortestLine = 7;
+constexpr std::int64_t kMovedTestBelow = 3000;
+
+constexpr StatusFailure kNoFile{"No File Exists", 30002, " Could Not Find File."};
+constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};
+
+// In the order they are tested: not the order of the link rules.
+constexpr PhraseRule kPagePhraseRules[] = {
+    {"FILE NOT FOUND", {}, kNoFile},
+    {"404 NOT FOUND", {}, kNoFile},
+    {"NOT FOUND", {}, kNoFile},
+    {"ERROR-(404)", {}, kNoFile},
+    {"REDIRECTION", "REDIRECTED", {"Redirected", 30011, " Page Redirected."}},
+    {"403 ACCESS FORBIDDEN", {}, kForbidden},
+    {"ACCESS FORBIDDEN", {}, kForbidden},
+    {"FORBIDDEN", {}, kForbidden},
+    {"AUTHORIZATION REQUIRED", {}, {"Need Authorization", 30022, " Need Authorization."}},
+    {"CANNOT BE FOUND", {}, kNoFile},
+    {"DOCUMENT MISSING", {}, kNoFile},
+    {"MISSING DOCUMENT", {}, kNoFile},
+    {"REQUESTED URL", {}, kNoFile},
+    {"INVALID URL", {}, kNoFile},
+    {"BAD URL", {}, kNoFile},
+    {"INVALID HTTP REQUEST", {}, kNoFile},
+    {"FATAL ERROR", {}, {"No File Exists", 30025, " Could Not Find File."}},
+    {"BAD FILE REQUEST", {}, kNoFile},
+    {"DOESN'T EXISTS ANYMORE", {}, kNoFile},
+    {"PERMISSION DENIED", {}, {"Permission Denied", 30003, " Access Forbidden."}},
+    {"SERVER ERROR", {}, {"Server Busy", 30025, " Server Error."}},
+    {"SERVER IS TO BUSY", {}, {"Server Busy", 30023, " Server Busy."}},
+};
+
+void judgePage(StringList& pageLines, std::string_view statusLine, bool pageFetchMode, std::int64_t bytesRead,
+               std::int32_t& movedLinksCount, PassControl& control)
+{
+    for (std::size_t index = 0; index < pageLines.size(); ++index) {
+        std::string& line = pageLines[index];
+        line = platform::upperCase(line);
+        if (line.size() < kShortestLine)
+            continue;
+        if (const StatusFailure* failure = matchPhraseRules(kPagePhraseRules, line))
+            failure->raise(control);
+    }
+    if (const auto failure = statusCodeFailure(statusLine))
+        failure->raise(control);
+    if (IsMovedPage(pageLines, movedLinksCount) && pageFetchMode && bytesRead < kMovedTestBelow)
+        StatusFailure{"File Moved", 30018, " File Moved."}.raise(control);
+}
+
+} // namespace
+
+std::optional<std::string> DeterminePageStatus(StringList& pageLines, std::string_view statusLine, bool pageFetchMode,
+                                               std::int64_t bytesRead, std::int32_t& movedLinksCount,
+                                               PassControl& control)
+{
+    control.showStatus("Determining File Status.");
+    try {
+        judgePage(pageLines, statusLine, pageFetchMode, bytesRead, movedLinksCount, control);
+        return std::nullopt;
+    } catch (const EInvalidLocation& failure) {
+        return std::string(failure.what());
+    } catch (...) {
+        return errorMessage(30021, " Unknown.");
+    }
+}
+
+} // namespace linkverifier
