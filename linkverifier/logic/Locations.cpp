@@ -260,14 +260,22 @@ std::string localPageFolder(const SitepatrolState& state)
     return std::filesystem::path(page).parent_path().string();
 }
 
-bool namesExistingFile(const SitepatrolState& state, const std::string& name)
+std::string existingFilePath(const SitepatrolState& state, const std::string& name)
 {
     if (!isUsableName(name))
-        return false;
+        return {};
     if (name.front() == '/')
-        return isRegularFile(name);
+        return isRegularFile(name) ? name : std::string();
     const std::string folder = localPageFolder(state);
-    return !folder.empty() && isRegularFile(std::filesystem::path(folder) / name);
+    if (folder.empty())
+        return {};
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    return isRegularFile(path) ? path : std::string();
+}
+
+bool namesExistingFile(const SitepatrolState& state, const std::string& name)
+{
+    return !existingFilePath(state, name).empty();
 }
 
 } // namespace linkverifier

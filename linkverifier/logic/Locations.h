@@ -63,6 +63,8 @@ std::string ExtractNewsGroup(const std::string& link);
 // relative name is looked up in the folder of the local page being shown, never in the working
 // folder; with a web page shown, only an absolute name can be a file.
 bool namesExistingFile(const SitepatrolState& state, const std::string& name);
+// The full name of the file `name` names by that rule, "" when it names none.
+std::string existingFilePath(const SitepatrolState& state, const std::string& name);
 
 // The folder of the local page being shown, "" when the page is a web page.
 std::string localPageFolder(const SitepatrolState& state);

@@ -1,0 +1,186 @@
+#include "RequestRig.h"
+
+#include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/ServerResolution.h"
+#include "platform/msgwindow/MessageWindow.h"
+#include "platform/runtime/Strings.h"
+#include "socketclient/logic/ESockError.h"
+#include "socketclient/logic/TCustomClientSocket.h"
+
+namespace linkverifier::testing {
+
+using socketclient::TSockCtrl;
+using socketclient::TSocketBase;
+using socketclient::TSockInfo;
+
+void TestPump::processEvents()
+{
+    platform::dispatchPostedMessages();
+}
+
+void TestPump::waitForEvents(int)
+{
+    if (++m_rounds > maxRounds) {
+        m_state.Aborted = true;
+        return;
+    }
+    platform::waitForPostedMessage(20);
+    platform::dispatchPostedMessages();
+    if (eachRound)
+        eachRound();
+}
+
+std::string joined(const std::vector<std::string>& chunks)
+{
+    std::string text;
+    for (const auto& chunk : chunks)
+        text += chunk;
+    return text;
+}
+
+namespace {
+
+std::uint8_t stateOfInfo(TSockInfo code, std::uint8_t current)
+{
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return connection::Contacting;
+    case TSockInfo::siConnecting:
+        return connection::Connecting;
+    case TSockInfo::siConnected:
+        return connection::Connected;
+    case TSockInfo::siReceiving:
+        return connection::Reading;
+    case TSockInfo::siSending:
+        return connection::Sending;
+    case TSockInfo::siClosed:
+        return connection::Disconnected;
+    case TSockInfo::siTimedOut:
+        return connection::TimedOut;
+    default:
+        return current;
+    }
+}
+
+} // namespace
+
+RequestRig::RequestRig()
+{
+    state.Client = socketclient::TCustomClientSocket::New();
+    state.Client->SetTimeOut(60);
+    state.PageFetchMode = false;
+    auto& h = requests.handlers;
+
+    const auto info = [this](const std::string& name, bool readingEndsCheck) {
+        return [this, name, readingEndsCheck](TSockCtrl*, TSockInfo code, TSocketBase*) {
+            calls.push_back(name + " " + std::to_string(static_cast<int>(code)));
+            if (state.Aborted || state.Stopped)
+                return;
+            state.ConnectionState = stateOfInfo(code, state.ConnectionState);
+            if (code == TSockInfo::siReceiving && readingEndsCheck)
+                state.CheckDone = true;
+        };
+    };
+    h.ClientInfo = info("ClientInfo", false);
+    h.LinkClientInfo = info("LinkClientInfo", true);
+    h.NewsClientInfo = info("NewsClientInfo", false);
+    h.GopherClientInfo = info("GopherClientInfo", false);
+    h.FtpClientInfo = info("FtpClientInfo", false);
+    h.MailClientInfo = info("MailClientInfo", true);
+
+    const auto connect = [this](const std::string& name, bool* connected) {
+        return [this, name, connected](TSockCtrl*, TSocketBase*) {
+            calls.push_back(name);
+            if (state.Aborted || state.Stopped)
+                return;
+            state.ConnectPending = false;
+            if (connected)
+                *connected = true;
+        };
+    };
+    h.ClientConnect = connect("ClientConnect", &state.FtpConnected);
+    h.GopherClientConnect = connect("GopherClientConnect", &state.GopherConnected);
+    h.MailClientConnect = connect("MailClientConnect", nullptr);
+
+    // Each read handler takes its piece and keeps it where the window's handler would.
+    const auto read = [this](const std::string& name, std::function<void(const std::string&)> keep) {
+        return [this, name, keep](TSockCtrl*, TSocketBase* socket) {
+            if (state.Aborted)
+                return;
+            char buffer[513] = {};
+            int count = 0;
+            try {
+                count = requests.receive(socket, buffer, 512);
+            } catch (const socketclient::ESockError&) {
+                count = 0;
+            }
+            calls.push_back(name + " " + std::to_string(count));
+            state.Network.addReceived(count);
+            keep(std::string(buffer, static_cast<std::size_t>(count)));
+        };
+    };
+    h.ClientRead = read("ClientRead", [this](const std::string& chunk) {
+        if (state.ClosingSocket)
+            return;
+        state.PageLines.push_back(chunk);
+        state.BytesRead += static_cast<std::int64_t>(chunk.size());
+    });
+    h.LinkClientRead = read("LinkClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
+    h.FtpClientRead = read("FtpClientRead", [this](const std::string& chunk) {
+        state.ReplyLines.push_back(chunk);
+        state.FtpConnected = true;
+    });
+    h.GopherClientRead = read("GopherClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
+    h.MailClientRead = read("MailClientRead", [this](const std::string& chunk) {
+        if (state.SmtpStep != 4)
+            state.ReplyLines.push_back(chunk);
+        state.MailReplySeen = true;
+    });
+    h.NewsClientRead = read("NewsClientRead", [this](const std::string& chunk) {
+        if (!state.NewsGreetingSeen) {
+            state.NewsGreetingSeen = true;
+            return;
+        }
+        state.ReplyLines.push_back(chunk);
+        state.NewsReplySeen = true;
+    });
+
+    h.IsMailReplyOK = [this] {
+        if (state.ReplyLines.empty())
+            return false;
+        const std::string code = platform::trim(state.ReplyLines.front()).substr(0, 3);
+        switch (state.SmtpStep) {
+        case 0:
+            return code == "220";
+        case 2:
+            return code == "250";
+        case 3:
+            return code == "250" || code == "251" || code == "252" || code == "550";
+        default:
+            return false;
+        }
+    };
+}
+
+RequestRig::~RequestRig() = default;
+
+void RequestRig::check(const std::string& link)
+{
+    switch (ParseLocation(state, link)) {
+    case protocol::News:
+        ResolveNewsServer(state, link);
+        break;
+    case protocol::MailTo:
+        ResolveMailServer(state, link);
+        break;
+    case protocol::File:
+        ResolveFileServer(state, link);
+        break;
+    default:
+        ResolveServer(state, link);
+        break;
+    }
+    requests.StartRequest();
+}
+
+} // namespace linkverifier::testing
