@@ -1,7 +1,7 @@
 #pragma once
 // What the request routines take from the main window: the socket event handlers it assigns per
-// protocol (each a named slot the window fills), the window's timers they start and stop, the
-// mail reply test, and the few things a local-file read shows. Any slot may stay empty: an empty
+// protocol (each a named slot the window fills), the window's timers they start and stop, and
+// the few things a local-file read shows. Any slot may stay empty: an empty
 // handler does nothing, an empty timer is not there.
 
 #include "socketclient/logic/TSockCtrl.h"
@@ -45,9 +45,6 @@ struct RequestHandlers {
     socketclient::TSocketEvent GopherClientRead;
     socketclient::TSocketEvent MailClientRead;
     socketclient::TSocketEvent NewsClientRead;
-
-    // The mail reply test of the status rules: whether the first reply line fits SmtpStep.
-    std::function<bool()> IsMailReplyOK;
 
     // The local-file read: the text of the location box, the panel, and the page preparation.
     std::function<std::string()> LocationText;

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/EInvalidLocation.h"
 #include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/ReplyStatusRules.h"
 #include "linkverifier/logic/ServerResolution.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "platform/runtime/Files.h"
@@ -30,8 +31,8 @@ namespace {
 constexpr int kWaitSliceMs = 250;
 // The read handlers take pieces of at most this many bytes.
 constexpr int kPieceSize = 512;
-// A secure connection reads up to one TLS record per event.
-constexpr int kSecureReadSize = 16384;
+// A read from the socket takes up to one TLS record.
+constexpr int kSocketReadSize = 16384;
 // A peer's close hands on at most this many chunks still waiting, so a server that never stops
 // sending cannot keep the close from finishing.
 constexpr int kMaxCloseRounds = 4096;
@@ -173,8 +174,6 @@ std::string shortName(const std::string& name)
 // One connection as the routines opened it.
 struct Requests::Channel {
     TSockCtrl* client = nullptr;
-    bool web = false; // a web reply: its header lines are cut off
-    ReplyHeaderFilter header;
     std::unique_ptr<TlsSession> tls;
     std::string outgoing;
     std::size_t outgoingSent = 0;
@@ -222,7 +221,7 @@ bool Requests::isCurrent(TSockCtrl* sender, TSocketBase* socket) const
 
 // --- Connection setups ---
 
-void Requests::open(const std::string& address, const std::string& port, bool web)
+void Requests::open(const std::string& address, const std::string& port)
 {
     auto* client = m_state.Client.get();
     if (!client)
@@ -235,7 +234,6 @@ void Requests::open(const std::string& address, const std::string& port, bool we
     m_state.ConnectPending = true;
     m_channel = std::make_unique<Channel>();
     m_channel->client = client;
-    m_channel->web = web;
     client->Open(socketclient::TStreamSocket::Create);
 }
 
@@ -253,7 +251,7 @@ void Requests::ConnectHTTP()
         port = ports.https;
     else
         port = ports.ftp;
-    open(m_state.Host, port, m_state.LinkProtocol != protocol::Ftp);
+    open(m_state.Host, port);
 }
 
 void Requests::ConnectGopher()
@@ -263,7 +261,7 @@ void Requests::ConnectGopher()
         port = m_state.PortOverride;
     else if (socketclient::tWinsockAPI::IsNumeric(m_state.Scheme))
         port = m_state.Scheme;
-    open(m_state.Host, port, false);
+    open(m_state.Host, port);
 }
 
 void Requests::ConnectNews()
@@ -275,12 +273,12 @@ void Requests::ConnectNews()
         raiseError(30001, " Could Not Resolve News Server.");
     if (auto* client = m_state.Client.get())
         client->SetProtocol("tcp");
-    open(server, namedServer && !m_state.PortOverride.empty() ? m_state.PortOverride : ports.news, false);
+    open(server, namedServer && !m_state.PortOverride.empty() ? m_state.PortOverride : ports.news);
 }
 
 void Requests::ConnectMail()
 {
-    open(m_state.MailHost, ports.mail, false);
+    open(m_state.MailHost, ports.mail);
 }
 
 void Requests::CloseBaseSocket()
@@ -398,9 +396,10 @@ void Requests::onRead(TSockCtrl* sender, TSocketBase* socket)
 
 void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
 {
-    Channel& channel = *m_channel;
-    TlsSession* tls = channel.tls.get();
-    char buffer[kSecureReadSize];
+    TlsSession* tls = m_channel->tls.get();
+    // One read takes what has come (up to one TLS record); the handlers get it in pieces, each
+    // reported as a read of its own, as the component reports each receive.
+    char buffer[kSocketReadSize];
     int count = 0;
     try {
         struct Quiet {
@@ -408,33 +407,30 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
             bool old;
             ~Quiet() { flag = old; }
         } quiet{m_quietInfo, m_quietInfo};
-        m_quietInfo = tls != nullptr;
-        count = socket->Receive(buffer, tls ? kSecureReadSize : kPieceSize);
+        m_quietInfo = true;
+        count = socket->Receive(buffer, kSocketReadSize);
     } catch (const socketclient::ESockError&) {
         // The socket closed itself on the error; its close has reached the handlers.
         return;
     }
     if (count <= 0)
         return;
+    const std::string_view bytes(buffer, static_cast<std::size_t>(count));
     if (!tls) {
-        deliver(sender, socket, channel.web ? channel.header.filter({buffer, static_cast<std::size_t>(count)})
-                                            : std::string(buffer, static_cast<std::size_t>(count)));
+        deliverPieces(sender, socket, std::string(bytes));
         return;
     }
-    tls->receiveFromPeer({buffer, static_cast<std::size_t>(count)});
+    tls->receiveFromPeer(bytes);
     if (tls->step() == TlsSession::Step::InProgress) {
         tls->handshake();
         flush();
         return;
     }
-    // Index-free: a handler may close the connection or replace the component between pieces.
-    while (isCurrent(sender, socket) && m_channel->tls.get() == tls && socket->Connected()) {
-        char plain[kPieceSize];
-        const std::size_t got = tls->readPlain(plain, sizeof plain);
-        if (got == 0)
-            break;
-        deliver(sender, socket, m_channel->web ? m_channel->header.filter({plain, got}) : std::string(plain, got));
-    }
+    std::string plain;
+    char piece[kPieceSize];
+    while (const std::size_t got = tls->readPlain(piece, sizeof piece))
+        plain.append(piece, got);
+    deliverPieces(sender, socket, plain);
     if (isCurrent(sender, socket) && m_channel->tls.get() == tls) {
         flush();
         if (tls->finished())
@@ -442,15 +438,19 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
     }
 }
 
+void Requests::deliverPieces(TSockCtrl* sender, TSocketBase* socket, const std::string& text)
+{
+    // A handler may close the connection or replace the component between pieces.
+    for (std::size_t at = 0; at < text.size() && isCurrent(sender, socket) && socket->Connected(); at += kPieceSize)
+        deliver(sender, socket, text.substr(at, kPieceSize));
+}
+
 void Requests::deliver(TSockCtrl* sender, TSocketBase* socket, const std::string& text)
 {
     if (text.empty())
         return;
-    if (m_channel && m_channel->tls) {
-        // A secure connection's reads are reported per piece of text, as a plain one's are.
-        if (auto info = m_info)
-            info(sender, TSockInfo::siReceiving, socket);
-    }
+    if (auto info = m_info)
+        info(sender, TSockInfo::siReceiving, socket);
     m_piece = text;
     m_pieceSocket = socket;
     if (auto handler = m_read)
@@ -726,7 +726,7 @@ bool Requests::mailReplyIn() const
 
 bool Requests::mailReplyGood() const
 {
-    return handlers.IsMailReplyOK && handlers.IsMailReplyOK();
+    return IsMailReplyOK(m_state.ReplyLines, m_state.SmtpStep);
 }
 
 void Requests::mailExchange(std::uint8_t step, const std::string& request)

@@ -4,17 +4,17 @@
 // request routines (a web GET, the news GROUP request, the mail HELO/VRFY/QUIT dialogue, a bare
 // connection for FTP and gopher, a local file read).
 //
-// Between the component and the window's handlers sits the request channel: it reads each
-// chunk itself, so that a secure link (TLS over the component's stream socket) hands the
-// handlers plain text, and a web reply loses its header lines but the status line; it sends a
+// Between the component and the window's handlers sits the request channel: it reads what has
+// come itself and hands it on in pieces of at most 512 bytes, so that on a secure link (TLS
+// over the component's stream socket) the handlers get plain text as on any other; it sends a
 // request whole, resuming on FD_WRITE; a failed connect ends every wait at once with its error;
 // and a server's close delivers what is still waiting, then closes the client as the program
-// itself would. It does not judge replies: the status rules do.
+// itself would. It neither cuts headers nor judges replies: the read handlers and the status
+// rules do.
 //
 // Every wait blocks in the event pump until the next event, then tests its value; a handler may
 // replace the client component meanwhile, so nothing is held across a wait but this object.
 
-#include "linkverifier/logic/ReplyHeaderFilter.h"
 #include "linkverifier/logic/RequestHandlers.h"
 #include "linkverifier/logic/TlsSession.h"
 
@@ -89,7 +89,7 @@ private:
 
     void assignHandlers(const socketclient::TSockInfoEvent& info, const socketclient::TSocketEvent& read,
                         const socketclient::TSocketEvent& connect);
-    void open(const std::string& address, const std::string& port, bool web);
+    void open(const std::string& address, const std::string& port);
     bool isCurrent(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket) const;
 
     void onInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code, socketclient::TSocketBase* socket);
@@ -99,6 +99,7 @@ private:
     void onDisconnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
     // Reads one chunk from the socket and hands its reply text to the read handler.
     void readChunk(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void deliverPieces(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket, const std::string& text);
     void deliver(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket, const std::string& text);
     void closeAfterPeer(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
 

@@ -74,7 +74,7 @@ TEST(WebRequest, SendsPathHostAndVersion)
     }
 }
 
-TEST(SendGet, SendsTheWholeRequestAndKeepsOnlyTheStatusLine)
+TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
 {
     RequestRig rig;
     ScriptedServer server(answerRequests(kPage));
@@ -86,8 +86,7 @@ TEST(SendGet, SendsTheWholeRequestAndKeepsOnlyTheStatusLine)
                                 "Host: 127.0.0.1:" + server.portText() + "\r\n"
                                 "\r\n";
     EXPECT_EQ(server.received(), std::vector<std::string>{request});
-    EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 404 Not Found\r\n"
-                                            "<HTML><TITLE>404 Not Found</TITLE></HTML>\r\n");
+    EXPECT_EQ(joined(rig.state.ReplyLines), kPage);
     EXPECT_EQ(rig.state.Network.BytesSent(), static_cast<std::int64_t>(request.size()));
     EXPECT_TRUE(rig.state.CheckDone);
     // The server's close was read to its end and then closed the client, as the program would.
@@ -96,7 +95,7 @@ TEST(SendGet, SendsTheWholeRequestAndKeepsOnlyTheStatusLine)
     EXPECT_TRUE(contains(rig.calls, "LinkClientInfo 7"));
 }
 
-TEST(SendGet, AHeaderBlockSplitOverChunksIsCutWhole)
+TEST(SendGet, AReplyReachesThePageHandlerInPiecesOfAtMost512Bytes)
 {
     RequestRig rig;
     std::string header = "HTTP/1.1 200 OK\r\n";
@@ -107,7 +106,8 @@ TEST(SendGet, AHeaderBlockSplitOverChunksIsCutWhole)
     rig.state.PageFetchMode = true;
     rig.check("http://127.0.0.1:" + server.portText() + "/");
     pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
-    EXPECT_EQ(joined(rig.state.PageLines), "HTTP/1.1 200 OK\r\n" + body);
+    EXPECT_EQ(joined(rig.state.PageLines), header + "\r\n" + body);
+    EXPECT_GE(rig.state.PageLines.size(), 7u);
     for (const auto& chunk : rig.state.PageLines)
         EXPECT_LE(chunk.size(), 512u);
     EXPECT_TRUE(contains(rig.calls, "ClientInfo 6"));
@@ -141,7 +141,7 @@ TEST(SendGet, ThePortComesFromTheLocationElseFromTheTable)
     rig.check("http://127.0.0.1/b.htm");
     pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
     EXPECT_EQ(table.received().at(0), "GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
-    EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\ntable");
+    EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\n\r\ntable");
 }
 
 TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)

@@ -38,7 +38,7 @@ TEST(SecureLinks, TheRequestGoesInsideTheSessionAndTheReplyComesOutInPieces)
         rig.requests.setTlsSettings({certificates.caFile()});
         rig.check(std::string("https://") + host + ":" + server.portText() + "/secure/page.htm");
         pumpUntilClosed(rig);
-        EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.1 200 OK\r\n" + body);
+        EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.1 200 OK\r\nContent-Length: 3013\r\n\r\n" + body);
         for (const auto& piece : rig.state.ReplyLines)
             EXPECT_LE(piece.size(), 512u);
         EXPECT_GE(rig.state.ReplyLines.size(), 6u);
@@ -66,7 +66,7 @@ TEST(SecureLinks, WithoutAPortTheSecurePortOfTheTableIsUsed)
     rig.requests.ports.https = server.portText();
     rig.check("https://localhost/");
     pumpUntilClosed(rig);
-    EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\nsecure");
+    EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\n\r\nsecure");
     EXPECT_EQ(server.received().at(0), "GET / HTTP/1.0\r\nHost: localhost\r\n\r\n");
 }
 

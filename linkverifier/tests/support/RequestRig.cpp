@@ -144,22 +144,6 @@ RequestRig::RequestRig()
         state.ReplyLines.push_back(chunk);
         state.NewsReplySeen = true;
     });
-
-    h.IsMailReplyOK = [this] {
-        if (state.ReplyLines.empty())
-            return false;
-        const std::string code = platform::trim(state.ReplyLines.front()).substr(0, 3);
-        switch (state.SmtpStep) {
-        case 0:
-            return code == "220";
-        case 2:
-            return code == "250";
-        case 3:
-            return code == "250" || code == "251" || code == "252" || code == "550";
-        default:
-            return false;
-        }
-    };
 }
 
 RequestRig::~RequestRig() = default;
