@@ -595,6 +595,9 @@ void Requests::throwIfConnectFailed() const
 
 bool Requests::secureHandshake()
 {
+    // The component may have been replaced during the wait for the connection.
+    if (!m_state.Client || m_channel->client != m_state.Client.get())
+        return false;
     if (!m_tlsContext)
         m_tlsContext = std::make_unique<TlsContext>(m_tlsSettings);
     m_channel->tls = std::make_unique<TlsSession>(*m_tlsContext, m_state.Host);

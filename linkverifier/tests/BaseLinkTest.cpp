@@ -6,6 +6,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/tests/support/TempFolder.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "socketclient/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,7 @@ namespace {
 
 using namespace linkverifier;
 using linkverifier::testing::TempFolder;
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no exception";
-}
+using socketclient::testing::messageOf;
 
 TEST(FindBaseLink, TakesTheFirstBaseElementThenTheMarkerWithoutAsking)
 {
@@ -90,6 +82,10 @@ TEST(FindBaseLink, DuringARunItFailsInsteadOfAsking)
     }
 }
 
+// A byte-order mark, an 8-bit letter, a lone CR and a NUL byte.
+const char kOddBytesText[] = "\xef\xbb\xbf<P>caf\xe9\r</P>\0tail";
+const std::string kOddBytes(kOddBytesText, sizeof kOddBytesText - 1);
+
 TEST(FindBaseLink, AnAnswerIsWrittenOnceAsTheFirstLineAndReadBack)
 {
     struct Case {
@@ -107,9 +103,9 @@ TEST(FindBaseLink, AnAnswerIsWrittenOnceAsTheFirstLineAndReadBack)
          "<!- By Sitepatrol \" http://www.example.org/site/\" Don't Edit -!>\n"
          "<HTML>\n"
          "</HTML>"},
-        {"mended: other bytes untouched", std::string("\xef\xbb\xbf<P>caf\xe9\r</P>\0tail", 22),
+        {"mended: other bytes untouched", kOddBytes,
          "<!- By Sitepatrol \" http://www.example.org/site/\" Don't Edit -!>\r\n" +
-             std::string("\xef\xbb\xbf<P>caf\xe9\r</P>\0tail", 22)},
+             kOddBytes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
