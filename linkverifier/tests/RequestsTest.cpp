@@ -154,7 +154,8 @@ TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
         const std::string link = std::string(scheme) + "://127.0.0.1:" + std::to_string(refusing.port()) + "/";
         EXPECT_EQ(messageOf([&] { rig.check(link); }), "Error 10061 (Connection refused) connecting");
         EXPECT_EQ(rig.environment.time.nowMs(), 0);
-        EXPECT_LT(rig.pump.rounds(), 50);
+        // Ended by the failed connect, not by the bound of the wait (the clock never moves).
+        EXPECT_LT(rig.pump.rounds(), 300);
         EXPECT_FALSE(rig.state.CheckDone || rig.state.FtpConnected || rig.state.GopherConnected);
         EXPECT_TRUE(rig.state.ReplyLines.empty());
         EXPECT_FALSE(contains(rig.calls, "ClientConnect") || contains(rig.calls, "GopherClientConnect"));

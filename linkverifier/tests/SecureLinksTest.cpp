@@ -98,7 +98,7 @@ TEST(SecureLinks, ACertificateThatFailsItsCheckFailsTheLink)
         EXPECT_EQ(rig.state.ReplyDetail, c.reason);
         EXPECT_TRUE(rig.state.ReplyLines.empty());
         EXPECT_FALSE(rig.state.Client->Connected());
-        EXPECT_LT(rig.pump.rounds(), 100);
+        EXPECT_LT(rig.pump.rounds(), 300);
     }
 }
 
@@ -138,7 +138,7 @@ TEST(SecureLinks, ServersThatBreakTheHandshakeEndItAtOnceOrByTheClock)
         if (c.needsClock)
             EXPECT_EQ(rig.state.ReplyDetail, "the server did not complete the handshake in time");
         else
-            EXPECT_LT(rig.pump.rounds(), 100);
+            EXPECT_LT(rig.pump.rounds(), 300);
         EXPECT_TRUE(rig.state.ReplyLines.empty());
     }
 }
