@@ -80,13 +80,18 @@ double wallSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Checks `count` pages of `server` one after the other, each on a new component, as a run does.
-void checkPages(testing::RequestRig& rig, std::uint16_t port, int count)
+enum class Component { Kept, NewPerCheck };
+
+// Checks `count` pages of `server` one after the other, on one component or each on a new one
+// (as a verification run does).
+void checkPages(testing::RequestRig& rig, std::uint16_t port, int count, Component component)
 {
     rig.pump.maxRounds = INT_MAX;
     for (int i = 0; i < count; ++i) {
-        rig.state.Client = socketclient::TCustomClientSocket::New();
-        rig.state.Client->SetTimeOut(60);
+        if (component == Component::NewPerCheck) {
+            rig.state.Client = socketclient::TCustomClientSocket::New();
+            rig.state.Client->SetTimeOut(60);
+        }
         rig.state.ReplyLines.clear();
         rig.state.PortOverride.clear();
         rig.state.CheckDone = false;
@@ -121,11 +126,12 @@ const std::string kPage = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<HT
 void WebChecks(benchmark::State& run)
 {
     constexpr int kChecks = 1000;
+    const auto component = static_cast<Component>(run.range(0));
     for (auto _ : run) {
         testing::ScriptedServer server(testing::answerRequests(kPage));
         testing::RequestRig rig;
         const double start = wallSeconds();
-        checkPages(rig, server.port(), kChecks);
+        checkPages(rig, server.port(), kChecks, component);
         const double ours = wallSeconds() - start;
         const double curl = curlSeconds(server.port(), kChecks);
         run.counters["checks_s"] = ours;
@@ -134,7 +140,8 @@ void WebChecks(benchmark::State& run)
         run.SetIterationTime(ours);
     }
 }
-BENCHMARK(WebChecks)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 0: one component through StartRequest; 1: a new component for every check.
+BENCHMARK(WebChecks)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void WebChecksDelayed(benchmark::State& run)
 {
@@ -149,7 +156,7 @@ void WebChecksDelayed(benchmark::State& run)
         testing::RequestRig rig;
         const double cpuStart = processCpuSeconds();
         const double start = wallSeconds();
-        checkPages(rig, server.port(), kChecks);
+        checkPages(rig, server.port(), kChecks, Component::NewPerCheck);
         const double wall = wallSeconds() - start;
         const double cpu = processCpuSeconds() - cpuStart;
         run.counters["wall_s"] = wall;

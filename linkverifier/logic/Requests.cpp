@@ -227,7 +227,9 @@ void Requests::open(const std::string& address, const std::string& port)
     if (!client)
         return;
     client->SetAddress(address);
-    client->SetPort(port);
+    // Setting a port looks its service up (a waited look-up); the same text again changes nothing.
+    if (client->Port() != port || (client->GetPortNumber() == 0 && client->ServiceName().empty()))
+        client->SetPort(port);
     if (client->Connected())
         return;
     m_state.ConnectionState = connection::Contacting;
