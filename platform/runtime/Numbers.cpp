@@ -71,12 +71,6 @@ std::optional<std::int32_t> strToInt(std::string_view text)
     if (i < text.size() && text[i] == '$') {
         radix = 16;
         ++i;
-    } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-        radix = 16;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        radix = 16;
-        i += 2;
     }
     if (i >= text.size())
         return std::nullopt;

@@ -9,8 +9,9 @@
 namespace platform {
 
 // Reads a whole text as a 32-bit integer: leading blanks, then an optional "+" or "-", then
-// decimal digits or "$" (also "0x" / "x") and hexadecimal digits, and nothing after them.
-// Anything else, an empty number or a value outside 32 bits gives nothing.
+// decimal digits or "$" and hexadecimal digits, and nothing after them. Anything else ("0x10"
+// included, which a page would carry into its markup as it stands), an empty number or a value
+// outside 32 bits gives nothing.
 std::optional<std::int32_t> strToInt(std::string_view text);
 std::int32_t strToIntDef(std::string_view text, std::int32_t fallback);
 

@@ -319,6 +319,7 @@ TEST(TableEditor, WidthBoxAcceptsOnlyNumbers)
         {"percentage", "50%", "50%", "50%", false},
         {"percent sign moves to the end", "5%0", "50%", "50%", false},
         {"hexadecimal", "$10", "$10", "$10", false},
+        {"C hex prefix", "0x10", std::nullopt, "100%", true},
         {"letters", "wide", std::nullopt, "100%", true},
         {"percent alone", "%", std::nullopt, "100%", true},
         {"empty box", "", std::nullopt, "100%", false},
@@ -341,6 +342,7 @@ TEST(TableEditor, BorderAndAlignBoxes)
 {
     const AttributeCase cases[] = {
         {"number", "3", "3", "3", false},
+        {"C hex prefix", "0x3", std::nullopt, "1", true},
         {"letters", "thick", std::nullopt, "1", true},
         {"empty box", "", std::nullopt, "1", false},
     };
