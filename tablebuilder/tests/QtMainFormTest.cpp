@@ -73,6 +73,21 @@ TEST(TMainForm, OpensWithAFourByFourGrid)
     EXPECT_EQ(w.dialogs.records().size(), 0u);
 }
 
+TEST(TMainForm, FontBoxOffersEachFamilyOnceByTheNameAPageUses)
+{
+    Window w;
+    auto* box = w.find<QComboBox>("FontBox");
+    QStringList faces;
+    for (int i = 0; i < box->count(); ++i)
+        faces << box->itemText(i);
+    for (const QString& face : faces)
+        EXPECT_FALSE(face.endsWith(']')) << face.toStdString();
+    QStringList sorted = faces;
+    sorted.sort(Qt::CaseInsensitive);
+    sorted.removeDuplicates();
+    EXPECT_EQ(faces, sorted);
+}
+
 TEST(TMainForm, ATypedAndFormattedTableExportsToItsMarkup)
 {
     Window w;

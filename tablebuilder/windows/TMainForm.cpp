@@ -1,5 +1,6 @@
 #include "tablebuilder/windows/TMainForm.h"
 
+#include "tablebuilder/logic/FontFaces.h"
 #include "tablebuilder/logic/TableFinder.h"
 #include "tablebuilder/windows/CellDelegate.h"
 #include "tablebuilder/windows/EditorLines.h"
@@ -26,6 +27,10 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tablebuilder {
 
@@ -237,11 +242,14 @@ void TMainForm::buildToolPanel(QWidget* panel)
 
     auto* textOptions = new QWidget(PageControl1);
     auto* textLayout = new QHBoxLayout(textOptions);
-    // The first face the system lists is not offered.
-    QStringList faces = QFontDatabase::families();
-    faces.sort();
-    if (!faces.isEmpty())
-        faces.removeFirst();
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            families.push_back(platform::fromQString(family));
+    }
+    QStringList faces;
+    for (const std::string& face : pageFontFaces(families))
+        faces << platform::toQString(face);
     FontBox = makeBox(textOptions, "FontBox", faces, kDefaultFace, "Font:");
     FontBox->setMinimumContentsLength(16);
     textLayout->addWidget(labelled(textOptions, "Font:", FontBox));
