@@ -86,15 +86,14 @@ void BM_InsertIntoDocument(benchmark::State& state)
     HtmlTableWriter writer(editor, dialogs);
     EndChooser chooser;
     SilentProgress progress;
-    const auto original = documentWithTable();
-    std::vector<std::string> lines;
-    for (auto _ : state) {
-        // A fresh copy of the document, the last result freed outside the measured time.
-        state.PauseTiming();
-        lines = original;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
-    }
+    // The insertion leaves the document's lines to the editor, so one document serves every
+    // round; its new lines are counted as they come, as an editor would take them.
+    auto lines = documentWithTable();
+    std::size_t bytes = 0;
+    const auto count = [&bytes](std::string_view piece) { bytes += piece.size(); };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress, count));
+    benchmark::DoNotOptimize(bytes);
     state.SetComplexityN(rows);
 }
 

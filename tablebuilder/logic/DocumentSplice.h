@@ -3,8 +3,8 @@
 
 namespace tablebuilder {
 
-// `removeCount` lines from `start` replaced by the `insertedCount` lines that now stand at
-// `start`.
+// `removeCount` lines from `start` give way to `insertedCount` new lines: the reader puts them
+// in place in the line list, the table writer hands them on as a text of their own.
 struct DocumentSplice {
     int start = 0;
     int removeCount = 0;

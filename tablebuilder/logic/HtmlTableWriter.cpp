@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
+#include <string_view>
 
 namespace tablebuilder {
 
@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-// The export is handed on in pieces of about this size, so that a long table never has to be
-// held whole as text.
+// Both writers hand their text on in pieces of about this size, so that a long table never has
+// to be held whole as text.
 constexpr std::size_t kPieceSize = 1 << 20;
 
 std::string fontPart(const TFont& font, const TFont& gridFont)
@@ -80,16 +80,60 @@ Placement placeTable(const FoundTable& found, const std::vector<std::string>& li
 
 bool hasLineBreak(const std::string& text)
 {
-    return text.find('\r') != std::string::npos || text.find('\n') != std::string::npos;
+    return text.find_first_of("\r\n") != std::string::npos;
 }
 
-// A cell line whose text has line breaks takes one document line per text line, whatever the
-// line ends are, so the lines after it stay where they belong.
-void appendBrokenLine(std::vector<std::string>& lines, const std::string& line)
-{
-    auto parts = platform::splitLines(line);
-    std::move(parts.begin(), parts.end(), std::back_inserter(lines));
-}
+// The inserted lines, counted and handed on in pieces of whole lines.
+class BlockLines {
+public:
+    explicit BlockLines(const std::function<void(std::string_view)>& emit) : m_emit(emit)
+    {
+        m_piece.reserve(kPieceSize + 4096);
+    }
+
+    void addLine(std::string_view line)
+    {
+        m_piece.append(line).append(kLineEnd);
+        lineAdded();
+    }
+    // A cell line whose text has line breaks takes one document line per text line, whatever
+    // the line ends are, so the lines after it stay where they belong.
+    void addCellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
+                     const std::string& htmlColor)
+    {
+        if (!hasLineBreak(grid.text(col, row))) {
+            appendCellLine(m_piece, grid, gridFont, col, row, htmlColor);
+            m_piece.append(kLineEnd);
+            lineAdded();
+            return;
+        }
+        const std::string line = cellLine(grid, gridFont, col, row, htmlColor);
+        for (const std::string& part : platform::splitLines(line))
+            addLine(part);
+    }
+    void finish()
+    {
+        if (!m_piece.empty())
+            m_emit(m_piece);
+        m_piece.clear();
+    }
+
+    int lineCount() const { return m_lineCount; }
+
+private:
+    void lineAdded()
+    {
+        ++m_lineCount;
+        if (m_piece.size() < kPieceSize)
+            return;
+        m_emit(m_piece);
+        m_piece.clear();
+    }
+
+    const std::function<void(std::string_view)>& m_emit;
+    std::string m_piece;
+    int m_lineCount = 0;
+};
 
 } // namespace
 
@@ -231,7 +275,8 @@ ExportResult HtmlTableWriter::ExportHTMLClick()
 }
 
 std::optional<DocumentSplice> HtmlTableWriter::InsertHTMLIntoCurrentDocument(
-    std::vector<std::string>& lines, TableChooser& chooser, ProgressView& progress)
+    std::vector<std::string>& lines, TableChooser& chooser, ProgressView& progress,
+    const std::function<void(std::string_view)>& emitLines)
 {
     TableAttributes& attributes = m_editor.attributes();
     const TableColorScope color(attributes);
@@ -248,46 +293,33 @@ std::optional<DocumentSplice> HtmlTableWriter::InsertHTMLIntoCurrentDocument(
     const TableGrid& grid = m_editor.grid();
     Placement place = placeTable(*found, lines);
     DocumentSplice& splice = place.splice;
-    const auto blockSize = static_cast<std::size_t>(grid.rowCount()) * (grid.colCount() + 1) + 4;
+    BlockLines block(emitLines);
 
-    // One splice of the whole block, however long the document is: the lines before, the
-    // block and the lines after go once into the new list. Text that stood on the old table's
-    // first line before its tag, or on its last line after its closing tag, keeps a line of its
-    // own before or after the block.
-    std::vector<std::string> result;
-    result.reserve(lines.size() - static_cast<std::size_t>(splice.removeCount) + blockSize);
-    const auto first = lines.begin() + splice.start;
-    std::move(lines.begin(), first, std::back_inserter(result));
+    // Text that stood on the old table's first line before its tag, or on its last line after
+    // its closing tag, keeps a line of its own before or after the new table.
     if (!place.before.empty())
-        result.push_back(std::move(place.before));
+        block.addLine(place.before);
     // The bar counts lines from the start line, wherever the opening tag lands.
-    const auto openingIndex = static_cast<double>(result.size());
-    result.push_back(documentOpeningTag(attributes));
+    const int openingLine = block.lineCount();
+    block.addLine(documentOpeningTag(attributes));
     const double end = found->end;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (end > 0) {
             // The last line written so far, measured back to the row start as the bar always was.
-            const double reached =
-                splice.start + static_cast<double>(result.size()) - 1 - openingIndex;
+            const double reached = splice.start + block.lineCount() - 1 - openingLine;
             const double back = r == 1 ? 0 : grid.colCount();
             progress.setProgressPosition(progressPosition((reached - back) / end));
         }
-        result.emplace_back("<TR>");
-        for (int c = 1; c < grid.colCount(); ++c) {
-            std::string line = cellLine(grid, m_editor.gridFont(), c, r, color.html());
-            if (hasLineBreak(grid.text(c, r)))
-                appendBrokenLine(result, line);
-            else
-                result.push_back(std::move(line));
-        }
-        result.emplace_back("</TR>");
+        block.addLine("<TR>");
+        for (int c = 1; c < grid.colCount(); ++c)
+            block.addCellLine(grid, m_editor.gridFont(), c, r, color.html());
+        block.addLine("</TR>");
     }
-    result.emplace_back("</TABLE>");
+    block.addLine("</TABLE>");
     if (!place.after.empty())
-        result.push_back(std::move(place.after));
-    splice.insertedCount = static_cast<int>(result.size()) - splice.start;
-    std::move(first + splice.removeCount, lines.end(), std::back_inserter(result));
-    lines.swap(result);
+        block.addLine(place.after);
+    block.finish();
+    splice.insertedCount = block.lineCount();
     progress.hideProgress();
     return splice;
 }

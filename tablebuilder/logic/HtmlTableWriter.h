@@ -71,11 +71,13 @@ public:
     ExportResult ExportHTMLClick();
 
     // Puts the table into the document in place of the table the user picks, or at its
-    // beginning or end. Gives the change made to `lines` (already applied), or nothing when the
-    // user cancelled. An empty document gains the one empty line the finder offers.
-    std::optional<DocumentSplice> InsertHTMLIntoCurrentDocument(std::vector<std::string>& lines,
-                                                                TableChooser& chooser,
-                                                                ProgressView& progress);
+    // beginning or end. Gives the change to make to the document's `lines`, or nothing when the
+    // user cancelled; the new lines, each ended by CR LF, go to `emitLines` in pieces of whole
+    // lines, so a long table is never held twice. `lines` stay as they are, but an empty
+    // document gains the one empty line the finder offers.
+    std::optional<DocumentSplice> InsertHTMLIntoCurrentDocument(
+        std::vector<std::string>& lines, TableChooser& chooser, ProgressView& progress,
+        const std::function<void(std::string_view)>& emitLines);
 
 private:
     TableEditor& m_editor;

@@ -281,8 +281,11 @@ TEST(HtmlTableWriter, InsertsAtTheChosenPlace)
         PickingChooser chooser(c.pick);
         RecordingProgress progress;
         HtmlTableWriter writer(table.editor, table.dialogs);
-        EXPECT_TRUE(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
-        EXPECT_EQ(lines, c.result);
+        const Insertion inserted = insertTable(writer, lines, chooser, progress);
+        const auto& splice = inserted.splice;
+        ASSERT_TRUE(splice);
+        EXPECT_EQ(afterSplice(lines, inserted), c.result);
+        EXPECT_EQ(splice->insertedCount, static_cast<int>(platform::splitLines(inserted.text).size()));
         EXPECT_FALSE(progress.visible);
     }
 }
@@ -331,11 +334,12 @@ TEST(HtmlTableWriter, ReplacingATableKeepsTheTextBesideItsTags)
         PickingChooser chooser(c.pick);
         RecordingProgress progress;
         HtmlTableWriter writer(table.editor, table.dialogs);
-        const auto splice = writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress);
-        EXPECT_EQ(lines, c.result);
+        const Insertion inserted = insertTable(writer, lines, chooser, progress);
+        const auto& splice = inserted.splice;
+        ASSERT_TRUE(splice);
+        EXPECT_EQ(afterSplice(lines, inserted), c.result);
         // One change of the document: the table's old lines give way to the new ones, which
         // include the kept text.
-        ASSERT_TRUE(splice);
         EXPECT_EQ(static_cast<int>(c.document.size()) - splice->removeCount
                       + splice->insertedCount,
                   static_cast<int>(c.result.size()));
@@ -355,10 +359,13 @@ TEST(HtmlTableWriter, KeptTextMovesNeitherTheEntriesNorTheProgress)
     RecordingProgress plainProgress;
     RecordingProgress sharedProgress;
     HtmlTableWriter writer(table.editor, table.dialogs);
-    const auto plainSplice = writer.InsertHTMLIntoCurrentDocument(plain, plainChooser, plainProgress);
-    const auto sharedSplice =
-        writer.InsertHTMLIntoCurrentDocument(shared, sharedChooser, sharedProgress);
+    const Insertion plainInserted = insertTable(writer, plain, plainChooser, plainProgress);
+    const Insertion sharedInserted = insertTable(writer, shared, sharedChooser, sharedProgress);
+    const auto& plainSplice = plainInserted.splice;
+    const auto& sharedSplice = sharedInserted.splice;
     ASSERT_TRUE(plainSplice && sharedSplice);
+    EXPECT_EQ(shared.size(), 5u) << "the document itself is left to the editor";
+    shared = afterSplice(shared, sharedInserted);
     EXPECT_EQ(sharedSplice->start, 1);
     EXPECT_EQ(sharedSplice->removeCount, 3);
     EXPECT_EQ(sharedSplice->insertedCount, plainSplice->insertedCount + 2);
@@ -386,17 +393,48 @@ TEST(HtmlTableWriter, InsertedCellWithLineBreaksTakesSeveralLines)
     PickingChooser chooser("End");
     RecordingProgress progress;
     HtmlTableWriter writer(table.editor, table.dialogs);
-    const auto splice = writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress);
+    const Insertion inserted = insertTable(writer, lines, chooser, progress);
+    const auto& splice = inserted.splice;
     ASSERT_TRUE(splice);
     EXPECT_EQ(splice->start, 1);
     EXPECT_EQ(splice->removeCount, 0);
     EXPECT_EQ(splice->insertedCount, 7);
-    EXPECT_EQ(lines, (std::vector<std::string>{"<BODY>", "<TABLE BORDER>", "<TR>",
-                                               "<TD BGCOLOR=\"#FFFFFF\">a", "b</TD>",
-                                               "<TD BGCOLOR=\"#FFFFFF\">c</TD>", "</TR>",
-                                               "</TABLE>"}));
+    EXPECT_EQ(inserted.text,
+              "<TABLE BORDER>\r\n"
+              "<TR>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">a\r\n"
+              "b</TD>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">c</TD>\r\n"
+              "</TR>\r\n"
+              "</TABLE>\r\n");
+    EXPECT_EQ(lines, std::vector<std::string>{"<BODY>"});
     EXPECT_EQ(progress.texts,
               (std::vector<std::string>{"Searching For Tables...", "Inserting HTML Code..."}));
+}
+
+TEST(HtmlTableWriter, LongTableReachesTheDocumentInPiecesOfWholeLines)
+{
+    Table table(3, 3000);
+    for (int r = 1; r <= 3000; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            table.editor.grid().setText(c, r, std::string(400, 'x'));
+    }
+    auto lines = numberedLines(3);
+    PickingChooser chooser("End");
+    RecordingProgress progress;
+    HtmlTableWriter writer(table.editor, table.dialogs);
+    std::vector<std::string> pieces;
+    const auto splice = writer.InsertHTMLIntoCurrentDocument(
+        lines, chooser, progress, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_TRUE(splice);
+    EXPECT_GT(pieces.size(), 2u);
+    std::size_t lineCount = 0;
+    for (const std::string& piece : pieces) {
+        EXPECT_TRUE(piece.ends_with("\r\n"));
+        lineCount += platform::splitLines(piece).size();
+    }
+    EXPECT_EQ(static_cast<int>(lineCount), splice->insertedCount);
+    EXPECT_EQ(splice->insertedCount, 2 + 3000 * 5);
 }
 
 TEST(HtmlTableWriter, InsertionClearsTheModifiedFlagAndRestoresTheColour)
@@ -408,10 +446,11 @@ TEST(HtmlTableWriter, InsertionClearsTheModifiedFlagAndRestoresTheColour)
     PickingChooser chooser("End");
     RecordingProgress progress;
     HtmlTableWriter writer(table.editor, table.dialogs);
-    writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress);
+    const Insertion inserted = insertTable(writer, lines, chooser, progress);
+    ASSERT_TRUE(inserted.splice);
     EXPECT_FALSE(table.editor.attributes().TableModified);
     EXPECT_EQ(table.editor.attributes().TableColor, "$000000FF");
-    EXPECT_EQ(lines[22], "<TD BGCOLOR=\"#FF0000\"></TD>");
+    EXPECT_EQ(afterSplice(lines, inserted)[22], "<TD BGCOLOR=\"#FF0000\"></TD>");
     for (int position : progress.positions) {
         EXPECT_GE(position, 0);
         EXPECT_LE(position, 1000);
@@ -428,7 +467,9 @@ TEST(HtmlTableWriter, CancelledInsertionChangesNothingButTheColourForm)
     PickingChooser chooser(std::nullopt);
     RecordingProgress progress;
     HtmlTableWriter writer(table.editor, table.dialogs);
-    EXPECT_FALSE(writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress));
+    const Insertion inserted = insertTable(writer, lines, chooser, progress);
+    EXPECT_FALSE(inserted.splice);
+    EXPECT_EQ(inserted.pieces, 0);
     EXPECT_EQ(lines, numberedLines(3));
     EXPECT_TRUE(table.editor.attributes().TableModified);
     EXPECT_EQ(table.editor.attributes().TableColor, "$000000FF");

@@ -1,5 +1,7 @@
 #include "tablebuilder/windows/EditorLines.h"
 
+#include "platform/runtime/Lines.h"
+
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -36,12 +38,18 @@ TEST(EditorLines, SplicesReplaceWholeLinesOnly)
         editor.setPlainText(c.text);
         auto lines = editorLines(editor);
         const int lineCount = static_cast<int>(lines.size());
+        const DocumentSplice splice{c.start, c.removeCount, static_cast<int>(c.inserted.size())};
+        applySplice(editor, lineCount, splice, platform::joinLines(c.inserted));
+        EXPECT_EQ(editor.toPlainText().toStdString(), c.result.toStdString());
+
+        // The same change made to the line list first.
+        QPlainTextEdit listed;
+        listed.setPlainText(c.text);
         lines.resize(std::max<std::size_t>(lines.size(), static_cast<std::size_t>(c.start)));
         lines.erase(lines.begin() + c.start, lines.begin() + c.start + c.removeCount);
         lines.insert(lines.begin() + c.start, c.inserted.begin(), c.inserted.end());
-        const DocumentSplice splice{c.start, c.removeCount, static_cast<int>(c.inserted.size())};
-        applySplice(editor, lineCount, splice, lines);
-        EXPECT_EQ(editor.toPlainText().toStdString(), c.result.toStdString());
+        applySplice(listed, lineCount, splice, lines);
+        EXPECT_EQ(listed.toPlainText().toStdString(), c.result.toStdString());
     }
 }
 

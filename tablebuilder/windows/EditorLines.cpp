@@ -1,5 +1,6 @@
 #include "tablebuilder/windows/EditorLines.h"
 
+#include "platform/runtime/Lines.h"
 #include "platform/ui/QtText.h"
 
 #include <QPlainTextEdit>
@@ -23,17 +24,17 @@ std::vector<std::string> editorLines(const QPlainTextEdit& editor)
 }
 
 void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
-                 const std::vector<std::string>& lines)
+                 std::string_view newLines)
 {
     QTextDocument* document = editor.document();
     const int blockCount = document->blockCount();
     const int documentEnd = document->characterCount() - 1;
 
-    QStringList newLines;
-    newLines.reserve(splice.insertedCount);
-    for (int i = splice.start; i < splice.start + splice.insertedCount; ++i)
-        newLines.append(platform::toQString(lines[static_cast<std::size_t>(i)]));
-    QString text = newLines.join(QChar('\n'));
+    // One paragraph per line; the last line's end is the editor's own where one follows.
+    QString text = platform::toQString(newLines);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QChar('\n')))
+        text.chop(1);
 
     int from = documentEnd;
     int to = documentEnd;
@@ -61,6 +62,14 @@ void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& sp
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     cursor.insertText(text);
+}
+
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
+                 const std::vector<std::string>& lines)
+{
+    const auto first = lines.begin() + splice.start;
+    applySplice(editor, lineCount, splice,
+                platform::joinLines(std::vector<std::string>(first, first + splice.insertedCount)));
 }
 
 } // namespace tablebuilder

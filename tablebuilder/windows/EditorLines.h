@@ -4,6 +4,7 @@
 #include "tablebuilder/logic/HtmlTableWriter.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPlainTextEdit;
@@ -13,10 +14,13 @@ namespace tablebuilder {
 // One line per paragraph; a final line end adds no empty line.
 std::vector<std::string> editorLines(const QPlainTextEdit& editor);
 
-// Replaces the splice's lines in the editor with one edit, so the rest of the text, the undo
-// history and the modified mark behave as for any other edit. `lineCount` is the number of
-// lines the editor held before and `lines` the document after the change; a splice past the
-// old lines first fills in the empty lines between.
+// Replaces the splice's lines in the editor with `newLines` (each ended by CR LF) in one edit,
+// so the rest of the text, the undo history and the modified mark behave as for any other edit.
+// `lineCount` is the number of lines the editor held before; a splice past the old lines first
+// fills in the empty lines between.
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
+                 std::string_view newLines);
+// The same for a change already made to the line list: `lines` is the document after it.
 void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
                  const std::vector<std::string>& lines);
 

@@ -589,10 +589,12 @@ void TMainForm::InsertHTMLIntoCurrentDocument()
         return;
     std::vector<std::string> lines = editorLines(*RichEdit1);
     const int lineCount = static_cast<int>(lines.size());
-    const auto splice = m_writer.InsertHTMLIntoCurrentDocument(lines, m_chooser, *SearchDlg);
+    std::string newLines;
+    const auto splice = m_writer.InsertHTMLIntoCurrentDocument(
+        lines, m_chooser, *SearchDlg, [&newLines](std::string_view piece) { newLines += piece; });
     if (!splice)
         return;
-    applySplice(*RichEdit1, lineCount, *splice, lines);
+    applySplice(*RichEdit1, lineCount, *splice, newLines);
     CloseButton->setEnabled(true);
     Close1->setEnabled(true);
 }
