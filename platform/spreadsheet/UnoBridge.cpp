@@ -1,0 +1,55 @@
+#include "platform/spreadsheet/UnoBridge.h"
+
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
+
+namespace platform::uno {
+
+namespace css = com::sun::star;
+using css::uno::Reference;
+
+Reference<css::uno::XComponentContext> localContext()
+{
+    // Kept for the life of the process: taking it down at exit would race the bridges' threads.
+    static const auto* context = [] {
+        auto* made = new Reference<css::uno::XComponentContext>();
+        try {
+            rtl::Bootstrap::set("URE_BOOTSTRAP", "vnd.sun.star.pathname:" KIT_OFFICE_PROGRAM_DIR "/fundamentalrc");
+            *made = cppu::defaultBootstrap_InitialComponentContext();
+        } catch (...) {
+        }
+        return made;
+    }();
+    return *context;
+}
+
+Reference<css::uno::XComponentContext> connectOverPipe(const std::string& pipeName)
+{
+    try {
+        const Reference<css::uno::XComponentContext> local = localContext();
+        if (!local.is())
+            return {};
+        Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(local);
+        return Reference<css::uno::XComponentContext>(
+            resolver->resolve(toOUString("uno:pipe,name=" + pipeName + ";urp;StarOffice.ComponentContext")),
+            css::uno::UNO_QUERY);
+    } catch (...) {
+        // No office on the pipe, or one going away.
+        return {};
+    }
+}
+
+rtl::OUString toOUString(const std::string& utf8)
+{
+    return rtl::OUString(utf8.data(), static_cast<sal_Int32>(utf8.size()), RTL_TEXTENCODING_UTF8);
+}
+
+std::string toUtf8(const rtl::OUString& text)
+{
+    const rtl::OString bytes = rtl::OUStringToOString(text, RTL_TEXTENCODING_UTF8);
+    return std::string(bytes.getStr(), static_cast<std::size_t>(bytes.getLength()));
+}
+
+} // namespace platform::uno
