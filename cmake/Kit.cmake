@@ -11,15 +11,16 @@ function(kit_add_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# kit_add_qt_test(<name> SOURCES <files...> [LIBS <targets...>])
-# A GoogleTest executable whose main creates a QApplication on the offscreen platform.
+# kit_add_qt_test(<name> SOURCES <files...> [LIBS <targets...>] [PROPERTIES <name value...>])
+# A GoogleTest executable whose main creates a QApplication on the offscreen platform. PROPERTIES
+# are further test properties of its tests (RESOURCE_LOCK, for one).
 function(kit_add_qt_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kit_qt_test_main Qt6::Test GTest::gtest)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
 endfunction()
 
 # kit_add_program(<exe> SOURCES <files...> [LIBS <targets...>])

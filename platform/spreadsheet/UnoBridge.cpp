@@ -5,6 +5,8 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <csignal>
+
 namespace platform::uno {
 
 namespace css = com::sun::star;
@@ -15,6 +17,12 @@ Reference<css::uno::XComponentContext> localContext()
     // Kept for the life of the process: taking it down at exit would race the bridges' threads.
     static const auto* context = [] {
         auto* made = new Reference<css::uno::XComponentContext>();
+        // The bridge writes to the office's pipe without asking the system to spare the signal,
+        // so an office that goes away mid-call would end this process: a failed write is reported
+        // as a lost connection instead.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, nullptr);
         try {
             rtl::Bootstrap::set("URE_BOOTSTRAP", "vnd.sun.star.pathname:" KIT_OFFICE_PROGRAM_DIR "/fundamentalrc");
             *made = cppu::defaultBootstrap_InitialComponentContext();

@@ -15,7 +15,8 @@ namespace platform {
 // its own. Every wait is bounded; the destructor ends the office.
 class HeadlessCalc : public Launcher {
 public:
-    static constexpr int kStartTimeoutMs = 90000;
+    // A start on a busy machine, with the restart that sets up a new profile, can take a minute.
+    static constexpr int kStartTimeoutMs = 150000;
 
     HeadlessCalc();
     ~HeadlessCalc() override;

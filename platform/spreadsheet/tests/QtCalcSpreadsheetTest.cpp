@@ -59,6 +59,7 @@ protected:
 TEST_F(CalcSpreadsheetTest, StartsAnOfficeAndReadsTheUsersSelection)
 {
     EXPECT_EQ(calc.attach(), nullptr) << "no office listens on the test's pipe yet";
+    calc.setStartTimeoutMs(HeadlessCalc::kStartTimeoutMs);
     auto connection = calc.start();
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(office.connect());
