@@ -79,6 +79,15 @@ Script closingInMessage()
     return script;
 }
 
+// Every dialogue of these tests begins so.
+const std::string kUpToTheRecipient = "S: 220 test.invalid ready\r\n"
+                                      "C: EHLO [127.0.0.1]\r\n"
+                                      "S: 250-test.invalid\r\n"
+                                      "S: 250 8BITMIME\r\n"
+                                      "C: MAIL FROM:<ann@example.net>\r\n"
+                                      "S: 250 sender ok\r\n"
+                                      "C: RCPT TO:<comments@example.org>\r\n";
+
 TEST(QtSmtpMail, SendsTheMessageInOneDialogue)
 {
     ScriptedSmtpServer server(Script{});
@@ -87,13 +96,7 @@ TEST(QtSmtpMail, SendsTheMessageInOneDialogue)
     EXPECT_EQ(mail.control.send("Hello\r\n.hidden dot\r\nBye"), MailFailure::None);
     mail.settle(server);
     EXPECT_EQ(server.transcript(),
-              "S: 220 test.invalid ready\r\n"
-              "C: EHLO [127.0.0.1]\r\n"
-              "S: 250-test.invalid\r\n"
-              "S: 250 8BITMIME\r\n"
-              "C: MAIL FROM:<ann@example.net>\r\n"
-              "S: 250 sender ok\r\n"
-              "C: RCPT TO:<comments@example.org>\r\n"
+              kUpToTheRecipient +
               "S: 250 recipient ok\r\n"
               "C: DATA\r\n"
               "S: 354 end with a dot\r\n"
@@ -121,13 +124,7 @@ TEST(QtSmtpMail, ARefusedRecipientEndsTheDialogue)
     EXPECT_EQ(mail.control.send("Hello"), MailFailure::Refused);
     mail.settle(server);
     EXPECT_EQ(server.transcript(),
-              "S: 220 test.invalid ready\r\n"
-              "C: EHLO [127.0.0.1]\r\n"
-              "S: 250-test.invalid\r\n"
-              "S: 250 8BITMIME\r\n"
-              "C: MAIL FROM:<ann@example.net>\r\n"
-              "S: 250 sender ok\r\n"
-              "C: RCPT TO:<comments@example.org>\r\n"
+              kUpToTheRecipient +
               "S: 550 no such user\r\n"
               "C: QUIT\r\n"
               "S: 221 bye\r\n");
