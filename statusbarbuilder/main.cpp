@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
 
     if (startUp.playSplash) {
         Splash splash(services, context.programFolder);
-        splash.Form_Load();
+        // Closing the start-up window ends the program before it has any work to lose.
+        if (splash.Form_Load() == SplashEnd::Closed)
+            return 0;
     }
 
     txtNetscape window(context, ini, services, startUp.helpFile);

@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/SplashAnimation.h"
 
+#include "platform/ui/EventPump.h"
 #include "platform/ui/TimeSource.h"
 
 #include <cmath>
@@ -30,17 +31,22 @@ int pauseAfterFrame(int frame)
     return 0;
 }
 
-void busyWait(platform::TimeSource& clock, int milliseconds)
+void pauseFor(platform::TimeSource& clock, platform::EventPump& pump, int milliseconds,
+              const std::function<bool()>& stop)
 {
     // The tick count only moves forward, so midnight does not cut a pause short or stretch it.
     const std::int64_t start = clock.nowMs();
-    while (clock.nowMs() - start < milliseconds) {
+    for (std::int64_t elapsed = 0; elapsed < milliseconds; elapsed = clock.nowMs() - start) {
+        if (stop && stop())
+            return;
+        pump.waitForEvents(static_cast<int>(milliseconds - elapsed));
     }
 }
 
-void playSplashAnimation(SplashCanvas& canvas, SoundPlayer& sounds, platform::TimeSource& clock,
-                         const std::string& soundFile)
+SplashEnd playSplashAnimation(SplashCanvas& canvas, SoundPlayer& sounds, platform::TimeSource& clock,
+                              platform::EventPump& pump, const std::string& soundFile)
 {
+    const auto closed = [&canvas] { return canvas.closeRequested(); };
     for (int frame = 1; frame <= kSplashFrameCount; ++frame) {
         for (FramePart part : {FramePart::Mask, FramePart::Sprite}) {
             const PictureSize size = canvas.pictureSize(frame, part);
@@ -51,8 +57,11 @@ void playSplashAnimation(SplashCanvas& canvas, SoundPlayer& sounds, platform::Ti
         if (frame <= kFramesWithSound)
             sounds.playAndWait(soundFile);
         if (const int pause = pauseAfterFrame(frame); pause > 0)
-            busyWait(clock, pause);
+            pauseFor(clock, pump, pause, closed);
+        if (closed())
+            return SplashEnd::Closed;
     }
+    return SplashEnd::Played;
 }
 
 } // namespace statusbarbuilder

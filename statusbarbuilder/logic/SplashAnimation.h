@@ -1,11 +1,13 @@
 #pragma once
 // The start-up animation: seven masked frames drawn over one another, with sounds and pauses.
 
+#include <functional>
 #include <string>
 
 namespace platform {
+class EventPump;
 class TimeSource;
-}
+} // namespace platform
 
 namespace statusbarbuilder {
 
@@ -26,6 +28,8 @@ public:
     virtual void draw(int frame, FramePart part, int x, int y) = 0;
     // Shows what has been drawn so far at once.
     virtual void repaintNow() = 0;
+    // True once the user has closed the window that shows the animation.
+    virtual bool closeRequested() const { return false; }
 };
 
 // Plays a sound file and returns when it has finished; a missing file plays nothing.
@@ -44,12 +48,17 @@ int centredPosition(int centre, int size);
 // Milliseconds to pause after `frame` (1 to 7).
 int pauseAfterFrame(int frame);
 
-// Waits on the clock without handling any window message, as the animation's pauses do.
-void busyWait(platform::TimeSource& clock, int milliseconds);
+// Waits until the clock has run `milliseconds`, sleeping in the event loop between its events
+// (which paint the window and deliver a close request), or until `stop` holds.
+void pauseFor(platform::TimeSource& clock, platform::EventPump& pump, int milliseconds,
+              const std::function<bool()>& stop = {});
 
-// Draws the seven frames centred on (125, 176), plays `soundFile` after each of the first three
-// and pauses after each frame. It does not open or close the splash window.
-void playSplashAnimation(SplashCanvas& canvas, SoundPlayer& sounds, platform::TimeSource& clock,
-                         const std::string& soundFile);
+enum class SplashEnd { Played, Closed };
+
+// Draws the seven frames centred on (125, 176), shows each one, plays `soundFile` after each of
+// the first three and pauses after each frame. A window closed meanwhile ends it after the frame
+// on show. It does not open or close the splash window.
+SplashEnd playSplashAnimation(SplashCanvas& canvas, SoundPlayer& sounds, platform::TimeSource& clock,
+                              platform::EventPump& pump, const std::string& soundFile);
 
 } // namespace statusbarbuilder

@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/SplashAnimation.h"
 
+#include "platform/ui/EventPump.h"
 #include "platform/ui/TimeSource.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ struct Recorder : SplashCanvas, SoundPlayer {
         steps.push_back(std::string(part == FramePart::Mask ? "mask" : "sprite") + std::to_string(frame) + " at "
                         + std::to_string(x) + "," + std::to_string(y));
     }
-    void repaintNow() override {}
+    void repaintNow() override { steps.push_back("shown"); }
+    bool closeRequested() const override { return closeAfterSteps > 0 && steps.size() >= closeAfterSteps; }
     void playAndWait(const std::string& file) override
     {
         steps.push_back("sound " + file);
@@ -35,6 +37,7 @@ struct Recorder : SplashCanvas, SoundPlayer {
     }
 
     platform::ManualTimeSource& clock;
+    std::size_t closeAfterSteps = 0; // 0: the window is never closed
     std::vector<std::string> steps;
     std::vector<std::int64_t> soundTimes;
 };
@@ -55,21 +58,49 @@ TEST(TickerlySplashAnimation, DrawsSevenMaskedFramesWithSoundsAndPauses)
     platform::ManualTimeSource clock;
     clock.setAutoAdvance(1);
     Recorder recorder(clock);
+    platform::CountingPump pump;
     const std::int64_t start = clock.nowMs();
-    playSplashAnimation(recorder, recorder, clock, "/p/Sound1.wav");
+    EXPECT_EQ(playSplashAnimation(recorder, recorder, clock, pump, "/p/Sound1.wav"), SplashEnd::Played);
     const std::vector<std::string> expected = {
-        "mask1 at 99,156",   "sprite1 at 100,156", "sound /p/Sound1.wav",
-        "mask2 at 98,155",   "sprite2 at 99,155",  "sound /p/Sound1.wav",
-        "mask3 at 98,154",   "sprite3 at 98,154",  "sound /p/Sound1.wav",
-        "mask4 at 98,154",   "sprite4 at 98,154",  "mask5 at 97,154",
-        "sprite5 at 98,154", "mask6 at 96,153",    "sprite6 at 97,153",
-        "mask7 at 96,152",   "sprite7 at 96,152",
+        "mask1 at 99,156",   "sprite1 at 100,156", "shown", "sound /p/Sound1.wav",
+        "mask2 at 98,155",   "sprite2 at 99,155",  "shown", "sound /p/Sound1.wav",
+        "mask3 at 98,154",   "sprite3 at 98,154",  "shown", "sound /p/Sound1.wav",
+        "mask4 at 98,154",   "sprite4 at 98,154",  "shown", "mask5 at 97,154",
+        "sprite5 at 98,154", "shown",              "mask6 at 96,153",    "sprite6 at 97,153",
+        "shown",             "mask7 at 96,152",    "sprite7 at 96,152",  "shown",
     };
     EXPECT_EQ(recorder.steps, expected);
     // The pauses add up to 0.1 + 3 * 0.08 + 2.5 seconds; each clock reading moves it on by 1 ms.
     const std::int64_t elapsed = clock.nowMs() - start;
     EXPECT_GE(elapsed, 2840);
     EXPECT_LE(elapsed, 2860);
+    // The pauses sleep in the event loop, which also paints the frames, instead of spinning.
+    EXPECT_GT(pump.waits(), 0);
+    EXPECT_EQ(pump.waits(), pump.count());
+}
+
+TEST(TickerlySplashAnimation, APauseSleepsUntilTheClockHasRunItsLength)
+{
+    platform::ManualTimeSource clock;
+    platform::CountingPump pump;
+    // Each wake-up of the event loop finds the clock 30 ms on: a 100 ms pause takes four.
+    pump.setHook([&clock] { clock.advance(30); });
+    const std::int64_t start = clock.nowMs();
+    pauseFor(clock, pump, 100);
+    EXPECT_EQ(clock.nowMs() - start, 120);
+    EXPECT_EQ(pump.waits(), 4);
+}
+
+TEST(TickerlySplashAnimation, AWindowClosedDuringTheAnimationEndsItAfterThatFrame)
+{
+    platform::ManualTimeSource clock;
+    clock.setAutoAdvance(1);
+    Recorder recorder(clock);
+    platform::CountingPump pump;
+    recorder.closeAfterSteps = 15; // closed while frame 4 is shown
+    EXPECT_EQ(playSplashAnimation(recorder, recorder, clock, pump, "/p/Sound1.wav"), SplashEnd::Closed);
+    EXPECT_EQ(recorder.steps.size(), 15u);
+    EXPECT_EQ(recorder.steps.back(), "shown");
 }
 
 TEST(TickerlySplashAnimation, PausesAfterTheRightFrames)

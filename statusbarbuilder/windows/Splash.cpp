@@ -6,8 +6,13 @@
 #include "statusbarbuilder/windows/Services.h"
 #include "statusbarbuilder/windows/WindowPlacement.h"
 
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QWindow>
 
 namespace statusbarbuilder {
 
@@ -41,15 +46,44 @@ Splash::Splash(Services& services, std::string programFolder, QWidget* parent)
     m_Label2->setFont(bold);
 }
 
-void Splash::Form_Load()
+SplashEnd Splash::Form_Load()
 {
     centreOnScreen(*this);
     m_Label2->setText(QStringLiteral("Tickerly") + QStringLiteral(" v") + QStringLiteral("2.0"));
     const std::string sound = joinPath(m_programFolder, kSplashSound);
+    m_animating = true;
     show();
+    waitUntilExposed();
     repaintNow();
-    playSplashAnimation(*this, m_services.sounds, m_services.clock, sound);
+    SplashEnd end = SplashEnd::Closed;
+    if (!m_closeRequested)
+        end = playSplashAnimation(*this, m_services.sounds, m_services.clock, m_services.pump, sound);
+    m_animating = false;
     close();
+    return end;
+}
+
+void Splash::waitUntilExposed()
+{
+    // A window that is never mapped (a window system that does not answer) still gets its
+    // animation: the wait is bounded.
+    constexpr int kMostMs = 1000;
+    const std::int64_t start = m_services.clock.nowMs();
+    for (std::int64_t elapsed = 0; elapsed < kMostMs && !m_closeRequested; elapsed = m_services.clock.nowMs() - start) {
+        const QWindow* window = windowHandle();
+        if (window && window->isExposed())
+            return;
+        m_services.pump.waitForEvents(static_cast<int>(kMostMs - elapsed));
+    }
+}
+
+void Splash::closeEvent(QCloseEvent* event)
+{
+    // A close request while the animation runs is the user's wish to stop the program at once;
+    // it is taken, not lost with the window.
+    if (m_animating)
+        m_closeRequested = true;
+    QWidget::closeEvent(event);
 }
 
 PictureSize Splash::pictureSize(int frame, FramePart part) const
