@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
+#include <vector>
 
 namespace statusbarbuilder {
 
@@ -200,6 +202,21 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
         error = std::move(reason);
         return std::nullopt;
     };
+    // Says which of a group of option keys the document lacks, rather than calling the empty
+    // value of a missing key malformed.
+    const auto missingKeys = [this](const std::string& section,
+                                    std::initializer_list<const char*> keys) -> std::optional<std::string> {
+        std::vector<std::string> missing;
+        for (const char* key : keys) {
+            if (!m_ini.readValue(section, key))
+                missing.push_back(key);
+        }
+        if (missing.empty())
+            return std::nullopt;
+        if (missing.size() == keys.size())
+            return "its \"" + section + "\" keys are missing";
+        return "its \"" + section + "\" key \"" + missing.front() + "\" is missing";
+    };
 
     DocumentContent content;
     // Later documents always carry these sections; a first message without a style code does not
@@ -213,6 +230,8 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
     if (*count > 0 && !m_ini.readValue("List Content", "line" + std::to_string(*count - 1)))
         return fail("it holds fewer messages than it says");
 
+    if (auto missing = missingKeys("Scroll Style", {"Normal", "Scroll Forward", "Type Writer"}))
+        return fail(std::move(*missing));
     const std::pair<const char*, ScrollStyle> styleKeys[] = {
         {"Normal", ScrollStyle::Normal}, {"Scroll Forward", ScrollStyle::Scroll}, {"Type Writer", ScrollStyle::TypeWriter}};
     for (const auto& [key, style] : styleKeys) {
@@ -252,10 +271,16 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
         message.text = text("List Content", "line" + number);
         if (currentLayout) {
             message.styleCode = m_ini.ReadIni("List Content", "Style" + number);
-            message.speed = m_ini.ReadIni("List Content", "Delay" + number);
-            message.breakTime = m_ini.ReadIni("List Content", "Break" + number);
-            if (!readSeconds(message.speed) || !readSeconds(message.breakTime))
+            const std::string speedText = m_ini.ReadIni("List Content", "Delay" + number);
+            const std::string breakText = m_ini.ReadIni("List Content", "Break" + number);
+            const auto speedSeconds = readSeconds(speedText);
+            const auto breakSeconds = readSeconds(breakText);
+            if (!speedSeconds || !breakSeconds)
                 return fail("the speed or break time of message " + std::to_string(j + 1) + " is not a number");
+            // Held to what the sliders can set, as the boxes are: the generated block would
+            // otherwise carry a pause no one could choose, or a negative one.
+            message.speed = MessageEditor::sliderSettingFor(*speedSeconds, speedText).box;
+            message.breakTime = MessageEditor::sliderSettingFor(*breakSeconds, breakText).box;
         } else {
             message.styleCode = styleCode;
             message.speed = message.breakTime = content.Text1;
@@ -263,6 +288,8 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
         content.messages.push_back(std::move(message));
     }
 
+    if (auto missing = missingKeys("Multi Line Order", {"forward", "Reverse", "Random"}))
+        return fail(std::move(*missing));
     const std::pair<const char*, LineOrder> orderKeys[] = {
         {"forward", LineOrder::Forward}, {"Reverse", LineOrder::Reverse}, {"Random", LineOrder::Random}};
     for (const auto& [key, order] : orderKeys) {

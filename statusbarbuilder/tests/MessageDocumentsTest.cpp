@@ -263,21 +263,28 @@ struct RefusedCase {
     const char* name;
     std::string from;
     std::string to;
+    std::string reason;
 };
 
 const RefusedCase kRefusedCases[] = {
-    {"bad count", "[List Count]\r\nValue=3", "[List Count]\r\nValue=three"},
-    {"absurd count", "[List Count]\r\nValue=3", "[List Count]\r\nValue=99999999999"},
-    {"count beyond the messages", "[List Count]\r\nValue=3", "[List Count]\r\nValue=4"},
-    {"negative count", "[List Count]\r\nValue=3", "[List Count]\r\nValue=-1"},
-    {"bad boolean", "Normal=False", "Normal=perhaps"},
-    {"missing style keys", "[Scroll Style]\r\nNormal=False\r\nScroll Forward=True\r\nType Writer=False\r\n", ""},
-    {"bad speed", "[Delay]\r\nScroll=1.5", "[Delay]\r\nScroll=quick"},
-    {"bad break", "[Break]\r\nScroll=2.5", "[Break]\r\nScroll="},
-    {"bad message speed", "Delay1=0.5", "Delay1=half"},
-    {"bad order", "Random=True", "Random=yes"},
-    {"bad link count", "Count=2", "Count=many"},
-    {"link count beyond the links", "Count=2", "Count=3"},
+    {"bad count", "[List Count]\r\nValue=3", "[List Count]\r\nValue=three", "the number of messages is not a count"},
+    {"absurd count", "[List Count]\r\nValue=3", "[List Count]\r\nValue=99999999999",
+     "the number of messages is not a count"},
+    {"count beyond the messages", "[List Count]\r\nValue=3", "[List Count]\r\nValue=4",
+     "it holds fewer messages than it says"},
+    {"negative count", "[List Count]\r\nValue=3", "[List Count]\r\nValue=-1", "the number of messages is not a count"},
+    {"bad boolean", "Normal=False", "Normal=perhaps", "the scroll style \"Normal\" is neither True nor False"},
+    {"missing style keys", "[Scroll Style]\r\nNormal=False\r\nScroll Forward=True\r\nType Writer=False\r\n", "",
+     "its \"Scroll Style\" keys are missing"},
+    {"one style key missing", "Type Writer=False\r\n", "", "its \"Scroll Style\" key \"Type Writer\" is missing"},
+    {"bad speed", "[Delay]\r\nScroll=1.5", "[Delay]\r\nScroll=quick", "the speed is not a number"},
+    {"bad break", "[Break]\r\nScroll=2.5", "[Break]\r\nScroll=", "the break time is not a number"},
+    {"bad message speed", "Delay1=0.5", "Delay1=half", "the speed or break time of message 2 is not a number"},
+    {"bad order", "Random=True", "Random=yes", "the line order \"Random\" is neither True nor False"},
+    {"missing order keys", "[Multi Line Order]\r\nforward=False\r\nReverse=False\r\nRandom=True\r\n", "",
+     "its \"Multi Line Order\" keys are missing"},
+    {"bad link count", "Count=2", "Count=many", "the number of links is not a count"},
+    {"link count beyond the links", "Count=2", "Count=3", "it holds fewer links than it says"},
 };
 
 TEST(TickerlyMessageDocuments, RefusesADocumentThatDoesNotReadAndChangesNothing)
@@ -297,6 +304,8 @@ TEST(TickerlyMessageDocuments, RefusesADocumentThatDoesNotReadAndChangesNothing)
         EXPECT_EQ(rig.state().txtMainText, before.txtMainText);
         EXPECT_EQ(rig.state().links, before.links);
         EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+        EXPECT_EQ(rig.dialogs.lastMessage().text, "The file \"" + rig.folder.file("bad.tkr") + "\" cannot be opened: "
+                                                      + c.reason + ". Nothing has been changed.");
         EXPECT_EQ(rig.context.IniFile, rig.folder.file("tickerly.ini"));
         // Settings go to the settings file again, never into the document.
         EXPECT_EQ(rig.ini.ReadIni("Links", "Remind"), "True");
@@ -322,4 +331,32 @@ TEST(TickerlyMessageDocuments, ClampsAStoredSpeedOutsideTheSlider)
     ASSERT_TRUE(rig.open("fast.tkr"));
     EXPECT_EQ(rig.state().Slider1, 200);
     EXPECT_EQ(rig.state().Text1, "5");
+}
+
+TEST(TickerlyMessageDocuments, HoldsEachMessagesSpeedAndBreakToTheSliders)
+{
+    struct Case {
+        const char* name;
+        std::string delay;
+        std::string breakTime;
+        std::string speedRead;
+        std::string breakRead;
+    };
+    const Case cases[] = {
+        {"too fast and a negative break", "Delay0=99", "Break0=-3", "5", "0"},
+        {"within the sliders, as written", "Delay0=0.025", "Break0=4.5", "0.025", "4.5"},
+        {"the ends of the sliders", "Delay0=5", "Break0=0", "5", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        std::string document = kExampleDocument;
+        document.replace(document.find("Delay0=1"), 8, c.delay);
+        document.replace(document.find("Break0=2"), 8, c.breakTime);
+        rig.folder.write("held.tkr", document);
+        ASSERT_TRUE(rig.open("held.tkr"));
+        ASSERT_EQ(rig.state().messages.size(), 3u);
+        EXPECT_EQ(rig.state().messages[0].speed, c.speedRead);
+        EXPECT_EQ(rig.state().messages[0].breakTime, c.breakRead);
+    }
 }
