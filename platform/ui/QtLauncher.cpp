@@ -28,6 +28,9 @@ bool startDetached(const LaunchCommand& command)
     return QProcess::startDetached(command.program, command.arguments);
 }
 
+// How long an opener may take to start before it counts as not started.
+constexpr int kOpenerStartMs = 5000;
+
 // An editor command from the environment, split as a shell would split its words (it is never
 // run through one), with the file added; nothing when its program is not on the PATH.
 std::optional<LaunchCommand> commandFromEnvironment(const QString& value, const QString& file)
@@ -76,9 +79,9 @@ bool isGraphicalEditor(const QString& command)
 std::optional<LaunchCommand> desktopOpenerCommand(const QString& file)
 {
     if (const QString opener = firstProgramOnPath({QStringLiteral("xdg-open")}); !opener.isEmpty())
-        return LaunchCommand{opener, {file}};
+        return LaunchCommand{opener, {file}, true};
     if (const QString gio = firstProgramOnPath({QStringLiteral("gio")}); !gio.isEmpty())
-        return LaunchCommand{gio, {QStringLiteral("open"), file}};
+        return LaunchCommand{gio, {QStringLiteral("open"), file}, true};
     return std::nullopt;
 }
 
@@ -108,12 +111,55 @@ std::optional<LaunchCommand> textEditorCommand(const QString& file)
 QtLauncher::QtLauncher(DialogService& dialogs, std::string caption)
     : m_dialogs(dialogs)
     , m_caption(std::move(caption))
+    , m_openers(std::make_unique<QObject>())
 {
+}
+
+QtLauncher::~QtLauncher()
+{
+    // An opener still running when the program ends is told nothing more; the program it may
+    // have started for the file runs on by itself.
+    for (QProcess* opener : m_openers->findChildren<QProcess*>())
+        opener->disconnect();
+}
+
+int QtLauncher::runningOpeners() const
+{
+    return static_cast<int>(m_openers->findChildren<QProcess*>().size());
 }
 
 void QtLauncher::report(const std::string& text)
 {
     m_dialogs.warn(m_caption, text);
+}
+
+bool QtLauncher::start(const LaunchCommand& command, const std::string& subject)
+{
+    const std::string program = fromQString(QFileInfo(command.program).fileName());
+    if (!command.isOpener) {
+        if (startDetached(command))
+            return true;
+        report(subject + " could not be opened: " + program + " could not be started.");
+        return false;
+    }
+    auto* opener = new QProcess(m_openers.get());
+    opener->setProgram(command.program);
+    opener->setArguments(command.arguments);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener, [this, opener, subject, program](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status == QProcess::NormalExit && exitCode == 0)
+            return;
+        report(subject + " could not be opened: " + program + " found no program for it.");
+    });
+    opener->start();
+    if (opener->waitForStarted(kOpenerStartMs))
+        return true;
+    opener->disconnect();
+    delete opener;
+    report(subject + " could not be opened: " + program + " could not be started.");
+    return false;
 }
 
 bool QtLauncher::startProgram(const std::string& program, const std::vector<std::string>& arguments)
@@ -126,39 +172,34 @@ bool QtLauncher::startProgram(const std::string& program, const std::vector<std:
 
 bool QtLauncher::openInTextEditor(const std::string& file)
 {
+    const std::string subject = "The file " + file;
+    if (!QFileInfo(toQString(file)).isFile()) {
+        report(subject + " could not be opened: the file does not exist.");
+        return false;
+    }
     const auto command = textEditorCommand(toQString(file));
     if (!command) {
-        report("The file " + file
-               + " could not be opened: no graphical text editor was found. Set VISUAL to the editor you use.");
+        report(subject + " could not be opened: no graphical text editor was found. Set VISUAL to the editor you use.");
         return false;
     }
-    if (!startDetached(*command)) {
-        report("The file " + file + " could not be opened: " + fromQString(command->program)
-               + " could not be started.");
-        return false;
-    }
-    return true;
+    return start(*command, subject);
 }
 
 bool QtLauncher::showHelp(const std::string& helpFile, const std::string& topic)
 {
     Q_UNUSED(topic);
+    const std::string subject = "The help file " + helpFile;
     const QString file = toQString(helpFile);
     if (!QFileInfo(file).isFile()) {
-        report("The help file " + helpFile + " could not be opened: the file does not exist.");
+        report(subject + " could not be opened: the file does not exist.");
         return false;
     }
     const auto command = desktopOpenerCommand(file);
     if (!command) {
-        report("The help file " + helpFile + " could not be opened: no program to show it was found.");
+        report(subject + " could not be opened: no program to show it was found.");
         return false;
     }
-    if (!startDetached(*command)) {
-        report("The help file " + helpFile + " could not be opened: " + fromQString(command->program)
-               + " could not be started.");
-        return false;
-    }
-    return true;
+    return start(*command, subject);
 }
 
 bool QtLauncher::openInBrowser(const std::string& location)

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QObject;
 
 namespace platform {
 
@@ -19,6 +22,9 @@ QString soundPlayerProgram();
 struct LaunchCommand {
     QString program;
     QStringList arguments;
+    // The desktop's opener, which hands the file to a program of its choice and tells only by
+    // its exit code that it found none.
+    bool isOpener = false;
     friend bool operator==(const LaunchCommand&, const LaunchCommand&) = default;
 };
 
@@ -34,10 +40,12 @@ std::optional<LaunchCommand> desktopOpenerCommand(const QString& file);
 bool isGraphicalEditor(const QString& command);
 
 // A text file or help file that cannot be opened is reported here, in a warning box with the
-// program's caption that names the file and says why, so no program's command fails silently.
+// program's caption that names the file and says why, so no program's command fails silently. An
+// opener that finds no program for the file is reported when it ends, from the event loop.
 class QtLauncher : public Launcher {
 public:
     QtLauncher(DialogService& dialogs, std::string caption);
+    ~QtLauncher() override;
 
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     bool openInTextEditor(const std::string& file) override;
@@ -45,11 +53,19 @@ public:
     bool openInBrowser(const std::string& location) override;
     void playSound(const std::string& soundFile) override;
 
+    // Openers started and not yet ended.
+    int runningOpeners() const;
+
 private:
     void report(const std::string& text);
+    // Starts `command` on the file that `subject` names ("The file /x/Log.txt"): a program
+    // detached, the desktop's opener watched until it ends. False, reported, when it cannot start.
+    bool start(const LaunchCommand& command, const std::string& subject);
 
     DialogService& m_dialogs;
     std::string m_caption;
+    // Parent of the openers still running.
+    std::unique_ptr<QObject> m_openers;
 };
 
 } // namespace platform

@@ -1,14 +1,17 @@
 #include "platform/ui/QtLauncher.h"
 
+#include "platform/ui/QtEventPump.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -20,7 +23,8 @@ using platform::LaunchCommand;
 // without editor settings; the old values come back at the end.
 class ProgramsOnPath {
 public:
-    explicit ProgramsOnPath(const std::vector<QString>& programs)
+    // `failing` programs end with exit code 1 instead.
+    explicit ProgramsOnPath(const std::vector<QString>& programs, const std::vector<QString>& failing = {})
     {
         for (const char* name : kVariables) {
             m_saved[name] = qgetenv(name);
@@ -29,8 +33,11 @@ public:
         }
         // Links to a program that does nothing, so that one started is done with its file at once.
         const QString doNothing = QStandardPaths::findExecutable(QStringLiteral("true"));
+        const QString fail = QStandardPaths::findExecutable(QStringLiteral("false"));
         for (const QString& program : programs)
             QFile::link(doNothing, m_folder.filePath(program));
+        for (const QString& program : failing)
+            QFile::link(fail, m_folder.filePath(program));
         qputenv("PATH", m_folder.path().toLocal8Bit());
     }
     ~ProgramsOnPath()
@@ -94,22 +101,47 @@ TEST(QtLauncher, ChoosesAGraphicalEditorOrTheDesktopsOpener)
             continue;
         }
         ASSERT_TRUE(command.has_value());
-        EXPECT_EQ(*command, (LaunchCommand{path.path(c.program), c.arguments}));
+        const bool isOpener = c.program == "xdg-open" || c.program == "gio";
+        EXPECT_EQ(*command, (LaunchCommand{path.path(c.program), c.arguments, isOpener}));
     }
 }
 
-TEST(QtLauncher, SaysWhichFileCouldNotBeOpenedWhenNothingCanStart)
+// A file of its own in the PATH folder, which the tests remove with it.
+std::string makeFile(const ProgramsOnPath& path, const char* name)
+{
+    const QString file = QDir(path.folder()).filePath(QString::fromLatin1(name));
+    QFile created(file);
+    created.open(QIODevice::WriteOnly);
+    return file.toStdString();
+}
+
+// Handles events until every opener the launcher started has ended, within a bound.
+void waitForOpeners(const platform::QtLauncher& launcher)
+{
+    platform::QtEventPump pump;
+    QElapsedTimer bound;
+    bound.start();
+    while (launcher.runningOpeners() > 0 && bound.elapsed() < 10000)
+        pump.waitForEvents(100);
+    EXPECT_EQ(launcher.runningOpeners(), 0);
+}
+
+TEST(QtLauncher, SaysWhichFileCouldNotBeOpenedAndWhy)
 {
     ProgramsOnPath path({});
+    const std::string log = makeFile(path, "Log.txt");
+    const std::string missing = QDir(path.folder()).filePath("pigmentr.txt").toStdString();
     platform::ScriptedDialogs dialogs;
     platform::QtLauncher launcher(dialogs, "Zemba Plus");
-    EXPECT_FALSE(launcher.openInTextEditor("/work/site/Log.txt"));
-    ASSERT_EQ(dialogs.records().size(), 1u);
-    const platform::MessageRequest& shown = dialogs.lastMessage();
-    EXPECT_EQ(shown.kind, platform::MessageKind::Warning);
-    EXPECT_EQ(shown.caption, "Zemba Plus");
-    EXPECT_EQ(shown.text, "The file /work/site/Log.txt could not be opened: no graphical text editor was found. "
-                          "Set VISUAL to the editor you use.");
+    EXPECT_FALSE(launcher.openInTextEditor(log));
+    EXPECT_FALSE(launcher.openInTextEditor(missing));
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{
+                  "The file " + log
+                      + " could not be opened: no graphical text editor was found. Set VISUAL to the editor you use.",
+                  "The file " + missing + " could not be opened: the file does not exist."}));
+    EXPECT_EQ(dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(dialogs.lastMessage().caption, "Zemba Plus");
 }
 
 TEST(QtLauncher, HelpSaysWhyItCouldNotBeOpened)
@@ -120,9 +152,7 @@ TEST(QtLauncher, HelpSaysWhyItCouldNotBeOpened)
     platform::QtLauncher launcher(dialogs, "Tickerly");
 
     EXPECT_FALSE(launcher.showHelp(helpFile, ""));
-    QFile file(QString::fromStdString(helpFile));
-    file.open(QIODevice::WriteOnly);
-    file.close();
+    makeFile(path, "tickerly.hlp");
     EXPECT_FALSE(launcher.showHelp(helpFile, ""));
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"The help file " + helpFile + " could not be opened: the file does not exist.",
@@ -131,17 +161,32 @@ TEST(QtLauncher, HelpSaysWhyItCouldNotBeOpened)
     EXPECT_EQ(dialogs.lastMessage().caption, "Tickerly");
 }
 
-TEST(QtLauncher, AHelpFileThatCanBeShownGivesNoMessage)
+TEST(QtLauncher, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
+{
+    ProgramsOnPath path({}, {"xdg-open"});
+    const std::string preview = makeFile(path, "Preview.htm");
+    const std::string helpFile = makeFile(path, "pigmentr.hlp");
+    platform::ScriptedDialogs dialogs;
+    platform::QtLauncher launcher(dialogs, "Pigmentry");
+    EXPECT_TRUE(launcher.openInTextEditor(preview));
+    EXPECT_TRUE(launcher.showHelp(helpFile, ""));
+    waitForOpeners(launcher);
+    std::vector<std::string> texts = dialogs.messageTexts();
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "The file " + preview + " could not be opened: xdg-open found no program for it.",
+                         "The help file " + helpFile + " could not be opened: xdg-open found no program for it."}));
+}
+
+TEST(QtLauncher, AFileThatCanBeShownGivesNoMessage)
 {
     ProgramsOnPath path({"xdg-open"});
-    const std::string helpFile = QDir(path.folder()).filePath("pigmentr.hlp").toStdString();
-    QFile file(QString::fromStdString(helpFile));
-    file.open(QIODevice::WriteOnly);
-    file.close();
+    const std::string helpFile = makeFile(path, "pigmentr.hlp");
     platform::ScriptedDialogs dialogs;
     platform::QtLauncher launcher(dialogs, "Pigmentry");
     EXPECT_TRUE(launcher.showHelp(helpFile, ""));
     EXPECT_TRUE(launcher.openInTextEditor(helpFile));
+    waitForOpeners(launcher);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
