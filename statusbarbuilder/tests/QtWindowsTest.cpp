@@ -226,53 +226,54 @@ TEST(TickerlyWindows, OptionsBrowsePicturesSetTheBoxes)
     EXPECT_EQ(rig.context.BrowserFile, "/opt/browser/run");
 }
 
-TEST(TickerlyWindows, SplashDrawsTheFramesAndPlaysItsSound)
-{
+namespace {
+
+// The start-up window over a folder of its own, with every service faked and a clock that
+// moves on by itself.
+struct SplashRig {
+    SplashRig() { clock.setAutoAdvance(1); }
+
     statusbarbuilder::testing::TempFolder folder;
     platform::ScriptedDialogs dialogs;
     platform::RecordingLauncher launcher;
     platform::MemoryClipboard clipboard;
     platform::ManualTimeSource clock;
-    clock.setAutoAdvance(1);
     RecordingSounds sounds;
     platform::RecordingDde dde;
     platform::CountingPump pump;
     Services services{dialogs, launcher, clipboard, clock, sounds, dde, pump};
-    Splash splash(services, folder.path().string());
-    const QImage before = splash.view();
-    EXPECT_EQ(splash.Form_Load(), SplashEnd::Played);
-    EXPECT_NE(splash.view(), before);
-    EXPECT_FALSE(splash.isVisible());
-    EXPECT_EQ(sounds.played.size(), 3u);
-    EXPECT_EQ(sounds.played[0], folder.file("Sound1.wav"));
-    EXPECT_EQ(splash.findChild<QLabel*>("Label2")->text(), "Tickerly v2.0");
+    Splash splash{services, folder.path().string()};
+};
+
+} // namespace
+
+TEST(TickerlyWindows, SplashDrawsTheFramesAndPlaysItsSound)
+{
+    SplashRig rig;
+    const QImage before = rig.splash.view();
+    EXPECT_EQ(rig.splash.Form_Load(), SplashEnd::Played);
+    EXPECT_NE(rig.splash.view(), before);
+    EXPECT_FALSE(rig.splash.isVisible());
+    EXPECT_EQ(rig.sounds.played.size(), 3u);
+    EXPECT_EQ(rig.sounds.played[0], rig.folder.file("Sound1.wav"));
+    EXPECT_EQ(rig.splash.findChild<QLabel*>("Label2")->text(), "Tickerly v2.0");
     // Its pauses ran the event loop, which paints the frames.
-    EXPECT_GT(pump.waits(), 0);
+    EXPECT_GT(rig.pump.waits(), 0);
 }
 
 TEST(TickerlyWindows, ClosingTheSplashWhileItPlaysIsHeardAndEndsIt)
 {
-    statusbarbuilder::testing::TempFolder folder;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingLauncher launcher;
-    platform::MemoryClipboard clipboard;
-    platform::ManualTimeSource clock;
-    clock.setAutoAdvance(1);
-    RecordingSounds sounds;
-    platform::RecordingDde dde;
-    platform::CountingPump pump;
-    Services services{dialogs, launcher, clipboard, clock, sounds, dde, pump};
-    Splash splash(services, folder.path().string());
+    SplashRig rig;
     // The window manager's close request arrives during the pause after the third frame.
-    pump.setHook([&] {
-        if (sounds.played.size() == 3 && splash.isVisible())
-            splash.close();
+    rig.pump.setHook([&rig] {
+        if (rig.sounds.played.size() == 3 && rig.splash.isVisible())
+            rig.splash.close();
     });
-    EXPECT_EQ(splash.Form_Load(), SplashEnd::Closed);
-    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(rig.splash.Form_Load(), SplashEnd::Closed);
+    EXPECT_FALSE(rig.splash.isVisible());
     // Up to 1 s waiting for the window to be mapped, then 0.1 s of pauses: the 2.5 s at the
     // end are not played.
-    EXPECT_LT(clock.nowMs(), 1500) << "the rest of the animation is not played";
+    EXPECT_LT(rig.clock.nowMs(), 1500) << "the rest of the animation is not played";
 }
 
 TEST(TickerlyWindows, CompileWithoutLinksGoesStraightToTheClipboard)
