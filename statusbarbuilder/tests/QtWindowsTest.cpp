@@ -14,7 +14,9 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +149,28 @@ TEST(TickerlyWindows, CloseBoxAsksLikeQuit)
     rig.dialogs.answerMessage(Answer::No);
     EXPECT_TRUE(rig.window->close());
     EXPECT_EQ(rig.dialogs.records().size(), 2u);
+}
+
+TEST(TickerlyWindows, EveryCloseRequestOfTheWindowSystemAsksOrEnds)
+{
+    WindowRig rig;
+    rig.window->show();
+    rig.child<QPushButton>("ButAdd")->click();
+    // As the window manager's close button reaches the window: through its window-system window.
+    const auto requestClose = [&rig] {
+        QCloseEvent request;
+        QCoreApplication::sendEvent(rig.window->windowHandle(), &request);
+        return request.isAccepted();
+    };
+    rig.dialogs.answerMessage(Answer::Cancel);
+    EXPECT_FALSE(requestClose());
+    EXPECT_TRUE(rig.window->isVisible());
+    rig.dialogs.answerMessage(Answer::Cancel);
+    EXPECT_FALSE(requestClose());
+    rig.dialogs.answerMessage(Answer::No);
+    EXPECT_TRUE(requestClose());
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>(3, "Save changes to the current file?")));
 }
 
 TEST(TickerlyWindows, QuitAfterNoEndsTheProgramOnce)
