@@ -1,8 +1,7 @@
 #pragma once
 // Stands in for the SMTP mail control: a server, a headers object and a send method, over a TCP socket.
 
-#include "platform/smtp/MailMessage.h"
-#include "platform/smtp/SmtpDialogue.h"
+#include "platform/smtp/MailControl.h"
 
 #include <string>
 
@@ -14,20 +13,20 @@ class TimeSource;
 // Sends one message per send() to the server named by RemoteHost, envelope from the "From" and
 // "To" headers. It waits for the server by running the event loop, and gives up after 60 s
 // without progress on the time source. No login and no encryption: it holds no secret.
-class QtSmtpMail {
+class QtSmtpMail : public MailControl {
 public:
     static constexpr int kTimeoutMs = 60000;
 
     QtSmtpMail(EventPump& pump, TimeSource& time);
 
     // "host" or "host:port".
-    void setRemoteHost(std::string host) { m_remoteHost = std::move(host); }
+    void setRemoteHost(std::string host) override { m_remoteHost = std::move(host); }
     const std::string& remoteHost() const { return m_remoteHost; }
-    MailHeaders& headers() { return m_headers; }
+    MailHeaders& headers() override { return m_headers; }
 
     // None when the server took the message. Nothing is sent when a header or the server name
     // holds a line break.
-    MailFailure send(const std::string& text);
+    MailFailure send(const std::string& text) override;
 
 private:
     bool holdsUnsafeText() const;
