@@ -1,0 +1,64 @@
+#include "linkverifier/logic/ImageLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace linkverifier {
+namespace {
+
+struct ImageCase {
+    const char* line;
+    const char* link;
+};
+
+const ImageCase kImageCases[] = {
+    {"<IMG SRC=\"pic.gif\" WIDTH=10>", "pic.gif"},
+    {"<img src = \"pic.gif\">", "pic.gif"},
+    {"<IMG SRC=pic.gif WIDTH=10>", "pic.gif"},
+    {"<body background=\"bg.gif\" text=\"#000000\">", "bg.gif"},
+    {"<IMG SRC=\"dir/my pic.gif\">", "dir/my"},
+    {"<img alt=\"src of\" src=\"y.gif\">", "src="},
+    {"<IMG SRC=\"a\">", "a"},
+    {"<IMG SRC='q.gif'>", "'q.gif'"},
+    {"<BODY onload=\"src()\" BACKGROUND=\"b.gif\">", "SRC"}, // read from the first SRC, in the script
+    {"<IMG SRC=\"Images/Logo.GIF\"><BR>", "Images/Logo.GIF"},
+    {"<IMG SRC=", ""},
+    {"<IMG SRC", ""},
+    {"<IMG SRC=\"\">", ""},
+    {"<IMG SRC=\"unclosed.gif", "unclosed.gif"},
+    {"<IMG SRC=x>", "x"},
+};
+
+TEST(ExtractImageLink, ReadsTheValueAfterTheFirstSrc)
+{
+    for (const auto& c : kImageCases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ExtractImageLink(c.line), c.link);
+    }
+}
+
+struct ImageLineCase {
+    const char* line;
+    bool image;
+};
+
+const ImageLineCase kImageLineCases[] = {
+    {"<IMG SRC=\"A.GIF\">", true},
+    {"<BODY BACKGROUND=\"B.GIF\">", true},
+    {"<IMG ALT=\"NONE\">", false},
+    {"<BODY BGCOLOR=\"#FFFFFF\">", false},
+    {"<SCRIPT SRC=\"A.JS\">", false},
+    {"<img src=\"a.gif\">", false},
+};
+
+TEST(IsImageLine, WantsAnImageTagWithSourceOrABodyWithBackground)
+{
+    for (const auto& c : kImageLineCases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(IsImageLine(c.line), c.image);
+    }
+}
+
+} // namespace
+} // namespace linkverifier
