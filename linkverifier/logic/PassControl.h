@@ -22,9 +22,12 @@ public:
     // every few thousand characters in between). False ends the pass.
     virtual bool keepGoing() = 0;
 
-    // The texts the pass shows: the status line (lblStatus) and the result word (lblBytesRead).
+    // The texts the pass shows: the status line (lblStatus), the result word (lblBytesRead), the
+    // hint line (lblHintURL) and the document line (lblDocLoc).
     virtual void showStatus(const std::string&) { }
     virtual void showResultWord(const std::string&) { }
+    virtual void showHint(const std::string&) { }
+    virtual void showDocumentLine(const std::string&) { }
     // Progress of the current phase: `done` of `total` steps.
     virtual void showProgress(std::size_t /*done*/, std::size_t /*total*/) { }
 };
