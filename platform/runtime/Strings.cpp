@@ -65,6 +65,12 @@ std::string upperCase(std::string_view text)
     return result;
 }
 
+void assignUpperCase(std::string& target, std::string_view text)
+{
+    target.assign(text);
+    std::transform(target.begin(), target.end(), target.begin(), upperAscii);
+}
+
 std::string lowerCase(std::string_view text)
 {
     std::string result(text);

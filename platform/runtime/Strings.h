@@ -24,6 +24,8 @@ std::size_t pos(std::string_view needle, std::string_view text, std::size_t from
 // ASCII-only case conversion; every other byte is kept, so the length never changes.
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
+// upperCase into a string kept by the caller, so a loop over many lines reuses one buffer.
+void assignUpperCase(std::string& target, std::string_view text);
 bool sameText(std::string_view a, std::string_view b);
 
 // Trimming removes blanks and control characters (every byte up to ' ').

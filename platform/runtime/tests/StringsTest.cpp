@@ -64,6 +64,9 @@ TEST(Strings, CaseConversionIsAsciiOnlyAndKeepsTheLength)
     const std::string latin = "caf\xC3\xA9 <a href>";
     EXPECT_EQ(platform::upperCase(latin), "CAF\xC3\xA9 <A HREF>");
     EXPECT_EQ(platform::upperCase("\xE9t\xE9"), "\xE9T\xE9");
+    std::string buffer = "a much longer text than the next one";
+    platform::assignUpperCase(buffer, latin);
+    EXPECT_EQ(buffer, "CAF\xC3\xA9 <A HREF>");
     EXPECT_EQ(platform::lowerCase("ABC\xC9"), "abc\xC9");
     EXPECT_TRUE(platform::sameText("Links", "LINKS"));
     EXPECT_FALSE(platform::sameText("Link", "Links"));
