@@ -31,6 +31,9 @@ public:
 
     LineCutter(ShortPieces shortPieces, LetterCase letterCase);
 
+    // Makes room for about `lineCount` lines, so a large page does not move its lines again and again.
+    void reserve(std::size_t lineCount) { m_lines.reserve(lineCount); }
+
     void feed(std::string_view text);
     // Ends the last piece; call once after the last feed.
     void finish();

@@ -28,6 +28,16 @@ std::int64_t characterTotal(const StringList& chunks)
     return total;
 }
 
+// About as many lines as the page will give: nearly every tag starts one, and text without tags
+// is cut every 150 characters or so.
+std::size_t expectedLines(const StringList& chunks, std::int64_t characterCount)
+{
+    std::size_t tags = 0;
+    for (const auto& chunk : chunks)
+        tags += static_cast<std::size_t>(std::count(chunk.begin(), chunk.end(), '<'));
+    return tags + static_cast<std::size_t>(characterCount) / LineCutter::kLongText + 1;
+}
+
 // Feeds chunk `index` in strides, asking `control` between them. False when the pass stops,
 // the chunk list shrank under it included.
 bool feedChunk(const StringList& chunks, std::size_t index, LineCutter& cutter, PassControl& control)
@@ -80,6 +90,7 @@ PreparedPage preparePage(const StringList& chunks, PassControl& control)
     control.showStatus("Preparing file for link checking.");
 
     LineCutter cutter(ShortPieces::StayWithNext, LetterCase::AsWritten);
+    cutter.reserve(expectedLines(chunks, page.characterCount));
     const std::size_t chunkCount = chunks.size();
     for (std::size_t index = 0; index < chunks.size(); ++index) {
         if (!control.keepGoing() || !feedChunk(chunks, index, cutter, control)) {

@@ -1,0 +1,181 @@
+#include "linkverifier/logic/LinkSearch.h"
+
+#include "linkverifier/logic/LinkFilters.h"
+#include "support/RecordingPass.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace linkverifier {
+namespace {
+
+const std::string kSite = "http://www.example.org";
+const std::string kBase = kSite + "/site/";
+
+enum class Mode { Normal, Load, Collect };
+
+struct Search {
+    StringList list;
+    LinkSearchResult result;
+    std::int32_t imageLinks = 0;
+    std::vector<std::string> hints;
+};
+
+struct SearchSetup {
+    Mode mode = Mode::Normal;
+    bool includeImages = true;
+    bool includeEmail = true;
+    std::vector<std::string> skip = {};
+    bool webBase = true; // a web page was shown last, so SiteRoot and BaseFolder are set
+};
+
+Search search(const StringList& lines, const SearchSetup& setup = {})
+{
+    SitepatrolState state;
+    if (setup.webBase) {
+        state.SiteRoot = kSite;
+        state.BaseFolder = kBase;
+    }
+    state.PageListLoadMode = setup.mode == Mode::Load;
+    state.PageListCollectMode = setup.mode == Mode::Collect;
+    state.ImageLinkCount = 99;
+    LinkOptions options;
+    options.includeEmail = setup.includeEmail;
+    options.skip = SkipList(setup.skip);
+    RecordingPass control;
+    Search found;
+    found.result = SearchLinks(state, options, setup.includeImages, lines, found.list, control);
+    found.imageLinks = state.ImageLinkCount;
+    EXPECT_FALSE(state.QuietParse);
+    return found;
+}
+
+struct SearchCase {
+    const char* name;
+    StringList lines;
+    StringList links;
+};
+
+const SearchCase kSearchCases[] = {
+    {"anchors, empty HREFs and the site root collect nothing; a page keeps no anchor",
+     {"<A HREF=\"#top\">", "<A HREF=\"\">", "<A HREF=\"/\">", "<A HREF=\"page.htm#part\">"},
+     {kBase + "page.htm"}},
+    {"the same link in two letter cases is listed once, as first seen",
+     {"<A HREF=\"Page.HTM\">", "<A HREF=\"page.htm\">"}, {kBase + "Page.HTM"}},
+    {"links stay in the order first met", {"<A HREF=\"b.htm\">", "<A HREF=\"/a.htm\">", "<A HREF=\"b.htm\">"},
+     {kBase + "b.htm", kSite + "/a.htm"}},
+    {"an image before an HREF to the same file is listed twice",
+     {"<IMG SRC=\"pic.gif\">", "<A HREF=\"pic.gif\">"}, {kBase + "pic.gif", kBase + "pic.gif"}},
+    {"an HREF before an image of the same file is listed once",
+     {"<A HREF=\"pic.gif\">", "<IMG SRC=\"pic.gif\">"}, {kBase + "pic.gif"}},
+    {"a LINK in the head is passed over, after the head it is a reference",
+     {"<HEAD>", "<LINK REL=\"stylesheet\" HREF=\"a.css\">", "</HEAD><BODY>", "<LINK HREF=\"b.css\">"},
+     {kBase + "b.css"}},
+    {"a page without </HEAD> is head throughout", {"<LINK HREF=\"a.css\">", "<BODY>", "<LINK HREF=\"b.css\">"}, {}},
+    {"a META without HTTP-EQUIV in the head is passed over",
+     {"<META NAME=\"x\" CONTENT=\"y\" HREF=\"m.htm\">", "</HEAD>", "<A HREF=\"a.htm\">"}, {kBase + "a.htm"}},
+    {"a refresh tag has no HREF", {"<META HTTP-EQUIV=\"refresh\" CONTENT=\"0; URL=new.htm\">"}, {}},
+    {"an unquoted HREF collects nothing", {"<A HREF=x.htm>"}, {}},
+    {"an unquoted HREF takes a later quoted attribute", {"<A HREF=x.htm TITLE=\"other.htm\">"}, {kBase + "other.htm"}},
+    {"only the first HREF of a line", {"<A HREF=\"one.htm\">1</A><A HREF=\"two.htm\">"}, {kBase + "one.htm"}},
+    {"HREF at the end of a line", {"<A HREF", "<A HREF="}, {}},
+    {"an unclosed quote runs to the line end", {"<A HREF=\"open.htm"}, {kBase + "open.htm"}},
+    {"two mail addresses give two entries", {"<A HREF=\"mailto:ann@example.org,bob@example.org\">"},
+     {"mailto:ann@example.org", "mailto:bob@example.org"}},
+    {"the same mail address twice is listed once", {"<A HREF=\"mailto:ann@x.org\">", "<a href=\"MAILTO:ANN@X.ORG\">"},
+     {"mailto:ann@x.org"}},
+    {"a body background is an image", {"<BODY BACKGROUND=\"back.gif\">"}, {kBase + "back.gif"}},
+    {"an image line with an empty source is not searched for HREF", {"<A HREF=\"a.htm\"><IMG SRC=\"\">"}, {}},
+    {"remote links stay as written", {"<A HREF=\"http://other.org/x/\">"}, {"http://other.org/x/"}},
+};
+
+TEST(SearchLinks, CollectsTheReferencesOfAPage)
+{
+    for (const auto& c : kSearchCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(search(c.lines).list, c.links);
+    }
+}
+
+TEST(SearchLinks, FollowsTheImageAndMailOptionsAndTheSkipList)
+{
+    const StringList lines = {"<IMG SRC=\"pic.gif\">", "<A HREF=\"mailto:ann@example.org,bob@example.org\">",
+                              "<IMG SRC=\"http://ads.example.com/banner.gif\">", "<A HREF=\"a.htm\">"};
+    EXPECT_EQ(search(lines, {.includeImages = false}).list, (StringList{"mailto:ann@example.org", "mailto:bob@example.org", kBase + "a.htm"}));
+    EXPECT_EQ(search(lines, {.includeEmail = false}).list,
+              (StringList{kBase + "pic.gif", "http://ads.example.com/banner.gif", kBase + "a.htm"}));
+    EXPECT_EQ(search(lines, {.skip = {"Ads.Example.com"}}).list,
+              (StringList{kBase + "pic.gif", "mailto:ann@example.org", "mailto:bob@example.org", kBase + "a.htm"}));
+}
+
+TEST(SearchLinks, CountsWhatItFoundAndSaysHowManyToVerify)
+{
+    const Search found = search({"<IMG SRC=\"a.gif\">", "<IMG SRC=\"b.gif\">", "<A HREF=\"x.htm\">", "<A HREF=\"x.htm\">",
+                                 "<A HREF=\"mailto:a@b.org\">"});
+    EXPECT_EQ(found.imageLinks, 2);
+    EXPECT_EQ(found.result.foundCount, 2 + 2 + 2); // images, every HREF, the mail line and its address
+    EXPECT_EQ(found.result.label, "4 links to verify.");
+    EXPECT_EQ(found.list.size(), 4u);
+    EXPECT_EQ(search({"<P>no links</P>"}).result.label, "No Links Found");
+    EXPECT_EQ(search({}).result.label, "No Links Found");
+    EXPECT_EQ(foundLabel(12), "12 links(s) found");
+}
+
+TEST(SearchLinks, LoadsThePageListWithWebPagesAndExistingFiles)
+{
+    testing::TempFolder folder;
+    const std::string file = folder.write("page.htm", "<HTML></HTML>");
+    const StringList lines = {"<A HREF=\"http://one.example/\">", "<A HREF=\"ftp://files.example/\">",
+                              "<A HREF=\"mailto:ann@example.org\">", "<A HREF=\"" + file + "\">",
+                              "<A HREF=\"" + folder.file("gone.htm") + "\">", "<A HREF=\"http://one.example/\">",
+                              "<A HREF=\"https://two.example/a.htm\">", "<IMG SRC=\"pic.gif\">"};
+    const Search loaded = search(lines, {.mode = Mode::Load, .webBase = false});
+    EXPECT_EQ(loaded.list, (StringList{"http://one.example/", file, "http://one.example/", "https://two.example/a.htm"}));
+    EXPECT_EQ(loaded.result.label, "4 sites in Page List");
+    EXPECT_EQ(loaded.imageLinks, 0);
+    EXPECT_EQ(search({"<P>nothing</P>"}, {.mode = Mode::Load}).result.label, "Empty Page List");
+}
+
+TEST(SearchLinks, CollectsThePageListSortedOnce)
+{
+    const Search collected = search({"<A HREF=\"http://b.example/\">", "<A HREF=\"http://A.example/\">",
+                                     "<A HREF=\"http://a.example/\">", "<A HREF=\"mailto:x@y.org\">"},
+                                    {.mode = Mode::Collect});
+    EXPECT_EQ(collected.list, (StringList{"http://A.example/", "http://b.example/"}));
+    EXPECT_EQ(collected.result.label, "");
+}
+
+TEST(SearchLinks, AStoppedSearchKeepsWhatItFound)
+{
+    StringList lines;
+    for (int index = 0; index < 100; ++index)
+        lines.push_back("<A HREF=\"p" + std::to_string(index) + ".htm\">");
+    SitepatrolState state;
+    state.BaseFolder = kBase;
+    LinkOptions options;
+    RecordingPass control(11);
+    StringList list;
+    const LinkSearchResult result = SearchLinks(state, options, true, lines, list, control);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(list.size(), 10u);
+    EXPECT_EQ(result.label, "");
+}
+
+TEST(SearchLinks, EndsWhenAHandlerEmptiesThePage)
+{
+    StringList lines(100, "<A HREF=\"p.htm\">");
+    SitepatrolState state;
+    LinkOptions options;
+    int calls = 0;
+    RecordingPass control(1000, [&] {
+        if (++calls == 5)
+            lines.clear();
+    });
+    StringList list;
+    EXPECT_TRUE(SearchLinks(state, options, true, lines, list, control).stopped);
+}
+
+} // namespace
+} // namespace linkverifier
