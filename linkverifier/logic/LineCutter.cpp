@@ -1,5 +1,7 @@
 #include "linkverifier/logic/LineCutter.h"
 
+#include "linkverifier/logic/PassControl.h"
+
 
 #include <algorithm>
 #include <array>
@@ -88,6 +90,22 @@ void LineCutter::feed(std::string_view text)
             if (m_piece.size() > kLongText)
                 emit();
         }
+    }
+}
+
+bool LineCutter::feedEntry(const StringList& entries, std::size_t index, PassControl& control)
+{
+    for (std::size_t offset = 0;;) {
+        if (index >= entries.size())
+            return false;
+        const std::string_view entry = entries[index];
+        if (offset >= entry.size())
+            return true;
+        const std::size_t count = std::min(kPollStride, entry.size() - offset);
+        feed(entry.substr(offset, count));
+        offset += count;
+        if (!control.keepGoing())
+            return false;
     }
 }
 

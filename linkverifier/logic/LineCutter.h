@@ -9,6 +9,8 @@
 
 namespace linkverifier {
 
+class PassControl;
+
 // How pieces of 10 characters or fewer are treated at a tag.
 enum class ShortPieces {
     // A piece becomes a line at "<", ">" or a control character only when it is longer than 10
@@ -28,6 +30,7 @@ class LineCutter {
 public:
     static constexpr std::size_t kShortPiece = 10;
     static constexpr std::size_t kLongText = 150;
+    static constexpr std::size_t kPollStride = 4096;
 
     LineCutter(ShortPieces shortPieces, LetterCase letterCase);
 
@@ -35,6 +38,10 @@ public:
     void reserve(std::size_t lineCount) { m_lines.reserve(lineCount); }
 
     void feed(std::string_view text);
+    // Feeds entry `index` of `entries` a few thousand characters at a time, asking `control`
+    // after each stride. False when the pass is to stop, or when a handler that ran meanwhile
+    // took the entry away: the list is read by index, every bound looked at again.
+    bool feedEntry(const StringList& entries, std::size_t index, PassControl& control);
     // Ends the last piece; call once after the last feed.
     void finish();
 

@@ -11,7 +11,6 @@ namespace linkverifier {
 
 namespace {
 
-constexpr std::size_t kPollStride = 4096;
 constexpr std::size_t kShortestPhraseLine = 6;
 constexpr std::size_t kFewLinks = 7;
 constexpr std::size_t kShortReplyLines = 20;
@@ -28,23 +27,6 @@ constexpr std::string_view kMovedPhrases[] = {
 bool contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;
-}
-
-// Feeds reply entry `index` in strides; false when the pass stops or the list shrank under it.
-bool feedEntry(const StringList& replyLines, std::size_t index, LineCutter& cutter, PassControl& control)
-{
-    for (std::size_t offset = 0;;) {
-        if (index >= replyLines.size())
-            return false;
-        const std::string_view entry = replyLines[index];
-        if (offset >= entry.size())
-            return true;
-        const std::size_t count = std::min(kPollStride, entry.size() - offset);
-        cutter.feed(entry.substr(offset, count));
-        offset += count;
-        if (!control.keepGoing())
-            return false;
-    }
 }
 
 std::string_view trimmedView(std::string_view line)
@@ -66,7 +48,7 @@ void CheckFileInformation(StringList& replyLines, std::string& replyTitle, PassC
     for (std::size_t index = 0; index < replyLines.size() && !stopped; ++index) {
         if (replyLines[index].empty())
             continue;
-        stopped = !feedEntry(replyLines, index, cutter, control) || !control.keepGoing();
+        stopped = !cutter.feedEntry(replyLines, index, control) || !control.keepGoing();
     }
     if (!stopped) {
         cutter.finish();

@@ -11,8 +11,6 @@ namespace linkverifier {
 
 namespace {
 
-constexpr std::size_t kPollStride = 4096;
-constexpr std::size_t kCleanUpStride = 100;
 constexpr std::int64_t kLargePage = 250000;
 constexpr std::size_t kLargePageLines = 5000;
 constexpr std::size_t kImageHeavyLines = 3000;
@@ -29,56 +27,15 @@ std::int64_t characterTotal(const StringList& chunks)
 }
 
 // About as many lines as the page will give: nearly every tag starts one, and text without tags
-// is cut every 150 characters or so.
+// is cut every 150 characters or so. Every line but the last is longer than 10 characters, which
+// bounds the guess for a page of nothing but "<".
 std::size_t expectedLines(const StringList& chunks, std::int64_t characterCount)
 {
     std::size_t tags = 0;
     for (const auto& chunk : chunks)
         tags += static_cast<std::size_t>(std::count(chunk.begin(), chunk.end(), '<'));
-    return tags + static_cast<std::size_t>(characterCount) / LineCutter::kLongText + 1;
-}
-
-// Feeds chunk `index` in strides, asking `control` between them. False when the pass stops,
-// the chunk list shrank under it included.
-bool feedChunk(const StringList& chunks, std::size_t index, LineCutter& cutter, PassControl& control)
-{
-    for (std::size_t offset = 0;;) {
-        if (index >= chunks.size())
-            return false;
-        const std::string_view chunk = chunks[index];
-        if (offset >= chunk.size())
-            return true;
-        const std::size_t count = std::min(kPollStride, chunk.size() - offset);
-        cutter.feed(chunk.substr(offset, count));
-        offset += count;
-        if (!control.keepGoing())
-            return false;
-    }
-}
-
-bool isBlankLine(const std::string& line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
-// Drops the lines that are empty after trimming, in one pass.
-bool dropBlankLines(StringList& lines, PassControl& control)
-{
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (index % kCleanUpStride == 0) {
-            control.showProgress(index, lines.size());
-            if (!control.keepGoing())
-                return false;
-        }
-        if (isBlankLine(lines[index]))
-            continue;
-        if (kept != index)
-            lines[kept] = std::move(lines[index]);
-        ++kept;
-    }
-    lines.resize(kept);
-    return true;
+    const auto characters = static_cast<std::size_t>(characterCount);
+    return std::min(tags + characters / LineCutter::kLongText, characters / (LineCutter::kShortPiece + 1)) + 1;
 }
 
 } // namespace
@@ -93,7 +50,7 @@ PreparedPage preparePage(const StringList& chunks, PassControl& control)
     cutter.reserve(expectedLines(chunks, page.characterCount));
     const std::size_t chunkCount = chunks.size();
     for (std::size_t index = 0; index < chunks.size(); ++index) {
-        if (!control.keepGoing() || !feedChunk(chunks, index, cutter, control)) {
+        if (!control.keepGoing() || !cutter.feedEntry(chunks, index, control)) {
             page.stopped = true;
             return page;
         }
@@ -102,8 +59,9 @@ PreparedPage preparePage(const StringList& chunks, PassControl& control)
     cutter.finish();
     page.lines = cutter.takeLines();
 
+    // The cutter keeps no blank line, so finishing is only the last chance to stop.
     control.showStatus("Finishing file preparation.");
-    if (!dropBlankLines(page.lines, control)) {
+    if (!control.keepGoing()) {
         page.lines.clear();
         page.stopped = true;
     }
