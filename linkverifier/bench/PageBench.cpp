@@ -2,7 +2,8 @@
 //   linkverifier_bench --benchmark_filter=PrepareAndSearch
 // A page of 5 MB with 50,000 links (links within the site, remote links, images, mail links,
 // anchors, head links and text between them) arrives in 512-byte chunks, is prepared and searched
-// as a fetched page is; /10 does the same with a page ten times the size. Peak memory is the
+// as a fetched page is; /10 does the same with a page ten times the size. PrepareAndSearch times
+// warm passes, PrepareAndSearchCold the first pass of a fresh process. Peak memory is the
 // process's maximum resident size after the run (the generated page and its chunks included). With SITEPATROL_BENCH_PAGE set to a file name the
 // page is also written there, so that other link extractors can be timed on the same bytes
 // (lxml_iterlinks.py beside this file does that for lxml).
@@ -114,34 +115,58 @@ double peakResidentMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+struct PageRun {
+    std::size_t bytes = 0;
+    std::size_t links = 0;
+};
+
+PageRun prepareAndSearch(const StringList& chunks)
+{
+    SitepatrolState state;
+    state.SiteRoot = "http://www.example.org";
+    state.BaseFolder = "http://www.example.org/site/";
+    LinkOptions options;
+    UninterruptedPass control;
+    PreparedPage prepared = preparePage(chunks, control);
+    StringList found;
+    SearchLinks(state, options, true, prepared.lines, found, control);
+    benchmark::DoNotOptimize(found.data());
+    return {static_cast<std::size_t>(prepared.characterCount), found.size()};
+}
+
+void report(benchmark::State& run, const PageRun& page)
+{
+    run.counters["page_MB"] = static_cast<double>(page.bytes) / 1e6;
+    run.counters["links"] = static_cast<double>(page.links);
+    run.counters["peak_RSS_MB"] = peakResidentMegabytes();
+    run.SetBytesProcessed(static_cast<std::int64_t>(page.bytes) * run.iterations());
+}
+
+// Warm: one untimed pass first, so every timed pass finds its memory mapped already.
 void PrepareAndSearch(benchmark::State& run)
 {
     const std::string page = makePage(static_cast<std::size_t>(run.range(0)));
     if (const char* target = std::getenv("SITEPATROL_BENCH_PAGE"); target && run.range(0) == 1)
         std::ofstream(target, std::ios::binary) << page;
     const StringList chunks = chunksOf(page);
-    SitepatrolState state;
-    state.SiteRoot = "http://www.example.org";
-    state.BaseFolder = "http://www.example.org/site/";
-    state.PageFetchMode = true;
-    LinkOptions options;
-    std::size_t links = 0;
-    for (auto _ : run) {
-        UninterruptedPass control;
-        PreparedPage prepared = preparePage(chunks, control);
-        StringList found;
-        SearchLinks(state, options, true, prepared.lines, found, control);
-        links = found.size();
-        benchmark::DoNotOptimize(found.data());
-    }
-    run.counters["page_MB"] = static_cast<double>(page.size()) / 1e6;
-    run.counters["links"] = static_cast<double>(links);
-    run.counters["peak_RSS_MB"] = peakResidentMegabytes();
-    run.SetBytesProcessed(static_cast<std::int64_t>(page.size()) * run.iterations());
+    PageRun result = prepareAndSearch(chunks);
+    for (auto _ : run)
+        result = prepareAndSearch(chunks);
+    report(run, result);
 }
-// Several runs of each size, so both are timed with their memory already mapped: a single run
-// of the large page mostly measures the system handing out fresh pages.
-BENCHMARK(PrepareAndSearch)->Arg(1)->Arg(10)->MinTime(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareAndSearch)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Cold: one pass in a fresh process, as a user's first page is; run each size in a process of
+// its own (--benchmark_filter=PrepareAndSearchCold/10).
+void PrepareAndSearchCold(benchmark::State& run)
+{
+    const StringList chunks = chunksOf(makePage(static_cast<std::size_t>(run.range(0))));
+    PageRun result;
+    for (auto _ : run)
+        result = prepareAndSearch(chunks);
+    report(run, result);
+}
+BENCHMARK(PrepareAndSearchCold)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

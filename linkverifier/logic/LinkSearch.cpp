@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -33,26 +34,92 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-// The links met so far, by their upper-cased text: each remembers whether it is in the output
-// list and whether an HREF named it, so both duplicate tests are one hash look-up whatever the
-// number of links. One key buffer serves every look-up.
-class LinkKeys {
+char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Where the search keeps a link it has met: among the list's entries from before the search, the
+// entries it added, or the references that went to no list.
+enum class Store : std::uint8_t { Before, Added, References };
+
+// The links met so far, found by a hash of their upper-cased text in one open table, so that
+// both duplicate tests are one look-up whatever the number of links, and no key is copied: an
+// entry points at the link where the search keeps it. Each remembers whether the link is in the
+// output list and whether an HREF named it.
+class LinkTable {
 public:
-    struct Seen {
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::uint32_t index = 0;
+        Store store = Store::Added;
+        bool used = false;
         bool listed = false;
         bool referenced = false;
     };
 
-    explicit LinkKeys(std::size_t expected) { m_keys.reserve(expected); }
-    Seen& operator[](std::string_view link)
+    explicit LinkTable(std::size_t expected)
     {
-        platform::assignUpperCase(m_key, link);
-        return m_keys[m_key];
+        std::size_t size = 16;
+        while (size < expected * 2)
+            size *= 2;
+        m_entries.resize(size);
+    }
+
+    static std::uint64_t hashOf(std::string_view link)
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : link)
+            hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
+        return hash;
+    }
+
+    // The entry of the link whose text `textOf` gives, or nullptr. The pointer holds until the
+    // next add.
+    template <class TextOf>
+    Entry* find(std::string_view link, std::uint64_t hash, const TextOf& textOf)
+    {
+        const std::size_t mask = m_entries.size() - 1;
+        for (std::size_t slot = hash & mask; m_entries[slot].used; slot = (slot + 1) & mask) {
+            Entry& entry = m_entries[slot];
+            if (entry.hash == hash && platform::sameText(textOf(entry), link))
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    Entry& add(std::uint64_t hash, Store store, std::size_t index)
+    {
+        if ((m_used + 1) * 2 > m_entries.size())
+            grow();
+        ++m_used;
+        Entry& entry = freeSlot(hash);
+        entry = Entry{hash, static_cast<std::uint32_t>(index), store, true, false, false};
+        return entry;
     }
 
 private:
-    std::unordered_map<std::string, Seen> m_keys;
-    std::string m_key;
+    Entry& freeSlot(std::uint64_t hash)
+    {
+        const std::size_t mask = m_entries.size() - 1;
+        std::size_t slot = hash & mask;
+        while (m_entries[slot].used)
+            slot = (slot + 1) & mask;
+        return m_entries[slot];
+    }
+
+    void grow()
+    {
+        std::vector<Entry> old(m_entries.size() * 2);
+        old.swap(m_entries);
+        for (const Entry& entry : old) {
+            if (entry.used)
+                freeSlot(entry.hash) = entry;
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    std::size_t m_used = 0;
 };
 
 // The text of the first quoted value after "HREF" at 0-based `href` of `line`, or nothing when
@@ -98,11 +165,15 @@ public:
         , m_includeImages(includeImages)
         , m_mode(searchMode(state))
         , m_list(list)
-        , m_keys(expectedLinks(lineCount) + list.size())
+        , m_before(list)
+        , m_table(expectedLinks(lineCount) + list.size())
         , m_control(control)
     {
-        for (const auto& entry : list)
-            m_keys[entry].listed = true;
+        for (std::size_t index = 0; index < m_before.size(); ++index) {
+            const std::uint64_t hash = LinkTable::hashOf(m_before[index]);
+            if (!m_table.find(m_before[index], hash, textOf()))
+                m_table.add(hash, Store::Before, index).listed = true;
+        }
     }
 
     LinkSearchResult run(const StringList& lines);
@@ -116,14 +187,36 @@ private:
     void countFound();
     // Appends `link` to the output list unless the list holds it in some letter case.
     void listUnique(std::string link);
+    LinkTable::Entry& addToList(std::string link, std::uint64_t hash, LinkTable::Entry* known);
+
+    // Gives the text of a table entry from where the search keeps it.
+    struct TextOf {
+        const Search& search;
+        const std::string& operator()(const LinkTable::Entry& entry) const
+        {
+            switch (entry.store) {
+            case Store::Before:
+                return search.m_before[entry.index];
+            case Store::Added:
+                return search.m_added[entry.index];
+            default:
+                return search.m_referenced[entry.index];
+            }
+        }
+    };
+    TextOf textOf() const { return TextOf{*this}; }
 
     SitepatrolState& m_state;
     const LinkOptions& m_options;
     const bool m_includeImages;
     const SearchMode m_mode;
+    // The caller's list is read once and appended to once at the end: a handler that runs while
+    // the search pumps may change it.
     StringList& m_list;
-    LinkKeys m_keys;
-    StringList m_referenced; // the distinct HREF links, as first seen (page-list collect mode)
+    const StringList m_before;
+    StringList m_added;
+    StringList m_referenced; // HREF links kept only here: the page-list modes
+    LinkTable m_table;
     PassControl& m_control;
     bool m_inHead = true;
     std::int32_t m_foundCount = 0;
@@ -136,13 +229,21 @@ void Search::countFound()
     m_control.showDocumentLine(foundLabel(m_foundCount));
 }
 
+LinkTable::Entry& Search::addToList(std::string link, std::uint64_t hash, LinkTable::Entry* known)
+{
+    m_added.push_back(std::move(link));
+    LinkTable::Entry& entry = known ? *known : m_table.add(hash, Store::Added, m_added.size() - 1);
+    entry.listed = true;
+    return entry;
+}
+
 void Search::listUnique(std::string link)
 {
-    LinkKeys::Seen& seen = m_keys[link];
-    if (seen.listed)
+    const std::uint64_t hash = LinkTable::hashOf(link);
+    LinkTable::Entry* known = m_table.find(link, hash, textOf());
+    if (known && known->listed)
         return;
-    seen.listed = true;
-    m_list.push_back(std::move(link));
+    addToList(std::move(link), hash, known);
 }
 
 bool Search::readImage(const std::string& line, const std::string& upper)
@@ -183,29 +284,36 @@ void Search::readReference(std::string value)
     value = NormaliseLink(m_state, value);
     // The references are compared with each other only, not with the images and mail
     // addresses already listed: an image and a later link to the same file are both listed.
-    LinkKeys::Seen& seen = m_keys[value];
-    const bool isNew = !seen.referenced;
-    seen.referenced = true;
+    const std::uint64_t hash = LinkTable::hashOf(value);
+    LinkTable::Entry* known = m_table.find(value, hash, textOf());
+    const bool isNew = !known || !known->referenced;
     switch (m_mode) {
     case SearchMode::PageListLoad: {
         m_state.QuietParse = true;
         const std::uint8_t kind = ParseLocation(m_state, value);
         m_state.QuietParse = false;
         if (kind == protocol::Http || kind == protocol::Https || kind == protocol::LocalFile) {
-            seen.listed = true;
-            m_list.push_back(std::move(value));
+            addToList(std::move(value), hash, known).referenced = true;
+        } else if (!known) {
+            m_referenced.push_back(std::move(value));
+            m_table.add(hash, Store::References, m_referenced.size() - 1).referenced = true;
         }
         return;
     }
     case SearchMode::Normal:
-        if (isNew) {
-            seen.listed = true;
-            m_list.push_back(std::move(value));
-        }
+        if (isNew)
+            addToList(std::move(value), hash, known).referenced = true;
         return;
     case SearchMode::PageListCollect:
-        if (isNew)
+        if (!isNew)
+            return;
+        if (known) {
+            known->referenced = true;
             m_referenced.push_back(std::move(value));
+        } else {
+            m_referenced.push_back(std::move(value));
+            m_table.add(hash, Store::References, m_referenced.size() - 1).referenced = true;
+        }
         return;
     }
 }
@@ -254,20 +362,16 @@ LinkSearchResult Search::run(const StringList& lines)
             readLine(lines[index]);
     }
     result.foundCount = m_foundCount;
+    if (m_mode == SearchMode::PageListCollect && !result.stopped)
+        m_added = sortedBlindToCase(m_referenced);
+    const std::size_t listed = m_list.size() + m_added.size();
+    m_list.insert(m_list.end(), std::make_move_iterator(m_added.begin()), std::make_move_iterator(m_added.end()));
     if (result.stopped)
         return result;
-    switch (m_mode) {
-    case SearchMode::PageListCollect:
-        for (auto& link : sortedBlindToCase(m_referenced))
-            m_list.push_back(std::move(link));
-        break;
-    case SearchMode::PageListLoad:
-        result.label = m_list.empty() ? "Empty Page List" : std::to_string(m_list.size()) + " sites in Page List";
-        break;
-    case SearchMode::Normal:
-        result.label = m_list.empty() ? "No Links Found" : std::to_string(m_list.size()) + " links to verify.";
-        break;
-    }
+    if (m_mode == SearchMode::PageListLoad)
+        result.label = listed == 0 ? "Empty Page List" : std::to_string(listed) + " sites in Page List";
+    else if (m_mode == SearchMode::Normal)
+        result.label = listed == 0 ? "No Links Found" : std::to_string(listed) + " links to verify.";
     return result;
 }
 

@@ -99,6 +99,30 @@ TEST(SearchLinks, CollectsTheReferencesOfAPage)
     }
 }
 
+TEST(SearchLinks, KeepsManyLinksOnceEachInTheOrderFirstMet)
+{
+    StringList lines;
+    StringList expected;
+    for (int index = 0; index < 5000; ++index) {
+        lines.push_back("<A HREF=\"Page" + std::to_string(index) + ".htm\">");
+        expected.push_back(kBase + "Page" + std::to_string(index) + ".htm");
+    }
+    for (int index = 4999; index >= 0; --index)
+        lines.push_back("<A HREF=\"pAGE" + std::to_string(index) + ".HTM\">");
+    EXPECT_EQ(search(lines).list, expected);
+}
+
+TEST(SearchLinks, ComparesImagesWithTheEntriesTheListHeldBefore)
+{
+    SitepatrolState state;
+    state.BaseFolder = kBase;
+    LinkOptions options;
+    RecordingPass control;
+    StringList list = {kBase + "Old.gif"};
+    SearchLinks(state, options, true, {"<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"}, list, control);
+    EXPECT_EQ(list, (StringList{kBase + "Old.gif", kBase + "new.gif"}));
+}
+
 TEST(SearchLinks, FollowsTheImageAndMailOptionsAndTheSkipList)
 {
     const StringList lines = {"<IMG SRC=\"pic.gif\">", "<A HREF=\"mailto:ann@example.org,bob@example.org\">",
