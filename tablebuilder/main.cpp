@@ -1,9 +1,12 @@
 // Cellforge: builds HTML tables in a grid and writes them into pages.
 
+#include "tablebuilder/windows/TBrowserSelect.h"
 #include "tablebuilder/windows/TMainForm.h"
 #include "tablebuilder/windows/TTableFindDlg.h"
 
+#include "platform/ui/ProgramFolder.h"
 #include "platform/ui/QtDialogService.h"
+#include "platform/ui/QtLauncher.h"
 
 #include <QApplication>
 
@@ -14,9 +17,13 @@ int main(int argc, char** argv)
 
     platform::QtDialogService dialogs;
     tablebuilder::QtTableChooser chooser;
-    tablebuilder::TMainForm mainForm(dialogs, chooser);
+    platform::QtLauncher launcher(dialogs, "Cellforge");
+    tablebuilder::QtBrowserChooser browserChooser(dialogs);
+    tablebuilder::TMainForm mainForm(dialogs, chooser, launcher, browserChooser,
+                                     platform::programFolder("cellforge"));
     dialogs.setParent(&mainForm);
     chooser.setParent(&mainForm);
+    browserChooser.setParent(&mainForm);
     mainForm.showMaximized();
     return application.exec();
 }

@@ -12,6 +12,8 @@ namespace platform {
 
 // Decodes as UTF-8 when the bytes are valid UTF-8, else as Windows-1252.
 QString toQString(std::string_view bytes);
+// Decodes in the given encoding, for the lines of a text whose encoding was decided as a whole.
+QString toQString(std::string_view bytes, TextEncoding encoding);
 
 // Encodes as UTF-8, or as Windows-1252 when asked and every character has a byte there (a text
 // that first came in as Windows-1252 goes back out byte for byte).

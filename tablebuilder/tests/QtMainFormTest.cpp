@@ -3,6 +3,7 @@
 #include "tablebuilder/windows/TSearchDlg.h"
 #include "tablebuilder/windows/TTableFindDlg.h"
 
+#include "MainWindowFixture.h"
 #include "TableTestSupport.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -29,32 +30,6 @@ namespace tablebuilder {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Window {
-    platform::ScriptedDialogs dialogs;
-    PickingChooser chooser{std::string("End")};
-    TMainForm form{dialogs, chooser};
-    QTableView* grid = form.findChild<QTableView*>("StringGrid1");
-
-    template <typename T>
-    T* find(const char* name)
-    {
-        T* widget = form.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void click(const char* button) { find<QToolButton>(button)->click(); }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
-    void select(int col, int row)
-    {
-        grid->setCurrentIndex(grid->model()->index(row - 1, col - 1));
-    }
-    void type(int col, int row, const QString& text)
-    {
-        grid->model()->setData(grid->model()->index(row - 1, col - 1), text, Qt::EditRole);
-    }
-    const TableGrid& table() { return form.table().grid(); }
-};
 
 TEST(TMainForm, OpensWithAFourByFourGrid)
 {

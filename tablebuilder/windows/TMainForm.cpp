@@ -8,6 +8,7 @@
 #include "tablebuilder/windows/TSearchDlg.h"
 #include "tablebuilder/windows/TableGridModel.h"
 
+#include "platform/htmlview/QtHtmlDisplay.h"
 #include "platform/ui/QtText.h"
 
 #include <QAction>
@@ -54,6 +55,10 @@ constexpr const char* kAlignCenterHelp =
     "This Button will let you Align\r\nthe text in the currently selected\r\ncell to the Center.";
 constexpr const char* kAlignRightHelp =
     "This Button will let you Align\r\nthe text in the currently selected\r\ncell to the Right.";
+
+constexpr const char* kImportHtmlHelp =
+    "This Button will import an HTML\r\nTable into the Table Builder.  You can\r\nselect one "
+    "table at a time to import.\r\nGreat for Editing Tables.";
 
 constexpr int kRowHeight = 24;
 constexpr int kColumnWidth = 64;
@@ -107,12 +112,19 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* box)
 
 } // namespace
 
-TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser, QWidget* parent)
+TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser,
+                     platform::Launcher& launcher, BrowserChooser& browserChooser,
+                     std::filesystem::path location, QWidget* parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_chooser(chooser)
+    , m_browserChooser(browserChooser)
     , m_table(dialogs)
     , m_writer(m_table, dialogs)
+    , m_reader(m_table, dialogs)
+    , m_document(dialogs)
+    , m_preview(location, dialogs)
+    , m_browser(launcher, location / "CellforgeOpt.ini")
 {
     setObjectName("MainForm");
     setWindowTitle("Cellforge");
@@ -153,11 +165,13 @@ TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser, QW
     resize(1024, 720);
     applyTableColor();
     refresh();
+    refreshDocument();
     StringGrid1->setCurrentIndex(m_gridModel->index(0, 0));
 }
 
 TMainForm::~TMainForm()
 {
+    m_preview.deleteCopy();
     // The grid reads the table while it goes; it has to go before the table does.
     delete StringGrid1;
 }
@@ -171,12 +185,10 @@ void TMainForm::buildToolPanel(QWidget* panel)
     panel1->setObjectName("Panel1");
     auto* panel1Layout = new QHBoxLayout(panel1);
     panel1Layout->setContentsMargins(0, 0, 0, 0);
-    CloseButton = new QToolButton(panel1);
-    CloseButton->setObjectName("CloseButton");
-    CloseButton->setText("Close");
-    CloseButton->setToolTip("Close");
-    CloseButton->setEnabled(false);
-    panel1Layout->addWidget(CloseButton);
+    OpenButton = addButton(panel1, "OpenButton", "Open", &TMainForm::OpenButtonClick);
+    SaveButton = addButton(panel1, "SaveButton", "Save", &TMainForm::SaveButtonClick);
+    CloseButton = addButton(panel1, "CloseButton", "Close", &TMainForm::CloseButtonClick);
+    addButton(panel1, "SpeedButton1", "Preview Table in Browser", &TMainForm::SpeedButton1Click);
     SpeedButton2 = new QToolButton(panel1);
     SpeedButton2->setObjectName("SpeedButton2");
     SpeedButton2->setText("?");
@@ -204,6 +216,8 @@ void TMainForm::buildToolPanel(QWidget* panel)
     addButton(conversions, "ExportHTML", "Export HTML to File", &TMainForm::ExportHTMLClick);
     addButton(conversions, "InsertButton", "Insert HTML Code into Current Document",
               &TMainForm::InsertButtonClick);
+    addButton(conversions, "HTMLButton", "Import HTML from Current Document",
+              &TMainForm::HTMLButtonClick);
     static_cast<QHBoxLayout*>(conversions->layout())->addStretch();
     PageControl1->addTab(conversions, "Table Conversions");
 
@@ -288,6 +302,9 @@ void TMainForm::buildWorkArea(QWidget* area)
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setAccessibleName("Document1");
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TMainForm::RichEdit1OnChange);
     PageControl2->addTab(RichEdit1, "Document1");
 
     StringGrid1 = new QTableView(PageControl2);
@@ -324,7 +341,13 @@ void TMainForm::buildWorkArea(QWidget* area)
                     StringGrid1OnSelectCell({current.column() + 1, current.row() + 1});
             });
     PageControl2->addTab(StringGrid1, "Table Builder");
+
+    HTML1 = new platform::QtHtmlDisplay(PageControl2);
+    HTML1->setObjectName("HTML1");
+    HTML1->setAccessibleName(kPreviewCaption);
+    PageControl2->addTab(HTML1, kPreviewCaption);
     PageControl2->setCurrentWidget(StringGrid1);
+    connect(PageControl2, &QTabWidget::currentChanged, this, &TMainForm::PageControl2OnChange);
 }
 
 QToolButton* TMainForm::addButton(QWidget* sheet, const char* name, const QString& text,
@@ -354,9 +377,14 @@ void TMainForm::buildMenus()
 {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
-    Close1 = addAction(file, "Close1", "&Close", nullptr);
-    Close1->setEnabled(false);
+    Open1 = addAction(file, "Open1", "&Open", &TMainForm::Open1Click);
+    Save1 = addAction(file, "Save1", "&Save", &TMainForm::Save1Click);
+    addAction(file, "SaveAs1", "Save &As", &TMainForm::SaveAs1Click);
+    Close1 = addAction(file, "Close1", "&Close", &TMainForm::Close1Click);
     file->addSeparator();
+    QMenu* importMenu = file->addMenu("&Import");
+    importMenu->setObjectName("Import1");
+    addAction(importMenu, "ImportHTML1", "&HTML", &TMainForm::ImportHTML1Click);
     QMenu* exportMenu = file->addMenu("&Export");
     exportMenu->setObjectName("Export1");
     addAction(exportMenu, "InsertHTML1", "&Insert HTML", &TMainForm::InsertHTML1Click);
@@ -389,6 +417,10 @@ void TMainForm::buildMenus()
     addAction(Cell1, "TextColor1", "&Text Color", &TMainForm::TextColor1Click);
     Header1 = addAction(Cell1, "Header1", "&Header", &TMainForm::Header1Click);
     Header1->setCheckable(true);
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("Options1");
+    addAction(options, "Browser1", "&Browser", &TMainForm::Browser1Click);
 }
 
 void TMainForm::refresh()
@@ -587,7 +619,7 @@ void TMainForm::InsertHTMLIntoCurrentDocument()
 {
     if (showsHelpInstead(kInsertHelp))
         return;
-    std::vector<std::string> lines = editorLines(*RichEdit1);
+    std::vector<std::string> lines = documentLines();
     const int lineCount = static_cast<int>(lines.size());
     std::string newLines;
     const auto splice = m_writer.InsertHTMLIntoCurrentDocument(
@@ -595,11 +627,121 @@ void TMainForm::InsertHTMLIntoCurrentDocument()
     if (!splice)
         return;
     applySplice(*RichEdit1, lineCount, *splice, newLines);
-    CloseButton->setEnabled(true);
-    Close1->setEnabled(true);
+    m_document.enableClose();
+    refreshDocument();
 }
 void TMainForm::InsertButtonClick() { InsertHTMLIntoCurrentDocument(); }
 void TMainForm::InsertHTML1Click() { InsertHTMLIntoCurrentDocument(); }
+
+void TMainForm::ImportHTMLFromFile()
+{
+    if (showsHelpInstead(kImportHtmlHelp))
+        return;
+    std::vector<std::string> lines = documentLines();
+    const int lineCount = static_cast<int>(lines.size());
+    const HtmlImport result = m_reader.ImportHTMLFromFile(lines, m_chooser, *SearchDlg);
+    // The reformatted lines go into the editor as one edit, in the document's own encoding.
+    if (result.reformatted)
+        applySplice(*RichEdit1, lineCount, *result.reformatted, lines, m_documentEncoding);
+    if (result.alignBox)
+        setBoxText(AlignBox, platform::toQString(*result.alignBox));
+    if (result.borderBox)
+        setBoxText(BorderEdit, platform::toQString(*result.borderBox));
+    if (result.widthBox)
+        setBoxText(WidthBox, platform::toQString(*result.widthBox));
+    if (result.header) {
+        HeaderBox->setChecked(true);
+        Header1->setChecked(true);
+    }
+    applyTableColor();
+    refresh();
+}
+void TMainForm::HTMLButtonClick() { ImportHTMLFromFile(); }
+void TMainForm::ImportHTML1Click() { ImportHTMLFromFile(); }
+
+void TMainForm::setDocumentText(const std::string& bytes)
+{
+    m_documentEncoding = platform::detectEncoding(bytes);
+    m_settingText = true;
+    RichEdit1->setPlainText(platform::toQString(bytes, m_documentEncoding));
+    m_settingText = false;
+}
+
+std::vector<std::string> TMainForm::documentLines() const
+{
+    return editorLines(*RichEdit1, m_documentEncoding);
+}
+
+void TMainForm::refreshDocument()
+{
+    const DocumentButtons& buttons = m_document.buttons();
+    OpenButton->setEnabled(buttons.open);
+    Open1->setEnabled(buttons.open);
+    SaveButton->setEnabled(buttons.save);
+    Save1->setEnabled(buttons.save);
+    CloseButton->setEnabled(buttons.close);
+    Close1->setEnabled(buttons.close);
+    PageControl2->setTabText(PageControl2->indexOf(RichEdit1),
+                             platform::toQString(m_document.sheetCaption()));
+}
+
+void TMainForm::OpenFile()
+{
+    if (const auto bytes = m_document.OpenFile())
+        setDocumentText(*bytes);
+    refreshDocument();
+}
+void TMainForm::OpenButtonClick() { OpenFile(); }
+void TMainForm::Open1Click() { OpenFile(); }
+
+void TMainForm::SaveFile(SaveMode mode)
+{
+    m_document.SaveFile(mode, documentLines());
+    refreshDocument();
+}
+void TMainForm::SaveButtonClick() { SaveFile(SaveMode::Save); }
+void TMainForm::Save1Click() { SaveFile(SaveMode::Save); }
+void TMainForm::SaveAs1Click() { SaveFile(SaveMode::SaveAs); }
+
+void TMainForm::closeDocument()
+{
+    setDocumentText({});
+    m_document.closeDocument();
+    refreshDocument();
+}
+void TMainForm::CloseButtonClick() { closeDocument(); }
+void TMainForm::Close1Click() { closeDocument(); }
+
+void TMainForm::RichEdit1OnChange()
+{
+    if (m_settingText)
+        return;
+    m_document.RichEdit1OnChange();
+    refreshDocument();
+}
+
+void TMainForm::PageControl2OnChange()
+{
+    const QString caption = PageControl2->tabText(PageControl2->currentIndex());
+    m_preview.leaveSheet();
+    if (caption == kPreviewCaption) {
+        if (m_preview.askExport())
+            InsertHTMLIntoCurrentDocument();
+        if (const auto copy = m_preview.writeCopy(documentLines()))
+            HTML1->Navigate(QUrl::fromLocalFile(QString::fromStdString(copy->string())));
+    }
+    m_preview.enteredSheet(platform::fromQString(caption));
+}
+
+void TMainForm::SpeedButton1Click()
+{
+    m_browser.ViewTable(m_document.DocumentName(), m_browserChooser);
+}
+
+void TMainForm::Browser1Click()
+{
+    m_browser.Browser1Click(m_document.DocumentName(), m_browserChooser);
+}
 
 void TMainForm::FontBoxOnChange()
 {

@@ -1,11 +1,19 @@
 #pragma once
 // The main window: the table grid, its tool panel sheets and the menus that edit and write it.
 
+#include "tablebuilder/logic/BrowserStarter.h"
+#include "tablebuilder/logic/Document.h"
+#include "tablebuilder/logic/HtmlTableReader.h"
 #include "tablebuilder/logic/HtmlTableWriter.h"
+#include "tablebuilder/logic/PreviewCopies.h"
 #include "tablebuilder/logic/TableEditor.h"
+
+#include "platform/runtime/TextCodec.h"
 
 #include <QMainWindow>
 #include <QPoint>
+
+#include <filesystem>
 
 class QAction;
 class QCheckBox;
@@ -19,6 +27,8 @@ class QToolButton;
 
 namespace platform {
 class DialogService;
+class Launcher;
+class QtHtmlDisplay;
 }
 
 namespace tablebuilder {
@@ -31,10 +41,15 @@ class TSearchDlg;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm(platform::DialogService& dialogs, TableChooser& chooser, QWidget* parent = nullptr);
+    // `location` is the program folder, where the preview copies and the settings file live.
+    TMainForm(platform::DialogService& dialogs, TableChooser& chooser, platform::Launcher& launcher,
+              BrowserChooser& browserChooser, std::filesystem::path location,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     TableEditor& table() { return m_table; }
+    const Document& document() const { return m_document; }
+    const PreviewCopies& previewCopies() const { return m_preview; }
     // Copies the table's state to the grid and the status line.
     void refresh();
 
@@ -74,6 +89,21 @@ public:
     void ExportHTMLClick();
     void InsertButtonClick();
     void InsertHTML1Click();
+    void HTMLButtonClick();
+    void ImportHTML1Click();
+
+    // The document and its preview.
+    void OpenButtonClick();
+    void Open1Click();
+    void SaveButtonClick();
+    void Save1Click();
+    void SaveAs1Click();
+    void CloseButtonClick();
+    void Close1Click();
+    void RichEdit1OnChange();
+    void PageControl2OnChange();
+    void SpeedButton1Click();
+    void Browser1Click();
 
     // The boxes of the tool panel and the grid's events.
     void FontBoxOnChange();
@@ -104,14 +134,31 @@ private:
     void ChangeBackgroundColor();
     void Align(const char* value);
     void InsertHTMLIntoCurrentDocument();
+    void ImportHTMLFromFile();
+    void OpenFile();
+    void SaveFile(SaveMode mode);
+    void closeDocument();
+    // Shows a file's bytes in the editor as the program, which the change handler does not see.
+    void setDocumentText(const std::string& bytes);
+    // The editor's lines in the encoding the document was read in.
+    std::vector<std::string> documentLines() const;
+    // Copies the document's state to its buttons, menu items and sheet caption.
+    void refreshDocument();
     // Sets a box's text as the program, which the box's change handler does not see.
     static void setBoxText(QComboBox* box, const QString& text);
     void applyTableColor();
 
     platform::DialogService& m_dialogs;
     TableChooser& m_chooser;
+    BrowserChooser& m_browserChooser;
     TableEditor m_table;
     HtmlTableWriter m_writer;
+    HtmlTableReader m_reader;
+    Document m_document;
+    PreviewCopies m_preview;
+    BrowserStarter m_browser;
+    platform::TextEncoding m_documentEncoding = platform::TextEncoding::Utf8;
+    bool m_settingText = false;
 
     QTableView* StringGrid1 = nullptr;
     TableGridModel* m_gridModel = nullptr;
@@ -125,7 +172,10 @@ private:
     QComboBox* WidthBox = nullptr;
     QComboBox* AlignBox = nullptr;
     QComboBox* BorderEdit = nullptr;
+    QToolButton* OpenButton = nullptr;
+    QToolButton* SaveButton = nullptr;
     QToolButton* CloseButton = nullptr;
+    platform::QtHtmlDisplay* HTML1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QLabel* m_alignmentValue = nullptr;
     QLabel* m_contextHelpBox = nullptr;
@@ -134,6 +184,8 @@ private:
     QMenu* Table1 = nullptr;
     QMenu* Cell1 = nullptr;
     QAction* Header1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
     QAction* Close1 = nullptr;
     TSearchDlg* SearchDlg = nullptr;
 };

@@ -1,0 +1,205 @@
+#include "tablebuilder/windows/TMainForm.h"
+
+#include "tablebuilder/windows/TBrowserSelect.h"
+
+#include "MainWindowFixture.h"
+#include "platform/htmlview/QtHtmlDisplay.h"
+#include "platform/runtime/Files.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tablebuilder {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Enables {
+    bool open;
+    bool save;
+    bool close;
+    friend bool operator==(const Enables&, const Enables&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Enables& e)
+    {
+        return out << "open " << e.open << " save " << e.save << " close " << e.close;
+    }
+};
+
+Enables enables(Window& w)
+{
+    const Enables buttons{w.find<QToolButton>("OpenButton")->isEnabled(),
+                          w.find<QToolButton>("SaveButton")->isEnabled(),
+                          w.find<QToolButton>("CloseButton")->isEnabled()};
+    const Enables menu{w.find<QAction>("Open1")->isEnabled(), w.find<QAction>("Save1")->isEnabled(),
+                       w.find<QAction>("Close1")->isEnabled()};
+    EXPECT_EQ(buttons, menu) << "the menu items follow the buttons";
+    return buttons;
+}
+
+QString editorCaption(Window& w)
+{
+    auto* pages = w.find<QTabWidget>("PageControl2");
+    return pages->tabText(pages->indexOf(w.find<QPlainTextEdit>("RichEdit1")));
+}
+
+void showSheet(Window& w, const QString& caption)
+{
+    auto* pages = w.find<QTabWidget>("PageControl2");
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->tabText(i) == caption)
+            pages->setCurrentIndex(i);
+    }
+}
+
+TEST(TMainFormDocument, TypingOpeningSavingAndClosingSetTheButtons)
+{
+    Window w;
+    EXPECT_EQ(enables(w), (Enables{true, false, false}));
+    EXPECT_EQ(editorCaption(w), "Document1");
+
+    auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+    QTest::keyClick(editor, Qt::Key_A);
+    EXPECT_EQ(enables(w), (Enables{false, true, true}));
+    EXPECT_TRUE(w.form.document().DocumentModified());
+
+    w.click("CloseButton");
+    EXPECT_EQ(editor->toPlainText(), "");
+    EXPECT_EQ(enables(w), (Enables{true, false, false}));
+    EXPECT_FALSE(w.form.document().DocumentModified());
+    EXPECT_TRUE(w.dialogs.records().empty()) << "Close asks nothing";
+
+    // A file of Windows-1252 text with a NUL, CR LF line ends and one very long line comes
+    // back byte for byte when it is saved unchanged.
+    const std::string bytes = std::string("<HTML>\r\ncaf\xE9 \x80 a\0b\r\n", 21) + std::string(100000, 'x')
+        + "\r\n</HTML>\r\n";
+    const std::string file = w.location.file("old page.htm");
+    ASSERT_TRUE(platform::writeFileAtomic(file, bytes));
+    w.dialogs.answerFile(file);
+    w.click("OpenButton");
+    EXPECT_EQ(editorCaption(w), "old page.htm");
+    EXPECT_EQ(enables(w), (Enables{false, false, true}));
+    EXPECT_EQ(editor->document()->blockCount(), 5);
+    EXPECT_TRUE(editor->toPlainText().startsWith(QString::fromUtf8("<HTML>\ncaf\xC3\xA9 \xE2\x82\xAC a")));
+
+    w.trigger("Save1");
+    EXPECT_EQ(platform::readFile(file), bytes);
+    EXPECT_EQ(enables(w), (Enables{false, false, true}));
+    EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
+}
+
+TEST(TMainFormDocument, SaveAsWritesTheEditorsLinesUnderANewName)
+{
+    Window w;
+    auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+    editor->setPlainText(QString::fromUtf8("<P>\xC3\xA9t\xC3\xA9</P>\nsecond"));
+    const std::string file = w.location.file("new.html");
+    w.dialogs.answerFile(file);
+    w.trigger("SaveAs1");
+    EXPECT_EQ(platform::readFile(file), "<P>\xC3\xA9t\xC3\xA9</P>\r\nsecond\r\n");
+    EXPECT_EQ(editorCaption(w), "new.html");
+    EXPECT_EQ(enables(w), (Enables{false, false, true}));
+}
+
+TEST(TMainFormDocument, ThePreviewShowsACopyOfTheEditorsTextWhileItsSheetIsShown)
+{
+    Window w;
+    auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+    editor->setPlainText("<P>unsaved</P>");
+    w.dialogs.answerMessage(platform::Answer::No);
+    showSheet(w, "Preview");
+    const fs::path copy = w.location.path / "Temp1.$$$";
+    EXPECT_EQ(w.dialogs.messageTexts(),
+              std::vector<std::string>{"Would you like to Export the Information in the Table "
+                                       "Builder to the Open File which will be Previewed?"});
+    EXPECT_EQ(platform::readFile(copy), "<P>unsaved</P>\r\n");
+    auto* html = w.find<platform::QtHtmlDisplay>("HTML1");
+    EXPECT_EQ(html->address(), QUrl::fromLocalFile(QString::fromStdString(copy.string())));
+    EXPECT_EQ(html->toPlainText().trimmed(), "unsaved");
+
+    showSheet(w, "Document1");
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(w.form.previewCopies().LastPageCaption(), "Document1");
+
+    // Yes puts the table at the end of the document first; the copy has the number 1 again.
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    showSheet(w, "Preview");
+    const auto text = platform::readFile(copy);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->starts_with("<P>unsaved</P>\r\n<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"));
+    EXPECT_TRUE(editor->toPlainText().contains("</TABLE>"));
+    EXPECT_TRUE(w.form.document().DocumentModified());
+}
+
+TEST(TMainFormDocument, TheBrowserIsAskedForOnceAndGetsTheDocumentAsOneArgument)
+{
+    Window w;
+    w.browserChooser.answers.push_back("/usr/bin/my browser");
+    w.click("SpeedButton1");
+    w.click("SpeedButton1");
+    EXPECT_EQ(w.browserChooser.asked, 1);
+    using Start = platform::RecordingLauncher::Start;
+    const Start start{"program", "/usr/bin/my browser", {"Document1.html"}};
+    EXPECT_EQ(w.launcher.starts(), (std::vector<Start>{start, start}));
+    EXPECT_EQ(platform::readFile(w.location.path / "CellforgeOpt.ini"),
+              "[Options]\r\nBrowser=/usr/bin/my browser\r\n");
+
+    w.browserChooser.answers.push_back(std::nullopt);
+    w.trigger("Browser1");
+    EXPECT_EQ(w.browserChooser.asked, 2);
+    EXPECT_EQ(w.launcher.starts().size(), 2u);
+}
+
+TEST(TMainFormDocument, ImportsATableOfTheDocumentAndReformatsItInOneEdit)
+{
+    Window w;
+    auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+    editor->setPlainText("<P>x</P>\n<TABLE WIDTH=50% BORDER=2 ALIGN=LEFT><TR><TH>a</TH><TH>b</TH></TR>\n"
+                         "<TR><TD BGCOLOR=silver><FONT SIZE=+2>c</FONT></TD><TD>d</TD></TR></TABLE>");
+    w.chooser = PickingChooser(std::string("Table1"));
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.click("HTMLButton");
+    EXPECT_EQ(editor->toPlainText(),
+              "<P>x</P>\n<TABLE WIDTH=50% BORDER=2 ALIGN=LEFT><TR><TH>a</TH>\n<TH>b</TH>\n</TR>\n"
+              "<TR>\n<TD BGCOLOR=silver><FONT SIZE=+2>c</FONT></TD>\n<TD>d</TD>\n</TR></TABLE>");
+    EXPECT_EQ(w.table().text(1, 1), "a");
+    EXPECT_EQ(w.table().text(2, 2), "d");
+    EXPECT_EQ(w.table().fontInfo(1, 2)->Font.Size, 14);
+    EXPECT_EQ(w.find<QComboBox>("WidthBox")->currentText(), "50%");
+    EXPECT_EQ(w.find<QComboBox>("BorderEdit")->currentText(), "2");
+    EXPECT_EQ(w.find<QComboBox>("AlignBox")->currentText(), "LEFT");
+    EXPECT_TRUE(w.find<QCheckBox>("HeaderBox")->isChecked());
+    EXPECT_TRUE(w.find<QAction>("Header1")->isChecked());
+    EXPECT_EQ(w.form.table().attributes().TableColor, "$00C0C0C0");
+    EXPECT_EQ(w.form.table().attributes().TableWidth, "50%");
+    EXPECT_EQ(w.grid->model()->data(w.grid->model()->index(1, 0)).toString(), "c");
+    EXPECT_EQ(enables(w), (Enables{false, true, true}));
+    editor->undo();
+    EXPECT_TRUE(editor->toPlainText().contains("<TR><TH>a</TH><TH>b</TH></TR>"))
+        << "the reformatting is one step to undo";
+}
+
+TEST(TBrowserSelect, TheDotsButtonPutsTheChosenProgramInTheBox)
+{
+    platform::ScriptedDialogs dialogs;
+    TBrowserSelect dialog(dialogs);
+    EXPECT_EQ(dialog.windowTitle(), "Browser Select");
+    auto* box = dialog.findChild<QLineEdit*>("BrowserBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "");
+    dialogs.answerFile("/opt/browser/run");
+    dialog.findChild<QPushButton*>("Button1")->click();
+    EXPECT_EQ(dialog.browserName(), "/opt/browser/run");
+    dialogs.answerFile(std::nullopt);
+    dialog.Button1Click();
+    EXPECT_EQ(dialog.browserName(), "/opt/browser/run");
+}
+
+} // namespace
+} // namespace tablebuilder
