@@ -1,6 +1,7 @@
 // Cellforge: builds HTML tables in a grid and writes them into pages.
 
 #include "tablebuilder/windows/TBrowserSelect.h"
+#include "tablebuilder/windows/TFileSetup.h"
 #include "tablebuilder/windows/TMainForm.h"
 #include "tablebuilder/windows/TTableFindDlg.h"
 
@@ -19,11 +20,13 @@ int main(int argc, char** argv)
     tablebuilder::QtTableChooser chooser;
     platform::QtLauncher launcher(dialogs, "Cellforge");
     tablebuilder::QtBrowserChooser browserChooser(dialogs);
-    tablebuilder::TMainForm mainForm(dialogs, chooser, launcher, browserChooser,
+    tablebuilder::QtFileSetupChooser fileSetupChooser;
+    tablebuilder::TMainForm mainForm(dialogs, chooser, launcher, browserChooser, fileSetupChooser,
                                      platform::programFolder("cellforge"));
     dialogs.setParent(&mainForm);
     chooser.setParent(&mainForm);
     browserChooser.setParent(&mainForm);
+    fileSetupChooser.setParent(&mainForm);
     mainForm.showMaximized();
     return application.exec();
 }

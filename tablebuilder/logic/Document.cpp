@@ -57,6 +57,14 @@ std::optional<std::string> Document::OpenFile()
     return bytes;
 }
 
+bool Document::mayCloseForListedFile()
+{
+    return !m_modified
+        || m_dialogs.ask(platform::MessageKind::Warning, kWarningCaption,
+                         "Do you wish to Close Current Document?")
+        == platform::Answer::Yes;
+}
+
 std::string Document::openListedFile(const std::string& path)
 {
     if (auto bytes = readDocument(path)) {

@@ -47,6 +47,9 @@ public:
     // Asks for a file and reads it: its bytes for the editor, or nothing when the editor keeps
     // its text (Cancel, or a file that cannot be read, which leaves a new document).
     std::optional<std::string> OpenFile();
+    // Before a listed file is opened: true when the document is unmodified or the user agrees
+    // to close it.
+    bool mayCloseForListedFile();
     // Opens a file of the file list into the emptied editor: its bytes, or "" for a file that
     // cannot be read, which leaves a new document.
     std::string openListedFile(const std::string& path);

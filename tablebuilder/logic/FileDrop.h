@@ -29,6 +29,14 @@ struct FileSetupChoice {
     std::string linkName;
 };
 
+// The File Setup dialog: the user's choice when closed with OK. `linkName` presets the link
+// name box (the file's name when one file is dropped).
+class FileSetupChooser {
+public:
+    virtual ~FileSetupChooser() = default;
+    virtual std::optional<FileSetupChoice> chooseFileSetup(const std::string& linkName) = 0;
+};
+
 // One dropped file as the list shows it.
 struct DroppedFile {
     std::string name;

@@ -34,13 +34,30 @@ public:
     int asked = 0;
 };
 
+// Gives the queued File Setup choices in order, then Cancel; keeps the link names it was given.
+class ScriptedFileSetupChooser : public FileSetupChooser {
+public:
+    std::optional<FileSetupChoice> chooseFileSetup(const std::string& linkName) override
+    {
+        linkNames.push_back(linkName);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<FileSetupChoice>> answers;
+    std::vector<std::string> linkNames;
+};
+
 struct Window {
     TempFolder location;
     platform::ScriptedDialogs dialogs;
     PickingChooser chooser{std::string("End")};
     platform::RecordingLauncher launcher;
     ScriptedBrowserChooser browserChooser;
-    TMainForm form{dialogs, chooser, launcher, browserChooser, location.path};
+    ScriptedFileSetupChooser fileSetupChooser;
+    TMainForm form{dialogs, chooser, launcher, browserChooser, fileSetupChooser, location.path};
     QTableView* grid = form.findChild<QTableView*>("StringGrid1");
 
     template <typename T>

@@ -3,7 +3,9 @@
 #include "tablebuilder/logic/FontFaces.h"
 #include "tablebuilder/logic/TableFinder.h"
 #include "tablebuilder/windows/CellDelegate.h"
+#include "tablebuilder/logic/FileList.h"
 #include "tablebuilder/windows/EditorLines.h"
+#include "tablebuilder/windows/FileListView.h"
 #include "tablebuilder/windows/QtCellColors.h"
 #include "tablebuilder/windows/TSearchDlg.h"
 #include "tablebuilder/windows/TableGridModel.h"
@@ -15,6 +17,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,8 +71,64 @@ constexpr const char* kImportHtmlHelp =
     "This Button will import an HTML\r\nTable into the Table Builder.  You can\r\nselect one "
     "table at a time to import.\r\nGreat for Editing Tables.";
 
+constexpr const char* kFileListHelp =
+    "You can Drag 'N' Drop Files from\r\nthe list of files onto the Table Builder.\r\nYou will "
+    "then be able to pick and choose\r\nwhich file properties you want to place\r\nin the "
+    "Table.  Great for creating lists\r\nof files";
+
 constexpr int kRowHeight = 24;
 constexpr int kColumnWidth = 64;
+
+// Hands the drags over the grid and the drops on it to the window's handlers.
+class GridDropFilter : public QObject {
+public:
+    GridDropFilter(QObject* parent, std::function<bool(const QMimeData*)> accepts,
+                   std::function<void(const QMimeData*)> drop)
+        : QObject(parent)
+        , m_accepts(std::move(accepts))
+        , m_drop(std::move(drop))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            drag->setAccepted(m_accepts(drag->mimeData()));
+            if (drag->isAccepted())
+                drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!m_accepts(drop->mimeData())) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            m_drop(drop->mimeData());
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    std::function<bool(const QMimeData*)> m_accepts;
+    std::function<void(const QMimeData*)> m_drop;
+};
+
+// The time of day with seconds in the user's format, without the time zone.
+QString timeFormat()
+{
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression("\\s*t+"));
+    return format.trimmed();
+}
 
 // Reports every character typed into the grid itself (the in-place editor reports its own).
 class KeyPressFilter : public QObject {
@@ -114,11 +181,13 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* box)
 
 TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser,
                      platform::Launcher& launcher, BrowserChooser& browserChooser,
-                     std::filesystem::path location, QWidget* parent)
+                     FileSetupChooser& fileSetupChooser, std::filesystem::path location,
+                     QWidget* parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_chooser(chooser)
     , m_browserChooser(browserChooser)
+    , m_fileSetupChooser(fileSetupChooser)
     , m_table(dialogs)
     , m_writer(m_table, dialogs)
     , m_reader(m_table, dialogs)
@@ -294,9 +363,16 @@ void TMainForm::buildWorkArea(QWidget* area)
 {
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    PageControl2 = new QTabWidget(area);
+    auto* splitter = new QSplitter(area);
+    layout->addWidget(splitter);
+    auto* panel4 = new QWidget(splitter);
+    panel4->setObjectName("Panel4");
+    buildFileList(panel4);
+    splitter->addWidget(panel4);
+    PageControl2 = new QTabWidget(splitter);
     PageControl2->setObjectName("PageControl2");
-    layout->addWidget(PageControl2);
+    splitter->addWidget(PageControl2);
+    splitter->setStretchFactor(1, 1);
 
     RichEdit1 = new QPlainTextEdit(PageControl2);
     RichEdit1->setObjectName("RichEdit1");
@@ -348,6 +424,49 @@ void TMainForm::buildWorkArea(QWidget* area)
     PageControl2->addTab(HTML1, kPreviewCaption);
     PageControl2->setCurrentWidget(StringGrid1);
     connect(PageControl2, &QTabWidget::currentChanged, this, &TMainForm::PageControl2OnChange);
+
+    StringGrid1->setAcceptDrops(true);
+    StringGrid1->viewport()->setAcceptDrops(true);
+    StringGrid1->viewport()->installEventFilter(new GridDropFilter(
+        StringGrid1, [this](const QMimeData* data) { return StringGrid1OnDragOver(data); },
+        [this](const QMimeData* data) { StringGrid1OnDragDrop(data); }));
+}
+
+void TMainForm::buildFileList(QWidget* panel)
+{
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ListView1 = new FileListView(panel);
+    ListView1->setObjectName("ListView1");
+    ListView1->setAccessibleName("Files");
+    ListView1->setHeaderLabels({"FileName:", "Size:", "Date:", "Time:"});
+    const int widths[] = {75, 60, 60, 60};
+    for (int i = 0; i < 4; ++i)
+        ListView1->setColumnWidth(i, widths[i]);
+    ListView1->header()->setSectionsClickable(true);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(ListView1);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TMainForm::ListView1OnDblClick);
+    connect(ListView1, &QTreeWidget::itemClicked, this, &TMainForm::ListView1Click);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            &TMainForm::ListView1OnColumnClick);
+    connect(ListView1, &QWidget::customContextMenuRequested, this, &TMainForm::ListView1MouseDown);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QMenu* view = PopupMenu1->addMenu("&View");
+    view->setObjectName("View1");
+    m_viewStyles = {addAction(view, "LargeIcons", "Lar&ge Icons", &TMainForm::LargeIconsClick),
+                    addAction(view, "SmallIcons", "S&mall Icons", &TMainForm::SmallIconsClick),
+                    addAction(view, "List1", "&List", &TMainForm::List1Click),
+                    addAction(view, "Details1", "&Details", &TMainForm::Details1Click)};
+    for (QAction* style : m_viewStyles)
+        style->setCheckable(true);
+    m_viewStyles.back()->setChecked(true);
+    PopupMenu1->addSeparator();
+    addAction(PopupMenu1, "Arrange1", "&Arrange Icons", &TMainForm::Arrange1Click);
+    AutoArrange1 = addAction(PopupMenu1, "AutoArrange1", "A&uto Arrange", &TMainForm::AutoArrange1Click);
+    AutoArrange1->setCheckable(true);
 }
 
 QToolButton* TMainForm::addButton(QWidget* sheet, const char* name, const QString& text,
@@ -741,6 +860,143 @@ void TMainForm::SpeedButton1Click()
 void TMainForm::Browser1Click()
 {
     m_browser.Browser1Click(m_document.DocumentName(), m_browserChooser);
+}
+
+QIcon TMainForm::typeIcon(const QString& name)
+{
+    const QString extension = QFileInfo(name).suffix().toLower();
+    const auto known = m_typeIcons.constFind(extension);
+    if (known != m_typeIcons.constEnd())
+        return *known;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    const QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    m_typeIcons.insert(extension, icon);
+    return icon;
+}
+
+void TMainForm::FileFind1OnMatch(const std::string& path)
+{
+    const auto file = lookUpListedFile(path);
+    if (!file)
+        return;
+    const QDateTime changed = QDateTime::fromSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::seconds>(file->changed.time_since_epoch()).count());
+    const QLocale locale;
+    const QString name = platform::toQString(file->name);
+    auto* item = new QTreeWidgetItem({name, platform::toQString(file->sizeText),
+                                      locale.toString(changed.date(), QLocale::ShortFormat),
+                                      locale.toString(changed.time(), timeFormat())});
+    item->setData(0, Qt::UserRole, platform::toQString(file->path));
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setIcon(0, typeIcon(name));
+    m_foundItems.append(item);
+}
+
+void TMainForm::showFoundFiles()
+{
+    // One insertion for the whole folder, however many files it holds.
+    ListView1->addTopLevelItems(m_foundItems);
+    m_foundItems.clear();
+    if (AutoArrange1->isChecked())
+        Arrange1Click();
+}
+
+void TMainForm::ListView1OnDblClick()
+{
+    const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString path = selected.front()->data(0, Qt::UserRole).toString();
+    const std::string name = platform::fromQString(selected.front()->text(0));
+    switch (actionForListedFile(name)) {
+    case ListedFileAction::OpenDocument:
+        if (!m_document.mayCloseForListedFile())
+            return;
+        setDocumentText({});
+        setDocumentText(m_document.openListedFile(platform::fromQString(path)));
+        refreshDocument();
+        return;
+    case ListedFileAction::ImportCsv:
+    case ListedFileAction::Nothing:
+        return;
+    }
+}
+
+void TMainForm::ListView1Click()
+{
+    showsHelpInstead(kFileListHelp);
+}
+
+void TMainForm::ListView1OnColumnClick(int column)
+{
+    if (column == 0)
+        Arrange1Click();
+}
+
+void TMainForm::ListView1MouseDown(const QPoint& position)
+{
+    // At the mouse, wherever the window stands.
+    PopupMenu1->popup(ListView1->viewport()->mapToGlobal(position));
+}
+
+void TMainForm::setViewStyle(QAction* checked, int iconSize, bool details)
+{
+    for (QAction* style : m_viewStyles)
+        style->setChecked(style == checked);
+    ListView1->setIconSize(QSize(iconSize, iconSize));
+    for (int column = 1; column < ListView1->columnCount(); ++column)
+        ListView1->setColumnHidden(column, !details);
+    ListView1->setHeaderHidden(!details);
+}
+
+void TMainForm::LargeIconsClick() { setViewStyle(m_viewStyles[0], 32, false); }
+void TMainForm::SmallIconsClick() { setViewStyle(m_viewStyles[1], 16, false); }
+void TMainForm::List1Click() { setViewStyle(m_viewStyles[2], 16, false); }
+void TMainForm::Details1Click() { setViewStyle(m_viewStyles[3], 16, true); }
+
+void TMainForm::Arrange1Click()
+{
+    // Sorted once; files added later go to the end.
+    ListView1->sortItems(0, Qt::AscendingOrder);
+}
+
+void TMainForm::AutoArrange1Click()
+{
+    if (AutoArrange1->isChecked())
+        Arrange1Click();
+}
+
+bool TMainForm::StringGrid1OnDragOver(const QMimeData* data) const
+{
+    return data && data->data(kFileListMimeType) == ListView1->dragMark();
+}
+
+void TMainForm::StringGrid1OnDragDrop(const QMimeData* data)
+{
+    if (!StringGrid1OnDragOver(data))
+        return;
+    // The selection is taken once, in the list's order.
+    QList<QTreeWidgetItem*> selected;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        if (ListView1->topLevelItem(i)->isSelected())
+            selected.append(ListView1->topLevelItem(i));
+    }
+    if (selected.isEmpty())
+        return;
+    const std::string linkName = selected.size() == 1 ? platform::fromQString(selected.front()->text(0))
+                                                      : std::string();
+    const auto choice = m_fileSetupChooser.chooseFileSetup(linkName);
+    if (!choice)
+        return;
+    std::vector<DroppedFile> files;
+    files.reserve(static_cast<std::size_t>(selected.size()));
+    for (const QTreeWidgetItem* item : selected) {
+        files.push_back({platform::fromQString(item->text(0)), platform::fromQString(item->text(1)),
+                         platform::fromQString(item->text(2)), platform::fromQString(item->text(3))});
+    }
+    dropFiles(m_table.grid(), selectedCell(), files, *choice);
+    ListView1->clearSelection();
+    refresh();
 }
 
 void TMainForm::FontBoxOnChange()

@@ -3,6 +3,7 @@
 
 #include "tablebuilder/logic/BrowserStarter.h"
 #include "tablebuilder/logic/Document.h"
+#include "tablebuilder/logic/FileDrop.h"
 #include "tablebuilder/logic/HtmlTableReader.h"
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/PreviewCopies.h"
@@ -10,6 +11,9 @@
 
 #include "platform/runtime/TextCodec.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 
@@ -20,6 +24,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QMimeData;
+class QTreeWidgetItem;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableView;
@@ -34,6 +40,7 @@ class QtHtmlDisplay;
 namespace tablebuilder {
 
 class CellDelegate;
+class FileListView;
 class TableChooser;
 class TableGridModel;
 class TSearchDlg;
@@ -43,8 +50,8 @@ class TMainForm : public QMainWindow {
 public:
     // `location` is the program folder, where the preview copies and the settings file live.
     TMainForm(platform::DialogService& dialogs, TableChooser& chooser, platform::Launcher& launcher,
-              BrowserChooser& browserChooser, std::filesystem::path location,
-              QWidget* parent = nullptr);
+              BrowserChooser& browserChooser, FileSetupChooser& fileSetupChooser,
+              std::filesystem::path location, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     TableEditor& table() { return m_table; }
@@ -105,6 +112,24 @@ public:
     void SpeedButton1Click();
     void Browser1Click();
 
+    // The file list and files dropped on the grid.
+    // A file the search found; the found files are shown together by showFoundFiles().
+    void FileFind1OnMatch(const std::string& path);
+    void showFoundFiles();
+    void ListView1OnDblClick();
+    void ListView1Click();
+    void ListView1OnColumnClick(int column);
+    void ListView1MouseDown(const QPoint& position);
+    void LargeIconsClick();
+    void SmallIconsClick();
+    void List1Click();
+    void Details1Click();
+    void Arrange1Click();
+    void AutoArrange1Click();
+    // True when the drag comes from this window's file list.
+    bool StringGrid1OnDragOver(const QMimeData* data) const;
+    void StringGrid1OnDragDrop(const QMimeData* data);
+
     // The boxes of the tool panel and the grid's events.
     void FontBoxOnChange();
     void SizeOnChange();
@@ -120,6 +145,9 @@ private:
     void buildToolPanel(QWidget* panel);
     void buildWorkArea(QWidget* area);
     void buildMenus();
+    void buildFileList(QWidget* panel);
+    void setViewStyle(QAction* checked, int iconSize, bool details);
+    QIcon typeIcon(const QString& name);
     QToolButton* addButton(QWidget* sheet, const char* name, const QString& text,
                            void (TMainForm::*handler)());
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
@@ -151,6 +179,7 @@ private:
     platform::DialogService& m_dialogs;
     TableChooser& m_chooser;
     BrowserChooser& m_browserChooser;
+    FileSetupChooser& m_fileSetupChooser;
     TableEditor m_table;
     HtmlTableWriter m_writer;
     HtmlTableReader m_reader;
@@ -176,6 +205,13 @@ private:
     QToolButton* SaveButton = nullptr;
     QToolButton* CloseButton = nullptr;
     platform::QtHtmlDisplay* HTML1 = nullptr;
+    FileListView* ListView1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QList<QAction*> m_viewStyles;
+    QAction* AutoArrange1 = nullptr;
+    // Found files not shown yet, and each file type's icon, looked up once per extension.
+    QList<QTreeWidgetItem*> m_foundItems;
+    QHash<QString, QIcon> m_typeIcons;
     QToolButton* SpeedButton2 = nullptr;
     QLabel* m_alignmentValue = nullptr;
     QLabel* m_contextHelpBox = nullptr;
