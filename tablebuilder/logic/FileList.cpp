@@ -6,6 +6,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace tablebuilder {
 
 namespace fs = std::filesystem;
@@ -29,21 +31,16 @@ std::string AddThousandSeparators(std::string_view digits)
 
 std::optional<ListedFile> lookUpListedFile(const std::string& path)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error || fs::is_directory(status))
-        return std::nullopt;
-    const auto size = fs::file_size(path, error);
-    if (error)
-        return std::nullopt;
-    const auto changed = fs::last_write_time(path, error);
-    if (error)
+    // One look at the file gives its kind, size and time, which matters in a folder of
+    // thousands of files.
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0 || S_ISDIR(facts.st_mode))
         return std::nullopt;
     ListedFile file;
     file.path = path;
     file.name = fs::path(path).filename().string();
-    file.sizeText = AddThousandSeparators(std::to_string(size));
-    file.changed = std::chrono::file_clock::to_sys(changed);
+    file.sizeText = AddThousandSeparators(std::to_string(static_cast<unsigned long long>(facts.st_size)));
+    file.changed = std::chrono::system_clock::from_time_t(facts.st_mtim.tv_sec);
     return file;
 }
 

@@ -123,11 +123,14 @@ private:
 };
 
 // The time of day with seconds in the user's format, without the time zone.
-QString timeFormat()
+const QString& timeFormat()
 {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression("\\s*t+"));
-    return format.trimmed();
+    static const QString format = [] {
+        QString longFormat = QLocale().timeFormat(QLocale::LongFormat);
+        longFormat.remove(QRegularExpression("\\s*t+"));
+        return longFormat.trimmed();
+    }();
+    return format;
 }
 
 // Reports every character typed into the grid itself (the in-place editor reports its own).
