@@ -50,7 +50,7 @@ public:
     std::vector<std::string> linkNames;
 };
 
-struct Window {
+struct MainWindow {
     TempFolder location;
     platform::ScriptedDialogs dialogs;
     PickingChooser chooser{std::string("End")};

@@ -32,7 +32,7 @@ struct Enables {
     }
 };
 
-Enables enables(Window& w)
+Enables enables(MainWindow& w)
 {
     const Enables buttons{w.find<QToolButton>("OpenButton")->isEnabled(),
                           w.find<QToolButton>("SaveButton")->isEnabled(),
@@ -43,13 +43,13 @@ Enables enables(Window& w)
     return buttons;
 }
 
-QString editorCaption(Window& w)
+QString editorCaption(MainWindow& w)
 {
     auto* pages = w.find<QTabWidget>("PageControl2");
     return pages->tabText(pages->indexOf(w.find<QPlainTextEdit>("RichEdit1")));
 }
 
-void showSheet(Window& w, const QString& caption)
+void showSheet(MainWindow& w, const QString& caption)
 {
     auto* pages = w.find<QTabWidget>("PageControl2");
     for (int i = 0; i < pages->count(); ++i) {
@@ -60,7 +60,7 @@ void showSheet(Window& w, const QString& caption)
 
 TEST(TMainFormDocument, TypingOpeningSavingAndClosingSetTheButtons)
 {
-    Window w;
+    MainWindow w;
     EXPECT_EQ(enables(w), (Enables{true, false, false}));
     EXPECT_EQ(editorCaption(w), "Document1");
 
@@ -96,7 +96,7 @@ TEST(TMainFormDocument, TypingOpeningSavingAndClosingSetTheButtons)
 
 TEST(TMainFormDocument, SaveAsWritesTheEditorsLinesUnderANewName)
 {
-    Window w;
+    MainWindow w;
     auto* editor = w.find<QPlainTextEdit>("RichEdit1");
     editor->setPlainText(QString::fromUtf8("<P>\xC3\xA9t\xC3\xA9</P>\nsecond"));
     const std::string file = w.location.file("new.html");
@@ -109,7 +109,7 @@ TEST(TMainFormDocument, SaveAsWritesTheEditorsLinesUnderANewName)
 
 TEST(TMainFormDocument, ThePreviewShowsACopyOfTheEditorsTextWhileItsSheetIsShown)
 {
-    Window w;
+    MainWindow w;
     auto* editor = w.find<QPlainTextEdit>("RichEdit1");
     editor->setPlainText("<P>unsaved</P>");
     w.dialogs.answerMessage(platform::Answer::No);
@@ -139,7 +139,7 @@ TEST(TMainFormDocument, ThePreviewShowsACopyOfTheEditorsTextWhileItsSheetIsShown
 
 TEST(TMainFormDocument, TheBrowserIsAskedForOnceAndGetsTheDocumentAsOneArgument)
 {
-    Window w;
+    MainWindow w;
     w.browserChooser.answers.push_back("/usr/bin/my browser");
     w.click("SpeedButton1");
     w.click("SpeedButton1");
@@ -158,7 +158,7 @@ TEST(TMainFormDocument, TheBrowserIsAskedForOnceAndGetsTheDocumentAsOneArgument)
 
 TEST(TMainFormDocument, ImportsATableOfTheDocumentAndReformatsItInOneEdit)
 {
-    Window w;
+    MainWindow w;
     auto* editor = w.find<QPlainTextEdit>("RichEdit1");
     editor->setPlainText("<P>x</P>\n<TABLE WIDTH=50% BORDER=2 ALIGN=LEFT><TR><TH>a</TH><TH>b</TH></TR>\n"
                          "<TR><TD BGCOLOR=silver><FONT SIZE=+2>c</FONT></TD><TD>d</TD></TR></TABLE>");

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of listed files, shown in the window's list.
-struct ListedWindow : Window {
+struct ListedWindow : MainWindow {
     TempFolder files;
     QTreeWidget* list = find<QTreeWidget>("ListView1");
 

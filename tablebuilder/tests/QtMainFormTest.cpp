@@ -31,6 +31,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Window {
+    platform::ScriptedDialogs dialogs;
+    PickingChooser chooser{std::string("End")};
+    platform::RecordingLauncher launcher;
+    ScriptedBrowserChooser browserChooser;
+    ScriptedFileSetupChooser fileSetupChooser;
+    TMainForm form{dialogs, chooser, launcher, browserChooser, fileSetupChooser,
+                   fs::temp_directory_path()};
+    QTableView* grid = form.findChild<QTableView*>("StringGrid1");
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* widget = form.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void click(const char* button) { find<QToolButton>(button)->click(); }
+    void trigger(const char* action) { find<QAction>(action)->trigger(); }
+    void select(int col, int row)
+    {
+        grid->setCurrentIndex(grid->model()->index(row - 1, col - 1));
+    }
+    void type(int col, int row, const QString& text)
+    {
+        grid->model()->setData(grid->model()->index(row - 1, col - 1), text, Qt::EditRole);
+    }
+    const TableGrid& table() { return form.table().grid(); }
+};
+
 TEST(TMainForm, OpensWithAFourByFourGrid)
 {
     Window w;
