@@ -55,11 +55,9 @@ private:
     std::size_t m_data = kUnknown;
 };
 
-} // namespace
-
 // The pieces of a cell line, `upper` being its upper-case copy. What is left after the last
 // cut, "</TR>" or "</TR></TABLE>" say, stays one piece.
-static std::vector<std::string> splitUpperCellLine(std::string_view line, const std::string& upper)
+std::vector<std::string> splitUpperCellLine(std::string_view line, const std::string& upper)
 {
     std::vector<std::string> pieces;
     ClosingTags closing(upper);
@@ -87,6 +85,8 @@ static std::vector<std::string> splitUpperCellLine(std::string_view line, const 
         pieces.emplace_back();
     return pieces;
 }
+
+} // namespace
 
 std::vector<std::string> splitCellLine(std::string_view line)
 {
