@@ -20,8 +20,10 @@
 #include <bit>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -127,6 +129,14 @@ struct Stack {
     int wakeFd = -1;
     std::thread reactor;
     bool stopReactor = false;
+    // The threads of the look-ups, kept so that they are joined rather than left running: a thread
+    // still alive while the process ends races its own exit.
+    struct LookupThread {
+        std::thread thread;
+        bool finished = false;
+    };
+    std::list<LookupThread> lookups;
+    std::condition_variable lookupFinished;
 };
 
 Stack& stack()
@@ -328,6 +338,21 @@ struct LookupResult {
     int needed = 0;
 };
 
+// Called with the lock held. A finished thread has left the lock for good, so joining it here
+// cannot wait on us.
+void joinFinishedLookups(Stack& s)
+{
+    for (auto it = s.lookups.begin(); it != s.lookups.end();) {
+        if (!it->finished) {
+            ++it;
+            continue;
+        }
+        if (it->thread.joinable())
+            it->thread.join();
+        it = s.lookups.erase(it);
+    }
+}
+
 using LookupWork = LookupResult (*)(const std::string& first, const std::string& second, int number,
                                     char* destination, int length);
 
@@ -355,27 +380,39 @@ HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupW
         s.requests[handle] = Request{window, message, buf, buflen};
     }
     try {
-        std::thread([handle, work, first = std::move(first), second = std::move(second), number, buf, buflen] {
+        std::lock_guard lock(s.mutex);
+        joinFinishedLookups(s);
+        auto& entry = s.lookups.emplace_back();
+        Stack::LookupThread* self = &entry;
+        try {
+            entry.thread = std::thread([self, handle, work, first = std::move(first), second = std::move(second), number,
+                                        buf, buflen] {
 #ifdef WSOCK32_SLOW_LOOKUPS
-            // A variant whose resolver takes its time, for the tests of the callers' waits.
-            std::this_thread::sleep_for(std::chrono::milliseconds(WSOCK32_SLOW_LOOKUPS));
+                // A variant whose resolver takes its time, for the tests of the callers' waits.
+                std::this_thread::sleep_for(std::chrono::milliseconds(WSOCK32_SLOW_LOOKUPS));
 #endif
-            const LookupResult result = work(first, second, number, buf, buflen);
-            Stack& s = stack();
-            std::lock_guard lock(s.mutex);
-            // A cancelled request, or one of a module that has been cleaned up, is gone from the
-            // list: then nothing is written and nothing is posted.
-            auto found = s.requests.find(handle);
-            if (found == s.requests.end())
-                return;
-            const Request request = found->second;
-            s.requests.erase(found);
-            if (result.error == 0)
-                std::memcpy(request.buffer, result.bytes.data(), result.bytes.size());
-            platform::postMessage(request.window, request.message, handle,
-                                  makeReply(result.error == 0 ? static_cast<int>(result.bytes.size()) : result.needed,
-                                            result.error));
-        }).detach();
+                const LookupResult result = work(first, second, number, buf, buflen);
+                Stack& s = stack();
+                std::lock_guard lock(s.mutex);
+                self->finished = true;
+                s.lookupFinished.notify_all();
+                // A cancelled request, or one of a module that has been cleaned up, is gone from the
+                // list: then nothing is written and nothing is posted.
+                auto found = s.requests.find(handle);
+                if (found == s.requests.end())
+                    return;
+                const Request request = found->second;
+                s.requests.erase(found);
+                if (result.error == 0)
+                    std::memcpy(request.buffer, result.bytes.data(), result.bytes.size());
+                platform::postMessage(request.window, request.message, handle,
+                                      makeReply(result.error == 0 ? static_cast<int>(result.bytes.size()) : result.needed,
+                                                result.error));
+            });
+        } catch (...) {
+            s.lookups.pop_back();
+            throw;
+        }
     } catch (const std::exception&) {
         std::lock_guard lock(s.mutex);
         s.requests.erase(handle);
@@ -881,7 +918,17 @@ int wsCleanup()
         reactor.join();
     for (int fd : descriptors)
         ::close(fd);
-    std::lock_guard lock(st.mutex);
+    std::unique_lock lock(st.mutex);
+    // Look-ups still running finish within the resolver's own time-outs; a slow one is not waited
+    // for long, and is left to end by itself.
+    st.lookupFinished.wait_for(lock, std::chrono::seconds(2), [&st] {
+        return std::all_of(st.lookups.begin(), st.lookups.end(), [](const auto& lookup) { return lookup.finished; });
+    });
+    joinFinishedLookups(st);
+    for (auto& lookup : st.lookups) {
+        if (lookup.thread.joinable())
+            lookup.thread.detach();
+    }
     if (st.startCount == 0 && st.wakeFd >= 0) {
         ::close(st.wakeFd);
         st.wakeFd = -1;
