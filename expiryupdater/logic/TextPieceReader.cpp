@@ -67,11 +67,18 @@ bool TextPieceReader::next(TextPiece& piece)
         m_position += length;
         if (length == room)
             continue;
-        const char lineEnd = m_buffer[m_position++];
-        if (lineEnd == '\r' && peek() == '\n')
+        if (m_buffer[m_position++] == '\n') {
+            endsLine = true;
+            break;
+        }
+        // A CR ends the line only together with the LF after it, which may lie in the next
+        // buffer; a lone CR is a character of the line.
+        if (peek() == '\n') {
             ++m_position;
-        endsLine = true;
-        break;
+            endsLine = true;
+            break;
+        }
+        m_piece.push_back('\r');
     }
     if (m_piece.empty() && !endsLine)
         return false;

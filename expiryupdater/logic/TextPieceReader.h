@@ -12,12 +12,12 @@ namespace expiryupdater {
 // as one; a longer line arrives as several pieces, the later ones marked as continuations.
 struct TextPiece {
     std::string_view text; // without the line end
-    bool endsLine = false; // a line end (CR LF, LF or a lone CR) followed the text
+    bool endsLine = false; // a line end (CR LF or LF) followed the text
     bool continuesLine = false; // not the first piece of its line
 };
 
 // Streams a file or a text through a fixed buffer; nothing is read into memory as a whole.
-// Every byte but the line ends is passed on as it stands, Ctrl-Z and NUL included.
+// Every byte but the line ends is passed on as it stands: a lone CR, Ctrl-Z and NUL included.
 class TextPieceReader {
 public:
     static constexpr std::size_t kMaxPieceLength = 255;

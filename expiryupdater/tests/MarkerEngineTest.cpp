@@ -43,8 +43,10 @@ struct MarkerCase {
 const std::string kLong(300, 'x');
 
 const MarkerCase kMarkerCases[] = {
-    {"no markers: lines kept, line ends become CR LF",
-     "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd", ""},
+    {"no markers: lines kept, line ends become CR LF, a lone CR stays",
+     "a\r\nb\nc\rd\r\r\n", "a\r\nb\r\nc\rd\r\r\n", ""},
+    {"a marker after a lone CR is not at the start of a line",
+     "x\r<!--ZEMBA 1/1/96\r\ny\r\n", "x\r<!--ZEMBA 1/1/96\r\ny\r\n", ""},
     {"due removal drops its section up to the end marker",
      "x\r\n<!--ZEMBA 12/25/96 -->\r\ngone\r\n<!--ENDZ -->\r\ny\r\n",
      "x\r\ny\r\n",
@@ -99,6 +101,11 @@ const MarkerCase kMarkerCases[] = {
      "text\r\n",
      kHeading + "<!--ZNEW 1/1/96 -->\r\n"
                 "<img src=new.gif>\r\n"},
+    {"aged new-mark drops a line with a lone CR whole",
+     "<!--ZNEW 1/1/96 -->\r\n<img\rsrc=new.gif>\r\ntext\r\n",
+     "text\r\n",
+     kHeading + "<!--ZNEW 1/1/96 -->\r\n"
+                "<img\rsrc=new.gif>\r\n"},
     {"new-mark not yet aged stays",
      "<!--ZNEW 12/1/96 -->\r\n<img src=new.gif>\r\n",
      "<!--ZNEW 12/1/96 -->\r\n<img src=new.gif>\r\n", ""},

@@ -19,11 +19,13 @@ std::vector<std::string> piecesOf(const std::string& text)
     return pieces;
 }
 
-TEST(TextPieceReader, SplitsAtEveryLineEnd)
+TEST(TextPieceReader, SplitsAtCrLfAndLfOnly)
 {
-    EXPECT_EQ(piecesOf("a\r\nb\nc\rd"), (std::vector<std::string>{"a|", "b|", "c|", "d"}));
+    EXPECT_EQ(piecesOf("a\r\nb\nc\rd"), (std::vector<std::string>{"a|", "b|", "c\rd"}));
     EXPECT_EQ(piecesOf("a\r\n\r\n"), (std::vector<std::string>{"a|", "|"}));
-    EXPECT_EQ(piecesOf("a\r\r\n"), (std::vector<std::string>{"a|", "|"}));
+    EXPECT_EQ(piecesOf("a\r\r\n"), (std::vector<std::string>{"a\r|"}));
+    EXPECT_EQ(piecesOf("\r\r"), (std::vector<std::string>{"\r\r"}));
+    EXPECT_EQ(piecesOf("a\r"), (std::vector<std::string>{"a\r"}));
     EXPECT_EQ(piecesOf(""), std::vector<std::string>{});
 }
 
@@ -42,6 +44,8 @@ TEST(TextPieceReader, CutsLongLinesInto255CharacterPieces)
     const std::string a254(254, 'a');
     EXPECT_EQ(piecesOf(a254 + "\r\nz"), (std::vector<std::string>{a254 + "|", "z"}));
     EXPECT_EQ(piecesOf(a255 + "\r\nz"), (std::vector<std::string>{a255, "+|", "z"}));
+    // A lone CR is a character of the piece like any other.
+    EXPECT_EQ(piecesOf(a254 + "\rb\r\n"), (std::vector<std::string>{a254 + "\r", "+b|"}));
 }
 
 TEST(TextPieceReader, JoinsCrLfAcrossTheBufferBoundary)
@@ -56,6 +60,13 @@ TEST(TextPieceReader, JoinsCrLfAcrossTheBufferBoundary)
     ASSERT_EQ(pieces.size(), 657u);
     EXPECT_EQ(pieces[655], std::string(35, 'x') + "|");
     EXPECT_EQ(pieces[656], "last");
+
+    // A lone CR at the end of the buffer stays a character of its line.
+    text.resize(64 * 1024 - 1);
+    text += "\rlast\r\n";
+    const std::vector<std::string> lone = piecesOf(text);
+    ASSERT_EQ(lone.size(), 656u);
+    EXPECT_EQ(lone[655], std::string(35, 'x') + "\rlast|");
 }
 
 TEST(TextPieceReader, TellsTextFromBinary)
