@@ -1,5 +1,7 @@
 #include "expiryupdater/logic/UpdateLog.h"
 
+#include "platform/runtime/Files.h"
+
 #include <cstdio>
 
 namespace expiryupdater {
@@ -45,19 +47,14 @@ bool UpdateLog::isOurs(const std::string& path)
     return std::string_view(start, length) == kHeaderStart;
 }
 
-UpdateLog::UpdateLog(const std::string& path, const std::string& header)
-    : m_file(std::fopen(path.c_str(), "wb"))
+UpdateLog::UpdateLog(const std::string& header)
 {
-    if (!m_file)
-        return;
-    m_sink = std::make_unique<TextSink>(m_file);
-    m_sink->write(header);
+    m_sink.write(header);
 }
 
-UpdateLog::~UpdateLog()
+bool UpdateLog::commit(const std::string& path) const
 {
-    if (m_file)
-        std::fclose(m_file);
+    return static_cast<bool>(platform::writeFileAtomic(path, m_text));
 }
 
 } // namespace expiryupdater

@@ -3,16 +3,15 @@
 
 #include "expiryupdater/logic/TextSink.h"
 
-#include <cstdio>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace expiryupdater {
 
-// One run's log, open for the whole run. It knows its own files by their first line, so a
-// user's own "Log.txt" is never taken for one.
+// One run's log. It is gathered while the run goes and written only once the run's copies are
+// all made, so a run that is refused or fails halfway leaves no log of changes it never made.
+// It knows its own files by their first line, so a user's own "Log.txt" is never taken for one.
 class UpdateLog {
 public:
     static constexpr const char* kFileName = "Log.txt";
@@ -25,19 +24,19 @@ public:
     // True when `path` is a log this program wrote.
     static bool isOurs(const std::string& path);
 
-    // Creates the log at `path` and writes its header; check isOpen().
-    UpdateLog(const std::string& path, const std::string& header);
-    ~UpdateLog();
+    explicit UpdateLog(const std::string& header);
     UpdateLog(const UpdateLog&) = delete;
     UpdateLog& operator=(const UpdateLog&) = delete;
 
-    bool isOpen() const { return m_file != nullptr; }
-    // Where the engine writes; null when the log could not be created.
-    TextSink* sink() { return m_sink.get(); }
+    // Where the engine writes.
+    TextSink* sink() { return &m_sink; }
+    // Puts the log at `path` in one step, in place of an older one; false when it cannot be
+    // written, and then an older log is left as it was.
+    bool commit(const std::string& path) const;
 
 private:
-    std::FILE* m_file = nullptr;
-    std::unique_ptr<TextSink> m_sink;
+    std::string m_text;
+    TextSink m_sink{m_text};
 };
 
 } // namespace expiryupdater

@@ -1,6 +1,7 @@
 #include "expiryupdater/logic/UpdaterSession.h"
 
 #include "expiryupdater/logic/DirectoryListing.h"
+#include "expiryupdater/logic/SourceStamp.h"
 #include "expiryupdater/logic/UpdateLog.h"
 #include "expiryupdater/logic/UpdaterSettings.h"
 #include "expiryupdater/logic/WorkFolder.h"
@@ -11,6 +12,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace expiryupdater {
@@ -162,15 +164,11 @@ void UpdaterSession::OnViewLog()
     m_services.launcher.openInTextEditor(m_members.LogFile);
 }
 
-bool UpdaterSession::prepareLog(const std::string& path)
+bool UpdaterSession::mayKeepLog(const std::string& path)
 {
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error)))
+    if (!fs::exists(fs::symlink_status(path, error)) || UpdateLog::isOurs(path))
         return true;
-    if (UpdateLog::isOurs(path)) {
-        fs::remove(path, error);
-        return true;
-    }
     // A "Log.txt" of the user's own is left alone; with logging off it does not matter.
     if (!m_members.DoLog)
         return true;
@@ -194,24 +192,25 @@ void UpdaterSession::OnUpdateFiles()
 
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     const std::string logFile = m.CurrentDir + UpdateLog::kFileName;
-    if (!prepareLog(logFile)) {
+    if (!mayKeepLog(logFile)) {
         m_services.cursor.setCursor(platform::CursorShape::Normal);
         return;
     }
-    m.LogFile = logFile;
     platform::DialogService& dialogs = m_services.dialogs;
     m_run = std::make_unique<Run>(MarkerEngine({m.NewDays, m.NewLines},
         [&dialogs](const std::string& text) { dialogs.warn(kCaption, text); }));
     if (m.DoLog) {
         m_run->log = std::make_unique<UpdateLog>(
-            m.LogFile, UpdateLog::header(localTime(m_services.now()), m.CurrentDir, m.IncludeSub));
+            UpdateLog::header(localTime(m_services.now()), m.CurrentDir, m.IncludeSub));
     }
+    m_copiesMade.clear();
 
     const std::string start = m.CurrentDir;
     const bool succeeded = ProcessDirectory(start);
-    m_run->log.reset();
     std::unique_ptr<Run> run = std::move(m_run);
     if (!succeeded) {
+        // Nothing of the run stays: no copies waiting, and the log of an earlier run as it was.
+        m_copiesMade.clear();
         for (const std::string& dir : run->workFolderDirs)
             WorkFolder(dir).discard();
         m.CurrentDir = start;
@@ -222,8 +221,7 @@ void UpdaterSession::OnUpdateFiles()
         return;
     }
 
-    if (m.DoLog)
-        m.viewLogEnabled = true;
+    finishLog(logFile, run->log.get());
     m.replaceEnabled = true;
     m.ReplaceDir = start;
     m.ReplaceSub = m.IncludeSub ? 1 : 0;
@@ -236,6 +234,22 @@ void UpdaterSession::OnUpdateFiles()
     dialogs.inform(kCaption, summary);
     if (m.AutoRep)
         OnReplace();
+}
+
+void UpdaterSession::finishLog(const std::string& path, const UpdateLog* log)
+{
+    if (log && log->commit(path)) {
+        m_members.LogFile = path;
+        m_members.viewLogEnabled = true;
+        return;
+    }
+    // Without a new log an older one there would pass for this run's.
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(path, error)) && UpdateLog::isOurs(path))
+        fs::remove(path, error);
+    // View Log goes on showing the log of an earlier run, as long as there is one.
+    if (m_members.viewLogEnabled && !fs::exists(fs::symlink_status(m_members.LogFile, error)))
+        m_members.viewLogEnabled = false;
 }
 
 bool UpdaterSession::failRun(std::string text)
@@ -292,7 +306,11 @@ bool UpdaterSession::processFiles(const std::string& dir, const std::string& wor
         m_members.StatusText = "Processing file " + std::to_string(i + 1) + " of " + count + "...";
         m_members.progressPosition = static_cast<int>(i);
         showMembers();
+        // Taken before the page is read, so an edit saved while it is read counts as a change.
+        const std::optional<SourceStamp> stamp = SourceStamp::of(dir + files[i]);
         const FileOutcome outcome = m_run->engine.ProcessFile(dir, workDir, files[i], log, m_services.now());
+        if (outcome.status == FileStatus::Rewritten && stamp)
+            m_copiesMade.insert_or_assign(dir + files[i], *stamp);
         // A file left as it is must not get a copy that an earlier run left in the work folder.
         if (outcome.status != FileStatus::Rewritten && outcome.status != FileStatus::TargetFailed)
             WorkFolder(dir).discardCopy(files[i]);
@@ -323,6 +341,7 @@ void UpdaterSession::OnReplace()
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     m_replaceFailures.clear();
     ReplaceFiles(m_members.ReplaceDir);
+    m_copiesMade.clear();
     m_members.CurrentDir = m_members.ReplaceDir;
     FillFileLists();
     m_members.replaceEnabled = false;
@@ -362,8 +381,9 @@ void UpdaterSession::replaceInFolder(const std::string& dir)
         if (name == "." || name == "..")
             continue;
         std::string reason;
-        if (!putInPlace(work.path() + name, dir + name, reason)) {
-            m_replaceFailures.push_back(dir + name + ": " + reason);
+        if (!mayPutInPlace(dir + name, reason) || !putInPlace(work.path() + name, dir + name, reason)) {
+            if (!reason.empty())
+                m_replaceFailures.push_back(dir + name + ": " + reason);
             work.discardCopy(name);
         }
     }
@@ -372,6 +392,21 @@ void UpdaterSession::replaceInFolder(const std::string& dir)
     m_members.StatusText.clear();
     m_members.progressPosition = 0;
     showMembers();
+}
+
+bool UpdaterSession::mayPutInPlace(const std::string& page, std::string& reason) const
+{
+    // A copy this run did not make (one left over from an earlier session) is only dropped:
+    // nobody can tell what became of its page since.
+    const auto made = m_copiesMade.find(page);
+    if (made == m_copiesMade.end())
+        return false;
+    const std::optional<SourceStamp> now = SourceStamp::of(page);
+    if (!now)
+        reason = "it was removed after it was rewritten";
+    else if (*now != made->second)
+        reason = "it was changed after it was rewritten, so your changes are kept";
+    return reason.empty();
 }
 
 void UpdaterSession::reportProblems(const std::string& heading, const std::vector<std::string>& problems)

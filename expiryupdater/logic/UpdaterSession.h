@@ -3,10 +3,12 @@
 
 #include "expiryupdater/logic/MarkerDate.h"
 #include "expiryupdater/logic/MarkerEngine.h"
+#include "expiryupdater/logic/SourceStamp.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -101,8 +103,14 @@ private:
     void ReplaceFiles(const std::string& dir);
 
     void showMembers();
-    // Clears the way for the log at `path`; false, with the reason shown, when the run must not start.
-    bool prepareLog(const std::string& path);
+    // False, with the reason shown, when a file of the user's own stands where the log goes.
+    bool mayKeepLog(const std::string& path);
+    // Puts the finished run's log at `path` for View Log, or, without one, takes an older log of
+    // ours there away.
+    void finishLog(const std::string& path, const UpdateLog* log);
+    // True when `page` is as it was when this run rewrote it; otherwise `reason` says why not,
+    // or stays empty for a copy this run did not make.
+    bool mayPutInPlace(const std::string& page, std::string& reason) const;
     bool processFiles(const std::string& dir, const std::string& workDir);
     bool failRun(std::string text);
     void reportProblems(const std::string& heading, const std::vector<std::string>& problems);
@@ -114,6 +122,8 @@ private:
     std::string m_storedLastDir;
     std::unique_ptr<Run> m_run;
     std::vector<std::string> m_replaceFailures;
+    // The pages this run rewrote, as they were when their copies were made.
+    std::unordered_map<std::string, SourceStamp> m_copiesMade;
 };
 
 } // namespace expiryupdater

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -381,6 +382,87 @@ TEST(UpdaterSession, FailedCopyEndsTheRunAndCleansUp)
     EXPECT_EQ(h.tree.read("site/sub/b.htm"), "b\n");
     EXPECT_FALSE(session.members().replaceEnabled);
     EXPECT_EQ(session.members().CurrentDir, h.site);
+}
+
+TEST(UpdaterSession, PagesEditedBetweenGoAndReplaceKeepTheEdits)
+{
+    namespace fs = std::filesystem;
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    const std::string marked = "<!--ZNEW 1/1/96\nx\nkept\n";
+    for (const char* name : {"site/a.htm", "site/b.htm", "site/c.htm", "site/d.htm"})
+        h.tree.write(name, marked);
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    // Saved again with more text; saved with the same length; deleted; left alone.
+    h.tree.write("site/a.htm", marked + "more\n");
+    h.tree.write("site/b.htm", "<!--ZNEW 1/1/96\ny\nkept\n");
+    fs::last_write_time(h.site + "b.htm", fs::last_write_time(h.site + "b.htm") + std::chrono::seconds(2));
+    fs::remove(h.site + "c.htm");
+    session.OnReplace();
+    EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(h.dialogs.lastMessage().text,
+              "These files could not be replaced and were left as they are:\n\n"
+                  + h.site + "a.htm: it was changed after it was rewritten, so your changes are kept\n"
+                  + h.site + "b.htm: it was changed after it was rewritten, so your changes are kept\n"
+                  + h.site + "c.htm: it was removed after it was rewritten\n");
+    EXPECT_EQ(h.tree.read("site/a.htm"), marked + "more\n");
+    EXPECT_EQ(h.tree.read("site/b.htm"), "<!--ZNEW 1/1/96\ny\nkept\n");
+    EXPECT_EQ(h.tree.read("site/d.htm"), "kept\r\n");
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/b.htm", "site/d.htm"}));
+}
+
+TEST(UpdaterSession, CopyLeftByAnEarlierSessionIsNeverPutInPlace)
+{
+    Harness h([](platform::RegistryStore& r) {
+        r.writeInt(kKey, "DoLog", 0);
+        r.writeInt(kKey, "AutoRep", 1);
+    });
+    h.tree.write("site/a.htm", "a\n");
+    h.tree.write("site/" + kWork + WorkFolder::kTagName, "left by an earlier run");
+    h.tree.write("site/" + kWork + "gone.htm", "copy of a page deleted since");
+    h.tree.write("site/" + kWork + "B.HTM", "copy of a page this run does not list");
+    h.tree.write("site/B.HTM", "the user's page");
+    h.dialogs.answerMessage(Answer::Yes);
+    h.start().OnUpdateFiles();
+    EXPECT_EQ(h.dialogs.lastMessage().text, "Files replaced!");
+    EXPECT_EQ(h.tree.read("site/B.HTM"), "the user's page");
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/B.HTM", "site/a.htm"}));
+}
+
+TEST(UpdaterSession, RunThatDoesNotFinishWritesNoLog)
+{
+    const std::string earlierLog = "Zemba Plus log file for May 01, 1996 09:00 AM\r\n/site/\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(TempTree&)> obstacle;
+    };
+    const Case cases[] = {
+        {"refused: a work folder the program did not make",
+         [](TempTree& tree) { tree.write("site/sub/" + kWork + "b.htm", "the user's own"); }},
+        {"failed: a copy that cannot be written",
+         [](TempTree& tree) {
+             tree.write("site/sub/" + kWork + WorkFolder::kTagName, "left by an earlier run");
+             tree.makeFolder("site/sub/" + kWork + "b.htm");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\n");
+        h.tree.write("site/sub/b.htm", "b\n");
+        h.tree.write("site/Log.txt", earlierLog);
+        c.obstacle(h.tree);
+        UpdaterSession& session = h.start();
+        h.dialogs.answerMessage(Answer::Yes);
+        session.OnUpdateFiles();
+        ASSERT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Error);
+        EXPECT_TRUE(h.dialogs.lastMessage().text.ends_with("\n\nNo file has been changed."));
+        EXPECT_EQ(h.tree.read("site/Log.txt"), earlierLog);
+        EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZNEW 1/1/96\nx\n");
+        EXPECT_FALSE(h.tree.exists("site/" + kWork));
+        EXPECT_FALSE(session.members().viewLogEnabled);
+    }
 }
 
 TEST(UpdaterSession, ReadsAndWritesItsSettings)
