@@ -3,6 +3,7 @@
 #include "expiryupdater/logic/UpdaterSession.h"
 #include "expiryupdater/windows/CUpdaterApp.h"
 #include "platform/profile/RegistryStore.h"
+#include "platform/ui/QtAccessibleButtons.h"
 #include "platform/ui/QtCursorService.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/QtLauncher.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     QApplication::setApplicationName(QStringLiteral("Zemba Plus"));
 
     platform::QtDialogService dialogs;

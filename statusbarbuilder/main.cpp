@@ -10,6 +10,7 @@
 
 #include "platform/dde/DdeClient.h"
 #include "platform/ui/ProgramFolder.h"
+#include "platform/ui/QtAccessibleButtons.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/QtEventPump.h"
@@ -23,6 +24,7 @@ using namespace statusbarbuilder;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     QApplication::setApplicationName(QStringLiteral("Tickerly"));
 
     platform::QtDialogService dialogs;

@@ -6,6 +6,7 @@
 #include "tablebuilder/windows/TTableFindDlg.h"
 
 #include "platform/ui/ProgramFolder.h"
+#include "platform/ui/QtAccessibleButtons.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/QtLauncher.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     QApplication::setApplicationName("Cellforge");
 
     platform::QtDialogService dialogs;

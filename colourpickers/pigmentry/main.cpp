@@ -3,6 +3,7 @@
 #include "colourpickers/pigmentry/windows/Colors.h"
 #include "colourpickers/pigmentry/windows/QtForms.h"
 #include "platform/ui/ProgramFolder.h"
+#include "platform/ui/QtAccessibleButtons.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/QtLauncher.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     application.setApplicationName("Pigmentry");
 
     platform::QtDialogService dialogs;

@@ -6,6 +6,7 @@
 #include "colourpickers/tintsmith/windows/frmMain.h"
 
 #include "platform/ui/ProgramFolder.h"
+#include "platform/ui/QtAccessibleButtons.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/QtEventPump.h"
@@ -30,6 +31,7 @@ std::string commandLine(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     QApplication::setApplicationName(QStringLiteral("tintsmith"));
 
     platform::QtDialogService dialogs;

@@ -7,6 +7,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -178,6 +179,32 @@ TEST(Colors, ClicksOnThePreviewSelectTheElement)
     f.find<QRadioButton>("Option10")->click();
     EXPECT_EQ(f.bar(0), 255);
     EXPECT_EQ(f.bar(2), 0);
+}
+
+TEST(Colors, ElementOptionsPressedThroughAccessibilitySelectTheElement)
+{
+    WindowFixture f;
+    f.start();
+    struct Case {
+        const char* option;
+        int red, green, blue;
+    };
+    const Case cases[] = {
+        {"Option10", 255, 0, 0}, {"Option11", 0, 0, 255}, {"Option12", 0, 128, 0},
+        {"Option13", 0, 0, 0}, {"Option14", 255, 255, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.find<QRadioButton>(c.option));
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        f.time.advance(200);
+        EXPECT_TRUE(f.find<QRadioButton>(c.option)->isChecked());
+        EXPECT_EQ(f.bar(0), c.red);
+        EXPECT_EQ(f.bar(1), c.green);
+        EXPECT_EQ(f.bar(2), c.blue);
+    }
 }
 
 TEST(Colors, ArrowsAndPickMoveTheBars)
