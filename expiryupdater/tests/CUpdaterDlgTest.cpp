@@ -11,12 +11,14 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,16 @@ public:
         const auto found = list->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         emit list->itemDoubleClicked(found.front());
+    }
+
+    // Makes the entry the list's current one and presses the key on the list.
+    void pressOn(const char* listName, const QString& text, Qt::Key key)
+    {
+        auto* list = child<QListWidget>(listName);
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->setCurrentItem(found.front());
+        QTest::keyClick(list, key);
     }
 
     TempTree tree;
@@ -184,6 +196,80 @@ TEST(CUpdaterDlg, BrowsesWithTheListsAndStoresTheFolder)
 
     h.child<QCheckBox>("IncludeSub")->click();
     EXPECT_EQ(h.registry.readInt(kKey, "IncludeSub"), 0);
+}
+
+std::string accessibleText(QWidget* widget, QAccessible::Text kind = QAccessible::Name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind).toStdString() : "<none>";
+}
+
+void pressThroughAccessibility(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TEST(CUpdaterDlg, ScreenReadersHearTheFolderAndTheStatus)
+{
+    DialogHarness h;
+    h.tree.write("site/a.htm", "<!--ZEMBA 13/1/96\r\nx\r\n");
+    h.tree.makeFolder("site/web");
+    h.open();
+    EXPECT_EQ(accessibleText(h.child<QLabel>("CurrentDir")), h.site);
+    EXPECT_EQ(accessibleText(h.child<QLabel>("CurrentDir"), QAccessible::Description), "Current directory");
+    h.doubleClick("SubDirList", "[web]");
+    EXPECT_EQ(accessibleText(h.child<QLabel>("CurrentDir")), h.site + "web/");
+    h.doubleClick("DirList", "[..]");
+
+    // The bad date is reported in the middle of the pass, while the status line shows progress.
+    std::string heardDuringPass;
+    h.dialogs.setMessageHandler([&](const platform::MessageRequest& request) {
+        if (request.text.starts_with("Invalid date"))
+            heardDuringPass = accessibleText(h.child<QLabel>("StatusText"));
+        return Answer::Yes;
+    });
+    h.child<QPushButton>("GoButton")->click();
+    EXPECT_EQ(heardDuringPass, "Processing file 1 of 1...");
+}
+
+TEST(CUpdaterDlg, ReturnInAFolderListEntersTheChosenFolder)
+{
+    DialogHarness h;
+    h.tree.makeFolder("site/web/deep");
+    h.open();
+    h.pressOn("DirList", "[web]", Qt::Key_Return);
+    EXPECT_EQ(h.dialog->session().members().CurrentDir, h.site + "web/");
+    h.pressOn("SubDirList", "[deep]", Qt::Key_Enter);
+    EXPECT_EQ(h.dialog->session().members().CurrentDir, h.site + "web/deep/");
+    EXPECT_EQ(h.child<QLabel>("CurrentDir")->text().toStdString(), h.site + "web/deep/");
+}
+
+TEST(CUpdaterDlg, CheckBoxesPressedThroughAccessibilityActAsClicked)
+{
+    DialogHarness h;
+    CUpdaterDlg& dialog = h.open();
+    pressThroughAccessibility(h.child<QCheckBox>("IncludeSub"));
+    EXPECT_FALSE(h.child<QCheckBox>("IncludeSub")->isChecked());
+    EXPECT_EQ(h.registry.readInt(kKey, "IncludeSub"), 0);
+    EXPECT_EQ(dialog.session().members().IncludeSub, 0);
+
+    for (const char* box : {"DoLog", "AutoRep"}) {
+        SCOPED_TRACE(box);
+        dialog.setSheetRunner([&](CMyPropertySheet& sheet) {
+            auto* apply = sheet.findChild<QPushButton*>("ApplyButton");
+            EXPECT_FALSE(apply->isEnabled());
+            pressThroughAccessibility(sheet.findChild<QCheckBox*>(box));
+            EXPECT_TRUE(apply->isEnabled());
+            sheet.findChild<QPushButton*>("OkButton")->click();
+            return sheet.result() == QDialog::Accepted;
+        });
+        h.child<QPushButton>("OptionsButton")->click();
+    }
+    EXPECT_EQ(h.registry.readInt(kKey, "DoLog"), 0);
+    EXPECT_EQ(h.registry.readInt(kKey, "AutoRep"), 1);
 }
 
 TEST(CUpdaterDlg, OptionsSheetStoresAllFourValuesOnOk)

@@ -6,6 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 #include "platform/ui/TimeSource.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -92,7 +94,7 @@ void CUpdaterDlg::buildControls()
 {
     m_currentDir = new QLabel(this);
     m_currentDir->setObjectName(QStringLiteral("CurrentDir"));
-    m_currentDir->setAccessibleName(QStringLiteral("Current directory"));
+    platform::makeValueLabel(*m_currentDir, QStringLiteral("Current directory"));
     m_currentDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_dirList = makeList(QStringLiteral("DirList"), QStringLiteral("Directories"), this);
     m_fileList = makeList(QStringLiteral("FileList"), QStringLiteral("HTML files"), this);
@@ -109,7 +111,7 @@ void CUpdaterDlg::buildControls()
     m_done = makeButton(QStringLiteral("Done"), QStringLiteral("DoneButton"), this);
     m_statusText = new QLabel(this);
     m_statusText->setObjectName(QStringLiteral("StatusText"));
-    m_statusText->setAccessibleName(QStringLiteral("Status"));
+    platform::makeValueLabel(*m_statusText, QStringLiteral("Status"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setAccessibleName(QStringLiteral("Progress"));
@@ -157,6 +159,23 @@ void CUpdaterDlg::buildControls()
     connect(m_includeSub, &QCheckBox::clicked, this, &CUpdaterDlg::OnIncludeSub);
     connect(m_dirList, &QListWidget::itemDoubleClicked, this, &CUpdaterDlg::OnDblclkDirList);
     connect(m_subDirList, &QListWidget::itemDoubleClicked, this, &CUpdaterDlg::OnDblclkSubDirList);
+    m_dirList->installEventFilter(this);
+    m_subDirList->installEventFilter(this);
+}
+
+bool CUpdaterDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != m_dirList && watched != m_subDirList))
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QDialog::eventFilter(watched, event);
+    // Return enters the chosen folder as a double click does, and presses no button.
+    if (watched == m_dirList)
+        OnDblclkDirList(m_dirList->currentItem());
+    else
+        OnDblclkSubDirList(m_subDirList->currentItem());
+    return true;
 }
 
 void CUpdaterDlg::refresh()

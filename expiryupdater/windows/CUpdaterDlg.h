@@ -67,6 +67,8 @@ public slots:
 protected:
     // Stands in for the window's system menu, which a Qt window cannot extend.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Return in a folder list enters the chosen folder.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

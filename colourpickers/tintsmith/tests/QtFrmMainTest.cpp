@@ -89,6 +89,21 @@ TEST(frmMain, EveryControlAUserCanReachHasItsOwnName)
     EXPECT_GE(names.size(), 45); // 15 bars, 15 boxes, 5 combos, 5 colour buttons, 3 commands, 2 options
 }
 
+TEST(frmMain, HexFieldsReadOutTheColourTheyShow)
+{
+    TestWindow w;
+    auto* link = w.control<QLabel>("lblLINK1");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "0000FF");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "Link Text (LINK) :");
+    w.control<QTabWidget>("tabChoice")->setCurrentIndex(1);
+    auto* red = w.control<QLineEdit>("txtLINKRed");
+    red->setText("255");
+    w.enterAndLeave(red);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "FF00FF");
+}
+
 TEST(frmMain, ABoxOverTheTopIsCappedWhenItLosesFocus)
 {
     TestWindow w;

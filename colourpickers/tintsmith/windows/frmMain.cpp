@@ -5,6 +5,7 @@
 
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -411,7 +412,7 @@ QWidget* frmMain::buildAttributesFrame(QWidget* parent)
 
         QLabel* hex = new QLabel(frame);
         hex->setObjectName(QString::fromLatin1(names.hexLabel));
-        hex->setAccessibleName(caption->text().trimmed());
+        platform::makeValueLabel(*hex, caption->text().trimmed());
         hex->setAlignment(Qt::AlignCenter);
         hex->setFrameShape(QFrame::Box);
         hex->setAutoFillBackground(true);
