@@ -97,6 +97,22 @@ Answer answerOf(int button, Buttons buttons)
     }
 }
 
+// "Colour Schemes (*.tintsmith)" gives "Colour Schemes": Windows shows a filter's description
+// as it stands, so descriptions often name their patterns, which Qt adds of its own. A
+// parenthesis that names no pattern ("Text (plain)") stays.
+QString withoutPatternList(const QString& description)
+{
+    if (!description.endsWith(QLatin1Char(')')))
+        return description;
+    const qsizetype open = description.lastIndexOf(QStringLiteral(" ("));
+    if (open <= 0)
+        return description;
+    const QString inside = description.mid(open + 2, description.size() - open - 3);
+    if (!inside.contains(QLatin1Char('*')) && !inside.contains(QLatin1Char('?')))
+        return description;
+    return description.left(open);
+}
+
 } // namespace
 
 QtDialogService::QtDialogService(QWidget* parent)
@@ -125,10 +141,15 @@ QStringList QtDialogService::qtFilters(const std::string& windowsFilter)
         QStringList patterns;
         for (const auto& pattern : filter.patterns)
             patterns << (pattern == "*.*" ? QStringLiteral("*") : toQString(pattern));
-        filters << toQString(filter.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
-                + QStringLiteral(")");
+        filters << withoutPatternList(toQString(filter.description)) + QStringLiteral(" (")
+                + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
     }
     return filters;
+}
+
+QColorDialog::ColorDialogOptions QtDialogService::colourDialogOptions()
+{
+    return QColorDialog::DontUseNativeDialog;
 }
 
 std::optional<FileDialogResult> QtDialogService::runFileDialog(const FileDialogRequest& request, bool saving)
@@ -178,7 +199,7 @@ std::optional<std::uint32_t> QtDialogService::chooseColour(const ColourRequest& 
         QColorDialog::setCustomColor(i, QColor(redOf(value), greenOf(value), blueOf(value)));
     }
     const QColor initial(redOf(request.initial), greenOf(request.initial), blueOf(request.initial));
-    const QColor chosen = QColorDialog::getColor(initial, m_parent);
+    const QColor chosen = QColorDialog::getColor(initial, m_parent, QString(), colourDialogOptions());
     if (!chosen.isValid())
         return std::nullopt;
     return rgb(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),

@@ -3,6 +3,7 @@
 
 #include "platform/ui/DialogService.h"
 
+#include <QColorDialog>
 #include <QPointer>
 
 class QWidget;
@@ -21,8 +22,13 @@ public:
     std::optional<std::string> input(const InputRequest& request) override;
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
 
-    // "HTML (*.htm)|*.htm" -> "HTML (*.htm) (*.htm)", one Qt filter per Windows filter.
+    // One Qt filter per Windows filter, each pattern shown once: "HTML File|*.htm;*.html" ->
+    // "HTML File (*.htm *.html)", and "HTML (*.htm)|*.htm" -> "HTML (*.htm)", as Qt reads the
+    // patterns from the last parentheses.
     static QStringList qtFilters(const std::string& windowsFilter);
+    // The colour dialog is always Qt's own, whose choices are red, green and blue only: an HTML
+    // colour has no alpha channel.
+    static QColorDialog::ColorDialogOptions colourDialogOptions();
 
 private:
     std::optional<FileDialogResult> runFileDialog(const FileDialogRequest& request, bool saving);

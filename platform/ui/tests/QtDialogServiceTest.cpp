@@ -11,10 +11,34 @@
 
 namespace {
 
-TEST(QtDialogService, TurnsWindowsFiltersIntoQtFilters)
+TEST(QtDialogService, TurnsWindowsFiltersIntoQtFiltersShowingEachPatternOnce)
 {
-    EXPECT_EQ(platform::QtDialogService::qtFilters("HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*"),
-              (QStringList {"HTML (*.htm) (*.htm *.html)", "All files (*.*) (*)"}));
+    struct FilterCase {
+        const char* name;
+        std::string windows;
+        QStringList qt;
+    };
+    const FilterCase cases[] = {
+        {"description without patterns", "HTML File|*.htm;*.html|All Files|*.*",
+         {"HTML File (*.htm *.html)", "All Files (*)"}},
+        {"description naming its pattern", "Colour Schemes (*.tintsmith)|*.tintsmith",
+         {"Colour Schemes (*.tintsmith)"}},
+        {"description naming fewer patterns than it has",
+         "HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*", {"HTML (*.htm *.html)", "All files (*)"}},
+        {"a parenthesis that is no pattern list", "Text (plain)|*.txt", {"Text (plain) (*.txt)"}},
+        {"no filter", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::QtDialogService::qtFilters(c.windows), c.qt);
+    }
+}
+
+TEST(QtDialogService, TheColourDialogHasNoAlphaChannel)
+{
+    const auto options = platform::QtDialogService::colourDialogOptions();
+    EXPECT_FALSE(options.testFlag(QColorDialog::ShowAlphaChannel));
+    EXPECT_TRUE(options.testFlag(QColorDialog::DontUseNativeDialog));
 }
 
 TEST(QtCursorService, TheCursorIsAValueNotAStack)
