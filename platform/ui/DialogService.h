@@ -61,7 +61,18 @@ struct FolderRequest {
     std::string initialFolder;
 };
 
-// Every modal question a program asks goes through this, so tests can answer it.
+// Where printing goes, as the print set-up dialog leaves it.
+struct PrintSetup {
+    // Empty: the system's default printer.
+    std::string printerName;
+    // A PDF file to print into instead of a printer, when not empty.
+    std::string outputFile;
+    // The PDF file printing goes to when the system has no printer at all.
+    std::string fallbackFile;
+};
+
+// Every modal question a program asks goes through this, so tests can answer it. Texts are shown
+// as plain text: a page title or a server's reply in a box never turns into markup.
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -73,6 +84,8 @@ public:
     virtual std::optional<std::uint32_t> chooseColour(const ColourRequest& request) = 0;
     virtual std::optional<std::string> input(const InputRequest& request) = 0;
     virtual std::optional<std::string> chooseFolder(const FolderRequest& request) = 0;
+    // The printer set-up dialog; false when the user cancels, and `setup` is then unchanged.
+    virtual bool printSetup(PrintSetup& setup) = 0;
 
     // Shorthands for the common boxes.
     void inform(const std::string& caption, const std::string& text);

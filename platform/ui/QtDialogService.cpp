@@ -1,5 +1,6 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/ui/QtPrinter.h"
 #include "platform/ui/QtText.h"
 
 #include <QColorDialog>
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWidget>
 
 namespace platform {
@@ -125,13 +128,21 @@ void QtDialogService::setParent(QWidget* parent)
     m_parent = parent;
 }
 
+std::unique_ptr<QMessageBox> QtDialogService::messageBox(const MessageRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(iconOf(request.kind), toQString(request.caption),
+                                             toQString(request.text), buttonsOf(request.buttons), parent);
+    // The texts carry locations, page titles and server replies: never read them as markup.
+    box->setTextFormat(Qt::PlainText);
+    if (request.defaultAnswer)
+        box->setDefaultButton(buttonOf(*request.defaultAnswer));
+    return box;
+}
+
 Answer QtDialogService::message(const MessageRequest& request)
 {
-    QMessageBox box(iconOf(request.kind), toQString(request.caption), toQString(request.text),
-                    buttonsOf(request.buttons), m_parent);
-    if (request.defaultAnswer)
-        box.setDefaultButton(buttonOf(*request.defaultAnswer));
-    return answerOf(box.exec(), request.buttons);
+    const auto box = messageBox(request, m_parent);
+    return answerOf(box->exec(), request.buttons);
 }
 
 QStringList QtDialogService::qtFilters(const std::string& windowsFilter)
@@ -223,6 +234,19 @@ std::optional<std::string> QtDialogService::chooseFolder(const FolderRequest& re
     if (folder.isEmpty())
         return std::nullopt;
     return fromQString(folder);
+}
+
+bool QtDialogService::printSetup(PrintSetup& setup)
+{
+    QPrinter printer;
+    configurePrinter(printer, setup);
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setup = printSetupOf(printer, setup);
+    return true;
 }
 
 } // namespace platform

@@ -6,6 +6,9 @@
 #include <QColorDialog>
 #include <QPointer>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -21,6 +24,10 @@ public:
     std::optional<std::uint32_t> chooseColour(const ColourRequest& request) override;
     std::optional<std::string> input(const InputRequest& request) override;
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
+    bool printSetup(PrintSetup& setup) override;
+
+    // The box message() shows, before it is shown.
+    static std::unique_ptr<QMessageBox> messageBox(const MessageRequest& request, QWidget* parent);
 
     // One Qt filter per Windows filter, each pattern shown once: "HTML File|*.htm;*.html" ->
     // "HTML File (*.htm *.html)", and "HTML (*.htm)|*.htm" -> "HTML (*.htm)", as Qt reads the

@@ -71,7 +71,8 @@ int ScriptedDialogs::unscriptedCount() const
 
 bool ScriptedDialogs::allAnswersUsed() const
 {
-    return m_messages.empty() && m_files.empty() && m_colours.empty() && m_inputs.empty() && m_folders.empty();
+    return m_messages.empty() && m_files.empty() && m_colours.empty() && m_inputs.empty() && m_folders.empty()
+        && m_printSetups.empty();
 }
 
 Answer ScriptedDialogs::message(const MessageRequest& request)
@@ -143,6 +144,20 @@ std::optional<std::string> ScriptedDialogs::chooseFolder(const FolderRequest& re
     record.scripted = takeFront(m_folders, answer);
     m_records.push_back(record);
     return answer;
+}
+
+bool ScriptedDialogs::printSetup(PrintSetup& setup)
+{
+    DialogRecord record;
+    record.kind = DialogRecord::Kind::PrintSetup;
+    record.printSetup = setup;
+    std::optional<PrintSetup> answer;
+    record.scripted = takeFront(m_printSetups, answer);
+    m_records.push_back(record);
+    if (!answer)
+        return false;
+    setup = *answer;
+    return true;
 }
 
 } // namespace platform

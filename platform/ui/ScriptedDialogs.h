@@ -11,20 +11,22 @@
 namespace platform {
 
 struct DialogRecord {
-    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder };
+    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder, PrintSetup };
     Kind kind = Kind::Message;
     MessageRequest message;
     FileDialogRequest file;
     ColourRequest colour;
     InputRequest input;
     FolderRequest folder;
+    PrintSetup printSetup;
     // False when the script had no answer for it and the default was given.
     bool scripted = true;
 };
 
 // Answers are queued per kind of dialog and used in order. A request the script has no answer
 // for is recorded as unscripted and answered as a user closing the box would: Cancel where
-// there is one, otherwise No, otherwise OK; file, colour, input and folder dialogs are cancelled.
+// there is one, otherwise No, otherwise OK; file, colour, input, folder and print set-up dialogs
+// are cancelled.
 class ScriptedDialogs : public DialogService {
 public:
     void answerMessage(Answer answer) { m_messages.push_back(answer); }
@@ -33,6 +35,8 @@ public:
     void answerColour(std::optional<std::uint32_t> colour) { m_colours.push_back(colour); }
     void answerInput(std::optional<std::string> text) { m_inputs.push_back(std::move(text)); }
     void answerFolder(std::optional<std::string> folder) { m_folders.push_back(std::move(folder)); }
+    // Nothing means the user cancels the print set-up.
+    void answerPrintSetup(std::optional<PrintSetup> setup) { m_printSetups.push_back(std::move(setup)); }
 
     // Called for every message box instead of the queue, when set.
     void setMessageHandler(std::function<Answer(const MessageRequest&)> handler) { m_handler = std::move(handler); }
@@ -51,6 +55,7 @@ public:
     std::optional<std::uint32_t> chooseColour(const ColourRequest& request) override;
     std::optional<std::string> input(const InputRequest& request) override;
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
+    bool printSetup(PrintSetup& setup) override;
 
 private:
     std::optional<FileDialogResult> fileAnswer(DialogRecord record);
@@ -60,6 +65,7 @@ private:
     std::deque<std::optional<std::uint32_t>> m_colours;
     std::deque<std::optional<std::string>> m_inputs;
     std::deque<std::optional<std::string>> m_folders;
+    std::deque<std::optional<PrintSetup>> m_printSetups;
     std::function<Answer(const MessageRequest&)> m_handler;
     std::vector<DialogRecord> m_records;
 };

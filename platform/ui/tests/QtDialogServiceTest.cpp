@@ -1,11 +1,13 @@
 #include "platform/ui/QtDialogService.h"
 
 #include "platform/ui/QtCursorService.h"
+#include "platform/ui/QtDateTimeTexts.h"
 #include "platform/ui/QtEventPump.h"
 #include "platform/ui/QtTimeSource.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,26 @@ TEST(QtDialogService, TheColourDialogHasNoAlphaChannel)
     const auto options = platform::QtDialogService::colourDialogOptions();
     EXPECT_FALSE(options.testFlag(QColorDialog::ShowAlphaChannel));
     EXPECT_TRUE(options.testFlag(QColorDialog::DontUseNativeDialog));
+}
+
+TEST(QtDialogService, ShowsMessageTextsAsPlainText)
+{
+    platform::MessageRequest request;
+    request.kind = platform::MessageKind::Error;
+    request.caption = "Sitepatrol";
+    request.text = "<B>Title</B> & <A HREF=\"x\">link</A>";
+    const auto box = platform::QtDialogService::messageBox(request, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "<B>Title</B> & <A HREF=\"x\">link</A>");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+}
+
+TEST(QtDateTimeTexts, TheLongTimeLeavesOutTheZone)
+{
+    EXPECT_EQ(platform::QtDateTimeTexts::withoutZone("h:mm:ss AP t"), "h:mm:ss AP");
+    EXPECT_EQ(platform::QtDateTimeTexts::withoutZone("HH:mm:ss tttt"), "HH:mm:ss");
+    EXPECT_EQ(platform::QtDateTimeTexts::withoutZone("t HH:mm:ss"), "HH:mm:ss");
+    EXPECT_EQ(platform::QtDateTimeTexts::withoutZone("HH 'ti' mm"), "HH 'ti' mm");
 }
 
 TEST(QtCursorService, TheCursorIsAValueNotAStack)

@@ -1,0 +1,74 @@
+#include "platform/htmlview/HtmlForms.h"
+
+#include "platform/runtime/Strings.h"
+
+namespace platform {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool isNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// The value of attribute `name` (upper case) inside one tag; `upperTag` is the tag upper-cased,
+// `tag` as written.
+std::string attributeValue(std::string_view tag, std::string_view upperTag, std::string_view name)
+{
+    std::size_t at = 0;
+    while ((at = upperTag.find(name, at)) != std::string_view::npos) {
+        const bool startsName = at > 0 && !isNameCharacter(upperTag[at - 1]);
+        std::size_t next = at + name.size();
+        at = next;
+        if (!startsName)
+            continue;
+        while (next < tag.size() && isBlank(tag[next]))
+            ++next;
+        if (next >= tag.size() || tag[next] != '=')
+            continue;
+        ++next;
+        while (next < tag.size() && isBlank(tag[next]))
+            ++next;
+        if (next < tag.size() && (tag[next] == '"' || tag[next] == '\'')) {
+            const char quote = tag[next];
+            const auto close = tag.find(quote, next + 1);
+            return std::string(tag.substr(next + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                                    : close - next - 1));
+        }
+        std::size_t end = next;
+        while (end < tag.size() && !isBlank(tag[end]) && tag[end] != '>')
+            ++end;
+        return std::string(tag.substr(next, end - next));
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<HtmlForm> findForms(std::string_view html)
+{
+    const std::string upper = upperCase(html);
+    std::vector<HtmlForm> forms;
+    std::size_t at = 0;
+    while ((at = upper.find("<FORM", at)) != std::string::npos) {
+        const std::size_t after = at + 5;
+        if (after < upper.size() && isNameCharacter(upper[after])) {
+            at = after;
+            continue;
+        }
+        const std::size_t close = upper.find('>', after);
+        const std::size_t end = close == std::string::npos ? upper.size() : close;
+        const std::string_view tag = html.substr(at, end - at);
+        const std::string_view upperTag = std::string_view(upper).substr(at, end - at);
+        forms.push_back({attributeValue(tag, upperTag, "METHOD"), attributeValue(tag, upperTag, "ACTION")});
+        at = end;
+    }
+    return forms;
+}
+
+} // namespace platform

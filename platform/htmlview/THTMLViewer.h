@@ -1,0 +1,89 @@
+#pragma once
+// Stands in for the HTML viewer component: shows an HTML document given as lines, over
+// QTextBrowser. It loads nothing by itself (no pictures, style sheets, files or network), follows
+// only "#" anchors inside the document, and does not draw forms: a program submits a form of
+// the document through submitForm().
+
+#include "platform/htmlview/HtmlForms.h"
+#include "platform/ui/DialogService.h"
+
+#include <QTextBrowser>
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FindCase { Ignore, Match };
+
+class THTMLViewer : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    // Large enough for a result page of thousands of links, small enough to lay out at once.
+    static constexpr std::size_t kDefaultDocumentLimit = 4 * 1024 * 1024;
+
+    explicit THTMLViewer(QWidget* parent = nullptr);
+
+    // The largest document loadStrings accepts, in bytes with a line end after every line.
+    void setDocumentLimit(std::size_t bytes) { m_documentLimit = bytes; }
+    std::size_t documentLimit() const { return m_documentLimit; }
+
+    // Shows the lines, each followed by a line end, as one document. A document above the
+    // limit raises EHTMLError and leaves the view empty.
+    void loadStrings(const std::vector<std::string>& lines);
+    void clearDocument();
+
+    // The vertical scroll position in pixels; setting it also moves the find position there.
+    int position() const;
+    void setPosition(int pixels);
+
+    // Finds the text from the find position on and selects it; false when it is not there.
+    bool findText(const std::string& text, FindCase findCase = FindCase::Ignore);
+
+    // Prints pages `fromPage` to `toPage` (1-based; a range past the end stops at the last page).
+    // False when printing could not begin.
+    bool printPages(int fromPage, int toPage, const PrintSetup& setup);
+
+    // The proportional and the preformatted font, and the size in points.
+    void setDefaultFonts(const QString& proportional, const QString& preformatted, int pointSize);
+
+    const std::vector<HtmlForm>& forms() const { return m_forms; }
+    // Raises OnFormSubmit for the index-th form of the document; an index out of range does nothing.
+    void submitForm(std::size_t index);
+
+    // What moving onto a link and clicking it do, by the mouse, the keyboard or a test.
+    void coverHotSpot(const QString& source);
+    void clickHotSpot(const QString& source);
+
+    // The link under the mouse changed; "" when the mouse left every link.
+    std::function<void(const std::string& source)> OnHotSpotCovered;
+    // A link was clicked. Unless the handler sets `handled`, a "#" link scrolls to its anchor.
+    std::function<void(const std::string& source, bool& handled)> OnHotSpotClick;
+    // True before a document is laid out, false after.
+    std::function<void(bool processing)> OnProcessing;
+    std::function<void(const std::string& method, const std::string& action)> OnFormSubmit;
+    // Receives what an event handler throws, which Qt's event loop cannot carry.
+    std::function<void(std::exception_ptr)> OnException;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void anchorActivated(const QUrl& url);
+    void processing(bool on);
+    void guarded(const std::function<void()>& action);
+
+    std::size_t m_documentLimit = kDefaultDocumentLimit;
+    std::vector<HtmlForm> m_forms;
+    QString m_coveredSource;
+    QString m_pressedSource;
+};
+
+} // namespace platform

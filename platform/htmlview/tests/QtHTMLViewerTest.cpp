@@ -1,0 +1,231 @@
+#include "platform/htmlview/THTMLViewer.h"
+
+#include "platform/htmlview/EHTMLError.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+using platform::THTMLViewer;
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::random_device random;
+        m_path = std::filesystem::temp_directory_path() / ("htmlview-test-" + std::to_string(random()));
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int pageCount(const std::string& pdf)
+{
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        if (pdf.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    }
+    return pages;
+}
+
+// A document of `count` paragraphs, long enough to scroll and to fill several printed pages.
+std::vector<std::string> longDocument(int count, const std::string& anchorAt = "")
+{
+    std::vector<std::string> lines {"<HTML><BODY>"};
+    for (int i = 0; i < count; ++i) {
+        if (std::to_string(i) == anchorAt)
+            lines.push_back("<A NAME=\"target\">Target</A>");
+        lines.push_back("<P>Paragraph " + std::to_string(i) + "</P>");
+    }
+    lines.push_back("</BODY></HTML>");
+    return lines;
+}
+
+TEST(THTMLViewer, ShowsTheLinesAsOneDocumentThroughTheTextConversion)
+{
+    THTMLViewer view;
+    int processing = 0;
+    std::vector<bool> states;
+    view.OnProcessing = [&](bool on) {
+        states.push_back(on);
+        processing += on ? 1 : -1;
+    };
+    view.loadStrings({"<HTML><HEAD><TITLE>T</TITLE><HEAD>", "<BODY>caf\xe9", "au lait</BODY></HTML>"});
+    EXPECT_EQ(view.toPlainText().trimmed(), QString::fromUtf8("caf\u00e9 au lait"));
+    EXPECT_EQ(states, (std::vector<bool> {true, false}));
+
+    view.clearDocument();
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+}
+
+TEST(THTMLViewer, ShowsTheBodyOfAPageThatOpensItsHeadTwice)
+{
+    THTMLViewer view;
+    view.loadStrings({"<HTML><HEAD><TITLE>Cancelled</TITLE><HEAD>", "<P>Body text"});
+    EXPECT_EQ(view.toPlainText().trimmed(), "Body text");
+    EXPECT_EQ(view.documentTitle(), "Cancelled");
+}
+
+TEST(THTMLViewer, RefusesADocumentAboveItsLimitAndStaysEmpty)
+{
+    THTMLViewer view;
+    view.loadStrings({"<P>old</P>"});
+    view.setDocumentLimit(20);
+    // 10 + 1 and 8 + 1 bytes: exactly at the limit is still shown.
+    view.loadStrings({"<P>12</P>a", "<P>3</P>"});
+    EXPECT_EQ(view.toPlainText().simplified(), "12 a 3");
+    EXPECT_THROW(view.loadStrings({"<P>123</P>a", "<P>4</P>"}), platform::EHTMLError);
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+}
+
+TEST(THTMLViewer, LoadsNoPicturesStyleSheetsOrFiles)
+{
+    TempFolder folder;
+    QImage picture(50, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("p.png"))));
+    std::ofstream(folder.file("s.css")) << "body { color: red; }";
+    const std::string url = "file://" + folder.file("p.png");
+
+    THTMLViewer view;
+    view.loadStrings({"<HTML><HEAD><LINK REL=\"stylesheet\" HREF=\"file://" + folder.file("s.css") + "\"></HEAD>",
+                      "<BODY><IMG SRC=\"" + folder.file("p.png") + "\"><IMG SRC=\"" + url + "\">",
+                      "<IMG SRC=\"data:image/png;base64,iVBORw0KGgo=\">text</BODY></HTML>"});
+    for (const QString& name : {QString::fromStdString(folder.file("p.png")), QString::fromStdString(url)}) {
+        const QVariant resource = view.document()->resource(QTextDocument::ImageResource, QUrl(name));
+        EXPECT_EQ(resource.value<QImage>().size(), QSize(1, 1)) << name.toStdString();
+    }
+    const QVariant css = view.document()->resource(QTextDocument::StyleSheetResource,
+                                                   QUrl(QString::fromStdString("file://" + folder.file("s.css"))));
+    EXPECT_TRUE(css.toString().isEmpty());
+}
+
+TEST(THTMLViewer, FollowsOnlyAnchorsInsideTheDocumentUnlessTheClickIsHandled)
+{
+    THTMLViewer view;
+    view.resize(300, 200);
+    view.show();
+    view.loadStrings(longDocument(200, "150"));
+    std::vector<std::string> clicks;
+    bool handle = false;
+    view.OnHotSpotClick = [&](const std::string& source, bool& handled) {
+        clicks.push_back(source);
+        handled = handle;
+    };
+
+    handle = true;
+    view.clickHotSpot("#target");
+    EXPECT_EQ(view.position(), 0);
+    handle = false;
+    view.clickHotSpot("other.htm");
+    EXPECT_EQ(view.position(), 0);
+    EXPECT_EQ(view.toPlainText().left(11), "Paragraph 0");
+    view.clickHotSpot("#target");
+    EXPECT_GT(view.position(), 0);
+    EXPECT_EQ(clicks, (std::vector<std::string> {"#target", "other.htm", "#target"}));
+}
+
+TEST(THTMLViewer, ReportsTheLinkUnderTheMouseOncePerChange)
+{
+    THTMLViewer view;
+    std::vector<std::string> covered;
+    view.OnHotSpotCovered = [&](const std::string& source) { covered.push_back(source); };
+    view.coverHotSpot("../a b.htm");
+    view.coverHotSpot("../a b.htm");
+    view.coverHotSpot("");
+    EXPECT_EQ(covered, (std::vector<std::string> {"../a b.htm", ""}));
+}
+
+TEST(THTMLViewer, AnExceptionFromAHandlerGoesToTheExceptionEvent)
+{
+    THTMLViewer view;
+    std::string caught;
+    view.OnException = [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            caught = e.what();
+        }
+    };
+    view.OnHotSpotClick = [](const std::string&, bool&) { throw std::runtime_error("bad link"); };
+    EXPECT_NO_THROW(view.clickHotSpot("x.htm"));
+    EXPECT_EQ(caught, "bad link");
+}
+
+TEST(THTMLViewer, FindsWithoutRegardToCaseFromTheFindPosition)
+{
+    THTMLViewer view;
+    view.loadStrings({"<P>Alpha beta ALPHA</P>"});
+    EXPECT_TRUE(view.findText("alpha"));
+    EXPECT_EQ(view.textCursor().selectionStart(), 0);
+    EXPECT_TRUE(view.findText("alpha"));
+    EXPECT_EQ(view.textCursor().selectionStart(), 11);
+    EXPECT_FALSE(view.findText("alpha"));
+    view.setPosition(0);
+    EXPECT_TRUE(view.findText("ALPHA", platform::FindCase::Match));
+    EXPECT_EQ(view.textCursor().selectionStart(), 11);
+    EXPECT_FALSE(view.findText("gamma"));
+    EXPECT_FALSE(view.findText(""));
+}
+
+TEST(THTMLViewer, PrintsTheAskedPagesIntoAPdfFile)
+{
+    TempFolder folder;
+    THTMLViewer view;
+    view.loadStrings(longDocument(400));
+    platform::PrintSetup setup;
+    setup.outputFile = folder.file("pages.pdf");
+    ASSERT_TRUE(view.printPages(2, 3, setup));
+    const std::string pdf = readBytes(setup.outputFile);
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+    EXPECT_EQ(pageCount(pdf), 2);
+
+    setup.outputFile = folder.file("all.pdf");
+    ASSERT_TRUE(view.printPages(1, 9999, setup));
+    EXPECT_GT(pageCount(readBytes(setup.outputFile)), 3);
+
+    setup.outputFile = folder.file("missing/folder/x.pdf");
+    EXPECT_FALSE(view.printPages(1, 9999, setup));
+}
+
+TEST(THTMLViewer, SubmitsTheDocumentsFormsByIndex)
+{
+    THTMLViewer view;
+    view.loadStrings({"<FORM METHOD=\"GET\">", "<Input Type=\"submit\" Value=\"Print\">", "</FORM>",
+                      "<FORM METHOD=\"POST\" ACTION=\"http://nowhere.invalid/\">", "</FORM>"});
+    ASSERT_EQ(view.forms().size(), 2u);
+    std::vector<std::string> submitted;
+    view.OnFormSubmit = [&](const std::string& method, const std::string& action) {
+        submitted.push_back(method + " " + action);
+    };
+    view.submitForm(1);
+    view.submitForm(0);
+    view.submitForm(2);
+    EXPECT_EQ(submitted, (std::vector<std::string> {"POST http://nowhere.invalid/", "GET "}));
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The date and time texts in the formats of the user's locale.
+
+#include "platform/ui/DateTimeTexts.h"
+
+namespace platform {
+
+class QtDateTimeTexts : public DateTimeTexts {
+public:
+    std::string shortDate(std::chrono::system_clock::time_point instant) const override;
+    std::string longDate(std::chrono::system_clock::time_point instant) const override;
+    // The locale's long time format without its time-zone part.
+    std::string longTime(std::chrono::system_clock::time_point instant) const override;
+
+    // "h:mm:ss AP t" -> "h:mm:ss AP"; quoted literal text stays as it is.
+    static std::string withoutZone(const std::string& format);
+};
+
+} // namespace platform
