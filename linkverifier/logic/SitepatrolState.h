@@ -3,16 +3,23 @@
 // the flags that guard the re-entrant waits, and the lists of the page and the run.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "linkverifier/logic/NetworkCounters.h"
+#include "linkverifier/logic/Preferences.h"
+#include "linkverifier/logic/RunningList.h"
+#include "linkverifier/logic/THTMLResult.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
 
 using StringList = std::vector<std::string>;
+
+// The maker's web address that the footers of the result pages link to.
+inline constexpr const char* kMakerAddress = "http://www.farrowgate.example/sitepatrol/";
 
 // What ConnectionState holds. 3, 6 and 8 end every wait; 1 also ends the wait for a web
 // connection. 7 and 9 are not used.
@@ -136,6 +143,22 @@ struct SitepatrolState {
 
     // What the network window shows; counted by the request routines and read handlers.
     NetworkCounters Network;
+
+    // The result collector; missing only between a failure and the exception handler's repair.
+    std::unique_ptr<THTMLResult> HTMLResult;
+    // The running lists of the link information window (lstPages, lstLinks) with their spill
+    // files (lstPageDisk, lstLinkDisk).
+    RunningList VisitedPages;
+    RunningList CheckedLinks;
+    // What the preferences window holds, and the Options menu's ticks that the engine reads.
+    Preferences Prefs;
+    OptionTicks Options;
+    // The program's own folder ("Results", "List", the settings and the skip list live there).
+    std::filesystem::path ProgramFolder;
+    std::string HelpFile;
+    std::string MakerAddress = kMakerAddress;
+    // The program was started with parameters on its command line.
+    bool StartedWithParameters = false;
 
     // True when a wait on the connection is over: the request ended, timed out or was stopped.
     bool connectionWaitOver() const;

@@ -1,0 +1,91 @@
+// How the result page and the failure records grow: WriteResultPage over 10,000 and 100,000
+// records, and 10,000 and 100,000 failed links filed, their list spilled every 4001 entries.
+
+#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/FileProblems.h"
+#include "linkverifier/logic/ResultPages.h"
+#include "linkverifier/logic/RunningList.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/TempFolder.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DateTimeTexts.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/TimeSource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace linkverifier;
+
+// Half the records succeed, half fail, as a page with many broken links would give.
+THTMLResult collectorWith(int records)
+{
+    THTMLResult result;
+    for (int i = 0; i < records; ++i) {
+        const std::string link = "http://www.example.com/section/page" + std::to_string(i) + ".htm?a=1&b=2";
+        if (i % 2 == 0)
+            result.AddSuccessRecord({link, 0, "Page number " + std::to_string(i), "10:32:15 AM", "10:32:16 AM", ""});
+        else
+            result.AddFailureRecord({link, 0, "No Title", ErrorDescription(10060, link, ""), 10060, ""});
+    }
+    return result;
+}
+
+void WriteResultPage(benchmark::State& bench)
+{
+    const int records = static_cast<int>(bench.range(0));
+    const THTMLResult filled = collectorWith(records);
+    SitepatrolState state;
+    platform::CountingPump pump;
+    platform::ManualTimeSource clock;
+    platform::FixedDateTimeTexts texts;
+    ResultPages pages(state, pump, clock, texts);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        state.HTMLResult = std::make_unique<THTMLResult>(filled);
+        bench.ResumeTiming();
+        pages.WriteResultPage("http://www.example.com/section/");
+        benchmark::DoNotOptimize(state.LastResultPage.data());
+    }
+    bench.SetItemsProcessed(bench.iterations() * records);
+}
+
+void SpilledFailures(benchmark::State& bench)
+{
+    const int failures = static_cast<int>(bench.range(0));
+    linkverifier::testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "List");
+    platform::ScriptedDialogs dialogs;
+    platform::MemoryCursor cursor;
+    platform::CountingPump pump;
+    FileProblems problems(dialogs);
+    ListSpiller spiller(folder.path(), cursor, pump, problems, nullptr);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        SitepatrolState state;
+        state.ProgramFolder = folder.path();
+        state.HTMLResult = std::make_unique<THTMLResult>();
+        state.PageFetchMode = false;
+        state.FoundInPage = "http://www.example.com/section/";
+        FailureRecorder recorder(state, dialogs, cursor, pump, spiller, {});
+        bench.ResumeTiming();
+        for (int i = 0; i < failures; ++i) {
+            state.CurrentLocation = "http://www.example.com/section/page" + std::to_string(i) + ".htm";
+            recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.CurrentLocation, false);
+        }
+        benchmark::DoNotOptimize(state.CheckedLinks.size());
+        if (state.LinksVerified != failures)
+            bench.SkipWithError("not every failure was filed");
+    }
+    bench.SetItemsProcessed(bench.iterations() * failures);
+}
+
+BENCHMARK(WriteResultPage)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpilledFailures)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Throwing the client socket component away and making a new one, to reset a connection.
+
+namespace platform {
+class EventPump;
+}
+
+namespace linkverifier {
+
+struct EngineTimers;
+struct SitepatrolState;
+
+// Stops the four timers, frees the client, leaves Aborted set and ConnectionState 8 (stopped)
+// and makes a new client without event handlers. When any step fails, a new client is made all
+// the same and ESockError "20009 Socket Error." is raised.
+void RecreateClient(SitepatrolState& state, EngineTimers& timers, platform::EventPump& pump);
+
+} // namespace linkverifier

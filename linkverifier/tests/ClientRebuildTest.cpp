@@ -1,0 +1,66 @@
+#include "linkverifier/logic/ClientRebuild.h"
+
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "socketclient/logic/ESockError.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+
+TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
+{
+    linkverifier::testing::SocketUnit sockets;
+    SitepatrolState state;
+    EngineTimers timers(sockets.clock);
+    state.Client = socketclient::TCustomClientSocket::New();
+    state.Client->OnRead = [](auto*, auto*) {};
+    state.Client->SetAddress("old.example");
+    for (auto* timer : {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
+        timer->setEnabled(true);
+    state.ConnectionState = connection::Reading;
+
+    RecreateClient(state, timers, sockets.pump);
+
+    ASSERT_TRUE(state.Client);
+    EXPECT_EQ(state.Client->Address(), "");
+    EXPECT_FALSE(state.Client->OnRead);
+    EXPECT_TRUE(state.Aborted);
+    EXPECT_EQ(state.ConnectionState, connection::Stopped);
+    EXPECT_EQ(sockets.clock.enabledTimerCount(), 0);
+    EXPECT_GE(sockets.pump.count(), 4);
+    state.Client.reset();
+}
+
+TEST(ClientRebuild, AClientThatCannotBeMadeRaisesTheSocketErrorOfCode20009)
+{
+    linkverifier::testing::SocketUnit sockets(false);
+    SitepatrolState state;
+    EngineTimers timers(sockets.clock);
+    std::string message;
+    try {
+        RecreateClient(state, timers, sockets.pump);
+    } catch (const socketclient::ESockError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "20009 Socket Error.");
+    EXPECT_EQ(ErrorCodeFromMessage(message), 20009);
+    EXPECT_FALSE(state.Client);
+    EXPECT_TRUE(state.Aborted);
+}
+
+TEST(EngineTimers, StartStoppedWithTheirDesignedIntervals)
+{
+    platform::ManualTimeSource clock;
+    EngineTimers timers(clock);
+    EXPECT_EQ(timers.tmrBaseRead->interval(), 20000);
+    EXPECT_EQ(timers.tmrLinkCheck->interval(), 12500);
+    EXPECT_EQ(timers.tmrDeath->interval(), 90000);
+    EXPECT_EQ(clock.enabledTimerCount(), 0);
+}
+
+} // namespace
