@@ -1,0 +1,71 @@
+#include "linkverifier/windows/FormHelpers.h"
+
+#include "linkverifier/logic/ScreenScaling.h"
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace linkverifier {
+
+namespace {
+
+QFont scaledFont(QFont font, int factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * factor);
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+} // namespace
+
+QLabel* plainLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void nameControl(QWidget* control, const char* name, const QString& accessibleName)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setAccessibleName(withoutMnemonic(accessibleName));
+}
+
+QString withoutMnemonic(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSize screen, ControlFonts controls)
+{
+    const WindowScale scale = scaleToScreen(screen.width, screen.height, {state.DesignWidth, state.DesignHeight},
+                                            window.width(), window.height());
+    if (!scale.changed)
+        return;
+    window.resize(scale.width, scale.height);
+    if (scale.fontFactor == 1)
+        return;
+    const auto children = window.findChildren<QWidget*>();
+    if (controls == ControlFonts::Kept) {
+        for (QWidget* child : children)
+            child->setFont(child->font());
+    }
+    window.setFont(scaledFont(window.font(), scale.fontFactor));
+    if (controls == ControlFonts::Kept)
+        return;
+    // From the last to the first, as the window owns them; a control that inherits the window's
+    // font has it scaled already.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->testAttribute(Qt::WA_SetFont))
+            (*child)->setFont(scaledFont((*child)->font(), scale.fontFactor));
+    }
+}
+
+} // namespace linkverifier

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers the Sitepatrol forms share: named controls, labels that never read their text
+// as markup, and the screen scaling of a window.
+
+#include "linkverifier/windows/Services.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace linkverifier {
+
+struct SitepatrolState;
+
+// A label with its object name whose text is always plain text (a page title or a location
+// shown in it stays text).
+QLabel* plainLabel(QWidget* parent, const char* name, const QString& text = QString());
+
+// Gives a control its object name and the accessible name a screen reader announces.
+void nameControl(QWidget* control, const char* name, const QString& accessibleName);
+
+// "&Close" -> "Close".
+QString withoutMnemonic(QString caption);
+
+enum class ControlFonts { Scaled, Kept };
+
+// Scales a window to the screen as the main window does: its size by the screen against the
+// design size, its font (and its controls' fonts unless kept) by the whole-number factor.
+void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSize screen,
+                         ControlFonts controls = ControlFonts::Scaled);
+
+} // namespace linkverifier

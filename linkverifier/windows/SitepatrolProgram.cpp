@@ -1,0 +1,75 @@
+#include "linkverifier/windows/SitepatrolProgram.h"
+
+#include "linkverifier/logic/ScreenScaling.h"
+#include "linkverifier/windows/TAboutBox.h"
+#include "linkverifier/windows/TfrmInformation.h"
+#include "linkverifier/windows/TfrmLinkInformation.h"
+#include "linkverifier/windows/TfrmNetwork.h"
+#include "linkverifier/windows/TfrmPref.h"
+#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "linkverifier/windows/TfrmSplash.h"
+
+#include <QCoreApplication>
+
+namespace linkverifier {
+
+SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path programFolder,
+                                     std::vector<std::string> arguments)
+{
+    const DesignSize design = designSizeFor(services.screen.width);
+    m_state.DesignWidth = design.width;
+    m_state.DesignHeight = design.height;
+    m_state.ProgramFolder = std::move(programFolder);
+    m_state.StartedWithParameters = !arguments.empty();
+    m_state.HelpFile = "sitepatrol.hlp";
+
+    m_frmSplash = new TfrmSplash(services.clock);
+    m_frmSplash->show();
+    m_frmSplash->repaint();
+
+    m_frmSitepatrol = std::make_unique<TfrmSitepatrol>(m_state, services, &m_frmSplash);
+    m_AboutBox = std::make_unique<TAboutBox>(m_state, services.screen);
+    m_frmInformation = std::make_unique<TfrmInformation>(m_state, services.screen);
+    m_frmSitepatrol->setInformationWindow(m_frmInformation.get());
+    m_frmLinkInformation = std::make_unique<TfrmLinkInformation>(m_state, services.screen);
+    m_frmSitepatrol->setLinkInformationWindow(m_frmLinkInformation.get());
+    m_frmNetwork = std::make_unique<TfrmNetwork>(m_state, services.screen);
+    m_frmSitepatrol->setNetworkWindow(m_frmNetwork.get());
+    m_frmPref = std::make_unique<TfrmPref>(*m_frmSitepatrol);
+}
+
+SitepatrolProgram::~SitepatrolProgram()
+{
+    end();
+    delete m_frmSplash.data();
+    m_frmPref.reset();
+    m_frmNetwork.reset();
+    m_frmLinkInformation.reset();
+    m_frmInformation.reset();
+    m_AboutBox.reset();
+    m_frmSitepatrol.reset();
+}
+
+TfrmSplash* SitepatrolProgram::frmSplash()
+{
+    return m_frmSplash.data();
+}
+
+void SitepatrolProgram::showMainWindow()
+{
+    m_frmSitepatrol->show();
+    // The splash stays in front of the main window until it goes.
+    if (m_frmSplash)
+        m_frmSplash->raise();
+}
+
+void SitepatrolProgram::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_state.ApplicationTerminating = true;
+    m_frmPref->FormDestroy();
+}
+
+} // namespace linkverifier

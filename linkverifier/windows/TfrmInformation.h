@@ -1,0 +1,34 @@
+#pragma once
+// The progress window: a message and a bar, shown while a page is prepared, its links are
+// searched or its source is listed.
+
+#include "linkverifier/windows/Services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace linkverifier {
+
+struct SitepatrolState;
+
+class TfrmInformation : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmInformation(SitepatrolState& state, ScreenSize screen, QWidget* parent = nullptr);
+
+    void FormCreate();
+
+    QLabel* lblInformation = nullptr;
+    QProgressBar* pbStatus = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+private:
+    SitepatrolState& m_state;
+    ScreenSize m_screen;
+};
+
+} // namespace linkverifier

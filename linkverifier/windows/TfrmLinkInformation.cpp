@@ -1,0 +1,123 @@
+#include "linkverifier/windows/TfrmLinkInformation.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/FormHelpers.h"
+#include "platform/ui/QtText.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace linkverifier {
+
+namespace {
+
+QListWidget* listBox(QWidget* parent, const char* name, const QString& heading)
+{
+    auto* list = new QListWidget(parent);
+    nameControl(list, name, heading);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+} // namespace
+
+TfrmLinkInformation::TfrmLinkInformation(SitepatrolState& state, ScreenSize screen, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_screen(screen)
+{
+    setObjectName(QStringLiteral("frmLinkInformation"));
+    setWindowTitle(QStringLiteral("Sitepatrol V1.0"));
+    setModal(false);
+    resize(600, 420);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(plainLabel(this, "lblPagesHeading", QStringLiteral("Pages Visited")), 0, 0);
+    layout->addWidget(plainLabel(this, "lblLinksHeading", QStringLiteral("Links Checked")), 0, 1);
+    lstPages = listBox(this, "lstPages", QStringLiteral("Pages Visited"));
+    lstLinks = listBox(this, "lstLinks", QStringLiteral("Links Checked"));
+    layout->addWidget(lstPages, 1, 0);
+    layout->addWidget(lstLinks, 1, 1);
+    lblPages = plainLabel(this, "lblPages");
+    lblLinks = plainLabel(this, "lblLinks");
+    layout->addWidget(lblPages, 2, 0);
+    layout->addWidget(lblLinks, 2, 1);
+    memoInfo = new QPlainTextEdit(this);
+    nameControl(memoInfo, "memoInfo", QStringLiteral("Information"));
+    memoInfo->setReadOnly(true);
+    memoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoInfo->setMaximumHeight(60);
+    layout->addWidget(memoInfo, 3, 0, 1, 2);
+    layout->addWidget(plainLabel(this, "lblPageDiskHeading", QStringLiteral("Stored On Disk")), 4, 0);
+    layout->addWidget(plainLabel(this, "lblLinkDiskHeading", QStringLiteral("Stored On Disk")), 4, 1);
+    lstPageDisk = listBox(this, "lstPageDisk", QStringLiteral("Pages Stored On Disk"));
+    lstLinkDisk = listBox(this, "lstLinkDisk", QStringLiteral("Links Stored On Disk"));
+    lstPageDisk->setMaximumHeight(90);
+    lstLinkDisk->setMaximumHeight(90);
+    layout->addWidget(lstPageDisk, 5, 0);
+    layout->addWidget(lstLinkDisk, 5, 1);
+
+    FormCreate();
+}
+
+TfrmLinkInformation::~TfrmLinkInformation()
+{
+    for (RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks}) {
+        list->onAdded = nullptr;
+        list->onCleared = nullptr;
+        list->onDiskFileAdded = nullptr;
+    }
+}
+
+void TfrmLinkInformation::FormCreate()
+{
+    scaleWindowToScreen(*this, m_state, m_screen);
+    m_state.PagesVisited = 0;
+    m_state.LinksVerified = 0;
+    follow(m_state.VisitedPages, lstPages, lstPageDisk);
+    follow(m_state.CheckedLinks, lstLinks, lstLinkDisk);
+    refreshCounts();
+}
+
+void TfrmLinkInformation::FormShow()
+{
+    refreshCounts();
+}
+
+void TfrmLinkInformation::refreshCounts()
+{
+    lblPages->setText(QString::number(m_state.PagesVisited) + QStringLiteral(" Pages Visited"));
+    lblLinks->setText(QString::number(m_state.LinksVerified) + QStringLiteral(" Links Verified"));
+}
+
+void TfrmLinkInformation::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    FormShow();
+}
+
+void TfrmLinkInformation::follow(RunningList& list, QListWidget* entries, QListWidget* diskFiles)
+{
+    for (const auto& entry : list.entries())
+        entries->addItem(platform::toQString(entry));
+    for (const auto& file : list.diskFiles())
+        diskFiles->addItem(platform::toQString(file));
+    list.onAdded = [this, entries](const std::string& entry) {
+        entries->addItem(platform::toQString(entry));
+        refreshCounts();
+    };
+    list.onCleared = [entries] { entries->clear(); };
+    list.onDiskFileAdded = [diskFiles](const std::string& file) { diskFiles->addItem(platform::toQString(file)); };
+}
+
+} // namespace linkverifier

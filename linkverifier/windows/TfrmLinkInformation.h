@@ -1,0 +1,50 @@
+#pragma once
+// The link information window: the pages visited and the links checked since the program
+// started, with the spill files their older entries went to. It follows the running lists of the
+// shared state; the failure records and the runs fill them.
+
+#include "linkverifier/windows/Services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace linkverifier {
+
+class RunningList;
+struct SitepatrolState;
+
+class TfrmLinkInformation : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmLinkInformation(SitepatrolState& state, ScreenSize screen, QWidget* parent = nullptr);
+    ~TfrmLinkInformation() override;
+
+    void FormCreate();
+    void FormShow();
+    // The two counts.
+    void refreshCounts();
+
+    QListWidget* lstPages = nullptr;
+    QListWidget* lstLinks = nullptr;
+    QListWidget* lstPageDisk = nullptr;
+    QListWidget* lstLinkDisk = nullptr;
+    QLabel* lblPages = nullptr;
+    QLabel* lblLinks = nullptr;
+    QPlainTextEdit* memoInfo = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void follow(RunningList& list, QListWidget* entries, QListWidget* diskFiles);
+
+    SitepatrolState& m_state;
+    ScreenSize m_screen;
+    bool m_centred = false;
+};
+
+} // namespace linkverifier

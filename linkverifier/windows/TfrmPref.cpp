@@ -1,0 +1,421 @@
+#include "linkverifier/windows/TfrmPref.h"
+
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr int kHelpContext = 100;
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    nameControl(box, name, caption);
+    return box;
+}
+
+QRadioButton* radioButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* radio = new QRadioButton(caption, parent);
+    nameControl(radio, name, caption);
+    return radio;
+}
+
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    nameControl(button, name, caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* captionLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    if (buddy)
+        buddy->setAccessibleName(withoutMnemonic(caption));
+    return label;
+}
+
+} // namespace
+
+TfrmPref::TfrmPref(TfrmSitepatrol& main, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+    , m_main(main)
+    , m_IniFile(main.state().ProgramFolder, main.fileProblems())
+{
+    setObjectName(QStringLiteral("frmPref"));
+    setWindowTitle(QStringLiteral("Sitepatrol Preferences"));
+    setProperty("helpContext", kHelpContext);
+    setModal(false);
+    build();
+    m_main.setPreferencesWindow(this);
+    FormCreate();
+}
+
+TfrmPref::~TfrmPref()
+{
+    m_main.setPreferencesWindow(nullptr);
+}
+
+void TfrmPref::build()
+{
+    auto* layout = new QGridLayout(this);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Verify What Links"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* links = new QVBoxLayout(GroupBox3);
+    radAll = radioButton(GroupBox3, "radAll", QStringLiteral("All &Links"));
+    radLocal = radioButton(GroupBox3, "radLocal", QStringLiteral("&Local Links Only"));
+    radRemote = radioButton(GroupBox3, "radRemote", QStringLiteral("&Remote Links Only"));
+    for (QRadioButton* radio : {radAll, radLocal, radRemote})
+        links->addWidget(radio);
+    radAll->setChecked(true);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Include"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* include = new QVBoxLayout(GroupBox1);
+    chkMoved = checkBox(GroupBox1, "chkMoved", QStringLiteral("&Moved Documents"));
+    chkEMail = checkBox(GroupBox1, "chkEMail", QStringLiteral("&E-Mail Addresses"));
+    chkImages = checkBox(GroupBox1, "chkImages", QStringLiteral("&Graphic Images"));
+    for (QCheckBox* box : {chkMoved, chkEMail, chkImages}) {
+        include->addWidget(box);
+        box->setChecked(true);
+    }
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Screen Display"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* display = new QVBoxLayout(GroupBox2);
+    chkTool = checkBox(GroupBox2, "chkTool", QStringLiteral("Show Tool &Bar"));
+    chkLinkInfo = checkBox(GroupBox2, "chkLinkInfo", QStringLiteral("Show Link &Information"));
+    chkStatus = checkBox(GroupBox2, "chkStatus", QStringLiteral("Show &Status"));
+    for (QCheckBox* box : {chkTool, chkLinkInfo, chkStatus}) {
+        display->addWidget(box);
+        box->setChecked(true);
+    }
+
+    chkPageList = checkBox(this, "chkPageList", QStringLiteral("Load &Page List on Startup"));
+    chkFullScreen = checkBox(this, "chkFullScreen", QStringLiteral("View &Browser In Full Screen"));
+
+    edTimeOut = new QLineEdit(this);
+    edTimeOut->setObjectName(QStringLiteral("edTimeOut"));
+    edTimeOut->setMaximumWidth(60);
+    edTimeOut->installEventFilter(this);
+    Label2 = captionLabel(this, "Label2", QStringLiteral("&Time Out After"), edTimeOut);
+    Label3 = captionLabel(this, "Label3", QStringLiteral("seconds"), nullptr);
+    edNewsServer = new QLineEdit(this);
+    edNewsServer->setObjectName(QStringLiteral("edNewsServer"));
+    Label1 = captionLabel(this, "Label1", QStringLiteral("Default &News Server"), edNewsServer);
+    lstSkip = new QListWidget(this);
+    lstSkip->setObjectName(QStringLiteral("lstSkip"));
+    lstSkip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstSkip->setUniformItemSizes(true);
+    Label4 = captionLabel(this, "Label4", QStringLiteral("Skip These Domains (ads.example.com)"), lstSkip);
+    lstSkip->setAccessibleName(QStringLiteral("Skip These Domains"));
+    btnAdd = pushButton(this, "btnAdd", QStringLiteral("&Add"));
+    btnRemove = pushButton(this, "btnRemove", QStringLiteral("Remo&ve"));
+    btnOK = pushButton(this, "btnOK", QStringLiteral("&OK"));
+    btnOK->setDefault(true);
+    btnCancel = pushButton(this, "btnCancel", QStringLiteral("&Cancel"));
+    btnDefault = pushButton(this, "btnDefault", QStringLiteral("&Default"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GroupBox3);
+    left->addWidget(GroupBox1);
+    left->addWidget(GroupBox2);
+    left->addWidget(chkPageList);
+    left->addWidget(chkFullScreen);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    auto* timeOut = new QHBoxLayout;
+    timeOut->addWidget(Label2);
+    timeOut->addWidget(edTimeOut);
+    timeOut->addWidget(Label3);
+    timeOut->addStretch(1);
+    right->addLayout(timeOut);
+    right->addWidget(Label1);
+    right->addWidget(edNewsServer);
+    right->addWidget(Label4);
+    right->addWidget(lstSkip, 1);
+    auto* skipButtons = new QHBoxLayout;
+    skipButtons->addWidget(btnAdd);
+    skipButtons->addWidget(btnRemove);
+    skipButtons->addStretch(1);
+    right->addLayout(skipButtons);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnDefault);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    resize(470, 360);
+
+    for (QRadioButton* radio : {radAll, radLocal, radRemote})
+        connect(radio, &QRadioButton::toggled, this, &TfrmPref::controlsChanged);
+    for (QCheckBox* box : {chkMoved, chkEMail, chkImages, chkTool, chkLinkInfo, chkStatus, chkPageList, chkFullScreen})
+        connect(box, &QCheckBox::toggled, this, &TfrmPref::controlsChanged);
+    connect(edTimeOut, &QLineEdit::textEdited, this, &TfrmPref::controlsChanged);
+    connect(edNewsServer, &QLineEdit::textEdited, this, &TfrmPref::controlsChanged);
+    const auto bind = [this](QPushButton* button, void (TfrmPref::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { m_main.guarded([this, handler] { (this->*handler)(); }); });
+    };
+    bind(btnOK, &TfrmPref::btnOKClick);
+    bind(btnCancel, &TfrmPref::btnCancelClick);
+    bind(btnDefault, &TfrmPref::btnDefaultClick);
+    bind(btnAdd, &TfrmPref::btnAddClick);
+    bind(btnRemove, &TfrmPref::btnRemoveClick);
+}
+
+void TfrmPref::FormCreate()
+{
+    SitepatrolState& state = m_main.state();
+    Services& services = m_main.services();
+    scaleWindowToScreen(*this, state, services.screen);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    LoadSettings();
+    services.pump.processEvents();
+    const int seconds = timeOutSeconds(state.Prefs.TimeOut);
+    if (state.Client)
+        state.Client->SetTimeOut(seconds);
+    m_main.timers().tmrCancel->setInterval(seconds * 1000 / 2);
+    services.pump.processEvents();
+    if (state.Prefs.PageList && !state.StartedWithParameters)
+        loadPageList();
+    if (m_savedLinkChoice == 1)
+        m_main.mnuOptionsRemoteClick();
+    else if (m_savedLinkChoice == 2)
+        m_main.mnuOptionsLocalClick();
+    m_main.btnPageList->setEnabled(true);
+    state.PageListLoadMode = false;
+    m_main.lblBytesRead->clear();
+    m_main.lblOfBytes->clear();
+    m_main.lblOfBytes->hide();
+    m_main.btnLocation->setEnabled(false);
+    services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmPref::loadPageList()
+{
+    SitepatrolState& state = m_main.state();
+    try {
+        // Read with all links, whatever the choice; the choice comes back afterwards.
+        m_main.mnuOptionsAllClick();
+        m_main.btnPageList->setEnabled(false);
+        state.PageListLoadMode = true;
+        m_main.panPageList->show();
+        m_main.lstPageList->show();
+        m_main.refreshListColumn();
+        m_main.LoadPageListAtStartUp();
+        if (m_main.lstPageList->count() == 0) {
+            m_main.ResetDisplay();
+            m_main.lblStatus->setText(QStringLiteral("No Links Were Found In The Page List."));
+        }
+    } catch (...) {
+        m_main.services().dialogs.error("Sitepatrol", "An Error Occurred Opening Pagelist.");
+    }
+}
+
+void TfrmPref::LoadSettings()
+{
+    Services& services = m_main.services();
+    services.cursor.setCursor(platform::CursorShape::Busy);
+    const LoadedSettings loaded = m_IniFile.load();
+    m_main.state().Prefs = loaded.preferences;
+    m_savedLinkChoice = loaded.SavedLinkChoice;
+    refresh();
+    applyToMainWindow();
+    applyBrowserLayout();
+    services.pump.processEvents();
+    services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmPref::SaveSettings()
+{
+    Services& services = m_main.services();
+    services.cursor.setCursor(platform::CursorShape::Busy);
+    m_IniFile.save(m_main.state().Prefs);
+    services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmPref::FormShow()
+{
+    m_savedNewsServer = m_main.state().Prefs.NewsServer;
+}
+
+void TfrmPref::btnOKClick()
+{
+    // Enter presses OK without leaving the field, so its rule runs here first.
+    edTimeOutExit();
+    Services& services = m_main.services();
+    services.cursor.setCursor(platform::CursorShape::Busy);
+    applyToMainWindow();
+    applyBrowserLayout();
+    m_savedNewsServer = m_main.state().Prefs.NewsServer;
+    SaveSettings();
+    hide();
+    services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmPref::btnCancelClick()
+{
+    m_main.state().Prefs.NewsServer = m_savedNewsServer;
+    refresh();
+    hide();
+}
+
+void TfrmPref::btnDefaultClick()
+{
+    Preferences& prefs = m_main.state().Prefs;
+    prefs = defaultsKeepingSkip(prefs);
+    refresh();
+}
+
+void TfrmPref::edTimeOutExit()
+{
+    Preferences& prefs = m_main.state().Prefs;
+    prefs.TimeOut = timeOutExitRule(platform::fromQString(edTimeOut->text()));
+    refresh();
+}
+
+void TfrmPref::btnAddClick()
+{
+    const auto answer = m_main.services().dialogs.input(
+        {"Skip Domain", "Enter the domain name to skip while verifying.", ""});
+    if (!answer)
+        return;
+    if (const auto entry = skipEntryOf(*answer)) {
+        m_main.state().Prefs.Skip.push_back(*entry);
+        lstSkip->addItem(platform::toQString(*entry));
+    }
+}
+
+void TfrmPref::btnRemoveClick()
+{
+    const int row = lstSkip->currentRow();
+    std::vector<std::string>& skip = m_main.state().Prefs.Skip;
+    if (row < 0 || row >= static_cast<int>(skip.size()) || !lstSkip->currentItem()->isSelected())
+        return;
+    skip.erase(skip.begin() + row);
+    delete lstSkip->takeItem(row);
+}
+
+void TfrmPref::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    SaveSettings();
+}
+
+void TfrmPref::refresh()
+{
+    const Preferences& prefs = m_main.state().Prefs;
+    m_refreshing = true;
+    radAll->setChecked(prefs.Links == LinkChoice::All);
+    radLocal->setChecked(prefs.Links == LinkChoice::Local);
+    radRemote->setChecked(prefs.Links == LinkChoice::Remote);
+    chkMoved->setChecked(prefs.Moved);
+    chkEMail->setChecked(prefs.EMail);
+    chkImages->setChecked(prefs.Images);
+    chkTool->setChecked(prefs.Tool);
+    chkLinkInfo->setChecked(prefs.LinkInfo);
+    chkStatus->setChecked(prefs.Status);
+    chkPageList->setChecked(prefs.PageList);
+    chkFullScreen->setChecked(prefs.FullScreen);
+    if (platform::fromQString(edTimeOut->text()) != prefs.TimeOut)
+        edTimeOut->setText(platform::toQString(prefs.TimeOut));
+    if (platform::fromQString(edNewsServer->text()) != prefs.NewsServer)
+        edNewsServer->setText(platform::toQString(prefs.NewsServer));
+    if (lstSkip->count() != static_cast<int>(prefs.Skip.size())) {
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(prefs.Skip.size()));
+        for (const auto& entry : prefs.Skip)
+            entries << platform::toQString(entry);
+        lstSkip->clear();
+        lstSkip->addItems(entries);
+    }
+    m_refreshing = false;
+}
+
+void TfrmPref::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmPref::reject()
+{
+    btnCancelClick();
+}
+
+bool TfrmPref::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edTimeOut && event->type() == QEvent::FocusOut)
+        edTimeOutExit();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmPref::controlsChanged()
+{
+    if (m_refreshing)
+        return;
+    Preferences& prefs = m_main.state().Prefs;
+    prefs.Links = radLocal->isChecked() ? LinkChoice::Local : radRemote->isChecked() ? LinkChoice::Remote : LinkChoice::All;
+    prefs.Moved = chkMoved->isChecked();
+    prefs.EMail = chkEMail->isChecked();
+    prefs.Images = chkImages->isChecked();
+    prefs.Tool = chkTool->isChecked();
+    prefs.LinkInfo = chkLinkInfo->isChecked();
+    prefs.Status = chkStatus->isChecked();
+    prefs.PageList = chkPageList->isChecked();
+    prefs.FullScreen = chkFullScreen->isChecked();
+    prefs.TimeOut = platform::fromQString(edTimeOut->text());
+    prefs.NewsServer = platform::fromQString(edNewsServer->text());
+}
+
+void TfrmPref::applyToMainWindow()
+{
+    SitepatrolState& state = m_main.state();
+    state.Options = ticksOf(state.Prefs);
+    m_main.refreshOptions();
+}
+
+void TfrmPref::applyBrowserLayout()
+{
+    if (m_main.state().Prefs.FullScreen)
+        m_main.popFullPageClick();
+    else
+        m_main.popHalfPageClick();
+}
+
+} // namespace linkverifier

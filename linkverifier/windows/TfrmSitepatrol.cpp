@@ -1,0 +1,749 @@
+#include "linkverifier/windows/TfrmSitepatrol.h"
+
+#include "linkverifier/logic/AppExceptionRules.h"
+#include "linkverifier/logic/ClientRebuild.h"
+#include "linkverifier/logic/Settings.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/TfrmInformation.h"
+#include "linkverifier/windows/TfrmLinkInformation.h"
+#include "linkverifier/windows/TfrmNetwork.h"
+#include "linkverifier/windows/TfrmPref.h"
+#include "linkverifier/windows/TfrmSplash.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kCaption = "Sitepatrol";
+
+QPixmap lightPicture(const QColor& colour)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(170), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    return picture;
+}
+
+QIcon goPicture()
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 140, 50));
+    painter.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(11, 7), QPointF(11, 2), QPointF(18, 10), QPointF(11, 18),
+                                   QPointF(11, 13), QPointF(3, 13)}));
+    return QIcon(picture);
+}
+
+QFrame* panelFrame(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setContextMenuPolicy(Qt::CustomContextMenu);
+    return frame;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* pushButton = new QPushButton(caption, parent);
+    nameControl(pushButton, name, caption);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(checkable);
+    return action;
+}
+
+} // namespace
+
+TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPointer<TfrmSplash>* splash,
+                               QWidget* parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_services(services)
+    , m_splash(splash)
+    , m_timers(services.clock)
+    , m_fileProblems(services.dialogs)
+    , m_spiller(state.ProgramFolder, services.cursor, services.pump, m_fileProblems,
+                [this](const std::string& text) { setStatusText(text); })
+    , m_resultPages(state, services.pump, services.clock, services.timeTexts)
+    , m_failures(state, services.dialogs, services.cursor, services.pump, m_spiller,
+                 FailureHooks {[this](const std::string& text) { setStatusText(text); }, [this] { StopClient(); },
+                               [this] { RecreateClient(); }, [this] { ShowConnectionLostPage(); }})
+{
+    setObjectName(QStringLiteral("frmSitepatrol"));
+    setWindowTitle(QStringLiteral("Sitepatrol"));
+    resize(792, 560);
+    buildPanels();
+    buildMenus();
+    FormCreate();
+}
+
+TfrmSitepatrol::~TfrmSitepatrol()
+{
+    if (m_state.Client) {
+        m_state.Client->OnRead = nullptr;
+        m_state.Client->OnConnect = nullptr;
+        m_state.Client->OnInfo = nullptr;
+        m_state.Client->OnTimeOut = nullptr;
+    }
+}
+
+void TfrmSitepatrol::setNetworkWindow(TfrmNetwork* window)
+{
+    m_network = window;
+}
+
+void TfrmSitepatrol::setPreferencesWindow(TfrmPref* window)
+{
+    m_preferences = window;
+}
+
+void TfrmSitepatrol::setLinkInformationWindow(TfrmLinkInformation* window)
+{
+    m_linkInformation = window;
+}
+
+void TfrmSitepatrol::setInformationWindow(TfrmInformation* window)
+{
+    m_information = window;
+}
+
+QToolButton* TfrmSitepatrol::speedButton(QWidget* parent, const char* name, const QString& caption,
+                                         const QString& hint)
+{
+    auto* speed = new QToolButton(parent);
+    speed->setText(caption);
+    nameControl(speed, name, hint);
+    speed->setToolTip(hint);
+    speed->setStatusTip(hint);
+    speed->setAutoRaise(true);
+    speed->setFocusPolicy(Qt::NoFocus);
+    return speed;
+}
+
+void TfrmSitepatrol::buildPanels()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("panMain"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    setCentralWidget(central);
+
+    panTool = panelFrame(central, "panTool");
+    auto* toolRows = new QVBoxLayout(panTool);
+    toolRows->setContentsMargins(4, 2, 4, 2);
+    toolRows->setSpacing(2);
+    auto* speedRow = new QHBoxLayout;
+    sbOpenFile = speedButton(panTool, "sbOpenFile", QStringLiteral("Open"), QStringLiteral("Open HTML File"));
+    sbSaveFileAs = speedButton(panTool, "sbSaveFileAs", QStringLiteral("Save"), QStringLiteral("Save File As"));
+    sbPrint = speedButton(panTool, "sbPrint", QStringLiteral("Print"), QStringLiteral("Print HTML Window"));
+    sbStop = speedButton(panTool, "sbStop", QStringLiteral("Stop"), QStringLiteral("Stop Process"));
+    sbClear = speedButton(panTool, "sbClear", QStringLiteral("Clear"), QStringLiteral("Clear All Windows"));
+    sbFind = speedButton(panTool, "sbFind", QStringLiteral("Find"), QStringLiteral("Find In List"));
+    sbViewResults = speedButton(panTool, "sbViewResults", QStringLiteral("Results"), QStringLiteral("View Page Results"));
+    sbViewHTML = speedButton(panTool, "sbViewHTML", QStringLiteral("Source"), QStringLiteral("View HTML Code"));
+    sbNetwork = speedButton(panTool, "sbNetwork", QStringLiteral("Network"), QStringLiteral("Network Status"));
+    sbFullPage = speedButton(panTool, "sbFullPage", QStringLiteral("Full Page"), QStringLiteral("View Full Page"));
+    sbHalfPage = speedButton(panTool, "sbHalfPage", QStringLiteral("Default"), QStringLiteral("View Default"));
+    sbToolBar = speedButton(panTool, "sbToolBar", QStringLiteral("Tools"), QStringLiteral("Show Tool Bar"));
+    sbLinkInfo = speedButton(panTool, "sbLinkInfo", QStringLiteral("Link Info"), QStringLiteral("Show Link Information"));
+    sbStatusBar = speedButton(panTool, "sbStatusBar", QStringLiteral("Status"), QStringLiteral("Show Status Bar"));
+    for (QToolButton* speed : {sbOpenFile, sbSaveFileAs, sbPrint, sbStop, sbClear, sbFind, sbViewResults, sbViewHTML,
+                               sbNetwork})
+        speedRow->addWidget(speed);
+    speedRow->addStretch(1);
+    for (QToolButton* speed : {sbFullPage, sbHalfPage, sbToolBar, sbLinkInfo, sbStatusBar})
+        speedRow->addWidget(speed);
+    toolRows->addLayout(speedRow);
+    auto* buttonRow = new QHBoxLayout;
+    btnCheckLinks = button(panTool, "btnCheckLinks", QStringLiteral("Check Link&s"));
+    btnCheckPageList = button(panTool, "btnCheckPageList", QStringLiteral("&Check Page List"));
+    btnCheckPageList->setStatusTip(QStringLiteral("Check Pages In List"));
+    btnPageList = button(panTool, "btnPageList", QStringLiteral("Ope&n Page List"));
+    btnPause = button(panTool, "btnPause", QStringLiteral("&Pause Check"));
+    btnPause->setStatusTip(QStringLiteral("Pause Link Verification"));
+    btnMainIndex = button(panTool, "btnMainIndex", QStringLiteral("Back To &Main"));
+    btnBackToTop = button(panTool, "btnBackToTop", QStringLiteral("Back To &Top"));
+    for (QPushButton* command : {btnCheckLinks, btnCheckPageList, btnPageList, btnPause, btnMainIndex, btnBackToTop})
+        buttonRow->addWidget(command);
+    buttonRow->addStretch(1);
+    toolRows->addLayout(buttonRow);
+    layout->addWidget(panTool);
+
+    auto* locationRow = new QHBoxLayout;
+    auto* locationLabel = plainLabel(central, "lblLocation", QStringLiteral("&Location:"));
+    locationLabel->setTextFormat(Qt::AutoText);
+    edURL = new QLineEdit(central);
+    nameControl(edURL, "edURL", QStringLiteral("Location"));
+    locationLabel->setBuddy(edURL);
+    btnLocation = new QPushButton(central);
+    nameControl(btnLocation, "btnLocation", QStringLiteral("Go"));
+    btnLocation->setIcon(goPicture());
+    btnLocation->setToolTip(QStringLiteral("Go To Location"));
+    btnLocation->setAutoDefault(false);
+    locationRow->addWidget(locationLabel);
+    locationRow->addWidget(edURL, 1);
+    locationRow->addWidget(btnLocation);
+    layout->addLayout(locationRow);
+
+    splBrowser = new QSplitter(Qt::Horizontal, central);
+    splBrowser->setObjectName(QStringLiteral("splBrowser"));
+    splBrowser->setChildrenCollapsible(false);
+    panLinks = new QWidget(splBrowser);
+    panLinks->setObjectName(QStringLiteral("panLinks"));
+    auto* lists = new QVBoxLayout(panLinks);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lstURLList = new QListWidget(panLinks);
+    nameControl(lstURLList, "lstURLList", QStringLiteral("Links Found"));
+    lstURLList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstURLList->setUniformItemSizes(true);
+    lists->addWidget(lstURLList, 2);
+    panPageList = new QWidget(panLinks);
+    panPageList->setObjectName(QStringLiteral("panPageList"));
+    auto* pageList = new QVBoxLayout(panPageList);
+    pageList->setContentsMargins(0, 0, 0, 0);
+    pageList->addWidget(plainLabel(panPageList, "lblPageList", QStringLiteral("Page List")));
+    lstPageList = new QListWidget(panPageList);
+    nameControl(lstPageList, "lstPageList", QStringLiteral("Page List"));
+    lstPageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstPageList->setUniformItemSizes(true);
+    pageList->addWidget(lstPageList);
+    lists->addWidget(panPageList, 1);
+    panPageList->hide();
+    htmlView = new platform::THTMLViewer(splBrowser);
+    nameControl(htmlView, "htmlView", QStringLiteral("Browser"));
+    htmlView->setDefaultFonts(QStringLiteral("Times New Roman"), QStringLiteral("Arial"), 10);
+    htmlView->OnException = [this](std::exception_ptr error) { AppException(error); };
+    splBrowser->addWidget(panLinks);
+    splBrowser->addWidget(htmlView);
+    splBrowser->setStretchFactor(1, 1);
+    splBrowser->setSizes({220, 560});
+    layout->addWidget(splBrowser, 1);
+
+    panInformation = panelFrame(central, "panInformation");
+    auto* information = new QHBoxLayout(panInformation);
+    information->setContentsMargins(6, 2, 6, 2);
+    const auto addInformation = [&](const char* name, const QString& caption, QLabel*& value) {
+        information->addWidget(plainLabel(panInformation, "", caption));
+        value = plainLabel(panInformation, name);
+        value->setAccessibleName(caption.chopped(1));
+        value->setMinimumWidth(60);
+        information->addWidget(value, 1);
+    };
+    addInformation("lblProtocol", QStringLiteral("Protocol:"), lblProtocol);
+    addInformation("lblHost", QStringLiteral("Host:"), lblHost);
+    addInformation("lblAddress", QStringLiteral("Address:"), lblAddress);
+    addInformation("lblPort", QStringLiteral("Port:"), lblPort);
+    layout->addWidget(panInformation);
+
+    panStatus = panelFrame(central, "panStatus");
+    auto* status = new QGridLayout(panStatus);
+    status->setContentsMargins(6, 2, 6, 2);
+    imgStatus = plainLabel(panStatus, "imgStatus");
+    imgStatus->setFixedSize(16, 16);
+    imgStatus->setAccessibleName(QStringLiteral("Status Light"));
+    Green = plainLabel(panStatus, "Green");
+    Green->setPixmap(lightPicture(QColor(40, 190, 60)));
+    Red = plainLabel(panStatus, "Red");
+    Red->setPixmap(lightPicture(QColor(210, 40, 40)));
+    Gray = plainLabel(panStatus, "Gray");
+    Gray->setPixmap(lightPicture(QColor(150, 150, 150)));
+    for (QLabel* picture : {Green, Red, Gray})
+        picture->hide();
+    imgStatus->setPixmap(Gray->pixmap());
+    lblStatus = plainLabel(panStatus, "lblStatus");
+    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    lblBytesRead = plainLabel(panStatus, "lblBytesRead");
+    lblBytesRead->setAccessibleName(QStringLiteral("Bytes Read"));
+    lblOfBytes = plainLabel(panStatus, "lblOfBytes");
+    lblOfBytes->hide();
+    gagProgress = new QProgressBar(panStatus);
+    nameControl(gagProgress, "gagProgress", QStringLiteral("Progress"));
+    gagProgress->setValue(0);
+    gagProgress->setMaximumWidth(160);
+    lblHintURL = plainLabel(panStatus, "lblHintURL", QStringLiteral("Sitepatrol V1.0"));
+    lblHintURL->setAccessibleName(QStringLiteral("Hint"));
+    lblDocLoc = plainLabel(panStatus, "lblDocLoc");
+    lblDocLoc->setAccessibleName(QStringLiteral("Document"));
+    for (QLabel* text : {lblStatus, lblHintURL, lblDocLoc})
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status->addWidget(imgStatus, 0, 0);
+    status->addWidget(lblStatus, 0, 1);
+    status->addWidget(lblBytesRead, 0, 2);
+    status->addWidget(lblOfBytes, 0, 3);
+    status->addWidget(gagProgress, 0, 4);
+    status->addWidget(lblHintURL, 1, 1);
+    status->addWidget(lblDocLoc, 1, 2, 1, 3);
+    status->setColumnStretch(1, 3);
+    status->setColumnStretch(2, 2);
+    layout->addWidget(panStatus);
+
+    for (QWidget* control : std::initializer_list<QWidget*> {btnCheckLinks, btnCheckPageList, btnPause, btnMainIndex,
+                                                             btnBackToTop, btnLocation, sbStop, sbSaveFileAs, sbPrint,
+                                                             sbClear, sbFind, sbViewResults, sbViewHTML, sbHalfPage})
+        control->setEnabled(false);
+
+    bind(sbNetwork, &TfrmSitepatrol::sbNetworkClick);
+    bind(sbToolBar, &TfrmSitepatrol::mnuOptionsShowToolClick);
+    bind(sbLinkInfo, &TfrmSitepatrol::mnuOptionsLinkInfoClick);
+    bind(sbStatusBar, &TfrmSitepatrol::mnuOptionsShowStatusClick);
+    bind(sbFullPage, &TfrmSitepatrol::popFullPageClick);
+    bind(sbHalfPage, &TfrmSitepatrol::popHalfPageClick);
+}
+
+void TfrmSitepatrol::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    bind(mnuExit, &TfrmSitepatrol::mnuExitClick);
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUnselect = menuItem(mnuEdit, "mnuEditUnselect", QStringLiteral("&Unselect All"));
+    mnuEditUnselect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnuEditUnselect->setEnabled(false);
+    bind(mnuEditUnselect, &TfrmSitepatrol::mnuEditUnselectClick);
+
+    mnuInternet = menuBar()->addMenu(QStringLiteral("&Internet"));
+    mnuInternet->setObjectName(QStringLiteral("mnuInternet"));
+    mnuNetwork = menuItem(mnuInternet, "mnuNetwork", QStringLiteral("&Network Status"));
+    bind(mnuNetwork, &TfrmSitepatrol::sbNetworkClick);
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { guarded([this] { mnuOptionsClick(); }); });
+    mnuPreferences = menuItem(mnuOptions, "mnuPreferences", QStringLiteral("&Preferences"));
+    bind(mnuPreferences, &TfrmSitepatrol::popPreferencesClick);
+    mnuDeleteResults = menuItem(mnuOptions, "mnuDeleteResults", QStringLiteral("&Delete Result Cache"));
+    mnuOptions->addSeparator();
+    mnuOptionsAll = menuItem(mnuOptions, "mnuOptionsAll", QStringLiteral("Verify &All Links"), true);
+    mnuOptionsLocal = menuItem(mnuOptions, "mnuOptionsLocal", QStringLiteral("Verify &Local Links Only"), true);
+    mnuOptionsRemote = menuItem(mnuOptions, "mnuOptionsRemote", QStringLiteral("Verify &Remote Links Only"), true);
+    mnuOptions->addSeparator();
+    mnuOptionsImages = menuItem(mnuOptions, "mnuOptionsImages", QStringLiteral("Verify &Graphic Images"), true);
+    mnuOptionsEmail = menuItem(mnuOptions, "mnuOptionsEmail", QStringLiteral("&Include &E-Mail"), true);
+    mnuOptionsMoved = menuItem(mnuOptions, "mnuOptionsMoved", QStringLiteral("Check For &Moved Documents"), true);
+    mnuOptions->addSeparator();
+    mnuOptionsShowTool = menuItem(mnuOptions, "mnuOptionsShowTool", QStringLiteral("Show &Tool Bar"), true);
+    mnuOptionsLinkInfo = menuItem(mnuOptions, "mnuOptionsLinkInfo", QStringLiteral("Show Link &Information"), true);
+    mnuOptionsShowStatus = menuItem(mnuOptions, "mnuOptionsShowStatus", QStringLiteral("Show &Status Bar"), true);
+    bind(mnuOptionsAll, &TfrmSitepatrol::mnuOptionsAllClick);
+    bind(mnuOptionsLocal, &TfrmSitepatrol::mnuOptionsLocalClick);
+    bind(mnuOptionsRemote, &TfrmSitepatrol::mnuOptionsRemoteClick);
+    bind(mnuOptionsImages, &TfrmSitepatrol::mnuOptionsImagesClick);
+    bind(mnuOptionsEmail, &TfrmSitepatrol::mnuOptionsEmailClick);
+    bind(mnuOptionsMoved, &TfrmSitepatrol::mnuOptionsMovedClick);
+    bind(mnuOptionsShowTool, &TfrmSitepatrol::mnuOptionsShowToolClick);
+    bind(mnuOptionsLinkInfo, &TfrmSitepatrol::mnuOptionsLinkInfoClick);
+    bind(mnuOptionsShowStatus, &TfrmSitepatrol::mnuOptionsShowStatusClick);
+
+    popWindow = new QMenu(this);
+    popWindow->setObjectName(QStringLiteral("popWindow"));
+    popPreferences = menuItem(popWindow, "popPreferences", QStringLiteral("&Preferences"));
+    bind(popPreferences, &TfrmSitepatrol::popPreferencesClick);
+    connect(popWindow, &QMenu::aboutToShow, this,
+            [this] { popPreferences->setEnabled(!m_state.VerifyRunning); });
+    for (QWidget* each : {panTool, panStatus, panInformation}) {
+        connect(each, &QWidget::customContextMenuRequested, this,
+                [this, each](const QPoint& at) { popWindow->popup(each->mapToGlobal(at)); });
+    }
+    refreshOptions();
+}
+
+void TfrmSitepatrol::FormCreate()
+{
+    m_state.FirstFetchPending = true;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    if (auto problem = createProgramFolders(m_state.ProgramFolder))
+        m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
+    ScaleToScreen();
+    m_state.HelpFile = (m_state.ProgramFolder / "Sitepatrol.hlp").string();
+
+    m_state.HTMLResult = std::make_unique<THTMLResult>();
+    guarded([this] { m_state.Client = socketclient::TCustomClientSocket::New(); });
+    for (StringList* list : {&m_state.PageLines, &m_state.LinksToVerify, &m_state.ReplyLines, &m_state.PageListPages,
+                             &m_state.LastResultPage, &m_state.LastResultList})
+        list->clear();
+    if (m_state.Client) {
+        m_state.Client->OnRead = [this](auto* sender, auto* socket) { ClientRead(sender, socket); };
+        m_state.Client->OnConnect = [this](auto* sender, auto* socket) { ClientConnect(sender, socket); };
+        m_state.Client->OnInfo = [this](auto* sender, auto code, auto* socket) { ClientInfo(sender, code, socket); };
+        m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
+    }
+
+    m_state.PanelUnderMouse = panel::None;
+    m_state.VerifyRunning = m_state.QuietParse = m_state.ForcedTimeOut = m_state.Aborted = false;
+    m_state.ClosingSocket = m_state.CheckDone = false;
+    m_state.NewsGreetingSeen = m_state.NewsReplySeen = m_state.MailReplySeen = false;
+    m_state.PageListRun = m_state.ConnectPending = m_state.PauseRequested = m_state.Stopped = false;
+    m_state.PageFetchMode = true;
+    m_state.ConnectionState = connection::Contacting;
+    m_state.FindText.clear();
+    m_state.CurrentLocation.clear();
+
+    if (m_splash && *m_splash) {
+        (*m_splash)->setWindowTitle(QStringLiteral("Sitepatrol V1.0 Loaded"));
+        m_services.pump.processEvents();
+    }
+}
+
+void TfrmSitepatrol::ScaleToScreen()
+{
+    scaleWindowToScreen(*this, m_state, m_services.screen);
+}
+
+void TfrmSitepatrol::AppHint(const QString& hint)
+{
+    lblHintURL->setText(hint);
+}
+
+void TfrmSitepatrol::AppException(std::exception_ptr error)
+{
+    if (const auto text = shownExceptionMessage(error, m_state.PageListRun))
+        m_services.dialogs.message({platform::MessageKind::Error, kCaption, *text, platform::Buttons::Ok, {}});
+    if (const auto problem = restoreEngineObjects(m_state))
+        m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
+}
+
+void TfrmSitepatrol::RecreateClient()
+{
+    linkverifier::RecreateClient(m_state, m_timers, m_services.pump);
+}
+
+void TfrmSitepatrol::StopClient()
+{
+    try {
+        m_timers.tmrBaseRead->setEnabled(false);
+        m_timers.tmrLinkCheck->setEnabled(false);
+        m_timers.tmrCancel->setEnabled(false);
+        m_state.ConnectionState = connection::Stopped;
+        m_state.Aborted = true;
+        m_services.pump.processEvents();
+        if (m_state.Client && m_state.Client->Connected()) {
+            m_state.ClosingSocket = true;
+            m_state.Client->Close();
+            m_state.ClosingSocket = false;
+        } else if (m_state.ConnectPending && m_state.Client) {
+            m_state.ForcedTimeOut = true;
+            m_state.Client->TimedOut();
+        }
+        m_services.pump.processEvents();
+        m_state.ConnectPending = false;
+        m_state.ConnectionState = connection::Contacting;
+    } catch (...) {
+        m_state.ClosingSocket = false;
+        RecreateClient();
+    }
+}
+
+void TfrmSitepatrol::ShowConnectionLostPage()
+{
+    m_resultPages.WriteConnectionLostPage();
+    htmlView->loadStrings(m_state.PageLines);
+    m_services.pump.processEvents();
+}
+
+void TfrmSitepatrol::ResetDisplay()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    m_services.pump.processEvents();
+    m_timers.stopAll();
+    if (m_information && m_information->isVisible())
+        m_information->hide();
+    for (QWidget* control : std::initializer_list<QWidget*> {sbViewHTML, sbPrint, btnBackToTop, sbSaveFileAs})
+        control->setEnabled(false);
+    setLight(StatusLight::Gray);
+    lblOfBytes->hide();
+    lblBytesRead->clear();
+    lstPageList->clear();
+    sbViewResults->setEnabled(false);
+    panPageList->hide();
+    refreshListColumn();
+    btnCheckPageList->setEnabled(false);
+    btnPageList->setEnabled(true);
+    gagProgress->setValue(0);
+    btnCheckLinks->setEnabled(false);
+    lstURLList->clear();
+    sbFind->setEnabled(false);
+    mnuEditUnselect->setEnabled(false);
+    m_state.PageLines.clear();
+    htmlView->clearDocument();
+    htmlView->loadStrings(m_state.PageLines);
+    lblDocLoc->clear();
+    lblHintURL->setText(QStringLiteral("Sitepatrol V1.0"));
+    m_state.Path.clear();
+    m_state.Scheme.clear();
+    m_state.Host.clear();
+    m_state.PauseRequested = false;
+    m_state.HotSpotFollowed = false;
+    lblStatus->setText(QStringLiteral("Waiting for index file."));
+    edURL->setReadOnly(false);
+    btnMainIndex->setEnabled(false);
+    sbClear->setEnabled(false);
+    for (QLabel* label : {lblProtocol, lblHost, lblAddress, lblPort})
+        label->clear();
+    m_services.pump.processEvents();
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::ClientRead(socketclient::TSockCtrl*, socketclient::TSocketBase*)
+{
+    // The page fetch collects the page's pieces here.
+}
+
+void TfrmSitepatrol::ClientConnect(socketclient::TSockCtrl*, socketclient::TSocketBase*)
+{
+    // The page fetch fills the link information panel here.
+}
+
+void TfrmSitepatrol::ClientInfo(socketclient::TSockCtrl*, socketclient::TSockInfo, socketclient::TSocketBase*)
+{
+    // The page fetch follows the connection's progress here.
+}
+
+void TfrmSitepatrol::ClientTimeOut(socketclient::TSockCtrl*, socketclient::TSocketBase*)
+{
+    m_state.PageFetchMode = true;
+    m_state.ConnectionState = connection::TimedOut;
+}
+
+void TfrmSitepatrol::sbNetworkClick()
+{
+    if (!m_network)
+        return;
+    m_network->show();
+    m_network->raise();
+}
+
+void TfrmSitepatrol::popPreferencesClick()
+{
+    if (!m_preferences)
+        return;
+    m_preferences->show();
+    m_preferences->raise();
+    m_preferences->activateWindow();
+}
+
+void TfrmSitepatrol::mnuOptionsClick()
+{
+    const std::uint8_t connection = m_state.ConnectionState;
+    mnuPreferences->setEnabled(!m_state.VerifyRunning);
+    mnuDeleteResults->setEnabled(!m_state.VerifyRunning
+                                 && (connection == 0 || connection == 7 || connection == 8 || connection == 10));
+}
+
+void TfrmSitepatrol::mnuOptionsAllClick()
+{
+    chooseLinks(m_state, LinkChoice::All);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsLocalClick()
+{
+    chooseLinks(m_state, LinkChoice::Local);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsRemoteClick()
+{
+    chooseLinks(m_state, LinkChoice::Remote);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsImagesClick()
+{
+    toggleImages(m_state);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsEmailClick()
+{
+    toggleEmail(m_state);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsMovedClick()
+{
+    toggleMoved(m_state);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsShowToolClick()
+{
+    toggleShowTool(m_state);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsLinkInfoClick()
+{
+    toggleLinkInfo(m_state);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuOptionsShowStatusClick()
+{
+    toggleShowStatus(m_state);
+    refreshOptions();
+}
+
+void TfrmSitepatrol::popFullPageClick()
+{
+    lstURLList->hide();
+    refreshListColumn();
+    m_state.Prefs.FullScreen = true;
+    sbFullPage->setEnabled(false);
+    sbHalfPage->setEnabled(true);
+    btnBackToTop->setEnabled(sbViewHTML->isEnabled());
+    sbClear->setEnabled(sbViewHTML->isEnabled());
+    refreshOptions();
+}
+
+void TfrmSitepatrol::popHalfPageClick()
+{
+    lstURLList->show();
+    refreshListColumn();
+    m_state.Prefs.FullScreen = false;
+    sbHalfPage->setEnabled(false);
+    sbFullPage->setEnabled(true);
+    btnBackToTop->setEnabled(sbViewHTML->isEnabled());
+    sbClear->setEnabled(sbViewHTML->isEnabled());
+    refreshOptions();
+}
+
+void TfrmSitepatrol::mnuExitClick()
+{
+    close();
+}
+
+void TfrmSitepatrol::mnuEditUnselectClick()
+{
+    lstURLList->clearSelection();
+}
+
+void TfrmSitepatrol::FormClose()
+{
+    if (m_splash && *m_splash)
+        delete m_splash->data();
+    m_state.ApplicationTerminating = true;
+    m_timers.stopAll();
+    QCoreApplication::quit();
+}
+
+void TfrmSitepatrol::LoadPageListAtStartUp()
+{
+    // The page list reads "pagelist.htm" into PageLines here and its link search fills lstPageList.
+}
+
+void TfrmSitepatrol::refreshOptions()
+{
+    const OptionTicks& ticks = m_state.Options;
+    mnuOptionsAll->setChecked(ticks.Links == LinkChoice::All);
+    mnuOptionsLocal->setChecked(ticks.Links == LinkChoice::Local);
+    mnuOptionsRemote->setChecked(ticks.Links == LinkChoice::Remote);
+    mnuOptionsImages->setChecked(ticks.Images);
+    mnuOptionsEmail->setChecked(ticks.Email);
+    mnuOptionsMoved->setChecked(ticks.Moved);
+    mnuOptionsShowTool->setChecked(ticks.ShowTool);
+    mnuOptionsLinkInfo->setChecked(ticks.LinkInfo);
+    mnuOptionsShowStatus->setChecked(ticks.ShowStatus);
+    panTool->setVisible(ticks.ShowTool);
+    panInformation->setVisible(ticks.LinkInfo);
+    panStatus->setVisible(ticks.ShowStatus);
+    if (m_preferences)
+        m_preferences->refresh();
+}
+
+void TfrmSitepatrol::refreshListColumn()
+{
+    panLinks->setVisible(!lstURLList->isHidden() || !panPageList->isHidden());
+}
+
+void TfrmSitepatrol::setLight(StatusLight light)
+{
+    const QLabel* source = light == StatusLight::Green ? Green : light == StatusLight::Red ? Red : Gray;
+    imgStatus->setPixmap(source->pixmap());
+}
+
+void TfrmSitepatrol::setStatusText(const std::string& text)
+{
+    lblStatus->setText(platform::toQString(text));
+}
+
+bool TfrmSitepatrol::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        AppHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmSitepatrol::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        guarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TfrmSitepatrol::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+}
+
+void TfrmSitepatrol::bind(QAction* action, void (TfrmSitepatrol::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TfrmSitepatrol::bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)())
+{
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+} // namespace linkverifier

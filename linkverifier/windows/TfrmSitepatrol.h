@@ -1,0 +1,215 @@
+#pragma once
+// The main window of the link verifier: the location box, the tool, status and link
+// information panels, the link list, the page list and the browser pane, the engine's timers, and
+// the application's hint and exception handling. The rules live in the logic units it wires up;
+// its handlers read the controls, call them and show the result.
+
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/FileProblems.h"
+#include "linkverifier/logic/ResultPages.h"
+#include "linkverifier/logic/RunningList.h"
+#include "linkverifier/windows/Services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <exception>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QToolButton;
+
+namespace platform {
+class THTMLViewer;
+}
+
+namespace socketclient {
+class TSockCtrl;
+class TSocketBase;
+enum class TSockInfo;
+} // namespace socketclient
+
+namespace linkverifier {
+
+struct SitepatrolState;
+class TfrmInformation;
+class TfrmLinkInformation;
+class TfrmNetwork;
+class TfrmPref;
+class TfrmSplash;
+
+enum class StatusLight { Green, Red, Gray };
+
+class TfrmSitepatrol : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TfrmSitepatrol(SitepatrolState& state, Services& services, QPointer<TfrmSplash>* splash = nullptr,
+                   QWidget* parent = nullptr);
+    ~TfrmSitepatrol() override;
+
+    // The windows made after this one, which its commands show and mirror.
+    void setNetworkWindow(TfrmNetwork* window);
+    void setPreferencesWindow(TfrmPref* window);
+    void setLinkInformationWindow(TfrmLinkInformation* window);
+    void setInformationWindow(TfrmInformation* window);
+
+    void FormCreate();
+    void ScaleToScreen();
+    void AppHint(const QString& hint);
+    // Every exception that escapes a handler, of this window or of the socket component, ends here.
+    void AppException(std::exception_ptr error);
+    // Runs a handler; what it throws goes to AppException, since Qt's event loop cannot carry it.
+    void guarded(const std::function<void()>& handler);
+    void RecreateClient();
+    void StopClient();
+    void ShowConnectionLostPage();
+    // Clears the window for a new fetch: lists, pane, labels and the buttons of a shown page.
+    void ResetDisplay();
+
+    // The page fetch's handlers of the client's events.
+    void ClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void ClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code, socketclient::TSocketBase* socket);
+    void ClientTimeOut(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+
+    void sbNetworkClick();
+    void popPreferencesClick();
+    void mnuOptionsClick();
+    void mnuOptionsAllClick();
+    void mnuOptionsLocalClick();
+    void mnuOptionsRemoteClick();
+    void mnuOptionsImagesClick();
+    void mnuOptionsEmailClick();
+    void mnuOptionsMovedClick();
+    void mnuOptionsShowToolClick();
+    void mnuOptionsLinkInfoClick();
+    void mnuOptionsShowStatusClick();
+    void popFullPageClick();
+    void popHalfPageClick();
+    void mnuExitClick();
+    void mnuEditUnselectClick();
+    void FormClose();
+    // The page list of the settings' start-up load; the page-list commands fill it.
+    void LoadPageListAtStartUp();
+
+    // The Options menu's ticks and the panels, as the shared state has them.
+    void refreshOptions();
+    // The link list's column beside the browser pane shows while the link list or the page list does.
+    void refreshListColumn();
+    void setLight(StatusLight light);
+    void setStatusText(const std::string& text);
+
+    SitepatrolState& state() { return m_state; }
+    Services& services() { return m_services; }
+    EngineTimers& timers() { return m_timers; }
+    FileProblems& fileProblems() { return m_fileProblems; }
+    ListSpiller& spiller() { return m_spiller; }
+    ResultPages& resultPages() { return m_resultPages; }
+    FailureRecorder& failures() { return m_failures; }
+
+    // The controls the engine drives, named as the window resource names them.
+    QLineEdit* edURL = nullptr;
+    QPushButton* btnLocation = nullptr;
+    QPushButton* btnCheckLinks = nullptr;
+    QPushButton* btnCheckPageList = nullptr;
+    QPushButton* btnPageList = nullptr;
+    QPushButton* btnMainIndex = nullptr;
+    QPushButton* btnBackToTop = nullptr;
+    QPushButton* btnPause = nullptr;
+    QToolButton* sbStop = nullptr;
+    QToolButton* sbOpenFile = nullptr;
+    QToolButton* sbSaveFileAs = nullptr;
+    QToolButton* sbPrint = nullptr;
+    QToolButton* sbClear = nullptr;
+    QToolButton* sbFind = nullptr;
+    QToolButton* sbViewResults = nullptr;
+    QToolButton* sbViewHTML = nullptr;
+    QToolButton* sbNetwork = nullptr;
+    QToolButton* sbToolBar = nullptr;
+    QToolButton* sbLinkInfo = nullptr;
+    QToolButton* sbStatusBar = nullptr;
+    QToolButton* sbFullPage = nullptr;
+    QToolButton* sbHalfPage = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* lblBytesRead = nullptr;
+    QLabel* lblOfBytes = nullptr;
+    QLabel* lblHintURL = nullptr;
+    QLabel* lblDocLoc = nullptr;
+    QLabel* lblProtocol = nullptr;
+    QLabel* lblHost = nullptr;
+    QLabel* lblAddress = nullptr;
+    QLabel* lblPort = nullptr;
+    QLabel* imgStatus = nullptr;
+    QLabel* Green = nullptr;
+    QLabel* Red = nullptr;
+    QLabel* Gray = nullptr;
+    QProgressBar* gagProgress = nullptr;
+    QListWidget* lstURLList = nullptr;
+    QListWidget* lstPageList = nullptr;
+    QWidget* panPageList = nullptr;
+    QWidget* panTool = nullptr;
+    QWidget* panStatus = nullptr;
+    QWidget* panInformation = nullptr;
+    // The column of the link list and the page list, beside the browser pane.
+    QWidget* panLinks = nullptr;
+    QSplitter* splBrowser = nullptr;
+    platform::THTMLViewer* htmlView = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuInternet = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QMenu* popWindow = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuEditUnselect = nullptr;
+    QAction* mnuNetwork = nullptr;
+    QAction* mnuPreferences = nullptr;
+    QAction* mnuDeleteResults = nullptr;
+    QAction* mnuOptionsAll = nullptr;
+    QAction* mnuOptionsLocal = nullptr;
+    QAction* mnuOptionsRemote = nullptr;
+    QAction* mnuOptionsImages = nullptr;
+    QAction* mnuOptionsEmail = nullptr;
+    QAction* mnuOptionsMoved = nullptr;
+    QAction* mnuOptionsShowTool = nullptr;
+    QAction* mnuOptionsLinkInfo = nullptr;
+    QAction* mnuOptionsShowStatus = nullptr;
+    QAction* popPreferences = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPanels();
+    QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint);
+    void bind(QAction* action, void (TfrmSitepatrol::*handler)());
+    void bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)());
+
+    SitepatrolState& m_state;
+    Services& m_services;
+    QPointer<TfrmSplash>* m_splash;
+    EngineTimers m_timers;
+    FileProblems m_fileProblems;
+    ListSpiller m_spiller;
+    ResultPages m_resultPages;
+    FailureRecorder m_failures;
+    QPointer<TfrmNetwork> m_network;
+    QPointer<TfrmPref> m_preferences;
+    QPointer<TfrmLinkInformation> m_linkInformation;
+    QPointer<TfrmInformation> m_information;
+    bool m_closing = false;
+};
+
+} // namespace linkverifier
