@@ -5,12 +5,14 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
 #include "platform/ui/ProgramFolder.h"
+#include "platform/ui/QtAccessibleButtons.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     QApplication::setApplicationName(QStringLiteral("Sitepatrol"));
     // The main window's close ends the program, even while the splash is still up.
     QApplication::setQuitOnLastWindowClosed(false);
