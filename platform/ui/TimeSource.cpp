@@ -99,6 +99,19 @@ void ManualTimeSource::advance(std::int64_t milliseconds)
     m_now = std::max(m_now, target);
 }
 
+bool ManualTimeSource::advanceToNextDeadline()
+{
+    const ManualTimer* next = nullptr;
+    for (const ManualTimer* timer : m_timers) {
+        if (timer->isRunning() && (!next || timer->deadline() < next->deadline()))
+            next = timer;
+    }
+    if (!next)
+        return false;
+    advance(std::max<std::int64_t>(next->deadline() - m_now, 0));
+    return true;
+}
+
 void ManualTimeSource::setWallClock(std::chrono::system_clock::time_point instant)
 {
     m_wallStart = instant - std::chrono::milliseconds(m_now);

@@ -54,6 +54,9 @@ public:
     std::unique_ptr<Timer> createTimer() override;
 
     void advance(std::int64_t milliseconds);
+    // Moves the clock on to the deadline of the running timer that is due first and fires what
+    // falls due there; false, with the clock unchanged, when no timer runs.
+    bool advanceToNextDeadline();
     void setWallClock(std::chrono::system_clock::time_point instant);
     // Each reading of nowMs() moves the clock on by this much, so a loop that waits on the clock
     // ends without the test stepping it. 0 (the default) turns this off.

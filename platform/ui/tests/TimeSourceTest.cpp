@@ -45,6 +45,31 @@ TEST(ManualTimeSource, EnablingRestartsAndIntervalZeroNeverFires)
     EXPECT_EQ(time.enabledTimerCount(), 0);
 }
 
+TEST(ManualTimeSource, StepsToTheNextDeadlineOnly)
+{
+    platform::ManualTimeSource time;
+    EXPECT_FALSE(time.advanceToNextDeadline());
+    EXPECT_EQ(time.nowMs(), 0);
+    std::string log;
+    auto fast = time.createTimer();
+    auto slow = time.createTimer();
+    fast->setInterval(300);
+    slow->setInterval(200);
+    fast->setOnTimer([&] { log += "f" + std::to_string(time.nowMs()) + " "; });
+    slow->setOnTimer([&] {
+        log += "s" + std::to_string(time.nowMs()) + " ";
+        slow->setEnabled(false);
+    });
+    fast->setEnabled(true);
+    slow->setEnabled(true);
+
+    EXPECT_TRUE(time.advanceToNextDeadline());
+    EXPECT_TRUE(time.advanceToNextDeadline());
+    EXPECT_TRUE(time.advanceToNextDeadline());
+    EXPECT_EQ(log, "s200 f300 f600 ");
+    EXPECT_EQ(time.nowMs(), 600);
+}
+
 TEST(ManualTimeSource, AHandlerMayDestroyItsOwnTimer)
 {
     platform::ManualTimeSource time;
