@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace linkverifier {
 
@@ -236,6 +237,8 @@ void Requests::open(const std::string& address, const std::string& port)
     m_state.ConnectPending = true;
     m_channel = std::make_unique<Channel>();
     m_channel->client = client;
+    m_readDeferred = false;
+    m_closeDeferred = false;
     client->Open(socketclient::TStreamSocket::Create);
 }
 
@@ -318,6 +321,14 @@ void Requests::assignHandlers(const socketclient::TSockInfoEvent& info, const so
     client->OnDisconnect = [this](TSockCtrl* sender, TSocketBase* socket) { onDisconnect(sender, socket); };
 }
 
+void Requests::setReadHandler(const socketclient::TSocketEvent& read)
+{
+    m_read = read;
+    auto* client = m_state.Client.get();
+    if (client && !client->OnRead)
+        client->OnRead = [this](TSockCtrl* sender, TSocketBase* socket) { onRead(sender, socket); };
+}
+
 void Requests::StartRequest()
 {
     setTimer(timers.tmrCancel, false);
@@ -393,7 +404,27 @@ void Requests::onRead(TSockCtrl* sender, TSocketBase* socket)
             handler(sender, socket);
         return;
     }
+    if (m_delivering) {
+        m_readDeferred = true;
+        return;
+    }
     readChunk(sender, socket);
+    afterDelivery(sender, socket);
+}
+
+void Requests::afterDelivery(TSockCtrl* sender, TSocketBase* socket)
+{
+    for (int round = 0; round < kMaxCloseRounds && m_readDeferred; ++round) {
+        m_readDeferred = false;
+        if (!isCurrent(sender, socket) || !socket->Connected())
+            break;
+        readChunk(sender, socket);
+    }
+    m_readDeferred = false;
+    if (m_closeDeferred) {
+        m_closeDeferred = false;
+        onDisconnect(sender, socket);
+    }
 }
 
 void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
@@ -442,6 +473,12 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
 
 void Requests::deliverPieces(TSockCtrl* sender, TSocketBase* socket, const std::string& text)
 {
+    struct Delivering {
+        bool& flag;
+        bool old;
+        ~Delivering() { flag = old; }
+    } delivering{m_delivering, m_delivering};
+    m_delivering = true;
     // A handler may close the connection or replace the component between pieces.
     for (std::size_t at = 0; at < text.size() && isCurrent(sender, socket) && socket->Connected(); at += kPieceSize)
         deliver(sender, socket, text.substr(at, kPieceSize));
@@ -493,6 +530,10 @@ void Requests::onDisconnect(TSockCtrl* sender, TSocketBase* socket)
 {
     if (!isCurrent(sender, socket))
         return;
+    if (m_delivering) {
+        m_closeDeferred = true;
+        return;
+    }
     if (m_channel->tls && m_channel->tls->step() == TlsSession::Step::InProgress) {
         m_channel->tls->peerClosed();
         return;
@@ -503,9 +544,11 @@ void Requests::onDisconnect(TSockCtrl* sender, TSocketBase* socket)
             if (socket->BytesWaiting() == 0)
                 break;
             readChunk(sender, socket);
+            m_readDeferred = false; // this loop reads on by itself
         }
     } catch (const socketclient::ESockError&) {
     }
+    m_closeDeferred = false;
     closeAfterPeer(sender, socket);
 }
 
@@ -807,18 +850,13 @@ void Requests::ReadLocalFile()
     if (handlers.ShowLinkPanel)
         handlers.ShowLinkPanel({"disk", name.empty() ? "local" : shortName(name), "local", "0"});
     m_state.BytesRead = 0;
-    struct Cursor {
-        platform::CursorService* cursor;
-        ~Cursor()
-        {
-            if (cursor)
-                cursor->setCursor(platform::CursorShape::Normal);
-        }
-    } normal{m_cursor};
-    if (m_cursor)
-        m_cursor->setCursor(platform::CursorShape::Busy);
-    if (handlers.PrepareFile)
-        handlers.PrepareFile();
+    {
+        std::optional<platform::BusyCursor> busy;
+        if (m_cursor)
+            busy.emplace(*m_cursor);
+        if (handlers.PrepareFile)
+            handlers.PrepareFile();
+    }
     m_state.ConnectionState = connection::Disconnected;
 }
 

@@ -69,6 +69,12 @@ public:
 
     // Assigns the handlers of LinkProtocol and runs its request; returns when the routine does.
     void StartRequest();
+    // Puts the channel between the client component and these handlers, as StartRequest does
+    // for a protocol; the component's time-out handler is the caller's.
+    void assignHandlers(const socketclient::TSockInfoEvent& info, const socketclient::TSocketEvent& read,
+                        const socketclient::TSocketEvent& connect);
+    // Hands the pieces to another read handler from now on (the one that keeps nothing, say).
+    void setReadHandler(const socketclient::TSocketEvent& read);
     void SendGet();
     void VerifyNewsGroup();
     void VerifyGopher();
@@ -87,8 +93,6 @@ public:
 private:
     struct Channel;
 
-    void assignHandlers(const socketclient::TSockInfoEvent& info, const socketclient::TSocketEvent& read,
-                        const socketclient::TSocketEvent& connect);
     void open(const std::string& address, const std::string& port);
     bool isCurrent(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket) const;
 
@@ -102,6 +106,8 @@ private:
     void deliverPieces(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket, const std::string& text);
     void deliver(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket, const std::string& text);
     void closeAfterPeer(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    // Hands on, in order, what came while a handler was busy with an earlier piece.
+    void afterDelivery(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
 
     void send(const std::string& request);
     void flush();
@@ -133,6 +139,12 @@ private:
     bool m_handshakeExpired = false;
     std::string m_piece;
     socketclient::TSocketBase* m_pieceSocket = nullptr;
+    // A handler that pumps messages while it holds a piece must not be overtaken by the next
+    // piece, nor have its piece replaced: reads and the peer's close that arrive meanwhile wait
+    // until it returns.
+    bool m_delivering = false;
+    bool m_readDeferred = false;
+    bool m_closeDeferred = false;
 };
 
 } // namespace linkverifier

@@ -8,6 +8,7 @@
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "linkverifier/tests/support/TempFolder.h"
+#include "platform/msgwindow/MessageWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,34 @@ TEST(SendGet, AReplyReachesThePageHandlerInPiecesOfAtMost512Bytes)
     for (const auto& chunk : rig.state.PageLines)
         EXPECT_LE(chunk.size(), 512u);
     EXPECT_TRUE(contains(rig.calls, "ClientInfo 6"));
+}
+
+TEST(SendGet, AHandlerThatPumpsBeforeTakingItsPieceIsNeitherOvertakenNorRobbed)
+{
+    RequestRig rig;
+    std::vector<std::string> sent;
+    for (int i = 0; i < 60; ++i)
+        sent.push_back(std::to_string(i) + ":" + std::string(700, static_cast<char>('a' + i % 26)) + ";");
+    ScriptedServer server([&sent](Peer& peer) {
+        if (!peer.readUntil("\r\n\r\n"))
+            return;
+        for (const auto& piece : sent) {
+            peer.send(piece);
+            ::poll(nullptr, 0, 1);
+        }
+    });
+    std::string kept;
+    rig.requests.handlers.ClientRead = [&](auto*, auto* socket) {
+        // As the page read does: messages are pumped first, then the piece is taken.
+        platform::waitForPostedMessage(1);
+        rig.pump.processEvents();
+        char buffer[513] = {};
+        kept.append(buffer, static_cast<std::size_t>(rig.requests.receive(socket, buffer, 512)));
+    };
+    rig.state.PageFetchMode = true;
+    rig.check("http://127.0.0.1:" + server.portText() + "/");
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    EXPECT_EQ(kept, joined(sent));
 }
 
 TEST(SendGet, AVeryLongRequestGoesWhole)
