@@ -134,6 +134,8 @@ std::string ErrorDescription(int code, const std::string& link, const std::strin
         return "Timed Out Verifying-Connecting To " + link + ".\r\nServer May Be Down.";
     if (code == 30012)
         return "Not A Local User.  Forward Address Was Provided. \r\n" + replyDetail;
+    if (code == 30026)
+        return "Secure connection failed: " + replyDetail + ".";
     if (const char* text = textOf(std::begin(kDescriptions), std::end(kDescriptions), code))
         return text;
     return "Unknown error occured. (ERROR " + std::to_string(code) + ")";

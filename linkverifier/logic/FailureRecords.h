@@ -25,7 +25,8 @@ struct SitepatrolState;
 int ErrorCodeFromMessage(std::string_view text);
 
 // The user-facing description of a code; 10053 and 10060 name the link, 30012 adds the mail
-// server's reply detail on a line of its own.
+// server's reply detail on a line of its own, and 30026 gives the reason a secure connection
+// failed, which travels in the reply detail.
 std::string ErrorDescription(int code, const std::string& link, const std::string& replyDetail);
 
 // The short page error text of a page-list page for a failure's message.

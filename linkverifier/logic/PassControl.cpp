@@ -18,6 +18,7 @@ bool PacedPassControl::keepGoing()
 {
     const std::int64_t now = m_clock.nowMs();
     if (now - m_lastPumpMs >= kPumpIntervalMs) {
+        beforePump();
         m_pump.processEvents();
         m_lastPumpMs = m_clock.nowMs();
     }

@@ -50,6 +50,11 @@ public:
 
     bool keepGoing() override;
 
+protected:
+    // Runs just before each pump, so a pass can bring its displays up to date once per pump
+    // instead of once per step.
+    virtual void beforePump() { }
+
 private:
     platform::EventPump& m_pump;
     const platform::TimeSource& m_clock;

@@ -59,6 +59,7 @@ TEST(FailureRecords, EveryCodeHasItsDescription)
         {30019, "Could Not Find User On System."},
         {30024, "No response from server.  \r\nServer may be down.  Try again later."},
         {30025, "Server Error.  The server returned an uknown error."},
+        {30026, "Secure connection failed: new@b.example."},
         {12345, "Unknown error occured. (ERROR 12345)"},
     };
     for (const auto& c : cases) {

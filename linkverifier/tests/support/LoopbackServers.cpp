@@ -94,6 +94,33 @@ void Peer::waitForStop()
     readable(m_stopFd, m_stopFd, 2 * kBoundMs);
 }
 
+void Peer::waitForClientClose()
+{
+    for (int round = 0; round < 4; ++round) {
+        if (!readable(m_fd, m_stopFd))
+            return;
+        char buffer[4096];
+        if (::recv(m_fd, buffer, sizeof buffer, 0) <= 0)
+            return;
+    }
+}
+
+bool Peer::sendWhileOpen(const std::string& bytes)
+{
+    pollfd stop{m_stopFd, POLLIN, 0};
+    if (::poll(&stop, 1, 0) > 0)
+        return false;
+    const int count = m_ssl ? SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size()))
+                            : static_cast<int>(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    return count > 0;
+}
+
+bool Peer::pause(int milliseconds)
+{
+    pollfd stop{m_stopFd, POLLIN, 0};
+    return ::poll(&stop, 1, milliseconds) == 0;
+}
+
 void Peer::reset()
 {
     m_reset = true;

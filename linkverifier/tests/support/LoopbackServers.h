@@ -30,8 +30,15 @@ public:
     void send(const std::string& bytes);
     // Blocks until the server is stopped (a server that never answers).
     void waitForStop();
+    // Blocks until the client closes the connection, or the server is stopped.
+    void waitForClientClose();
+    // Sends what it can; false once the client has gone or the server is stopped.
+    bool sendWhileOpen(const std::string& bytes);
+    // Waits `milliseconds`, or less when the server is stopped first; false when it was.
+    bool pause(int milliseconds);
     // Ends the connection with a reset instead of a close.
     void reset();
+    bool wantsReset() const { return m_reset; }
     const std::string& received() const { return m_received; }
     // Reads what has come (waiting up to 5 s); false when the peer closed or nothing came.
     bool readMore();

@@ -16,6 +16,8 @@ using socketclient::TSockInfo;
 void TestPump::processEvents()
 {
     platform::dispatchPostedMessages();
+    if (eachPoll)
+        eachPoll();
 }
 
 void TestPump::waitForEvents(int)
@@ -24,8 +26,10 @@ void TestPump::waitForEvents(int)
         m_state.Aborted = true;
         return;
     }
-    platform::waitForPostedMessage(20);
+    const bool arrived = platform::waitForPostedMessage(stepClockWhenIdle ? 200 : 20);
     platform::dispatchPostedMessages();
+    if (!arrived && stepClockWhenIdle)
+        stepClockWhenIdle->advanceToNextDeadline();
     if (eachRound)
         eachRound();
 }

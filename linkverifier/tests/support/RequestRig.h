@@ -7,6 +7,7 @@
 #include "linkverifier/logic/Requests.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
 #include "socketclient/tests/TestSupport.h"
 
 #include <functional>
@@ -27,7 +28,13 @@ public:
     void waitForEvents(int maxWaitMs) override;
     int rounds() const { return m_rounds; }
     std::function<void()> eachRound;
+    // Runs after every processEvents, as a handler that a pump lets run would.
+    std::function<void()> eachPoll;
     int maxRounds = 400;
+    // When set, a wait in which no message came steps this clock to its next timer, so that
+    // what waits for a time-out gets it without the test sleeping. Meant for servers that say
+    // nothing: a message that is merely slow would see its timer first.
+    platform::ManualTimeSource* stepClockWhenIdle = nullptr;
 
 private:
     SitepatrolState& m_state;

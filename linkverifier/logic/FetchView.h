@@ -1,0 +1,98 @@
+#pragma once
+// What fetching, preparing and searching a page show in the main window and ask of it: the
+// location box, the commands they switch, the status and link-information labels, the light,
+// the progress displays, the link and page lists and the browser pane. The main window
+// implements it; the tests give a recording fake.
+
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace linkverifier {
+
+// The commands a fetch enables and disables, named as the window names them.
+enum class Command {
+    btnLocation,
+    btnPageList,
+    btnMainIndex,
+    btnBackToTop,
+    btnCheckLinks,
+    btnCheckPageList,
+    sbStop,
+    sbOpenFile,
+    sbClear,
+    sbFind,
+    sbPrint,
+    sbSaveFileAs,
+    sbViewHTML,
+    sbViewResults,
+    mnuEditUnselect,
+};
+
+// The labels of the status panel and of the link-information panel.
+enum class Label {
+    lblStatus,
+    lblBytesRead,
+    lblOfBytes,
+    lblHintURL,
+    lblDocLoc,
+    lblProtocol,
+    lblHost,
+    lblAddress,
+    lblPort,
+};
+
+enum class Light { Green, Red, Gray };
+
+class FetchView {
+public:
+    virtual ~FetchView() = default;
+
+    virtual std::string locationText() const = 0;
+    virtual void setLocationText(const std::string& text) = 0;
+    virtual void setLocationReadOnly(bool readOnly) = 0;
+
+    virtual void setEnabled(Command command, bool enabled) = 0;
+    virtual bool isEnabled(Command command) const = 0;
+
+    virtual void setText(Label label, const std::string& text) = 0;
+    virtual void setOfBytesVisible(bool visible) = 0;
+    virtual void setLight(Light light) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+
+    // The gauge of the status panel.
+    virtual void setGaugeMaximum(std::size_t maximum) = 0;
+    virtual void setGaugePosition(std::size_t position) = 0;
+    // The progress window with its caption, text and bar; hiding it when it is not shown does
+    // nothing.
+    virtual void showInformation(const std::string& caption, const std::string& text) = 0;
+    virtual void setInformationMaximum(std::size_t maximum) = 0;
+    virtual void setInformationPosition(std::size_t position) = 0;
+    virtual void hideInformation() = 0;
+
+    // The browser pane. Loading gives the message of the failure when the pane refuses the
+    // document; the title and base location are those of the document loaded last.
+    virtual void clearViewer() = 0;
+    virtual std::optional<std::string> loadViewer(const StringList& lines) = 0;
+    virtual std::string viewerTitle() const = 0;
+    virtual std::string viewerBaseLocation() const = 0;
+    virtual void setViewerVisible(bool visible) = 0;
+    virtual bool isViewerVisible() const = 0;
+
+    // The link list (lstURLList) and the page list (lstPageList).
+    virtual void clearLinkList() = 0;
+    virtual StringList linkList() const = 0;
+    virtual void setLinkList(const StringList& links) = 0;
+    virtual std::size_t linkListCount() const = 0;
+    virtual StringList pageList() const = 0;
+    virtual void setPageList(const StringList& pages) = 0;
+    // The page list's panel with its list.
+    virtual void setPageListShown(bool shown) = 0;
+
+    // Ends the verification display, as opening a file does before it fetches.
+    virtual void CancelVerification() = 0;
+};
+
+} // namespace linkverifier

@@ -1,0 +1,376 @@
+#include "linkverifier/logic/PageFetch.h"
+
+#include "linkverifier/logic/BaseLink.h"
+#include "linkverifier/logic/ClientRebuild.h"
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/FetchView.h"
+#include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/PageLoader.h"
+#include "linkverifier/logic/Requests.h"
+#include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/Settings.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/SocketHandlers.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+#include "socketclient/logic/ESockError.h"
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kOpenFileFilter = "HTML File (*.htm),(*.html)|*.htm;*.html|All Files (*.*)|*.*";
+
+bool isFetched(std::uint8_t kind)
+{
+    return kind == protocol::Http || kind == protocol::Https || kind == protocol::LocalFile;
+}
+
+} // namespace
+
+std::string shortDocumentName(const std::string& name)
+{
+    if (name.size() <= 10)
+        return name;
+    return name.substr(0, 7) + "..." + name.substr(name.size() - 8);
+}
+
+bool locationButtonEnabled(const SitepatrolState& state, const std::string& text)
+{
+    return !state.PageListRun && !state.VerifyRunning && !text.empty();
+}
+
+PageFetch::PageFetch(Parts parts)
+    : m_parts(parts)
+    , m_state(parts.state)
+    , m_view(parts.view)
+{
+    m_parts.handlers.onPageReadEnded = [this] { pageReadEnded(); };
+}
+
+int PageFetch::timeOutSeconds() const
+{
+    return linkverifier::timeOutSeconds(m_state.Prefs.TimeOut);
+}
+
+void PageFetch::btnLocationClick()
+{
+    platform::BusyCursor busy(m_parts.cursor);
+    m_state.PageListLoadMode = false;
+    m_state.PageListCollectMode = false;
+    if (!m_state.PageListRun)
+        m_state.Stopped = false;
+    m_view.setEnabled(Command::btnLocation, false);
+    m_parts.pump.processEvents();
+    m_state.FirstFetchPending = false;
+
+    StopClient();
+    for (int round = 0; round < 3; ++round)
+        m_parts.pump.processEvents();
+    m_state.Network.setActivity(NetworkCounters::kIdle);
+    const std::string location = m_view.locationText();
+    if (location.empty())
+        return;
+
+    m_state.ReplyLines.clear();
+    m_view.clearViewer();
+    m_parts.pump.processEvents();
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_state.SiteRoot = " ";
+    m_state.BaseFolder = " ";
+    const bool followed = m_state.HotSpotFollowed;
+    m_view.setEnabled(Command::sbStop, true);
+    m_state.ForcedTimeOut = false;
+    m_state.CurrentDocument = location;
+    m_shortDocument = shortDocumentName(location);
+    if (!m_state.HotSpotFollowed)
+        m_state.MainIndex = location;
+
+    // However the fetch ends, the commands and the connection flags are put back.
+    struct End {
+        PageFetch& fetch;
+        ~End()
+        {
+            SitepatrolState& state = fetch.m_state;
+            fetch.m_parts.timers.tmrLinkCheck->setEnabled(false);
+            fetch.m_parts.timers.tmrDeath->setEnabled(false);
+            fetch.m_view.setEnabled(Command::btnPageList, true);
+            state.ConnectPending = false;
+            state.ForcedTimeOut = false;
+            fetch.m_view.setLocationReadOnly(false);
+        }
+    } end{*this};
+    try {
+        m_view.setLight(Light::Gray);
+        m_state.PageFetchMode = true;
+        m_state.HotSpotFollowed = false;
+        m_state.CurrentLocation = location;
+        m_view.setLocationText(CompleteLocation(m_state, location));
+        // Other kinds (news, mail, FTP, gopher, file links) have no page to fetch.
+        if (!isFetched(ParseLocation(m_state, location)))
+            return;
+        fetch(followed);
+    } catch (const socketclient::ESockError& error) {
+        reportFailure(error.what(), true);
+    } catch (const EInvalidLocation& error) {
+        reportFailure(error.what(), false);
+    } catch (...) {
+        reportFailure(errorMessage(30021, " Unknown Error"), false);
+    }
+}
+
+void PageFetch::fetch(bool followed)
+{
+    const bool web = m_state.LinkProtocol != protocol::LocalFile;
+    m_parts.requests.assignHandlers(m_parts.requests.handlers.ClientInfo, m_parts.requests.handlers.ClientRead,
+                                    m_parts.requests.handlers.ClientConnect);
+    const int timeOut = timeOutSeconds();
+    if (auto* client = m_state.Client.get()) {
+        client->OnTimeOut = [this](auto*, auto*) { ClientTimeOut(); };
+        client->SetTimeOut(timeOut);
+    }
+    m_parts.timers.tmrCancel->setInterval(timeOut * 1000 / 2);
+
+    m_state.Aborted = true;
+    m_state.ConnectionState = connection::Stopped;
+    ResetDisplay();
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_view.setEnabled(Command::btnPageList, false);
+    if (followed)
+        m_view.setEnabled(Command::btnMainIndex, true);
+
+    if (web) {
+        m_state.PortOverride.clear();
+        ResolveBaseServer(m_state, m_view.locationText());
+    } else {
+        fetchLocalFile();
+    }
+
+    m_parts.pump.processEvents();
+    m_parts.timers.tmrDeath->setInterval(m_parts.timers.tmrCancel->interval() * 4);
+    m_parts.timers.tmrDeath->setEnabled(true);
+    if (m_state.Client) {
+        if (web)
+            m_parts.handlers.armPageRead(timeOut);
+        m_parts.requests.StartRequest();
+    }
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_parts.timers.tmrLinkCheck->setEnabled(false);
+    m_parts.timers.tmrDeath->setEnabled(false);
+    if (m_state.Aborted || m_state.ApplicationTerminating)
+        return;
+    // A secure connection the server ended before the request could go out has no page.
+    if (web && !m_parts.handlers.pageRequestSent() && m_state.ConnectionState == connection::Disconnected)
+        raiseError(30010, " No Data.");
+    m_view.setLight(Light::Green);
+    if (m_state.ConnectionState == connection::TimedOut)
+        throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
+}
+
+void PageFetch::fetchLocalFile()
+{
+    const std::string fileName = existingFilePath(m_state, m_view.locationText());
+    if (fileName.empty()) {
+        m_state.ConnectionState = connection::Disconnected;
+        m_view.setText(Label::lblBytesRead, "No File Exists");
+        raiseError(30002, " Could Not Find File.");
+    }
+    FindBaseLink(m_state, m_parts.dialogs, fileName,
+                 [this](const std::string& text) { m_view.setText(Label::lblBytesRead, text); });
+}
+
+void PageFetch::reportFailure(const std::string& message, bool greyWhenForced)
+{
+    m_parts.handlers.disarmPageRead();
+    m_parts.timers.tmrLinkCheck->setEnabled(false);
+    m_parts.timers.tmrDeath->setEnabled(false);
+    if (!m_state.PageListRun)
+        m_view.setEnabled(Command::sbStop, false);
+    if (greyWhenForced && m_state.ForcedTimeOut) {
+        m_view.setLight(Light::Gray);
+    } else {
+        m_view.setLight(Light::Red);
+        m_view.setText(Label::lblBytesRead, "Error in " + m_shortDocument);
+    }
+    m_view.setText(Label::lblStatus, m_state.CurrentLocation);
+    m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode);
+    m_state.ConnectionState = connection::Disconnected;
+}
+
+void PageFetch::pageReadEnded()
+{
+    m_parts.handlers.finishPageRead();
+    if (m_parts.handlers.pageBytesKept() > 0) {
+        m_parts.loader.PrepareFile();
+        return;
+    }
+    // Nothing of the page came: a failure, not an empty page shown as done.
+    m_readFailed = true;
+    m_state.PageLines.clear();
+    reportFailure(errorMessage(30010, " No Data."), false);
+    m_view.setEnabled(Command::btnPageList, true);
+    m_view.setLocationReadOnly(false);
+    m_view.setEnabled(Command::btnLocation, locationButtonEnabled(m_state, m_view.locationText()));
+}
+
+void PageFetch::edURLKeyPress(char& key)
+{
+    try {
+        if (!m_view.isEnabled(Command::btnLocation))
+            return;
+        if (m_state.VerifyRunning) {
+            key = 0;
+            return;
+        }
+        if (key == '\r')
+            btnLocationClick();
+    } catch (...) {
+    }
+}
+
+void PageFetch::sbOpenFileClick()
+{
+    if (m_state.VerifyRunning || m_state.PageListRun)
+        return;
+    struct End {
+        PageFetch& fetch;
+        ~End()
+        {
+            if (fetch.m_state.VerifyRunning)
+                return;
+            fetch.m_state.ConnectionState = connection::Contacting;
+            fetch.m_parts.cursor.setCursor(platform::CursorShape::Normal);
+        }
+    } end{*this};
+    m_state.ConnectionState = connection::ChoosingFile;
+    m_state.PageFetchMode = true;
+    platform::FileDialogRequest request;
+    request.title = "Open HTML File To Verify";
+    request.filter = kOpenFileFilter;
+    request.initialFolder = m_state.ProgramFolder.string();
+    request.defaultExtension = "htm";
+    request.mustExist = true;
+    const auto chosen = m_parts.dialogs.openFile(request);
+    if (!chosen)
+        return;
+    m_state.SiteRoot.clear();
+    m_state.BaseFolder.clear();
+    m_state.Aborted = true;
+    m_parts.pump.processEvents();
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_view.setLocationReadOnly(true);
+    m_view.CancelVerification();
+    ResetDisplay();
+    m_parts.pump.processEvents();
+    m_state.Aborted = false;
+    m_parts.pump.processEvents();
+    m_view.setLocationText(chosen->fileName);
+    m_view.setEnabled(Command::sbStop, true);
+    m_state.PageFetchMode = true;
+    btnLocationClick();
+}
+
+void PageFetch::tmrBaseReadTimer()
+{
+    m_parts.timers.tmrBaseRead->setEnabled(false);
+    if (!m_state.Client || !m_state.Client->Connected())
+        return;
+    m_readFailed = false;
+    try {
+        m_parts.requests.CloseBaseSocket();
+    } catch (const socketclient::ESockError&) {
+        m_state.ClosingSocket = false;
+    }
+    m_parts.pump.processEvents();
+    // A read that brought nothing keeps its error on the label.
+    if (!m_readFailed)
+        m_view.setText(Label::lblBytesRead, "Done Reading File.");
+}
+
+void PageFetch::tmrCancelTimer()
+{
+    m_state.ConnectionState = connection::TimedOut;
+    if (!m_state.PageFetchMode || !m_parts.handlers.pageReadArmed() || !m_parts.handlers.pageRequestSent())
+        return;
+    m_parts.timers.tmrCancel->setEnabled(false);
+    try {
+        m_parts.requests.CloseBaseSocket();
+    } catch (const socketclient::ESockError&) {
+        m_state.ClosingSocket = false;
+    }
+}
+
+void PageFetch::ClientTimeOut()
+{
+    m_state.PageFetchMode = true;
+    m_state.ConnectionState = connection::TimedOut;
+}
+
+void PageFetch::StopClient()
+{
+    try {
+        m_parts.timers.tmrBaseRead->setEnabled(false);
+        m_parts.timers.tmrLinkCheck->setEnabled(false);
+        m_parts.timers.tmrCancel->setEnabled(false);
+        m_state.ConnectionState = connection::Stopped;
+        m_state.Aborted = true;
+        m_parts.pump.processEvents();
+        if (m_state.Client && m_state.Client->Connected()) {
+            m_parts.requests.CloseBaseSocket();
+        } else if (m_state.ConnectPending && m_state.Client) {
+            m_state.ForcedTimeOut = true;
+            m_state.Client->TimedOut();
+        }
+        m_parts.pump.processEvents();
+        m_state.ConnectPending = false;
+        m_state.ConnectionState = connection::Contacting;
+    } catch (...) {
+        m_state.ClosingSocket = false;
+        RecreateClient(m_state, m_parts.timers, m_parts.pump);
+    }
+}
+
+void PageFetch::ResetDisplay()
+{
+    platform::BusyCursor busy(m_parts.cursor);
+    m_parts.pump.processEvents();
+    m_parts.timers.stopAll();
+    m_view.hideInformation();
+    for (Command command : {Command::sbViewHTML, Command::sbPrint, Command::btnBackToTop, Command::sbSaveFileAs})
+        m_view.setEnabled(command, false);
+    m_view.setLight(Light::Gray);
+    m_view.setOfBytesVisible(false);
+    m_view.setText(Label::lblBytesRead, "");
+    m_view.setPageList({});
+    m_view.setEnabled(Command::sbViewResults, false);
+    m_view.setPageListShown(false);
+    m_view.setEnabled(Command::btnCheckPageList, false);
+    m_view.setEnabled(Command::btnPageList, true);
+    m_view.setGaugePosition(0);
+    m_view.setEnabled(Command::btnCheckLinks, false);
+    m_view.clearLinkList();
+    m_view.setEnabled(Command::sbFind, false);
+    m_view.setEnabled(Command::mnuEditUnselect, false);
+    m_state.PageLines.clear();
+    m_view.clearViewer();
+    m_view.setText(Label::lblDocLoc, "");
+    m_view.setText(Label::lblHintURL, "Sitepatrol V1.0");
+    m_state.Path.clear();
+    m_state.Scheme.clear();
+    m_state.Host.clear();
+    m_state.PauseRequested = false;
+    m_state.HotSpotFollowed = false;
+    m_view.setText(Label::lblStatus, "Waiting for index file.");
+    m_view.setLocationReadOnly(false);
+    m_view.setEnabled(Command::btnMainIndex, false);
+    m_view.setEnabled(Command::sbClear, false);
+    for (Label label : {Label::lblProtocol, Label::lblHost, Label::lblAddress, Label::lblPort})
+        m_view.setText(label, "");
+    m_parts.pump.processEvents();
+}
+
+} // namespace linkverifier

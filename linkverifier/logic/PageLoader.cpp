@@ -1,0 +1,385 @@
+#include "linkverifier/logic/PageLoader.h"
+
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/FetchView.h"
+#include "linkverifier/logic/LinkFilters.h"
+#include "linkverifier/logic/LinkSearch.h"
+#include "linkverifier/logic/PagePreparation.h"
+#include "linkverifier/logic/PassControl.h"
+#include "linkverifier/logic/RunningList.h"
+#include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+
+#include <exception>
+#include <limits>
+#include <optional>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kCaption = "Sitepatrol";
+
+// A long pass as the window shows it. Its displays change at every step, but they are brought
+// up to date only when the pass pumps (every few milliseconds), so a page of thousands of pieces
+// or lines does not cost a label change for each.
+class WindowPass : public PacedPassControl {
+public:
+    WindowPass(FetchView& view, platform::EventPump& pump, const platform::TimeSource& clock,
+               std::function<bool()> stopRequested, std::function<std::string(std::size_t)> resultWordOf)
+        : PacedPassControl(pump, clock, std::move(stopRequested))
+        , m_view(view)
+        , m_resultWordOf(std::move(resultWordOf))
+    {
+    }
+    ~WindowPass() override { flush(); }
+
+    void showStatus(const std::string& text) override { m_view.setText(Label::lblStatus, text); }
+    void showResultWord(const std::string& text) override { m_view.setText(Label::lblBytesRead, text); }
+    void showHint(const std::string& text) override { m_hint = text; }
+    void showDocumentLine(const std::string& text) override { m_documentLine = text; }
+    void showProgress(std::size_t done, std::size_t) override { m_done = done; }
+
+    void flush()
+    {
+        if (m_hint) {
+            m_view.setText(Label::lblHintURL, *m_hint);
+            m_hint.reset();
+        }
+        if (m_documentLine) {
+            m_view.setText(Label::lblDocLoc, *m_documentLine);
+            m_documentLine.reset();
+        }
+        if (m_done != m_shown) {
+            m_shown = m_done;
+            m_view.setGaugePosition(m_done);
+            m_view.setInformationPosition(m_done);
+            m_view.setText(Label::lblBytesRead, m_resultWordOf(m_done));
+        }
+    }
+
+protected:
+    void beforePump() override { flush(); }
+
+private:
+    FetchView& m_view;
+    std::function<std::string(std::size_t)> m_resultWordOf;
+    std::optional<std::string> m_hint;
+    std::optional<std::string> m_documentLine;
+    std::size_t m_done = 0;
+    std::size_t m_shown = 0;
+};
+
+std::int64_t characterTotal(const StringList& chunks)
+{
+    std::int64_t total = 0;
+    for (const auto& chunk : chunks)
+        total += static_cast<std::int64_t>(chunk.size());
+    return total;
+}
+
+enum class SearchMode { Normal, PageListLoad, PageListCollect };
+
+SearchMode searchMode(const SitepatrolState& state)
+{
+    if (state.PageListLoadMode)
+        return SearchMode::PageListLoad;
+    if (state.PageListCollectMode)
+        return SearchMode::PageListCollect;
+    return SearchMode::Normal;
+}
+
+} // namespace
+
+LinkOptions linkOptionsOf(const SitepatrolState& state)
+{
+    LinkOptions options;
+    options.verifyAll = state.Options.Links == LinkChoice::All;
+    options.verifyLocal = state.Options.Links == LinkChoice::Local;
+    options.verifyRemote = state.Options.Links == LinkChoice::Remote;
+    options.includeEmail = state.Options.Email;
+    options.skip = SkipList(state.Prefs.Skip);
+    return options;
+}
+
+PageLoader::PageLoader(Parts parts)
+    : m_parts(std::move(parts))
+    , m_state(m_parts.state)
+    , m_view(m_parts.view)
+{
+}
+
+void PageLoader::setGaugeMaximum(std::size_t maximum)
+{
+    m_gaugeMaximum = maximum;
+    m_view.setGaugeMaximum(maximum);
+}
+
+void PageLoader::setInformationMaximum(std::size_t maximum)
+{
+    m_informationMaximum = maximum;
+    m_view.setInformationMaximum(maximum);
+}
+
+bool PageLoader::stopRequested() const
+{
+    return m_state.Aborted || !m_view.isEnabled(Command::sbStop) || m_state.ApplicationTerminating;
+}
+
+void PageLoader::PrepareFile()
+{
+    EngineTimers& timers = m_parts.timers;
+    for (auto* timer : {timers.tmrCancel.get(), timers.tmrLinkCheck.get(), timers.tmrDeath.get(),
+                        timers.tmrBaseRead.get()})
+        timer->setEnabled(false);
+    m_view.setEnabled(Command::btnPageList, false);
+    m_state.Network.setActivity(NetworkCounters::kIdle);
+    m_view.setEnabled(Command::sbStop, true);
+    m_view.setEnabled(Command::sbClear, false);
+    m_view.setEnabled(Command::sbOpenFile, false);
+    m_view.showInformation("Preparing File", "Preparing File For Link Checking");
+    m_view.setInformationPosition(0);
+    m_view.setLocationReadOnly(true);
+    m_view.setEnabled(Command::btnLocation, false);
+
+    std::exception_ptr failure;
+    try {
+        prepareAndShow();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closePreparation();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void PageLoader::prepareAndShow()
+{
+    if (m_state.Aborted)
+        return;
+    m_view.clearLinkList();
+    m_view.setEnabled(Command::sbFind, false);
+    m_view.setEnabled(Command::mnuEditUnselect, false);
+    m_parts.pump.processEvents();
+    if (m_state.Client && m_state.Client->Connected())
+        return;
+    m_parts.timers.tmrBaseRead->setEnabled(false);
+
+    const std::int64_t total = characterTotal(m_state.PageLines);
+    m_state.BytesRead = total;
+    m_state.PageSize = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_parts.pump.processEvents();
+    setGaugeMaximum(m_state.PageLines.size());
+    setInformationMaximum(m_state.PageLines.size());
+    m_view.setText(Label::lblBytesRead, "0");
+    m_view.setText(Label::lblOfBytes, " of " + std::to_string(total) + " bytes");
+    m_view.setOfBytesVisible(true);
+
+    PreparedPage page;
+    {
+        // lblBytesRead counts the characters of the pieces done; the pieces are read by index,
+        // since a handler may empty PageLines while the pass pumps.
+        std::size_t counted = 0;
+        std::int64_t characters = 0;
+        WindowPass pass(m_view, m_parts.pump, m_parts.clock, [this] { return stopRequested(); },
+                        [this, &counted, &characters](std::size_t done) {
+                            for (; counted < done && counted < m_state.PageLines.size(); ++counted)
+                                characters += static_cast<std::int64_t>(m_state.PageLines[counted].size());
+                            return std::to_string(characters);
+                        });
+        page = preparePage(m_state.PageLines, pass);
+    }
+    if (page.stopped)
+        return;
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_view.showInformation("Preparing File", "Finishing File Preparation");
+    setGaugeMaximum(page.lines.size());
+    setInformationMaximum(page.lines.size());
+    m_view.setGaugePosition(page.lines.size());
+    m_view.setInformationPosition(page.lines.size());
+
+    m_state.PageLines.clear();
+    m_parts.pump.processEvents();
+    if (m_state.Aborted) {
+        m_parts.resetDisplay();
+        return;
+    }
+    m_state.PageLines = std::move(page.lines);
+    if (m_state.PageLines.empty()) {
+        m_parts.resetDisplay();
+        showDone();
+        return;
+    }
+    m_parts.pump.processEvents();
+    m_parts.pump.processEvents();
+    SearchLinks();
+    m_parts.pump.processEvents();
+    if (m_state.Aborted)
+        return;
+    showPage(total);
+    showDone();
+}
+
+void PageLoader::showPage(std::int64_t characterCount)
+{
+    try {
+        m_view.setViewerVisible(!m_state.PageListRun);
+        if (m_state.VerifyRunning)
+            m_view.showInformation("Scanning HTML", "Scanning File For Verification");
+        else
+            m_view.showInformation("Building HTML", "Preparing HTML File For Display");
+        m_parts.pump.processEvents();
+        if (m_view.isViewerVisible())
+            m_state.VerifyRunning = false;
+        cutForDisplay(m_state.PageLines, characterCount, m_state.ImageLinkCount);
+        m_parts.pump.processEvents();
+        if (const auto refused = m_view.loadViewer(m_state.PageLines)) {
+            if (m_state.PageListRun)
+                m_view.setViewerVisible(false);
+            else
+                m_parts.dialogs.error(kCaption, *refused);
+        }
+        // The base of the page shown steers the later verification of its links, not their search.
+        if (const std::string base = m_view.viewerBaseLocation(); !base.empty()) {
+            m_state.SiteRoot = base;
+            try {
+                ResolveBaseServer(m_state, base);
+            } catch (...) {
+                m_state.SiteRoot = base;
+            }
+        }
+        m_view.setEnabled(Command::sbPrint, true);
+        m_view.setEnabled(Command::sbSaveFileAs, true);
+    } catch (...) {
+        // Showing the page is not worth more than a page that is not shown.
+    }
+}
+
+void PageLoader::showDone()
+{
+    if (m_state.PageListLoadMode)
+        return;
+    for (Command command : {Command::btnLocation, Command::btnBackToTop, Command::sbSaveFileAs, Command::sbPrint})
+        m_view.setEnabled(command, true);
+    m_view.setText(Label::lblStatus, "Done Preparing HTML Document");
+    m_view.setCaption(pageCaption(m_view.viewerTitle()));
+}
+
+void PageLoader::closePreparation()
+{
+    try {
+        m_view.setGaugePosition(m_gaugeMaximum);
+        m_view.setEnabled(Command::sbOpenFile, true);
+        if (m_state.PageListRun) {
+            m_view.clearViewer();
+            m_parts.pump.processEvents();
+        }
+        m_view.setViewerVisible(true);
+        m_view.setEnabled(Command::sbStop, false);
+        m_view.hideInformation();
+        m_view.setLocationReadOnly(false);
+        m_view.setOfBytesVisible(false);
+        m_view.setText(Label::lblBytesRead, "");
+        if (m_state.PageFetchMode && !(m_state.Aborted && m_state.ApplicationTerminating))
+            recordVisitedPage();
+        m_view.setEnabled(Command::btnPageList, true);
+    } catch (...) {
+        // The closing steps put the window back as far as they get.
+    }
+    m_parts.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void PageLoader::recordVisitedPage()
+{
+    m_parts.spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingPagesVisited);
+    ++m_state.PagesVisited;
+    m_state.VisitedPages.add(visitedPageRecord(m_state.CurrentLocation, m_state.BytesRead, m_view.linkListCount()));
+    m_parts.pump.processEvents();
+}
+
+void PageLoader::SearchLinks()
+{
+    const SearchMode mode = searchMode(m_state);
+    struct Closing {
+        PageLoader& loader;
+        ~Closing()
+        {
+            FetchView& view = loader.m_view;
+            view.setGaugePosition(loader.m_gaugeMaximum);
+            view.setInformationPosition(loader.m_informationMaximum);
+            loader.m_parts.cursor.setCursor(platform::CursorShape::Normal);
+            view.setEnabled(Command::btnLocation, !loader.m_state.Aborted && !view.locationText().empty());
+            view.setLocationReadOnly(false);
+            view.setText(Label::lblHintURL, "Sitepatrol V1.0");
+            view.setText(Label::lblStatus, "");
+            view.setEnabled(Command::sbStop, false);
+        }
+    } closing{*this};
+
+    m_state.ImageLinkCount = 0;
+    m_view.setEnabled(Command::sbStop, true);
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_view.setLocationReadOnly(true);
+    m_view.setEnabled(Command::btnLocation, false);
+    m_view.setOfBytesVisible(true);
+    m_view.showInformation("Searching", "Searching For Links");
+    m_view.setInformationPosition(0);
+    m_view.setText(Label::lblDocLoc, "0 link(s) found");
+    m_view.setText(Label::lblStatus, "Searching for links");
+    if (m_state.Aborted || (m_state.Client && m_state.Client->Connected()))
+        return;
+    const std::size_t lineCount = m_state.PageLines.size();
+    m_view.setText(Label::lblOfBytes, " of " + std::to_string(lineCount) + " Lines");
+    setGaugeMaximum(lineCount);
+    m_view.setGaugePosition(0);
+    setInformationMaximum(lineCount);
+    m_parts.pump.processEvents();
+
+    StringList shown = mode == SearchMode::PageListLoad ? m_view.pageList()
+        : mode == SearchMode::Normal                    ? m_view.linkList()
+                                                        : StringList{};
+    StringList& list = mode == SearchMode::PageListCollect ? m_state.PageListPages : shown;
+    LinkSearchResult result;
+    {
+        WindowPass pass(m_view, m_parts.pump, m_parts.clock, [this] { return stopRequested(); },
+                        [](std::size_t done) { return std::to_string(done); });
+        result = linkverifier::SearchLinks(m_state, linkOptionsOf(m_state), m_state.Options.Images,
+                                           m_state.PageLines, list, pass);
+    }
+    if (mode == SearchMode::PageListLoad)
+        m_view.setPageList(shown);
+    else if (mode == SearchMode::Normal)
+        m_view.setLinkList(shown);
+    if (result.stopped)
+        return;
+
+    switch (mode) {
+    case SearchMode::PageListCollect:
+        m_view.setGaugePosition(m_gaugeMaximum);
+        m_view.setText(Label::lblDocLoc, "");
+        m_parts.pump.processEvents();
+        return;
+    case SearchMode::PageListLoad:
+        m_view.setText(Label::lblOfBytes, "");
+        m_view.setOfBytesVisible(false);
+        m_view.setEnabled(Command::btnCheckPageList, !shown.empty());
+        m_view.setGaugePosition(m_gaugeMaximum);
+        m_parts.pump.processEvents();
+        m_view.setText(Label::lblDocLoc, result.label);
+        return;
+    case SearchMode::Normal:
+        m_view.setEnabled(Command::sbFind, true);
+        m_view.setEnabled(Command::mnuEditUnselect, true);
+        m_view.setEnabled(Command::btnCheckLinks, !shown.empty());
+        m_view.setEnabled(Command::sbFind, !shown.empty());
+        m_view.setText(Label::lblDocLoc, result.label);
+        return;
+    }
+}
+
+} // namespace linkverifier

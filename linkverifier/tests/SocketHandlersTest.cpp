@@ -1,0 +1,217 @@
+// The socket event handlers: the status texts of every info handler with the connection states
+// they move to, and the check read handlers run by the real request routines against loopback
+// servers (what each keeps of a reply, the flags it sets, the panel its connect fills).
+
+#include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/SocketHandlers.h"
+#include "linkverifier/tests/support/FetchRig.h"
+#include "linkverifier/tests/support/LoopbackServers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::FetchRig;
+using socketclient::TSockInfo;
+namespace lt = linkverifier::testing;
+
+TEST(SocketHandlers, EveryInfoHandlerShowsItsTextsAndMovesTheState)
+{
+    SitepatrolState state;
+    state.Host = "h.example";
+    state.Path = "/p.htm";
+    state.NewsGroup = "comp.lang";
+    state.MailHost = "mx.example";
+    state.MailUser = "ann";
+    struct Case {
+        InfoKind kind;
+        TSockInfo code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {InfoKind::Page, TSockInfo::siSocketCreated, "Contacting Host  \"h.example\""},
+        {InfoKind::Page, TSockInfo::siConnecting, "Connecting To  \"h.example\""},
+        {InfoKind::Page, TSockInfo::siConnected, "Connected To  \"h.example\""},
+        {InfoKind::Page, TSockInfo::siReceiving, "Reading File  \"/p.htm From h.example\""},
+        {InfoKind::Page, TSockInfo::siSending, "Sending Request To  \"h.example\""},
+        {InfoKind::Page, TSockInfo::siClosed, "Disconnected From  \"h.example\""},
+        {InfoKind::Page, TSockInfo::siTimedOut, "Timed Out"},
+        {InfoKind::WebLink, TSockInfo::siSocketCreated, "Contacting Host  \"h.example\""},
+        {InfoKind::WebLink, TSockInfo::siConnecting, "Connecting To  \"h.example\""},
+        {InfoKind::WebLink, TSockInfo::siConnected, "Connected To  \"h.example\""},
+        {InfoKind::WebLink, TSockInfo::siReceiving, "Reading File \"/p.htm\""},
+        {InfoKind::WebLink, TSockInfo::siSending, "Looking For \"h.example/p.htm\""},
+        {InfoKind::WebLink, TSockInfo::siClosed, "Disconnected From  \"h.example\""},
+        {InfoKind::WebLink, TSockInfo::siTimedOut, "Timed Out"},
+        {InfoKind::News, TSockInfo::siSocketCreated, "Contacting \"News:comp.lang\""},
+        {InfoKind::News, TSockInfo::siConnecting, "Connecting To \"News:comp.lang\""},
+        {InfoKind::News, TSockInfo::siConnected, "Connected To \"News:comp.lang\""},
+        {InfoKind::News, TSockInfo::siReceiving, "Receiving News Information From \"News:comp.lang\""},
+        {InfoKind::News, TSockInfo::siSending, "Verifying News Group: \"comp.lang\""},
+        {InfoKind::News, TSockInfo::siClosed, "Disconnected From \"News:comp.lang\""},
+        {InfoKind::News, TSockInfo::siTimedOut, "Timed Out"},
+        {InfoKind::Gopher, TSockInfo::siSocketCreated, "Contacting Gopher Server: h.example"},
+        {InfoKind::Gopher, TSockInfo::siConnecting, "Connecting To Gopher Server: h.example"},
+        {InfoKind::Gopher, TSockInfo::siConnected, "Connected To Gopher Server: h.example"},
+        {InfoKind::Gopher, TSockInfo::siReceiving, "Verifying Gopher Server: h.example"},
+        {InfoKind::Gopher, TSockInfo::siSending, "Requesting Information From Gopher Server: h.example"},
+        {InfoKind::Gopher, TSockInfo::siClosed, "Disconnected From Gopher Server: h.example"},
+        {InfoKind::Gopher, TSockInfo::siTimedOut, "Timed Out"},
+        {InfoKind::Ftp, TSockInfo::siSocketCreated, "Contacting Ftp \"h.example\""},
+        {InfoKind::Ftp, TSockInfo::siConnecting, "Connecting Ftp \"h.example\""},
+        {InfoKind::Ftp, TSockInfo::siConnected, "Connected Ftp  \"h.example\""},
+        {InfoKind::Ftp, TSockInfo::siReceiving, "Verifying Ftp h.example"},
+        {InfoKind::Ftp, TSockInfo::siSending, "Sending Request To  \"h.example\""},
+        {InfoKind::Ftp, TSockInfo::siClosed, "Disconnected From  \"h.example\""},
+        {InfoKind::Ftp, TSockInfo::siTimedOut, "Timed Out"},
+        {InfoKind::Mail, TSockInfo::siSocketCreated, "Contacting Mail Server  \"mx.example\""},
+        {InfoKind::Mail, TSockInfo::siConnecting, "Connecting To Mail Server \"mx.example\""},
+        {InfoKind::Mail, TSockInfo::siConnected, "Connected To  \"mx.example\""},
+        {InfoKind::Mail, TSockInfo::siReceiving, "Looking For User ann"},
+        {InfoKind::Mail, TSockInfo::siSending, "Sending Request To Mail Server \"mx.example\""},
+        {InfoKind::Mail, TSockInfo::siClosed, "Disconnected From  Mail Server \"mx.example\""},
+        {InfoKind::Mail, TSockInfo::siTimedOut, "Timed Out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(static_cast<int>(c.code)));
+        EXPECT_EQ(infoText(c.kind, c.code, state), std::optional<std::string>(c.text));
+    }
+    EXPECT_EQ(infoText(InfoKind::Page, TSockInfo::siListening, state), std::nullopt);
+    state.ForcedTimeOut = true; // a time-out the program forced leaves the page's text alone
+    EXPECT_EQ(infoText(InfoKind::Page, TSockInfo::siTimedOut, state), std::nullopt);
+    EXPECT_EQ(infoText(InfoKind::WebLink, TSockInfo::siTimedOut, state), std::optional<std::string>("Timed Out"));
+
+    const std::pair<TSockInfo, std::uint8_t> moves[] = {
+        {TSockInfo::siSocketCreated, connection::Contacting}, {TSockInfo::siConnecting, connection::Connecting},
+        {TSockInfo::siConnected, connection::Connected},      {TSockInfo::siReceiving, connection::Reading},
+        {TSockInfo::siSending, connection::Sending},          {TSockInfo::siClosed, connection::Disconnected},
+        {TSockInfo::siTimedOut, connection::TimedOut},
+    };
+    for (const auto& [code, next] : moves)
+        EXPECT_EQ(connectionStateOf(code), std::optional<std::uint8_t>(next));
+    EXPECT_EQ(connectionStateOf(TSockInfo::siListening), std::nullopt);
+}
+
+TEST(SocketHandlers, InfoHandlersDoNothingForAnAbortedOrStoppedConnection)
+{
+    FetchRig rig;
+    rig.state.ConnectionState = connection::Stopped;
+    for (bool aborted : {true, false}) {
+        rig.state.Aborted = aborted;
+        rig.state.Stopped = !aborted;
+        rig.engine.handlers.ClientInfo(nullptr, TSockInfo::siConnected, nullptr);
+        rig.engine.handlers.LinkClientInfo(nullptr, TSockInfo::siReceiving, nullptr);
+        rig.engine.handlers.MailClientInfo(nullptr, TSockInfo::siReceiving, nullptr);
+    }
+    EXPECT_EQ(rig.state.ConnectionState, connection::Stopped);
+    EXPECT_FALSE(rig.state.CheckDone);
+    EXPECT_TRUE(rig.view.history(Label::lblStatus).empty());
+}
+
+// A link checked by the request routines with these handlers in their slots, as a run checks it.
+void check(FetchRig& rig, const std::string& link)
+{
+    rig.state.PageFetchMode = false;
+    rig.state.Aborted = false;
+    switch (ParseLocation(rig.state, link)) {
+    case protocol::News:
+        ResolveNewsServer(rig.state, link);
+        break;
+    case protocol::MailTo:
+        ResolveMailServer(rig.state, link);
+        break;
+    default:
+        ResolveServer(rig.state, link);
+        break;
+    }
+    rig.engine.requests.StartRequest();
+    rig.pumpUntil([&] { return rig.state.CheckDone || rig.state.connectionWaitOver(); });
+    rig.engine.handlers.finishLinkReply();
+}
+
+TEST(SocketHandlers, AWebLinksReplyKeepsItsStatusLineAndItsTextUpToANul)
+{
+    lt::ScriptedServer server(lt::answerRequests("HTTP/1.1 404 Not Found\r\nServer: x\r\nX-Long: " +
+                                                 std::string(600, 'h') + "\r\n\r\n<HTML>missing" +
+                                                 std::string(1, '\0') + "binary"));
+    FetchRig rig;
+    check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm");
+    EXPECT_EQ(rig.state.ReplyLines, (StringList{"HTTP/1.1 404 Not Found", "<HTML>missing"}));
+    EXPECT_TRUE(rig.state.CheckDone);
+    const auto statuses = rig.view.history(Label::lblStatus);
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Looking For \"127.0.0.1/p.htm\""), statuses.end());
+    EXPECT_EQ(rig.view.text(Label::lblProtocol), "http");
+    EXPECT_EQ(rig.view.text(Label::lblHintURL), "127.0.0.1");
+    EXPECT_EQ(rig.view.light, Light::Gray);
+}
+
+TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
+{
+    {
+        lt::ScriptedServer news(lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.lang\r\n"}));
+        FetchRig rig;
+        rig.engine.requests.newsServer = "127.0.0.1";
+        rig.engine.requests.ports.news = news.portText();
+        check(rig, "news:comp.lang");
+        EXPECT_EQ(rig.state.ReplyLines, (StringList{"211 3 1 3 comp.lang\r\n"})); // not the greeting
+        EXPECT_TRUE(rig.state.CheckDone);
+        EXPECT_EQ(rig.state.BytesRead, 37);
+        EXPECT_EQ(rig.view.text(Label::lblBytesRead), "37 bytes read");
+    }
+    {
+        lt::ScriptedServer mail(lt::dialogue("220 mx ready\r\n", {"250 hello\r\n", "250 Ann <ann@mx>\r\n", "221 bye\r\n"}));
+        FetchRig rig;
+        rig.engine.requests.ports.mail = mail.portText();
+        check(rig, "mailto:ann@127.0.0.1");
+        EXPECT_EQ(rig.state.SmtpStep, 5);
+        EXPECT_EQ(rig.state.ReplyLines, (StringList{"250 Ann <ann@mx>\r\n"})); // not the reply to QUIT
+        EXPECT_EQ(rig.view.text(Label::lblProtocol), "mail");
+        EXPECT_EQ(rig.view.text(Label::lblHintURL), "127.0.0.1");
+    }
+    {
+        lt::ScriptedServer gopher(lt::staySilent());
+        FetchRig rig;
+        check(rig, "gopher://127.0.0.1:" + gopher.portText() + "/");
+        EXPECT_TRUE(rig.state.GopherConnected);
+        EXPECT_EQ(rig.state.ReplyLines, (StringList{"0"}));
+        EXPECT_EQ(rig.view.text(Label::lblProtocol), "gopher");
+    }
+    {
+        lt::ScriptedServer ftp(lt::staySilent());
+        FetchRig rig;
+        check(rig, "ftp://127.0.0.1:" + ftp.portText() + "/");
+        EXPECT_TRUE(rig.state.FtpConnected);
+        EXPECT_EQ(rig.state.ReplyLines, (StringList{"200"}));
+        EXPECT_EQ(rig.view.text(Label::lblProtocol), "ftp");
+    }
+}
+
+TEST(SocketHandlers, ReadsKeepNothingWhileTheProgramEndsOrAfterTheStop)
+{
+    for (bool ending : {true, false}) {
+        SCOPED_TRACE(ending ? "the program ends" : "the stop button");
+        lt::ScriptedServer server(lt::answerRequests("HTTP/1.0 200 OK\r\n\r\n<HTML>" + std::string(2000, 'p')));
+        FetchRig rig;
+        rig.state.PageFetchMode = false;
+        rig.state.Aborted = false;
+        ResolveServer(rig.state, "http://127.0.0.1:" + server.portText() + "/");
+        rig.state.LinkProtocol = protocol::Http;
+        rig.engine.requests.StartRequest();
+        if (ending)
+            rig.state.ApplicationTerminating = true;
+        else
+            rig.engine.requests.setReadHandler(
+                [&](auto* sender, auto* socket) { rig.engine.handlers.DiscardClientRead(sender, socket); });
+        for (int round = 0; round < 20; ++round)
+            rig.pump.waitForEvents(20);
+        rig.engine.handlers.finishLinkReply();
+        EXPECT_TRUE(rig.state.ReplyLines.empty());
+        if (ending) { // the pieces after the first were taken, and dropped
+            EXPECT_GT(rig.state.Network.BytesReceived(), 0);
+        }
+    }
+}
+
+} // namespace
