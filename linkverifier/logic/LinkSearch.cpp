@@ -18,17 +18,6 @@ namespace linkverifier {
 
 namespace {
 
-enum class SearchMode { Normal, PageListLoad, PageListCollect };
-
-SearchMode searchMode(const SitepatrolState& state)
-{
-    if (state.PageListLoadMode)
-        return SearchMode::PageListLoad;
-    if (state.PageListCollectMode)
-        return SearchMode::PageListCollect;
-    return SearchMode::Normal;
-}
-
 bool contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;
@@ -376,6 +365,15 @@ LinkSearchResult Search::run(const StringList& lines)
 }
 
 } // namespace
+
+SearchMode searchMode(const SitepatrolState& state)
+{
+    if (state.PageListLoadMode)
+        return SearchMode::PageListLoad;
+    if (state.PageListCollectMode)
+        return SearchMode::PageListCollect;
+    return SearchMode::Normal;
+}
 
 std::string foundLabel(std::int32_t foundCount)
 {

@@ -25,6 +25,10 @@ namespace linkverifier {
 class PassControl;
 struct LinkOptions;
 
+// Which of the three modes the page-list flags choose.
+enum class SearchMode { Normal, PageListLoad, PageListCollect };
+SearchMode searchMode(const SitepatrolState& state);
+
 struct LinkSearchResult {
     bool stopped = false;        // the user stopped the search; `list` keeps what was added
     std::int32_t foundCount = 0; // references accepted, duplicates and every mail address counted

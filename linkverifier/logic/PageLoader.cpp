@@ -82,17 +82,6 @@ std::int64_t characterTotal(const StringList& chunks)
     return total;
 }
 
-enum class SearchMode { Normal, PageListLoad, PageListCollect };
-
-SearchMode searchMode(const SitepatrolState& state)
-{
-    if (state.PageListLoadMode)
-        return SearchMode::PageListLoad;
-    if (state.PageListCollectMode)
-        return SearchMode::PageListCollect;
-    return SearchMode::Normal;
-}
-
 } // namespace
 
 LinkOptions linkOptionsOf(const SitepatrolState& state)

@@ -29,6 +29,34 @@ bool readable(int fd, int stop, int boundMs = kBoundMs)
 
 } // namespace
 
+LoopbackListener listenOnLoopback()
+{
+    LoopbackListener listening;
+    listening.listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listening.listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listening.listener, 64);
+    socklen_t length = sizeof address;
+    ::getsockname(listening.listener, reinterpret_cast<sockaddr*>(&address), &length);
+    listening.port = ntohs(address.sin_port);
+    listening.stop = ::eventfd(0, EFD_CLOEXEC);
+    return listening;
+}
+
+void signalStop(const LoopbackListener& listener)
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto written = ::write(listener.stop, &one, sizeof one);
+}
+
+void closeListener(const LoopbackListener& listener)
+{
+    ::close(listener.listener);
+    ::close(listener.stop);
+}
+
 Peer::Peer(int fd, SSL* ssl, int stopFd)
     : m_fd(fd)
     , m_ssl(ssl)
@@ -144,26 +172,18 @@ ScriptedServer::ScriptedServer(Script script, const Certificates& certificates, 
 
 void ScriptedServer::start()
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(m_listener, 64);
-    socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
-    m_stop = ::eventfd(0, EFD_CLOEXEC);
+    const LoopbackListener listening = listenOnLoopback();
+    m_listener = listening.listener;
+    m_stop = listening.stop;
+    m_port = listening.port;
     m_thread = std::thread([this] { serve(); });
 }
 
 ScriptedServer::~ScriptedServer()
 {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] auto written = ::write(m_stop, &one, sizeof one);
+    signalStop({m_listener, m_stop, m_port});
     m_thread.join();
-    ::close(m_listener);
-    ::close(m_stop);
+    closeListener({m_listener, m_stop, m_port});
     SSL_CTX_free(static_cast<SSL_CTX*>(m_tlsContext));
 }
 

@@ -56,6 +56,18 @@ private:
 
 using Script = std::function<void(Peer&)>;
 
+// A listening socket on 127.0.0.1 at a port the system picks, with the event that tells its
+// server to stop.
+struct LoopbackListener {
+    int listener = -1;
+    int stop = -1;
+    std::uint16_t port = 0;
+};
+LoopbackListener listenOnLoopback();
+// Tells the server to stop; its threads are joined by the caller, then closeListener frees both.
+void signalStop(const LoopbackListener& listener);
+void closeListener(const LoopbackListener& listener);
+
 // Which certificate a TLS server shows (see Certificates).
 enum class ServerCertificate { Trusted, WrongName, Expired, SelfSigned };
 

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/SocketHandlers.h"
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/runtime/Strings.h"
 #include "socketclient/logic/ESockError.h"
@@ -46,24 +47,7 @@ namespace {
 
 std::uint8_t stateOfInfo(TSockInfo code, std::uint8_t current)
 {
-    switch (code) {
-    case TSockInfo::siSocketCreated:
-        return connection::Contacting;
-    case TSockInfo::siConnecting:
-        return connection::Connecting;
-    case TSockInfo::siConnected:
-        return connection::Connected;
-    case TSockInfo::siReceiving:
-        return connection::Reading;
-    case TSockInfo::siSending:
-        return connection::Sending;
-    case TSockInfo::siClosed:
-        return connection::Disconnected;
-    case TSockInfo::siTimedOut:
-        return connection::TimedOut;
-    default:
-        return current;
-    }
+    return connectionStateOf(code).value_or(current);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,28 +27,20 @@ std::string requestPath(const std::string& head)
 WebServer::WebServer(std::map<std::string, Script> scripts)
     : m_scripts(std::move(scripts))
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(m_listener, 64);
-    socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
-    m_stop = ::eventfd(0, EFD_CLOEXEC);
+    const LoopbackListener listening = listenOnLoopback();
+    m_listener = listening.listener;
+    m_stop = listening.stop;
+    m_port = listening.port;
     m_acceptor = std::thread([this] { serve(); });
 }
 
 WebServer::~WebServer()
 {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] auto written = ::write(m_stop, &one, sizeof one);
+    signalStop({m_listener, m_stop, m_port});
     m_acceptor.join();
     for (auto& thread : m_threads)
         thread.join();
-    ::close(m_listener);
-    ::close(m_stop);
+    closeListener({m_listener, m_stop, m_port});
 }
 
 std::string WebServer::location(const std::string& path) const
