@@ -2,9 +2,11 @@
 
 #include "linkverifier/logic/AppExceptionRules.h"
 #include "linkverifier/logic/ClientRebuild.h"
+#include "linkverifier/logic/FetchEngine.h"
 #include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "linkverifier/windows/TfrmNetwork.h"
@@ -112,6 +114,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     resize(792, 560);
     buildPanels();
     buildMenus();
+    wireFetch();
     FormCreate();
 }
 
@@ -122,6 +125,8 @@ TfrmSitepatrol::~TfrmSitepatrol()
         m_state.Client->OnConnect = nullptr;
         m_state.Client->OnInfo = nullptr;
         m_state.Client->OnTimeOut = nullptr;
+        m_state.Client->OnWrite = nullptr;
+        m_state.Client->OnDisconnect = nullptr;
     }
 }
 
@@ -404,9 +409,7 @@ void TfrmSitepatrol::FormCreate()
                              &m_state.LastResultPage, &m_state.LastResultList})
         list->clear();
     if (m_state.Client) {
-        m_state.Client->OnRead = [this](auto* sender, auto* socket) { ClientRead(sender, socket); };
-        m_state.Client->OnConnect = [this](auto* sender, auto* socket) { ClientConnect(sender, socket); };
-        m_state.Client->OnInfo = [this](auto* sender, auto code, auto* socket) { ClientInfo(sender, code, socket); };
+        m_fetchEngine->assignPageHandlers();
         m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
     }
 
@@ -451,28 +454,7 @@ void TfrmSitepatrol::RecreateClient()
 
 void TfrmSitepatrol::StopClient()
 {
-    try {
-        m_timers.tmrBaseRead->setEnabled(false);
-        m_timers.tmrLinkCheck->setEnabled(false);
-        m_timers.tmrCancel->setEnabled(false);
-        m_state.ConnectionState = connection::Stopped;
-        m_state.Aborted = true;
-        m_services.pump.processEvents();
-        if (m_state.Client && m_state.Client->Connected()) {
-            m_state.ClosingSocket = true;
-            m_state.Client->Close();
-            m_state.ClosingSocket = false;
-        } else if (m_state.ConnectPending && m_state.Client) {
-            m_state.ForcedTimeOut = true;
-            m_state.Client->TimedOut();
-        }
-        m_services.pump.processEvents();
-        m_state.ConnectPending = false;
-        m_state.ConnectionState = connection::Contacting;
-    } catch (...) {
-        m_state.ClosingSocket = false;
-        RecreateClient();
-    }
+    m_fetchEngine->fetch.StopClient();
 }
 
 void TfrmSitepatrol::ShowConnectionLostPage()
@@ -484,66 +466,28 @@ void TfrmSitepatrol::ShowConnectionLostPage()
 
 void TfrmSitepatrol::ResetDisplay()
 {
-    m_services.cursor.setCursor(platform::CursorShape::Busy);
-    m_services.pump.processEvents();
-    m_timers.stopAll();
-    if (m_information && m_information->isVisible())
-        m_information->hide();
-    for (QWidget* control : std::initializer_list<QWidget*> {sbViewHTML, sbPrint, btnBackToTop, sbSaveFileAs})
-        control->setEnabled(false);
-    setLight(StatusLight::Gray);
-    lblOfBytes->hide();
-    lblBytesRead->clear();
-    lstPageList->clear();
-    sbViewResults->setEnabled(false);
-    panPageList->hide();
-    refreshListColumn();
-    btnCheckPageList->setEnabled(false);
-    btnPageList->setEnabled(true);
-    gagProgress->setValue(0);
-    btnCheckLinks->setEnabled(false);
-    lstURLList->clear();
-    sbFind->setEnabled(false);
-    mnuEditUnselect->setEnabled(false);
-    m_state.PageLines.clear();
-    htmlView->clearDocument();
-    htmlView->loadStrings(m_state.PageLines);
-    lblDocLoc->clear();
-    lblHintURL->setText(QStringLiteral("Sitepatrol V1.0"));
-    m_state.Path.clear();
-    m_state.Scheme.clear();
-    m_state.Host.clear();
-    m_state.PauseRequested = false;
-    m_state.HotSpotFollowed = false;
-    lblStatus->setText(QStringLiteral("Waiting for index file."));
-    edURL->setReadOnly(false);
-    btnMainIndex->setEnabled(false);
-    sbClear->setEnabled(false);
-    for (QLabel* label : {lblProtocol, lblHost, lblAddress, lblPort})
-        label->clear();
-    m_services.pump.processEvents();
-    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    m_fetchEngine->fetch.ResetDisplay();
 }
 
-void TfrmSitepatrol::ClientRead(socketclient::TSockCtrl*, socketclient::TSocketBase*)
+void TfrmSitepatrol::ClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket)
 {
-    // The page fetch collects the page's pieces here.
+    m_fetchEngine->handlers.ClientRead(sender, socket);
 }
 
-void TfrmSitepatrol::ClientConnect(socketclient::TSockCtrl*, socketclient::TSocketBase*)
+void TfrmSitepatrol::ClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket)
 {
-    // The page fetch fills the link information panel here.
+    m_fetchEngine->handlers.ClientConnect(sender, socket);
 }
 
-void TfrmSitepatrol::ClientInfo(socketclient::TSockCtrl*, socketclient::TSockInfo, socketclient::TSocketBase*)
+void TfrmSitepatrol::ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
+                                socketclient::TSocketBase* socket)
 {
-    // The page fetch follows the connection's progress here.
+    m_fetchEngine->handlers.ClientInfo(sender, code, socket);
 }
 
 void TfrmSitepatrol::ClientTimeOut(socketclient::TSockCtrl*, socketclient::TSocketBase*)
 {
-    m_state.PageFetchMode = true;
-    m_state.ConnectionState = connection::TimedOut;
+    m_fetchEngine->fetch.ClientTimeOut();
 }
 
 void TfrmSitepatrol::sbNetworkClick()

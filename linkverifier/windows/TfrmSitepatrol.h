@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QAction;
@@ -40,6 +41,8 @@ enum class TSockInfo;
 
 namespace linkverifier {
 
+class FetchEngine;
+class SitepatrolFetchView;
 struct SitepatrolState;
 class TfrmInformation;
 class TfrmLinkInformation;
@@ -108,6 +111,18 @@ public:
     void refreshListColumn();
     void setLight(StatusLight light);
     void setStatusText(const std::string& text);
+
+    // The page fetch: the go button and Return in the location box, its change, Open File, the
+    // clicks of the link and page lists, and the read timer.
+    void btnLocationClick();
+    void edURLKeyPress(char& key);
+    void edURLChange();
+    void sbOpenFileClick();
+    void lstURLListClick(QListWidget* list);
+    void tmrBaseReadTimer();
+    FetchEngine& fetchEngine() { return *m_fetchEngine; }
+    SitepatrolFetchView& fetchView() { return *m_fetchView; }
+    TfrmInformation* informationWindow() const;
 
     SitepatrolState& state() { return m_state; }
     Services& services() { return m_services; }
@@ -210,6 +225,12 @@ private:
     QPointer<TfrmLinkInformation> m_linkInformation;
     QPointer<TfrmInformation> m_information;
     bool m_closing = false;
+
+    // The page fetch's part of the window.
+    void wireFetch();
+    std::unique_ptr<SitepatrolFetchView> m_fetchView;
+    std::unique_ptr<FetchEngine> m_fetchEngine;
+    std::unique_ptr<QObject> m_locationKeys;
 };
 
 } // namespace linkverifier

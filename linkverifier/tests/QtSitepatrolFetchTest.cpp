@@ -1,0 +1,190 @@
+// The page fetch through the main window: a web page from a loopback server and a local file
+// shown in the browser pane with their links in the link list, the location box's rules, the
+// list click and a failed fetch, all through the window's own controls.
+
+#include "support/ProgramRig.h"
+#include "support/WebServer.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/TfrmLinkInformation.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/msgwindow/MessageWindow.h"
+#include "socketclient/tests/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ProgramRig;
+using linkverifier::testing::WebServer;
+namespace lt = linkverifier::testing;
+
+const std::string kPage = "<HTML><HEAD><TITLE>Doc</TITLE></HEAD><BODY>"
+                          "<P>Some words <A HREF=\"x.htm\">link</A> and <A HREF=\"mailto:ann@example.org\">mail</A>"
+                          "</P></BODY></HTML>";
+
+// The program on a pump that lets socket messages and Qt's events through, waits briefly for
+// the next message and, when none comes for a while, steps the manual clock to its next timer.
+struct FetchWindowRig : ProgramRig {
+    FetchWindowRig()
+    {
+        sockets.pump.setHook([this] {
+            if (sockets.pump.waits() != m_waits) {
+                m_waits = sockets.pump.waits();
+                if (!platform::waitForPostedMessage(20) && ++m_idleWaits % 10 == 0)
+                    sockets.clock.advanceToNextDeadline();
+            }
+            platform::dispatchPostedMessages();
+            QCoreApplication::processEvents();
+        });
+    }
+    ~FetchWindowRig() { sockets.pump.setHook({}); }
+
+    // Waits, within a bound, until `done` holds; true when it did.
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        for (int round = 0; round < 500 && !done(); ++round)
+            sockets.pump.waitForEvents(20);
+        return done();
+    }
+    bool pumpUntilShown()
+    {
+        return pumpUntil([this] { return main().lblStatus->text() == "Done Preparing HTML Document"; });
+    }
+
+    std::vector<std::string> links()
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < main().lstURLList->count(); ++row)
+            texts.push_back(main().lstURLList->item(row)->text().toStdString());
+        return texts;
+    }
+
+    int m_waits = 0;
+    int m_idleWaits = 0;
+};
+
+TEST(SitepatrolFetch, AWebLocationTypedAndEnteredIsShownWithItsLinks)
+{
+    WebServer server({{"/dir/page.htm", lt::sendAndClose(lt::httpReply(kPage))}});
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    rig.state().Options.Email = true;
+    const std::string location = server.location("/dir/page.htm");
+    QTest::keyClicks(main.edURL, QString::fromStdString(location));
+    EXPECT_TRUE(main.btnLocation->isEnabled());
+    QTest::keyClick(main.edURL, Qt::Key_Return);
+    ASSERT_TRUE(rig.pumpUntilShown());
+
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{server.location("/dir/x.htm"), "mailto:ann@example.org"}));
+    EXPECT_EQ(main.lblDocLoc->text(), "2 links to verify.");
+    EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Doc");
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("Some words"));
+    EXPECT_EQ(main.lblProtocol->text(), "http");
+    EXPECT_EQ(main.lblAddress->text(), "127.0.0.1");
+    EXPECT_EQ(main.lblPort->text(), QString::fromStdString(server.portText()));
+    EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol V1.0");
+    EXPECT_TRUE(main.btnCheckLinks->isEnabled());
+    EXPECT_TRUE(main.btnLocation->isEnabled());
+    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_TRUE(main.sbOpenFile->isEnabled());
+    EXPECT_FALSE(main.edURL->isReadOnly());
+    EXPECT_TRUE(main.lblOfBytes->isHidden());
+    EXPECT_EQ(server.requests().size(), 1u);
+    const QListWidget* visited = rig.program->frmLinkInformation().lstPages;
+    ASSERT_EQ(visited->count(), 1);
+    EXPECT_EQ(visited->item(0)->text().toStdString(),
+              location + "- File Size " + std::to_string(kPage.size()) + "- 2 Links Found");
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+    EXPECT_EQ(rig.dialogs.records().size(), 0u);
+
+    main.lstURLList->setCurrentRow(1);
+    QTest::mouseClick(main.lstURLList->viewport(), Qt::LeftButton, {},
+                      main.lstURLList->visualItemRect(main.lstURLList->item(1)).center());
+    EXPECT_EQ(main.lblHintURL->text(), "mailto:ann@example.org");
+}
+
+TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
+{
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const std::string file = rig.folder.write("chosen page.htm", "<HTML><HEAD><TITLE> Chosen </TITLE>\r\n"
+                                                                 "<BASE HREF=\"http://example.org/site/\">\r\n"
+                                                                 "</HEAD><BODY><A HREF=\"a.htm\">a</A>\r\n"
+                                                                 "<IMG SRC=\"pic.gif\"></BODY></HTML>\r\n");
+    rig.dialogs.answerFile(file);
+    main.sbOpenFile->click();
+
+    ASSERT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.records()[0].file.title, "Open HTML File To Verify");
+    EXPECT_EQ(main.edURL->text().toStdString(), file);
+    EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Chosen");
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{"http://example.org/site/", "http://example.org/site/a.htm",
+                                                     "http://example.org/site/pic.gif"}));
+    EXPECT_EQ(main.lblDocLoc->text(), "3 links to verify.");
+    EXPECT_EQ(main.lblProtocol->text(), "disk");
+    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_EQ(rig.state().ConnectionState, connection::Contacting);
+    EXPECT_EQ(rig.state().SiteRoot, "http://example.org");
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("a"));
+
+    rig.dialogs.answerFile(std::nullopt);
+    main.sbOpenFile->click();
+    EXPECT_EQ(rig.links().size(), 3u);
+}
+
+TEST(SitepatrolFetch, TheGoButtonFollowsTheLocationBoxAndTheRuns)
+{
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    struct Case {
+        const char* name;
+        const char* text;
+        bool verifyRunning;
+        bool pageListRun;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"a location", "www.example.org", false, false, true},
+        {"an empty box", "", false, false, false},
+        {"during a verification run", "www.example.org", true, false, false},
+        {"during a page-list run", "www.example.org", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.state().VerifyRunning = c.verifyRunning;
+        rig.state().PageListRun = c.pageListRun;
+        main.edURL->setText(QStringLiteral("x"));
+        main.edURL->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(main.btnLocation->isEnabled(), c.enabled);
+    }
+}
+
+TEST(SitepatrolFetch, ARefusedConnectionIsReportedInTheWindow)
+{
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    socketclient::testing::RefusingPort refusing;
+    const std::string location = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/page.htm";
+    main.edURL->setText(QString::fromStdString(location));
+    main.btnLocation->click();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Connection was forcefully refused."}));
+    EXPECT_EQ(main.lblBytesRead->text(), "Error in http://...page.htm");
+    EXPECT_EQ(main.lblStatus->text().toStdString(), location);
+    EXPECT_EQ(main.imgStatus->pixmap().toImage(), main.Red->pixmap().toImage());
+    EXPECT_TRUE(rig.links().empty());
+    EXPECT_EQ(rig.state().ConnectionState, connection::Disconnected);
+    EXPECT_FALSE(main.edURL->isReadOnly());
+    EXPECT_TRUE(main.btnPageList->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "linkverifier/windows/SitepatrolFetchView.h"
+
+#include "linkverifier/logic/PagePreparation.h"
+#include "linkverifier/windows/TfrmInformation.h"
+#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/ui/QtText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+namespace linkverifier {
+
+namespace {
+
+int barValue(std::size_t value)
+{
+    return static_cast<int>(std::min<std::size_t>(value, INT_MAX));
+}
+
+StringList entriesOf(const QListWidget& list)
+{
+    StringList entries;
+    entries.reserve(static_cast<std::size_t>(list.count()));
+    for (int row = 0; row < list.count(); ++row)
+        entries.push_back(platform::fromQString(list.item(row)->text()));
+    return entries;
+}
+
+// Fills the list in one go: one model change for the lot, however many entries there are.
+void fill(QListWidget& list, const StringList& entries)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto& entry : entries)
+        texts.push_back(platform::toQString(entry));
+    list.clear();
+    list.addItems(texts);
+}
+
+} // namespace
+
+SitepatrolFetchView::SitepatrolFetchView(TfrmSitepatrol& form)
+    : m_form(form)
+{
+}
+
+std::string SitepatrolFetchView::locationText() const
+{
+    return platform::fromQString(m_form.edURL->text());
+}
+
+void SitepatrolFetchView::setLocationText(const std::string& text)
+{
+    m_form.edURL->setText(platform::toQString(text));
+}
+
+void SitepatrolFetchView::setLocationReadOnly(bool readOnly)
+{
+    m_form.edURL->setReadOnly(readOnly);
+}
+
+QWidget* SitepatrolFetchView::commandWidget(Command command) const
+{
+    switch (command) {
+    case Command::btnLocation: return m_form.btnLocation;
+    case Command::btnPageList: return m_form.btnPageList;
+    case Command::btnMainIndex: return m_form.btnMainIndex;
+    case Command::btnBackToTop: return m_form.btnBackToTop;
+    case Command::btnCheckLinks: return m_form.btnCheckLinks;
+    case Command::btnCheckPageList: return m_form.btnCheckPageList;
+    case Command::sbStop: return m_form.sbStop;
+    case Command::sbOpenFile: return m_form.sbOpenFile;
+    case Command::sbClear: return m_form.sbClear;
+    case Command::sbFind: return m_form.sbFind;
+    case Command::sbPrint: return m_form.sbPrint;
+    case Command::sbSaveFileAs: return m_form.sbSaveFileAs;
+    case Command::sbViewHTML: return m_form.sbViewHTML;
+    case Command::sbViewResults: return m_form.sbViewResults;
+    case Command::mnuEditUnselect: return nullptr;
+    }
+    return nullptr;
+}
+
+void SitepatrolFetchView::setEnabled(Command command, bool enabled)
+{
+    if (command == Command::mnuEditUnselect) {
+        m_form.mnuEditUnselect->setEnabled(enabled);
+        return;
+    }
+    if (QWidget* widget = commandWidget(command))
+        widget->setEnabled(enabled);
+}
+
+bool SitepatrolFetchView::isEnabled(Command command) const
+{
+    if (command == Command::mnuEditUnselect)
+        return m_form.mnuEditUnselect->isEnabled();
+    const QWidget* widget = commandWidget(command);
+    return widget && widget->isEnabled();
+}
+
+void SitepatrolFetchView::setText(Label label, const std::string& text)
+{
+    QLabel* shown = nullptr;
+    switch (label) {
+    case Label::lblStatus: shown = m_form.lblStatus; break;
+    case Label::lblBytesRead: shown = m_form.lblBytesRead; break;
+    case Label::lblOfBytes: shown = m_form.lblOfBytes; break;
+    case Label::lblHintURL: shown = m_form.lblHintURL; break;
+    case Label::lblDocLoc: shown = m_form.lblDocLoc; break;
+    case Label::lblProtocol: shown = m_form.lblProtocol; break;
+    case Label::lblHost: shown = m_form.lblHost; break;
+    case Label::lblAddress: shown = m_form.lblAddress; break;
+    case Label::lblPort: shown = m_form.lblPort; break;
+    }
+    if (shown)
+        shown->setText(platform::toQString(text));
+}
+
+void SitepatrolFetchView::setOfBytesVisible(bool visible)
+{
+    m_form.lblOfBytes->setVisible(visible);
+}
+
+void SitepatrolFetchView::setLight(Light light)
+{
+    m_form.setLight(light == Light::Green ? StatusLight::Green : light == Light::Red ? StatusLight::Red
+                                                                                     : StatusLight::Gray);
+}
+
+void SitepatrolFetchView::setCaption(const std::string& caption)
+{
+    m_form.setWindowTitle(platform::toQString(caption));
+}
+
+void SitepatrolFetchView::setGaugeMaximum(std::size_t maximum)
+{
+    m_form.gagProgress->setRange(0, barValue(maximum));
+}
+
+void SitepatrolFetchView::setGaugePosition(std::size_t position)
+{
+    QProgressBar* gauge = m_form.gagProgress;
+    gauge->setValue(std::min(barValue(position), gauge->maximum()));
+}
+
+void SitepatrolFetchView::showInformation(const std::string& caption, const std::string& text)
+{
+    TfrmInformation* information = m_form.informationWindow();
+    if (!information)
+        return;
+    information->setWindowTitle(platform::toQString(caption));
+    information->lblInformation->setText(platform::toQString(text));
+    information->show();
+}
+
+void SitepatrolFetchView::setInformationMaximum(std::size_t maximum)
+{
+    if (TfrmInformation* information = m_form.informationWindow())
+        information->pbStatus->setRange(0, barValue(maximum));
+}
+
+void SitepatrolFetchView::setInformationPosition(std::size_t position)
+{
+    if (TfrmInformation* information = m_form.informationWindow())
+        information->pbStatus->setValue(std::min(barValue(position), information->pbStatus->maximum()));
+}
+
+void SitepatrolFetchView::hideInformation()
+{
+    if (TfrmInformation* information = m_form.informationWindow(); information && information->isVisible())
+        information->hide();
+}
+
+void SitepatrolFetchView::clearViewer()
+{
+    m_form.htmlView->clearDocument();
+    m_title.clear();
+    m_base.clear();
+}
+
+std::optional<std::string> SitepatrolFetchView::loadViewer(const StringList& lines)
+{
+    m_title.clear();
+    m_base.clear();
+    try {
+        m_form.htmlView->loadStrings(lines);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    } catch (...) {
+        return std::string("The page could not be shown.");
+    }
+    m_title = platform::fromQString(m_form.htmlView->documentTitle());
+    m_base = findBaseLocation(lines);
+    return std::nullopt;
+}
+
+void SitepatrolFetchView::setViewerVisible(bool visible)
+{
+    m_form.htmlView->setVisible(visible);
+}
+
+bool SitepatrolFetchView::isViewerVisible() const
+{
+    return !m_form.htmlView->isHidden();
+}
+
+void SitepatrolFetchView::clearLinkList()
+{
+    m_form.lstURLList->clear();
+}
+
+StringList SitepatrolFetchView::linkList() const
+{
+    return entriesOf(*m_form.lstURLList);
+}
+
+void SitepatrolFetchView::setLinkList(const StringList& links)
+{
+    fill(*m_form.lstURLList, links);
+}
+
+std::size_t SitepatrolFetchView::linkListCount() const
+{
+    return static_cast<std::size_t>(m_form.lstURLList->count());
+}
+
+StringList SitepatrolFetchView::pageList() const
+{
+    return entriesOf(*m_form.lstPageList);
+}
+
+void SitepatrolFetchView::setPageList(const StringList& pages)
+{
+    fill(*m_form.lstPageList, pages);
+}
+
+void SitepatrolFetchView::setPageListShown(bool shown)
+{
+    m_form.panPageList->setVisible(shown);
+    m_form.refreshListColumn();
+}
+
+void SitepatrolFetchView::CancelVerification()
+{
+    if (cancelVerification)
+        cancelVerification();
+}
+
+} // namespace linkverifier
