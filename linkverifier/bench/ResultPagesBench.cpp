@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -36,8 +37,19 @@ THTMLResult collectorWith(int records)
     return result;
 }
 
+// The heap keeps what a round frees. Otherwise it hands the large rounds' memory back to the
+// system and each of them pays for fresh pages (on a virtual machine tens of microseconds a page)
+// that the small rounds find still in the heap, and the figures compare the system's paging
+// instead of the writer.
+void keepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
 void WriteResultPage(benchmark::State& bench)
 {
+    keepFreedMemory();
     const int records = static_cast<int>(bench.range(0));
     const THTMLResult filled = collectorWith(records);
     SitepatrolState state;
@@ -45,6 +57,10 @@ void WriteResultPage(benchmark::State& bench)
     platform::ManualTimeSource clock;
     platform::FixedDateTimeTexts texts;
     ResultPages pages(state, pump, clock, texts);
+    // One round before the timing, so that the first timed round finds the heap as large as the
+    // others do.
+    state.HTMLResult = std::make_unique<THTMLResult>(filled);
+    pages.WriteResultPage("http://www.example.com/section/");
     for (auto _ : bench) {
         bench.PauseTiming();
         state.HTMLResult = std::make_unique<THTMLResult>(filled);
