@@ -6,13 +6,16 @@
 // warm passes, PrepareAndSearchCold the first pass of a fresh process. Peak memory is the
 // process's maximum resident size after the run (the generated page and its chunks included). With SITEPATROL_BENCH_PAGE set to a file name the
 // page is also written there, so that other link extractors can be timed on the same bytes
-// (lxml_iterlinks.py beside this file does that for lxml).
+// (lxml_iterlinks.py beside this file does that for lxml). PrepareFileAsFetched runs the same page
+// through the main window's own preparation (PrepareFile with its pumps, progress displays, link
+// list, display cut, viewer load and visited-page record) over a recording window.
 
 #include "linkverifier/logic/LinkFilters.h"
 #include "linkverifier/logic/LinkSearch.h"
 #include "linkverifier/logic/PagePreparation.h"
 #include "linkverifier/logic/PassControl.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/FetchRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -200,5 +203,29 @@ void SearchLinksOnly(benchmark::State& run)
     run.counters["lines"] = static_cast<double>(prepared.lines.size());
 }
 BENCHMARK(SearchLinksOnly)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+void PrepareFileAsFetched(benchmark::State& run)
+{
+    const StringList chunks = chunksOf(makePage(static_cast<std::size_t>(run.range(0))));
+    linkverifier::testing::FetchRig rig;
+    rig.state.Options.Images = true;
+    rig.state.SiteRoot = "http://www.example.org";
+    rig.state.BaseFolder = "http://www.example.org/site/";
+    std::size_t links = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        rig.state.PageLines = chunks;
+        rig.state.Aborted = false;
+        run.ResumeTiming();
+        rig.engine.loader.PrepareFile();
+        links = rig.view.links.size();
+    }
+    report(run, {static_cast<std::size_t>(rig.state.PageSize), links});
+}
+BENCHMARK(PrepareFileAsFetched)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
