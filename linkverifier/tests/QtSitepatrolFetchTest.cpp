@@ -9,6 +9,7 @@
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/msgwindow/MessageWindow.h"
+#include "platform/ui/TimeSource.h"
 #include "socketclient/tests/TestSupport.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ struct FetchWindowRig : ProgramRig {
         sockets.pump.setHook([this] {
             if (sockets.pump.waits() != m_waits) {
                 m_waits = sockets.pump.waits();
-                if (!platform::waitForPostedMessage(20) && ++m_idleWaits % 10 == 0)
+                if (!platform::waitForPostedMessage(20) && stepClockWhenIdle && ++m_idleWaits % 3 == 0)
                     sockets.clock.advanceToNextDeadline();
             }
             platform::dispatchPostedMessages();
@@ -69,6 +70,8 @@ struct FetchWindowRig : ProgramRig {
         return texts;
     }
 
+    // Set for servers that fall silent, so that what waits for a timer gets it.
+    bool stepClockWhenIdle = false;
     int m_waits = 0;
     int m_idleWaits = 0;
 };
@@ -111,6 +114,27 @@ TEST(SitepatrolFetch, AWebLocationTypedAndEnteredIsShownWithItsLinks)
     QTest::mouseClick(main.lstURLList->viewport(), Qt::LeftButton, {},
                       main.lstURLList->visualItemRect(main.lstURLList->item(1)).center());
     EXPECT_EQ(main.lblHintURL->text(), "mailto:ann@example.org");
+}
+
+TEST(SitepatrolFetch, TheReadTimerEndsAPageWhoseServerFallsSilent)
+{
+    WebServer server({{"/open.htm", lt::sendAndKeepOpen(lt::httpReply("<HTML><TITLE>Open</TITLE><BODY>"
+                                                                      "<A HREF=\"a.htm\">a</A> no end"))}});
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.edURL->setText(QString::fromStdString(server.location("/open.htm")));
+    main.btnLocation->click();
+    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state().BytesRead > 0; }));
+    EXPECT_TRUE(main.timers().tmrBaseRead->isEnabled());
+    EXPECT_TRUE(main.sbStop->isEnabled());
+
+    rig.stepClockWhenIdle = true;
+    ASSERT_TRUE(rig.pumpUntil([&] { return main.lblBytesRead->text() == "Done Reading File."; }));
+    EXPECT_GE(rig.sockets.clock.nowMs(), 20000);
+    EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Open");
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{server.location("/a.htm")}));
+    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_FALSE(main.timers().tmrBaseRead->isEnabled());
 }
 
 TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
