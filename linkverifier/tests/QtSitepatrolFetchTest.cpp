@@ -166,6 +166,36 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     EXPECT_EQ(rig.links().size(), 3u);
 }
 
+TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage)
+{
+    std::string binary;
+    for (int round = 0; round < 8; ++round)
+        for (int byte = 0; byte < 256; ++byte)
+            binary += static_cast<char>(byte);
+    WebServer server({{"/binary.gif", lt::sendAndClose(lt::httpReply(binary))}});
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.edURL->setText(QString::fromStdString(server.location("/binary.gif")));
+    main.btnLocation->click();
+    ASSERT_TRUE(rig.pumpUntilShown());
+    EXPECT_EQ(rig.state().BytesRead, static_cast<std::int64_t>(binary.size()));
+    EXPECT_EQ(main.windowTitle(), "Sitepatrol -- No Title");
+    EXPECT_EQ(main.lblDocLoc->text(), "No Links Found");
+    EXPECT_EQ(rig.dialogs.records().size(), 0u);
+
+    // Ten megabytes without a blank stay one line, which is too large for the browser pane.
+    const std::string file = rig.folder.write("long.htm", std::string(10 * 1000 * 1000, 'a'));
+    main.edURL->setText(QString::fromStdString(file));
+    main.btnLocation->click();
+    ASSERT_EQ(rig.dialogs.messageTexts(),
+              (std::vector<std::string>{"Document too large to display (10000001 bytes, at most 4194304)."}));
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+    EXPECT_EQ(rig.state().PageLines.size(), 1u);
+    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_TRUE(main.btnLocation->isEnabled());
+    EXPECT_FALSE(main.edURL->isReadOnly());
+}
+
 TEST(SitepatrolFetch, TheGoButtonFollowsTheLocationBoxAndTheRuns)
 {
     FetchWindowRig rig;
