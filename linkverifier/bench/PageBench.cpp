@@ -17,6 +17,8 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/tests/support/FetchRig.h"
 
+#include "KeptHeap.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -145,9 +147,11 @@ void report(benchmark::State& run, const PageRun& page)
     run.SetBytesProcessed(static_cast<std::int64_t>(page.bytes) * run.iterations());
 }
 
-// Warm: one untimed pass first, so every timed pass finds its memory mapped already.
+// Warm: one untimed pass first, on a heap that keeps what a pass frees, so every timed pass finds
+// its memory mapped already.
 void PrepareAndSearch(benchmark::State& run)
 {
+    linkverifier::bench::keepFreedMemory();
     const std::string page = makePage(static_cast<std::size_t>(run.range(0)));
     if (const char* target = std::getenv("SITEPATROL_BENCH_PAGE"); target && run.range(0) == 1)
         std::ofstream(target, std::ios::binary) << page;
@@ -178,6 +182,7 @@ namespace {
 // The two halves of the above on their own, to see where the time goes.
 void PreparePageOnly(benchmark::State& run)
 {
+    linkverifier::bench::keepFreedMemory();
     const StringList chunks = chunksOf(makePage(static_cast<std::size_t>(run.range(0))));
     for (auto _ : run) {
         UninterruptedPass control;
@@ -189,6 +194,7 @@ BENCHMARK(PreparePageOnly)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void SearchLinksOnly(benchmark::State& run)
 {
+    linkverifier::bench::keepFreedMemory();
     UninterruptedPass control;
     const PreparedPage prepared = preparePage(chunksOf(makePage(static_cast<std::size_t>(run.range(0)))), control);
     SitepatrolState state;
@@ -210,6 +216,7 @@ namespace {
 
 void PrepareFileAsFetched(benchmark::State& run)
 {
+    linkverifier::bench::keepFreedMemory();
     const StringList chunks = chunksOf(makePage(static_cast<std::size_t>(run.range(0))));
     linkverifier::testing::FetchRig rig;
     rig.state.Options.Images = true;

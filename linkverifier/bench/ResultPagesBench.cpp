@@ -13,10 +13,11 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
 
+#include "KeptHeap.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <malloc.h>
 #include <string>
 
 namespace {
@@ -37,19 +38,9 @@ THTMLResult collectorWith(int records)
     return result;
 }
 
-// The heap keeps what a round frees. Otherwise it hands the large rounds' memory back to the
-// system and each of them pays for fresh pages (on a virtual machine tens of microseconds a page)
-// that the small rounds find still in the heap, and the figures compare the system's paging
-// instead of the writer.
-void keepFreedMemory()
-{
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
-
 void WriteResultPage(benchmark::State& bench)
 {
-    keepFreedMemory();
+    linkverifier::bench::keepFreedMemory();
     const int records = static_cast<int>(bench.range(0));
     const THTMLResult filled = collectorWith(records);
     SitepatrolState state;
