@@ -223,6 +223,25 @@ TEST(SitepatrolFetch, TheGoButtonFollowsTheLocationBoxAndTheRuns)
     }
 }
 
+TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
+{
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.edURL->setText(QStringLiteral("www.example.org"));
+    rig.state().VerifyRunning = true;
+    main.btnLocation->setEnabled(true);
+    QTest::keyClicks(main.edURL, QStringLiteral("/x"));
+    QTest::keyClick(main.edURL, Qt::Key_Return);
+    EXPECT_EQ(main.edURL->text(), "www.example.org");
+    EXPECT_TRUE(rig.state().ReplyLines.empty());
+    EXPECT_EQ(main.lblStatus->text(), "");
+
+    rig.state().VerifyRunning = false;
+    main.btnLocation->setEnabled(false);
+    QTest::keyClicks(main.edURL, QStringLiteral("/x"));
+    EXPECT_EQ(main.edURL->text(), "www.example.org/x");
+}
+
 TEST(SitepatrolFetch, ARefusedConnectionIsReportedInTheWindow)
 {
     FetchWindowRig rig;
