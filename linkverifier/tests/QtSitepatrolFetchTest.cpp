@@ -6,6 +6,7 @@
 #include "support/WebServer.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/msgwindow/MessageWindow.h"
@@ -144,7 +145,8 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     const std::string file = rig.folder.write("chosen page.htm", "<HTML><HEAD><TITLE> Chosen </TITLE>\r\n"
                                                                  "<BASE HREF=\"http://example.org/site/\">\r\n"
                                                                  "</HEAD><BODY><A HREF=\"a.htm\">a</A>\r\n"
-                                                                 "<IMG SRC=\"pic.gif\"></BODY></HTML>\r\n");
+                                                                 "<IMG SRC=\"pic.gif\"><A HREF=\"caf\xe9.htm\">\r\n"
+                                                                 "</BODY></HTML>\r\n");
     rig.dialogs.answerFile(file);
     main.sbOpenFile->click();
 
@@ -152,9 +154,12 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     EXPECT_EQ(rig.dialogs.records()[0].file.title, "Open HTML File To Verify");
     EXPECT_EQ(main.edURL->text().toStdString(), file);
     EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Chosen");
-    EXPECT_EQ(rig.links(), (std::vector<std::string>{"http://example.org/site/", "http://example.org/site/a.htm",
-                                                     "http://example.org/site/pic.gif"}));
-    EXPECT_EQ(main.lblDocLoc->text(), "3 links to verify.");
+    // A link in an 8-bit encoding shows as its characters and leaves the list as its bytes.
+    const StringList links = {"http://example.org/site/", "http://example.org/site/a.htm",
+                              "http://example.org/site/pic.gif", "http://example.org/site/caf\xe9.htm"};
+    EXPECT_EQ(main.fetchView().linkList(), links);
+    EXPECT_EQ(main.lstURLList->item(3)->text(), QString::fromUtf8("http://example.org/site/caf\u00e9.htm"));
+    EXPECT_EQ(main.lblDocLoc->text(), "4 links to verify.");
     EXPECT_EQ(main.lblProtocol->text(), "disk");
     EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
     EXPECT_EQ(rig.state().ConnectionState, connection::Contacting);
@@ -163,7 +168,7 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
 
     rig.dialogs.answerFile(std::nullopt);
     main.sbOpenFile->click();
-    EXPECT_EQ(rig.links().size(), 3u);
+    EXPECT_EQ(main.fetchView().linkList(), links);
 }
 
 TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage)

@@ -7,6 +7,7 @@
 #include "platform/ui/QtText.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
+#include <QVariant>
 
 #include <algorithm>
 #include <climits>
@@ -28,24 +30,36 @@ int barValue(std::size_t value)
     return static_cast<int>(std::min<std::size_t>(value, INT_MAX));
 }
 
+// Each entry keeps its bytes beside the text it shows, so that a link written in an 8-bit
+// encoding comes back out of the list as it went in.
+constexpr int kBytesRole = Qt::UserRole;
+
 StringList entriesOf(const QListWidget& list)
 {
     StringList entries;
     entries.reserve(static_cast<std::size_t>(list.count()));
-    for (int row = 0; row < list.count(); ++row)
-        entries.push_back(platform::fromQString(list.item(row)->text()));
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem* item = list.item(row);
+        const QVariant bytes = item->data(kBytesRole);
+        entries.push_back(bytes.isValid() ? bytes.toByteArray().toStdString() : platform::fromQString(item->text()));
+    }
     return entries;
 }
 
-// Fills the list in one go: one model change for the lot, however many entries there are.
+// Fills the list in one go: the items are made first and then handed over, so that the list
+// is laid out once however many entries there are.
 void fill(QListWidget& list, const StringList& entries)
 {
+    list.clear();
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(entries.size()));
     for (const auto& entry : entries)
         texts.push_back(platform::toQString(entry));
-    list.clear();
     list.addItems(texts);
+    for (int row = 0; row < list.count(); ++row) {
+        const std::string& entry = entries[static_cast<std::size_t>(row)];
+        list.item(row)->setData(kBytesRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
+    }
 }
 
 } // namespace
