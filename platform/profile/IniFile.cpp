@@ -111,17 +111,26 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
     return found ? *found : std::string(fallback);
 }
 
+IniFile::Section& IniFile::ensureSection(std::string_view name)
+{
+    if (Section* found = findSection(name))
+        return *found;
+    Section added;
+    added.name = trim(name);
+    added.headerLine = "[" + added.name + "]";
+    m_sectionIndex.emplace(keyOf(added.name), m_sections.size());
+    m_sections.push_back(std::move(added));
+    return m_sections.back();
+}
+
+void IniFile::addSection(std::string_view section)
+{
+    ensureSection(section);
+}
+
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
-    Section* target = findSection(section);
-    if (!target) {
-        Section added;
-        added.name = trim(section);
-        added.headerLine = "[" + added.name + "]";
-        m_sectionIndex.emplace(keyOf(added.name), m_sections.size());
-        m_sections.push_back(std::move(added));
-        target = &m_sections.back();
-    }
+    Section* target = &ensureSection(section);
     const std::string name = trim(key);
     Line entry;
     entry.text = name + "=" + std::string(value);

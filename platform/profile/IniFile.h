@@ -31,6 +31,8 @@ public:
     std::optional<std::string> rawValue(std::string_view section, std::string_view key) const;
 
     void writeString(std::string_view section, std::string_view key, std::string_view value);
+    // Adds an empty section at the end of the file when there is none of that name.
+    void addSection(std::string_view section);
     bool removeKey(std::string_view section, std::string_view key);
     void removeSection(std::string_view section);
 
@@ -56,6 +58,7 @@ private:
     };
 
     void addLine(std::string line);
+    Section& ensureSection(std::string_view name);
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
     const Line* findLine(std::string_view section, std::string_view key) const;

@@ -30,6 +30,12 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
+std::string extractFileName(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path)
 {
     std::error_code error;

@@ -47,6 +47,9 @@ private:
     std::string m_error;
 };
 
+// The file-name part of a path: what follows its last "/" ("/pages/index.html" -> "index.html").
+std::string extractFileName(std::string_view path);
+
 // Lines read with any line end; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
 

@@ -69,4 +69,11 @@ TEST(Files, AMissingFolderIsAFailureNotACrash)
     EXPECT_FALSE(platform::readFile(std::filesystem::temp_directory_path()));
 }
 
+TEST(Files, FileNamePartFollowsTheLastSlash)
+{
+    EXPECT_EQ(platform::extractFileName("/pages/index.html"), "index.html");
+    EXPECT_EQ(platform::extractFileName("Document1.html"), "Document1.html");
+    EXPECT_EQ(platform::extractFileName("/pages/"), "");
+}
+
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Stands in for the platform's drives: the mounted volumes of the machine.
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The mount points of the volumes that hold files (those mounted from a device), "/" first and
+// the others in name order; pseudo file systems such as /proc are left out.
+std::vector<std::filesystem::path> mountedVolumes();
+
+// The same, read from a mount table in the layout of /proc/self/mounts.
+std::vector<std::filesystem::path> volumesOfMountTable(std::string_view table);
+
+} // namespace platform
