@@ -78,7 +78,7 @@ Placement placeTable(const FoundTable& found, const std::vector<std::string>& li
     return place;
 }
 
-bool hasLineBreak(const std::string& text)
+bool hasLineBreak(std::string_view text)
 {
     return text.find_first_of("\r\n") != std::string::npos;
 }

@@ -13,18 +13,26 @@ TableGrid::TableGrid(int colCount, int rowCount)
 void TableGrid::setColCount(int count)
 {
     assert(count >= 1 && "a grid keeps its fixed column");
+    const auto kept = static_cast<std::size_t>(count);
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        Row& row = m_rows[r];
+        if (row.size() <= kept)
+            continue;
+        for (std::size_t c = kept; c < row.size(); ++c)
+            dropFormat(static_cast<int>(c), static_cast<int>(r), row[c]);
+        row.resize(kept);
+    }
     m_colCount = count;
-    for (auto& row : m_rows)
-        row.resize(static_cast<std::size_t>(count));
 }
 
 void TableGrid::setRowCount(int count)
 {
     assert(count >= 1 && "a grid keeps its fixed row");
-    const auto oldCount = m_rows.size();
+    for (std::size_t r = static_cast<std::size_t>(count); r < m_rows.size(); ++r) {
+        for (std::size_t c = 0; c < m_rows[r].size(); ++c)
+            dropFormat(static_cast<int>(c), static_cast<int>(r), m_rows[r][c]);
+    }
     m_rows.resize(static_cast<std::size_t>(count));
-    for (auto i = oldCount; i < m_rows.size(); ++i)
-        m_rows[i].resize(static_cast<std::size_t>(m_colCount));
 }
 
 bool TableGrid::isInside(int col, int row) const
@@ -37,92 +45,133 @@ bool TableGrid::isDataCell(int col, int row) const
     return col >= 1 && row >= 1 && isInside(col, row);
 }
 
-TableGrid::Cell& TableGrid::cell(int col, int row)
+const CellText* TableGrid::storedCell(int col, int row) const
 {
     assert(isInside(col, row) && "cell out of range");
-    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const Row& cells = m_rows[static_cast<std::size_t>(row)];
+    const auto index = static_cast<std::size_t>(col);
+    return index < cells.size() ? &cells[index] : nullptr;
 }
 
-const TableGrid::Cell& TableGrid::cell(int col, int row) const
+CellText& TableGrid::cellForWriting(int col, int row)
 {
     assert(isInside(col, row) && "cell out of range");
-    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    Row& cells = m_rows[static_cast<std::size_t>(row)];
+    const auto index = static_cast<std::size_t>(col);
+    if (index >= cells.size())
+        cells.resize(index + 1);
+    return cells[index];
 }
 
-const std::string& TableGrid::text(int col, int row) const
+void TableGrid::dropFormat(int col, int row, CellText& cell)
 {
-    return cell(col, row).text;
+    if (!cell.isFormatted())
+        return;
+    m_formats.erase(keyOf(col, row));
+    cell.setFormatted(false);
 }
 
-void TableGrid::setText(int col, int row, std::string text)
+std::string_view TableGrid::text(int col, int row) const
 {
-    cell(col, row).text = std::move(text);
+    const CellText* cell = storedCell(col, row);
+    return cell ? cell->view() : std::string_view();
+}
+
+void TableGrid::setText(int col, int row, std::string_view text)
+{
+    if (text.empty() && !storedCell(col, row))
+        return;
+    cellForWriting(col, row).assign(text);
 }
 
 TFontInfo* TableGrid::fontInfo(int col, int row)
 {
-    return cell(col, row).info.get();
+    const CellText* cell = storedCell(col, row);
+    if (!cell || !cell->isFormatted())
+        return nullptr;
+    return m_formats.at(keyOf(col, row)).get();
 }
 
 const TFontInfo* TableGrid::fontInfo(int col, int row) const
 {
-    return cell(col, row).info.get();
+    return const_cast<TableGrid*>(this)->fontInfo(col, row);
 }
 
 TFontInfo& TableGrid::attachFontInfo(int col, int row, std::unique_ptr<TFontInfo> info)
 {
     assert(isDataCell(col, row) && "fixed cells carry no formatting");
-    assert(!cell(col, row).info && "a cell has at most one TFontInfo");
-    auto& slot = cell(col, row).info;
+    CellText& cell = cellForWriting(col, row);
+    assert(!cell.isFormatted() && "a cell has at most one TFontInfo");
+    cell.setFormatted(true);
+    auto& slot = m_formats[keyOf(col, row)];
     slot = std::move(info);
     return *slot;
 }
 
 void TableGrid::freeFontInfo(int col, int row)
 {
-    cell(col, row).info.reset();
-}
-
-int TableGrid::fontInfoCount() const
-{
-    int count = 0;
-    for (const auto& row : m_rows) {
-        for (const auto& c : row)
-            count += c.info ? 1 : 0;
-    }
-    return count;
+    if (storedCell(col, row))
+        dropFormat(col, row, cellForWriting(col, row));
 }
 
 void TableGrid::clearAll()
 {
-    for (auto& row : m_rows) {
-        for (auto& c : row) {
-            c.info.reset();
-            c.text.clear();
-        }
-    }
+    for (Row& row : m_rows)
+        Row().swap(row);
+    m_formats.clear();
 }
 
 void TableGrid::moveCell(int fromCol, int fromRow, int toCol, int toRow)
 {
-    Cell& source = cell(fromCol, fromRow);
-    Cell& target = cell(toCol, toRow);
-    target.text = source.text;
-    if (source.info) {
-        if (!target.info)
-            target.info = std::make_unique<TFontInfo>();
-        *target.info = *source.info;
-        source.info.reset();
+    const CellText* source = storedCell(fromCol, fromRow);
+    if (!source) {
+        clearCell(toCol, toRow);
+        return;
+    }
+    const bool formatted = source->isFormatted();
+    if (source->empty() && !formatted && !storedCell(toCol, toRow))
+        return;
+    // Growing the target's row may move the source when both share a row; copy first.
+    const std::string text(source->view());
+    CellText& target = cellForWriting(toCol, toRow);
+    target.assign(text);
+    if (formatted) {
+        auto& info = m_formats.at(keyOf(fromCol, fromRow));
+        if (target.isFormatted()) {
+            *m_formats.at(keyOf(toCol, toRow)) = *info;
+            m_formats.erase(keyOf(fromCol, fromRow));
+        } else {
+            auto moved = std::move(info);
+            m_formats.erase(keyOf(fromCol, fromRow));
+            m_formats[keyOf(toCol, toRow)] = std::move(moved);
+            target.setFormatted(true);
+        }
+        cellForWriting(fromCol, fromRow).setFormatted(false);
     } else {
-        target.info.reset();
+        dropFormat(toCol, toRow, target);
     }
 }
 
 void TableGrid::clearCell(int col, int row)
 {
-    Cell& c = cell(col, row);
-    c.info.reset();
-    c.text.clear();
+    if (!storedCell(col, row))
+        return;
+    CellText& cell = cellForWriting(col, row);
+    dropFormat(col, row, cell);
+    cell.assign({});
+}
+
+void TableGrid::assignCells(int colCount, std::vector<Row> rows)
+{
+    assert(colCount >= 1 && !rows.empty() && "a grid keeps its fixed row and column");
+    m_formats.clear();
+    m_rows = std::move(rows);
+    m_colCount = colCount;
+    for (Row& row : m_rows) {
+        assert(row.size() <= static_cast<std::size_t>(colCount) && "a row past the last column");
+        if (row.size() > static_cast<std::size_t>(colCount))
+            row.resize(static_cast<std::size_t>(colCount));
+    }
 }
 
 bool TableGrid::hasHeaderMarker() const
