@@ -5,8 +5,12 @@
 
 #include "TableTestSupport.h"
 #include "TempFolder.h"
+#include "platform/profile/RegistryStore.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/EventPump.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/TimeSource.h"
 
 #include <QAction>
 #include <QTableView>
@@ -15,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 
 namespace tablebuilder {
 
@@ -50,25 +56,54 @@ public:
     std::vector<std::string> linkNames;
 };
 
-struct MainWindow {
+// The services the main window works through, all of them fakes: time moves only when stepped,
+// the program's own forms are answered by `answerForm` (Cancel unless a test says otherwise),
+// and the registry and the program folder ("Location") belong to the test.
+struct FakeServices {
     TempFolder location;
     platform::ScriptedDialogs dialogs;
     PickingChooser chooser{std::string("End")};
     platform::RecordingLauncher launcher;
     ScriptedBrowserChooser browserChooser;
     ScriptedFileSetupChooser fileSetupChooser;
-    TMainForm form{dialogs, chooser, launcher, browserChooser, fileSetupChooser, location.path};
-    QTableView* grid = form.findChild<QTableView*>("StringGrid1");
+    platform::ManualTimeSource clock;
+    platform::MemoryCursor cursor;
+    platform::CountingPump pump;
+    TempFolder config;
+    platform::RegistryStore registry{config.path / "registry.ini"};
+    std::function<int(QDialog&)> answerForm = [](QDialog&) { return int(QDialog::Rejected); };
 
+    std::string programFolder() const { return location.path.string(); }
+    Services services()
+    {
+        return {dialogs,          launcher,         clock,
+                cursor,           pump,             registry,
+                chooser,          browserChooser,   fileSetupChooser,
+                [this](QDialog& form) { return answerForm(form); },
+                programFolder()};
+    }
+};
+
+// Finds the window's controls by name and works them.
+template <typename Window>
+struct Controls {
     template <typename T>
     T* find(const char* name)
     {
-        T* widget = form.findChild<T*>(name);
+        T* widget = static_cast<Window*>(this)->window().template findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
     void click(const char* button) { find<QToolButton>(button)->click(); }
     void trigger(const char* action) { find<QAction>(action)->trigger(); }
+};
+
+// The main window made at once.
+struct MainWindow : FakeServices, Controls<MainWindow> {
+    TMainForm form{services()};
+    QTableView* grid = form.findChild<QTableView*>("StringGrid1");
+
+    TMainForm& window() { return form; }
     void select(int col, int row)
     {
         grid->setCurrentIndex(grid->model()->index(row - 1, col - 1));
@@ -78,6 +113,19 @@ struct MainWindow {
         grid->model()->setData(grid->model()->index(row - 1, col - 1), text, Qt::EditRole);
     }
     const TableGrid& table() { return form.table().grid(); }
+};
+
+// The main window made by `start`, so that a test can prepare the registry and the settings file
+// first.
+struct MainFormHarness : FakeServices, Controls<MainFormHarness> {
+    std::unique_ptr<TMainForm> mainForm;
+
+    TMainForm& start()
+    {
+        mainForm = std::make_unique<TMainForm>(services());
+        return *mainForm;
+    }
+    TMainForm& window() { return *mainForm; }
 };
 
 } // namespace tablebuilder

@@ -31,35 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Window {
-    platform::ScriptedDialogs dialogs;
-    PickingChooser chooser{std::string("End")};
-    platform::RecordingLauncher launcher;
-    ScriptedBrowserChooser browserChooser;
-    ScriptedFileSetupChooser fileSetupChooser;
-    TMainForm form{dialogs, chooser, launcher, browserChooser, fileSetupChooser,
-                   fs::temp_directory_path()};
-    QTableView* grid = form.findChild<QTableView*>("StringGrid1");
-
-    template <typename T>
-    T* find(const char* name)
-    {
-        T* widget = form.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void click(const char* button) { find<QToolButton>(button)->click(); }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
-    void select(int col, int row)
-    {
-        grid->setCurrentIndex(grid->model()->index(row - 1, col - 1));
-    }
-    void type(int col, int row, const QString& text)
-    {
-        grid->model()->setData(grid->model()->index(row - 1, col - 1), text, Qt::EditRole);
-    }
-    const TableGrid& table() { return form.table().grid(); }
-};
+using Window = MainWindow;
 
 TEST(TMainForm, OpensWithAFourByFourGrid)
 {
@@ -236,11 +208,11 @@ TEST(TMainForm, ContextHelpModeShowsTheHelpInstead)
     w.find<QToolButton>("SpeedButton2")->click();
     w.click("NewTable");
     EXPECT_EQ(w.dialogs.records().size(), 0u);
-    EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->text(),
+    EXPECT_EQ(w.find<QLabel>("Label1")->text(),
               "This Button wipes out all data\nin the Table Builder and creates a\nnew table.  "
               "You will be promted to\nsave current data.");
-    EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->font().family(), "Times New Roman");
-    EXPECT_EQ(w.find<QLabel>("ContextHelpBox")->font().pixelSize(), 11);
+    EXPECT_EQ(w.find<QLabel>("Label1")->font().family(), "Times New Roman");
+    EXPECT_EQ(w.find<QLabel>("Label1")->font().pixelSize(), 11);
     w.dialogs.answerMessage(platform::Answer::No);
     w.click("RemoveRowButton");
     EXPECT_EQ(w.dialogs.records().size(), 1u) << "row commands have no help text";

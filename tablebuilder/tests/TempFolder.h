@@ -16,9 +16,11 @@ struct TempFolder {
     TempFolder()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // A test may hold several; each gets a number of its own.
+        static int made = 0;
         path = std::filesystem::temp_directory_path()
             / ("cellforge-" + std::string(test->test_suite_name()) + "-" + test->name() + "-"
-               + std::to_string(::getpid()));
+               + std::to_string(::getpid()) + "-" + std::to_string(++made));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -1,83 +1,77 @@
 #include "tablebuilder/windows/TMainForm.h"
 
+#include "tablebuilder/components/AlignLayout.h"
+#include "tablebuilder/components/TJPSplitter.h"
+#include "tablebuilder/logic/CellforgeOptions.h"
+#include "tablebuilder/logic/ContextHelpTexts.h"
+#include "tablebuilder/logic/FileList.h"
 #include "tablebuilder/logic/FontFaces.h"
+#include "tablebuilder/logic/Preferences.h"
 #include "tablebuilder/logic/TableFinder.h"
 #include "tablebuilder/windows/CellDelegate.h"
-#include "tablebuilder/logic/FileList.h"
 #include "tablebuilder/windows/EditorLines.h"
 #include "tablebuilder/windows/FileListView.h"
 #include "tablebuilder/windows/QtCellColors.h"
+#include "tablebuilder/windows/TContextHelpBox.h"
+#include "tablebuilder/windows/TPrefDlg.h"
 #include "tablebuilder/windows/TSearchDlg.h"
+#include "tablebuilder/windows/TSplashDlg.h"
 #include "tablebuilder/windows/TableGridModel.h"
 
 #include "platform/htmlview/QtHtmlDisplay.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Launcher.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TimeSource.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
+#include <QDockWidget>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLocale>
-#include <QMimeData>
-#include <QMimeDatabase>
-#include <QRegularExpression>
-#include <QSplitter>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tablebuilder {
 
 namespace {
 
-constexpr const char* kExportHelp = "This Button will let you export\r\nthe currently open table to a "
-                                    "file.\r\nHTML Code will be written for you.";
-constexpr const char* kInsertHelp =
-    "This Button will let you insert\r\nthe currently open table into the\r\ncurrent document.  "
-    "HTML Code will be\r\nwritten for you.";
-constexpr const char* kNewTableHelp =
-    "This Button wipes out all data\r\nin the Table Builder and creates a\r\nnew table.  You will "
-    "be promted to\r\nsave current data.";
-constexpr const char* kBackgroundHelp =
-    "This Button will let you set the\r\nbackground color of the Table.";
-constexpr const char* kForegroundHelp =
-    "This Button will let you set the\r\ntext color of the text in the\r\ncurrently selected cell.";
-constexpr const char* kAlignLeftHelp =
-    "This Button will let you Align\r\nthe text in the currently selected\r\ncell to the Left.";
-constexpr const char* kAlignCenterHelp =
-    "This Button will let you Align\r\nthe text in the currently selected\r\ncell to the Center.";
-constexpr const char* kAlignRightHelp =
-    "This Button will let you Align\r\nthe text in the currently selected\r\ncell to the Right.";
-
-constexpr const char* kImportHtmlHelp =
-    "This Button will import an HTML\r\nTable into the Table Builder.  You can\r\nselect one "
-    "table at a time to import.\r\nGreat for Editing Tables.";
-
-constexpr const char* kFileListHelp =
-    "You can Drag 'N' Drop Files from\r\nthe list of files onto the Table Builder.\r\nYou will "
-    "then be able to pick and choose\r\nwhich file properties you want to place\r\nin the "
-    "Table.  Great for creating lists\r\nof files";
-
 constexpr int kRowHeight = 24;
 constexpr int kColumnWidth = 64;
+// The first sizes of the panels the splitters resize.
+constexpr int kPanel1Width = 176;
+constexpr int kPanel4Width = 200;
+constexpr int kPanel6Height = 200;
 
 // Hands the drags over the grid and the drops on it to the window's handlers.
 class GridDropFilter : public QObject {
@@ -180,39 +174,40 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* box)
     return holder;
 }
 
+LocationResult programLocation(TRegFile& regFile, const std::string& programFolder)
+{
+    useLocationKey(regFile);
+    return readLocation(regFile, programFolder);
+}
+
 } // namespace
 
-TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser,
-                     platform::Launcher& launcher, BrowserChooser& browserChooser,
-                     FileSetupChooser& fileSetupChooser, std::filesystem::path location,
-                     QWidget* parent)
+TMainForm::TMainForm(Services services, QWidget* parent)
     : QMainWindow(parent)
-    , m_dialogs(dialogs)
-    , m_chooser(chooser)
-    , m_browserChooser(browserChooser)
-    , m_fileSetupChooser(fileSetupChooser)
-    , m_table(dialogs)
-    , m_writer(m_table, dialogs)
-    , m_reader(m_table, dialogs)
-    , m_document(dialogs)
-    , m_preview(location, dialogs)
-    , m_browser(launcher, location / "CellforgeOpt.ini")
+    , m_services(std::move(services))
+    , m_dialogs(m_services.dialogs)
+    , RegFile1(m_services.registry)
+    , m_location(programLocation(RegFile1, m_services.programFolder))
+    , Location(m_location.location)
+    , m_table(m_dialogs)
+    , m_writer(m_table, m_dialogs)
+    , m_reader(m_table, m_dialogs)
+    , m_csvFiles(m_table, m_dialogs)
+    , m_document(m_dialogs)
+    , m_preview(Location, m_dialogs)
+    , m_browser(m_services.launcher, Location + kOptionsFileName)
+    , FileFind1(m_services.pump, m_services.clock, m_drives)
+    , m_autoSaver(m_dialogs)
+    , AutoSaveTimer(m_services.clock.createTimer())
 {
     setObjectName("MainForm");
     setWindowTitle("Cellforge");
+    AutoSaveTimer->setInterval(kDefaultAutoSaveInterval);
+    AutoSaveTimer->setOnTimer([this] { AutoSaveTimerOnTimer(); });
+    AutoSaveTimer->setEnabled(true);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* docPanel = new QWidget(central);
-    docPanel->setObjectName("DocPanel1");
-    buildToolPanel(docPanel);
-    layout->addWidget(docPanel);
-    auto* workArea = new QWidget(central);
-    workArea->setObjectName("Panel3");
-    buildWorkArea(workArea);
-    layout->addWidget(workArea, 1);
-    setCentralWidget(central);
+    buildToolPanel();
+    buildWorkArea();
 
     auto* alignmentCaption = new QLabel("Alignment:", this);
     alignmentCaption->setFixedWidth(75);
@@ -224,17 +219,10 @@ TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser,
     statusBar()->addWidget(m_alignmentValue);
 
     buildMenus();
-    SearchDlg = new TSearchDlg(this);
-    m_contextHelpBox = new QLabel(this, Qt::ToolTip);
-    m_contextHelpBox->setObjectName("ContextHelpBox");
-    m_contextHelpBox->setText("No help available for this item.");
-    m_contextHelpBox->setStyleSheet(
-        "QLabel { background: #FFFF80; color: black; border: 1px solid black; }");
-    QFont helpFont("Times New Roman");
-    helpFont.setPixelSize(11);
-    m_contextHelpBox->setFont(helpFont);
-
     resize(1024, 720);
+    Form1OnCreate();
+    createStartUpWindows();
+
     applyTableColor();
     refresh();
     refreshDocument();
@@ -243,53 +231,112 @@ TMainForm::TMainForm(platform::DialogService& dialogs, TableChooser& chooser,
 
 TMainForm::~TMainForm()
 {
+    // The tool panel reports its hiding as it goes, when this is no main form any more.
+    DocPanel1->disconnect(this);
     m_preview.deleteCopy();
     // The grid reads the table while it goes; it has to go before the table does.
     delete StringGrid1;
 }
 
-void TMainForm::buildToolPanel(QWidget* panel)
+void TMainForm::createStartUpWindows()
 {
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
+    // The forms that live as long as the main window, in the order they have always been made;
+    // the table finder and the Preferences dialog are made afresh for each use.
+    SearchDlg = new TSearchDlg(this);
+    SplashDlg = new TSplashDlg(m_services.clock, this);
+    ContextHelpBox = new TContextHelpBox(this);
+    ContextHelpBox->setOnLabelClick([this] { endContextHelpMode(); });
+}
 
-    auto* panel1 = new QWidget(panel);
-    panel1->setObjectName("Panel1");
-    auto* panel1Layout = new QHBoxLayout(panel1);
-    panel1Layout->setContentsMargins(0, 0, 0, 0);
-    OpenButton = addButton(panel1, "OpenButton", "Open", &TMainForm::OpenButtonClick);
-    SaveButton = addButton(panel1, "SaveButton", "Save", &TMainForm::SaveButtonClick);
-    CloseButton = addButton(panel1, "CloseButton", "Close", &TMainForm::CloseButtonClick);
-    addButton(panel1, "SpeedButton1", "Preview Table in Browser", &TMainForm::SpeedButton1Click);
-    SpeedButton2 = new QToolButton(panel1);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setText("?");
-    SpeedButton2->setToolTip("Context Sensitive Help");
-    SpeedButton2->setAccessibleName("Context Sensitive Help");
+void TMainForm::Form1OnCreate()
+{
+    AutoSaveOption = true;
+    SaveWarning = false;
+    // The program folder was read as the window was made.
+    if (m_location.error) {
+        m_dialogs.error("Cellforge", *m_location.error);
+        return;
+    }
+
+    const CellforgeOptions options = readOptions(Location + kOptionsFileName);
+    AutoSaveTimer->setInterval(options.AutoSave);
+    AutoSaveOption = options.AutoSaveOption;
+    SaveWarning = options.SaveWarning;
+    m_document.setSaveWarning(SaveWarning);
+    FileFind1.FileName = options.FileFilter;
+    FileMask = options.FileFilter;
+
+    ListView1->setIconSize(QSize(16, 16));
+    FirstActivation = true;
+    HelpFile = Location + "table.hlp";
+    m_table.setGridFontSize(kDefaultSize);
+    m_table.attributes().TableModified = false;
+}
+
+void TMainForm::buildToolPanel()
+{
+    DocPanel1 = new QDockWidget("Toolbar", this);
+    DocPanel1->setObjectName("DocPanel1");
+    DocPanel1->setAllowedAreas(Qt::TopDockWidgetArea);
+    DocPanel1->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
+                           | QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetVerticalTitleBar);
+    auto* content = new QWidget(DocPanel1);
+    content->setObjectName("DocPanel1Content");
+    auto* contentLayout = new AlignLayout(content);
+
+    Panel1 = new QWidget(content);
+    Panel1->setObjectName("Panel1");
+    auto* panel1Layout = new QHBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(2, 2, 2, 2);
+    panel1Layout->setSpacing(1);
+    OpenButton = addSpeedButton(Panel1, "OpenButton", "Open", QStyle::SP_DialogOpenButton, &TMainForm::OpenButtonClick);
+    SaveButton = addSpeedButton(Panel1, "SaveButton", "Save", QStyle::SP_DialogSaveButton, &TMainForm::SaveButtonClick);
+    CloseButton =
+        addSpeedButton(Panel1, "CloseButton", "Close", QStyle::SP_DialogCloseButton, &TMainForm::CloseButtonClick);
+    addSpeedButton(Panel1, "HelpButton", "Help", QStyle::SP_DialogHelpButton, &TMainForm::HelpButtonOnClick);
+    addSpeedButton(Panel1, "SpeedButton1", "Preview Table in Browser", QStyle::SP_FileDialogContentsView,
+                   &TMainForm::SpeedButton1Click);
+    SpeedButton2 = addSpeedButton(Panel1, "SpeedButton2", "Context Sensitive Help",
+                                  QStyle::SP_TitleBarContextHelpButton, &TMainForm::SpeedButton2Click);
     SpeedButton2->setCheckable(true);
-    connect(SpeedButton2, &QToolButton::toggled, this, [this](bool on) {
-        if (!on)
-            m_contextHelpBox->hide();
-    });
-    panel1Layout->addWidget(SpeedButton2);
-    layout->addWidget(panel1);
+    panel1Layout->addStretch();
+    Panel1->resize(kPanel1Width, Panel1->height());
+    contentLayout->addWidget(Panel1);
+    setAlign(Panel1, TAlign::alLeft);
 
-    auto* panel2 = new QWidget(panel);
-    panel2->setObjectName("Panel2");
-    auto* panel2Layout = new QHBoxLayout(panel2);
-    panel2Layout->setContentsMargins(0, 0, 0, 0);
-    PageControl1 = new QTabWidget(panel2);
+    JPSplitter1 = new TJPSplitter(content);
+    JPSplitter1->setObjectName("JPSplitter1");
+    contentLayout->addWidget(JPSplitter1);
+
+    Panel2 = new QWidget(content);
+    Panel2->setObjectName("Panel2");
+    auto* panel2Layout = new QHBoxLayout(Panel2);
+    // The page control keeps 10 pixels clear of the panel's right edge.
+    panel2Layout->setContentsMargins(0, 0, 10, 0);
+    PageControl1 = new QTabWidget(Panel2);
     PageControl1->setObjectName("PageControl1");
     panel2Layout->addWidget(PageControl1);
-    layout->addWidget(panel2, 1);
+    contentLayout->addWidget(Panel2);
+    setAlign(Panel2, TAlign::alClient);
+    JPSplitter1->setLeftTopControl(Panel1);
+    JPSplitter1->setRightBottomControl(Panel2);
+    JPSplitter1->Loaded();
+    DocPanel1->setWidget(content);
+    addDockWidget(Qt::TopDockWidgetArea, DocPanel1);
+
+    for (QWidget* widget : {static_cast<QWidget*>(DocPanel1), Panel1, Panel2})
+        widget->installEventFilter(this);
+    connect(DocPanel1, &QDockWidget::topLevelChanged, this, &TMainForm::DocPanel1OnDockChanged);
+    connect(DocPanel1, &QDockWidget::visibilityChanged, this, &TMainForm::DocPanel1OnVisibleChanged);
 
     auto* conversions = new QWidget(PageControl1);
     new QHBoxLayout(conversions);
     addButton(conversions, "ExportHTML", "Export HTML to File", &TMainForm::ExportHTMLClick);
     addButton(conversions, "InsertButton", "Insert HTML Code into Current Document",
               &TMainForm::InsertButtonClick);
-    addButton(conversions, "HTMLButton", "Import HTML from Current Document",
-              &TMainForm::HTMLButtonClick);
+    addButton(conversions, "HTMLButton", "Import HTML from Current Document", &TMainForm::HTMLButtonClick);
+    addButton(conversions, "ExportButton", "Export Table to CSV File", &TMainForm::ExportButtonOnClick);
+    addButton(conversions, "ImportButton", "Import CSV File to Table", &TMainForm::ImportButtonOnClick);
     static_cast<QHBoxLayout*>(conversions->layout())->addStretch();
     PageControl1->addTab(conversions, "Table Conversions");
 
@@ -362,20 +409,66 @@ void TMainForm::buildToolPanel(QWidget* panel)
     connect(AlignBox, &QComboBox::currentTextChanged, this, &TMainForm::AlignBoxOnChange);
 }
 
-void TMainForm::buildWorkArea(QWidget* area)
+void TMainForm::buildWorkArea()
 {
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(area);
-    layout->addWidget(splitter);
-    auto* panel4 = new QWidget(splitter);
-    panel4->setObjectName("Panel4");
-    buildFileList(panel4);
-    splitter->addWidget(panel4);
-    PageControl2 = new QTabWidget(splitter);
+    // The work area fills what the tool panel and the status line leave of the window.
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName("Panel3");
+    auto* areaLayout = new AlignLayout(Panel3);
+
+    Panel4 = new QWidget(Panel3);
+    Panel4->setObjectName("Panel4");
+    Panel4->resize(kPanel4Width, Panel4->height());
+    areaLayout->addWidget(Panel4);
+    setAlign(Panel4, TAlign::alLeft);
+    auto* listLayout = new AlignLayout(Panel4);
+
+    // The drive box and the folder list keep the places the splitters give them.
+    Panel6 = new QWidget(Panel4);
+    Panel6->setObjectName("Panel6");
+    Panel6->resize(kPanel4Width, kPanel6Height);
+    listLayout->addWidget(Panel6);
+    setAlign(Panel6, TAlign::alTop);
+    DriveComboBox1 = new QComboBox(Panel6);
+    DriveComboBox1->setObjectName("DriveComboBox1");
+    DriveComboBox1->setAccessibleName("Drive");
+    DirectoryListBox1 = new QListWidget(Panel6);
+    DirectoryListBox1->setObjectName("DirectoryListBox1");
+    DirectoryListBox1->setAccessibleName("Folders");
+
+    JPSplitter2 = new TJPSplitter(Panel4);
+    JPSplitter2->setObjectName("JPSplitter2");
+    JPSplitter2->setOrientation(TOrientation::soHorizontal);
+    JPSplitter2->resize(kPanel4Width, TJPSplitter::kThickness);
+    listLayout->addWidget(JPSplitter2);
+
+    Panel7 = new QWidget(Panel4);
+    Panel7->setObjectName("Panel7");
+    listLayout->addWidget(Panel7);
+    setAlign(Panel7, TAlign::alClient);
+    buildFileList(Panel7);
+    JPSplitter2->setLeftTopControl(Panel6);
+    JPSplitter2->setRightBottomControl(Panel7);
+    JPSplitter2->Loaded();
+    JPSplitter2->setOnEndSplit([this](TJPSplitter&) { JPSplitter2EndSplit(); });
+
+    JPSplitter3 = new TJPSplitter(Panel3);
+    JPSplitter3->setObjectName("JPSplitter3");
+    areaLayout->addWidget(JPSplitter3);
+
+    Panel5 = new QWidget(Panel3);
+    Panel5->setObjectName("Panel5");
+    areaLayout->addWidget(Panel5);
+    setAlign(Panel5, TAlign::alClient);
+    JPSplitter3->setLeftTopControl(Panel4);
+    JPSplitter3->setRightBottomControl(Panel5);
+    JPSplitter3->Loaded();
+    JPSplitter3->setOnEndSplit([this](TJPSplitter&) { JPSplitter3OnEndSplit(); });
+    auto* pagesLayout = new QVBoxLayout(Panel5);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    PageControl2 = new QTabWidget(Panel5);
     PageControl2->setObjectName("PageControl2");
-    splitter->addWidget(PageControl2);
-    splitter->setStretchFactor(1, 1);
+    pagesLayout->addWidget(PageControl2);
 
     RichEdit1 = new QPlainTextEdit(PageControl2);
     RichEdit1->setObjectName("RichEdit1");
@@ -433,6 +526,12 @@ void TMainForm::buildWorkArea(QWidget* area)
     StringGrid1->viewport()->installEventFilter(new GridDropFilter(
         StringGrid1, [this](const QMimeData* data) { return StringGrid1OnDragOver(data); },
         [this](const QMimeData* data) { StringGrid1OnDragDrop(data); }));
+
+    setCentralWidget(Panel3);
+    realign(Panel3);
+    realign(Panel4);
+    JPSplitter3OnEndSplit();
+    JPSplitter2EndSplit();
 }
 
 void TMainForm::buildFileList(QWidget* panel)
@@ -450,7 +549,8 @@ void TMainForm::buildFileList(QWidget* panel)
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(ListView1);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TMainForm::ListView1OnDblClick);
-    connect(ListView1, &QTreeWidget::itemClicked, this, &TMainForm::ListView1Click);
+    // Any click on the list, on a file or beside the files, is one for context help.
+    ListView1->viewport()->installEventFilter(this);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             &TMainForm::ListView1OnColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this, &TMainForm::ListView1MouseDown);
@@ -485,6 +585,21 @@ QToolButton* TMainForm::addButton(QWidget* sheet, const char* name, const QStrin
     return button;
 }
 
+QToolButton* TMainForm::addSpeedButton(QWidget* panel, const char* name, const QString& hint, int icon,
+                                       void (TMainForm::*handler)())
+{
+    auto* button = new QToolButton(panel);
+    button->setObjectName(name);
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setAutoRaise(true);
+    panel->layout()->addWidget(button);
+    if (handler)
+        connect(button, &QToolButton::clicked, this, handler);
+    return button;
+}
+
 QAction* TMainForm::addAction(QMenu* menu, const char* name, const QString& text,
                               void (TMainForm::*handler)())
 {
@@ -506,10 +621,15 @@ void TMainForm::buildMenus()
     file->addSeparator();
     QMenu* importMenu = file->addMenu("&Import");
     importMenu->setObjectName("Import1");
+    addAction(importMenu, "ImportCSV1", "&Comma Delimited File", &TMainForm::ImportCSV1Click);
     addAction(importMenu, "ImportHTML1", "&HTML", &TMainForm::ImportHTML1Click);
+    addAction(importMenu, "ExcelData1", "Microsoft &EXCEL Data", nullptr);
     QMenu* exportMenu = file->addMenu("&Export");
     exportMenu->setObjectName("Export1");
+    addAction(exportMenu, "ExportCSV1", "&Comma Delimited File", &TMainForm::ExportCSV1Click);
     addAction(exportMenu, "InsertHTML1", "&Insert HTML", &TMainForm::InsertHTML1Click);
+    file->addSeparator();
+    addAction(file, "Exit1", "E&xit", &TMainForm::Exit1Click);
 
     Table1 = menuBar()->addMenu("&Table");
     Table1->setObjectName("Table1");
@@ -543,6 +663,60 @@ void TMainForm::buildMenus()
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("Options1");
     addAction(options, "Browser1", "&Browser", &TMainForm::Browser1Click);
+    addAction(options, "Preferences1", "&Preferences", &TMainForm::Preferences1Click);
+
+    QMenu* toolbar = menuBar()->addMenu("Tool&bar");
+    toolbar->setObjectName("Toolbar1");
+    Hide1 = addAction(toolbar, "Hide1", "&Hide", &TMainForm::Hide1Click);
+    Hide1->setCheckable(true);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("Help1");
+    addAction(help, "HelpTopics1", "&Help Topics", &TMainForm::HelpTopicsOnClick);
+    help->addSeparator();
+    addAction(help, "About1", "&About", nullptr);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    // A window manager activates the window as it first shows; without one (or when it keeps
+    // the focus elsewhere) the first showing counts as the first activation.
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        FormActivate();
+    return result;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        // The panel's own double click docks or floats it, in place of its title bar's.
+        if (watched == DocPanel1) {
+            DocPanel1OnDblClick();
+            return true;
+        }
+        if (watched == Panel1) {
+            Panel1OnDblClick();
+            return true;
+        }
+        if (watched == Panel2) {
+            Panel2OnDblClick();
+            return true;
+        }
+    }
+    if (ListView1 && watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease)
+        ListView1Click();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!MainFormOnCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    MainFormOnclose();
+    event->accept();
 }
 
 void TMainForm::refresh()
@@ -573,19 +747,182 @@ CellPos TMainForm::selectedCell() const
     return {0, 0};
 }
 
+void TMainForm::FormActivate()
+{
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+    SplashDlg->show();
+}
+
+void TMainForm::AutoSaveTimerOnTimer()
+{
+    m_autoSaver.AutoSaveTimerOnTimer(Location, m_document.DocumentName(), [this] { return documentLines(); });
+}
+
+bool TMainForm::MainFormOnCloseQuery()
+{
+    return tablebuilder::MainFormOnCloseQuery(m_dialogs, m_document.DocumentModified(), *m_documentSaver);
+}
+
+bool TMainForm::saveDocument()
+{
+    return SaveFile(SaveMode::Save);
+}
+
+void TMainForm::MainFormOnclose()
+{
+    m_preview.deleteCopy();
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::Preferences1Click()
+{
+    TPrefDlg dialog(this);
+    dialog.load(preferencesFormOf(AutoSaveTimer->interval(), AutoSaveOption, FileFind1.FileName, SaveWarning));
+    if (m_services.runModal(dialog) != QDialog::Accepted)
+        return;
+    CellforgeOptions chosen;
+    chosen.AutoSave = intervalOfMinutes(platform::fromQString(dialog.minutesText()), dialog.autoSave());
+    chosen.FileFilter = platform::fromQString(dialog.filterText());
+    chosen.AutoSaveOption = dialog.autoSave();
+    chosen.SaveWarning = dialog.saveWarning();
+    AutoSaveTimer->setInterval(chosen.AutoSave);
+    const std::string iniFile = Location + kOptionsFileName;
+    if (const platform::WriteResult written = writePreferences(iniFile, chosen); !written)
+        m_dialogs.error("Cellforge", "Cannot write \"" + iniFile + "\": " + written.error);
+    FileFind1.FileName = chosen.FileFilter;
+    FileMask = chosen.FileFilter;
+    SaveWarning = chosen.SaveWarning;
+    m_document.setSaveWarning(SaveWarning);
+    AutoSaveOption = chosen.AutoSaveOption;
+}
+
+bool TMainForm::isContextHelpMode() const
+{
+    return m_services.cursor.cursor() == platform::CursorShape::Help;
+}
+
+void TMainForm::SpeedButton2Click()
+{
+    if (isContextHelpMode()) {
+        endContextHelpMode();
+        return;
+    }
+    SpeedButton2->setChecked(true);
+    m_services.cursor.setCursor(platform::CursorShape::Help);
+}
+
+void TMainForm::endContextHelpMode()
+{
+    SpeedButton2->setChecked(false);
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    ContextHelpBox->hide();
+}
+
 bool TMainForm::showsHelpInstead(const char* helpText)
 {
-    if (!SpeedButton2->isChecked())
+    if (!isContextHelpMode())
         return false;
-    m_contextHelpBox->hide();
-    m_contextHelpBox->setText(platform::toQString(helpText).replace("\r\n", "\n"));
-    m_contextHelpBox->adjustSize();
-    m_contextHelpBox->resize(m_contextHelpBox->width() + 2, m_contextHelpBox->height() + 2);
+    ContextHelpBox->hide();
     HelpBoxPos = QCursor::pos();
-    m_contextHelpBox->move(HelpBoxPos);
-    m_contextHelpBox->show();
+    ContextHelpBox->move(HelpBoxPos);
+    ContextHelpBox->setHelpText(platform::toQString(helpText).replace("\r\n", "\n"));
+    ContextHelpBox->show();
     return true;
 }
+
+void TMainForm::showHelpFile()
+{
+    // The launcher says so when the help cannot be shown.
+    m_services.launcher.showHelp(HelpFile, {});
+}
+
+void TMainForm::HelpTopicsOnClick()
+{
+    showHelpFile();
+}
+
+void TMainForm::HelpButtonOnClick()
+{
+    showHelpFile();
+}
+
+void TMainForm::Hide1Click()
+{
+    // The action has already toggled its own check mark.
+    DocPanel1->setVisible(!Hide1->isChecked());
+}
+
+void TMainForm::toggleDocking()
+{
+    DocPanel1->setFloating(!DocPanel1->isFloating());
+}
+
+void TMainForm::DocPanel1OnDblClick()
+{
+    toggleDocking();
+}
+
+void TMainForm::Panel1OnDblClick()
+{
+    toggleDocking();
+}
+
+void TMainForm::Panel2OnDblClick()
+{
+    toggleDocking();
+}
+
+void TMainForm::DocPanel1OnDockChanged()
+{
+    // The window's layout keeps the work area between the panel and the status line.
+    Hide1->setChecked(DocPanel1->isHidden());
+}
+
+void TMainForm::DocPanel1OnVisibleChanged()
+{
+    Hide1->setChecked(DocPanel1->isHidden());
+}
+
+void TMainForm::JPSplitter3OnEndSplit()
+{
+    const int width = std::max(0, JPSplitter3->x() - 3);
+    DirectoryListBox1->resize(width, DirectoryListBox1->height());
+    DriveComboBox1->resize(width, DriveComboBox1->sizeHint().height());
+}
+
+void TMainForm::JPSplitter2EndSplit()
+{
+    const int top = DriveComboBox1->y() + DriveComboBox1->height() + 1;
+    DirectoryListBox1->setGeometry(DirectoryListBox1->x(), top, DirectoryListBox1->width(),
+                                   std::max(0, Panel6->height() - top));
+}
+
+
+void TMainForm::ImportCSVFile(const std::string& fileName)
+{
+    if (showsHelpInstead(kImportCsvHelp))
+        return;
+    m_csvFiles.ImportCSVFile(fileName);
+    refresh();
+}
+
+void TMainForm::ExportToCSVFile()
+{
+    if (showsHelpInstead(kExportCsvHelp))
+        return;
+    m_csvFiles.ExportToCSVFile();
+}
+
+void TMainForm::ImportButtonOnClick() { ImportCSVFile({}); }
+void TMainForm::ImportCSV1Click() { ImportCSVFile({}); }
+void TMainForm::ExportButtonOnClick() { ExportToCSVFile(); }
+void TMainForm::ExportCSV1Click() { ExportToCSVFile(); }
 
 void TMainForm::setBoxText(QComboBox* box, const QString& text)
 {
@@ -732,20 +1069,20 @@ void TMainForm::HeaderBoxClick()
 
 void TMainForm::ExportHTMLClick()
 {
-    if (showsHelpInstead(kExportHelp))
+    if (showsHelpInstead(kExportHtmlHelp))
         return;
     m_writer.ExportHTMLClick();
 }
 
 void TMainForm::InsertHTMLIntoCurrentDocument()
 {
-    if (showsHelpInstead(kInsertHelp))
+    if (showsHelpInstead(kInsertHtmlHelp))
         return;
     std::vector<std::string> lines = documentLines();
     const int lineCount = static_cast<int>(lines.size());
     std::string newLines;
     const auto splice = m_writer.InsertHTMLIntoCurrentDocument(
-        lines, m_chooser, *SearchDlg, [&newLines](std::string_view piece) { newLines += piece; });
+        lines, m_services.chooser, *SearchDlg, [&newLines](std::string_view piece) { newLines += piece; });
     if (!splice)
         return;
     applySplice(*RichEdit1, lineCount, *splice, newLines);
@@ -761,7 +1098,7 @@ void TMainForm::ImportHTMLFromFile()
         return;
     std::vector<std::string> lines = documentLines();
     const int lineCount = static_cast<int>(lines.size());
-    const HtmlImport result = m_reader.ImportHTMLFromFile(lines, m_chooser, *SearchDlg);
+    const HtmlImport result = m_reader.ImportHTMLFromFile(lines, m_services.chooser, *SearchDlg);
     // The reformatted lines go into the editor as one edit, in the document's own encoding.
     if (result.reformatted)
         applySplice(*RichEdit1, lineCount, *result.reformatted, lines, m_documentEncoding);
@@ -816,10 +1153,11 @@ void TMainForm::OpenFile()
 void TMainForm::OpenButtonClick() { OpenFile(); }
 void TMainForm::Open1Click() { OpenFile(); }
 
-void TMainForm::SaveFile(SaveMode mode)
+bool TMainForm::SaveFile(SaveMode mode)
 {
-    m_document.SaveFile(mode, documentLines());
+    const bool saved = m_document.SaveFile(mode, documentLines());
     refreshDocument();
+    return saved;
 }
 void TMainForm::SaveButtonClick() { SaveFile(SaveMode::Save); }
 void TMainForm::Save1Click() { SaveFile(SaveMode::Save); }
@@ -857,12 +1195,12 @@ void TMainForm::PageControl2OnChange()
 
 void TMainForm::SpeedButton1Click()
 {
-    m_browser.ViewTable(m_document.DocumentName(), m_browserChooser);
+    m_browser.ViewTable(m_document.DocumentName(), m_services.browserChooser);
 }
 
 void TMainForm::Browser1Click()
 {
-    m_browser.Browser1Click(m_document.DocumentName(), m_browserChooser);
+    m_browser.Browser1Click(m_document.DocumentName(), m_services.browserChooser);
 }
 
 QIcon TMainForm::typeIcon(const QString& name)
@@ -920,6 +1258,10 @@ void TMainForm::ListView1OnDblClick()
         refreshDocument();
         return;
     case ListedFileAction::ImportCsv:
+        if (m_dialogs.ask(platform::MessageKind::Information, "Information", "Do you wish to Import this CSV File?")
+            == platform::Answer::Yes)
+            ImportCSVFile(platform::fromQString(path));
+        return;
     case ListedFileAction::Nothing:
         return;
     }
@@ -988,7 +1330,7 @@ void TMainForm::StringGrid1OnDragDrop(const QMimeData* data)
         return;
     const std::string linkName = selected.size() == 1 ? platform::fromQString(selected.front()->text(0))
                                                       : std::string();
-    const auto choice = m_fileSetupChooser.chooseFileSetup(linkName);
+    const auto choice = m_services.fileSetupChooser.chooseFileSetup(linkName);
     if (!choice)
         return;
     std::vector<DroppedFile> files;

@@ -1,13 +1,20 @@
 #pragma once
-// The main window: the table grid, its tool panel sheets and the menus that edit and write it.
+// The main window: tool panel, file list, document, grid and preview, with the menus and start-up.
 
+#include "tablebuilder/components/TFileFind.h"
+#include "tablebuilder/components/TRegFile.h"
+#include "tablebuilder/logic/AutoSaver.h"
 #include "tablebuilder/logic/BrowserStarter.h"
+#include "tablebuilder/logic/CommaDelimitedFiles.h"
 #include "tablebuilder/logic/Document.h"
+#include "tablebuilder/logic/ExitQuestions.h"
 #include "tablebuilder/logic/FileDrop.h"
 #include "tablebuilder/logic/HtmlTableReader.h"
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/PreviewCopies.h"
+#include "tablebuilder/logic/ProgramLocation.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/windows/Services.h"
 
 #include "platform/runtime/TextCodec.h"
 
@@ -17,42 +24,47 @@
 #include <QMainWindow>
 #include <QPoint>
 
-#include <filesystem>
+#include <memory>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QMimeData;
-class QTreeWidgetItem;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QTreeWidgetItem;
 
 namespace platform {
-class DialogService;
-class Launcher;
 class QtHtmlDisplay;
-}
+class Timer;
+} // namespace platform
 
 namespace tablebuilder {
 
 class CellDelegate;
 class FileListView;
-class TableChooser;
 class TableGridModel;
+class TContextHelpBox;
+class TJPSplitter;
 class TSearchDlg;
+class TSplashDlg;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private DocumentSaver {
     Q_OBJECT
 public:
-    // `location` is the program folder, where the preview copies and the settings file live.
-    TMainForm(platform::DialogService& dialogs, TableChooser& chooser, platform::Launcher& launcher,
-              BrowserChooser& browserChooser, FileSetupChooser& fileSetupChooser,
-              std::filesystem::path location, QWidget* parent = nullptr);
+    explicit TMainForm(Services services, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // False when start-up could not read the program folder; the program then ends.
+    bool startedUp() const { return !m_location.error; }
+    // The program folder, with its trailing "/".
+    const std::string& location() const { return Location; }
 
     TableEditor& table() { return m_table; }
     const Document& document() const { return m_document; }
@@ -62,6 +74,20 @@ public:
 
     // The top-left cell of the grid's selection.
     CellPos selectedCell() const;
+
+    // Another save in place of Save for the exit question's Yes, for tests.
+    void setDocumentSaver(DocumentSaver& saver) { m_documentSaver = &saver; }
+
+    // Fills the grid from a comma-delimited file; an empty name lets the user choose one.
+    void ImportCSVFile(const std::string& fileName);
+    void ExportToCSVFile();
+
+    // Start-up and the window's own events.
+    void Form1OnCreate();
+    void FormActivate();
+    void AutoSaveTimerOnTimer();
+    bool MainFormOnCloseQuery();
+    void MainFormOnclose();
 
     // Toolbar buttons and menu items.
     void NewTableClick();
@@ -98,6 +124,16 @@ public:
     void InsertHTML1Click();
     void HTMLButtonClick();
     void ImportHTML1Click();
+    void ImportButtonOnClick();
+    void ImportCSV1Click();
+    void ExportButtonOnClick();
+    void ExportCSV1Click();
+    void Exit1Click();
+    void Preferences1Click();
+    void SpeedButton2Click();
+    void HelpTopicsOnClick();
+    void HelpButtonOnClick();
+    void Hide1Click();
 
     // The document and its preview.
     void OpenButtonClick();
@@ -130,6 +166,15 @@ public:
     bool StringGrid1OnDragOver(const QMimeData* data) const;
     void StringGrid1OnDragDrop(const QMimeData* data);
 
+    // The tool panel and the work area.
+    void DocPanel1OnDockChanged();
+    void DocPanel1OnVisibleChanged();
+    void DocPanel1OnDblClick();
+    void Panel1OnDblClick();
+    void Panel2OnDblClick();
+    void JPSplitter3OnEndSplit();
+    void JPSplitter2EndSplit();
+
     // The boxes of the tool panel and the grid's events.
     void FontBoxOnChange();
     void SizeOnChange();
@@ -141,21 +186,33 @@ public:
     void StringGrid1OnKeyPress();
     void Table1OnClick();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    void buildToolPanel(QWidget* panel);
-    void buildWorkArea(QWidget* area);
-    void buildMenus();
+    void buildToolPanel();
+    void buildWorkArea();
     void buildFileList(QWidget* panel);
+    void buildGrid();
+    void buildMenus();
+    void createStartUpWindows();
     void setViewStyle(QAction* checked, int iconSize, bool details);
     QIcon typeIcon(const QString& name);
     QToolButton* addButton(QWidget* sheet, const char* name, const QString& text,
                            void (TMainForm::*handler)());
+    QToolButton* addSpeedButton(QWidget* panel, const char* name, const QString& hint, int icon,
+                                void (TMainForm::*handler)());
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
                        void (TMainForm::*handler)());
 
-    // In context-help mode, shows the command's help text and gives true: the command then
-    // does nothing else.
+    bool isContextHelpMode() const;
+    // In context-help mode, shows the command's help text at the mouse and gives true: the
+    // command then does nothing else.
     bool showsHelpInstead(const char* helpText);
+    void endContextHelpMode();
+    void toggleDocking();
 
     void CreateNewTable();
     void TextColor();
@@ -164,8 +221,11 @@ private:
     void InsertHTMLIntoCurrentDocument();
     void ImportHTMLFromFile();
     void OpenFile();
-    void SaveFile(SaveMode mode);
+    // True when the document was written.
+    bool SaveFile(SaveMode mode);
+    bool saveDocument() override;
     void closeDocument();
+    void showHelpFile();
     // Shows a file's bytes in the editor as the program, which the change handler does not see.
     void setDocumentText(const std::string& bytes);
     // The editor's lines in the encoding the document was read in.
@@ -176,23 +236,60 @@ private:
     static void setBoxText(QComboBox* box, const QString& text);
     void applyTableColor();
 
+    Services m_services;
     platform::DialogService& m_dialogs;
-    TableChooser& m_chooser;
-    BrowserChooser& m_browserChooser;
-    FileSetupChooser& m_fileSetupChooser;
+    TRegFile RegFile1;
+    // The program folder is read first: the preview copies and the settings file live in it.
+    LocationResult m_location;
+    std::string Location;
     TableEditor m_table;
     HtmlTableWriter m_writer;
     HtmlTableReader m_reader;
+    CommaDelimitedFiles m_csvFiles;
     Document m_document;
     PreviewCopies m_preview;
     BrowserStarter m_browser;
+    MountedDrives m_drives;
+    TFileFind FileFind1;
+    AutoSaver m_autoSaver;
+    std::unique_ptr<platform::Timer> AutoSaveTimer;
+    DocumentSaver* m_documentSaver = this;
     platform::TextEncoding m_documentEncoding = platform::TextEncoding::Utf8;
     bool m_settingText = false;
 
+    std::string HelpFile;
+    bool SaveWarning = false;
+    bool AutoSaveOption = true;
+    std::string FileMask;
+    bool FirstActivation = true;
+    // Where the context-help box opened last.
+    QPoint HelpBoxPos;
+
+    QDockWidget* DocPanel1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    TJPSplitter* JPSplitter1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QWidget* Panel6 = nullptr;
+    QWidget* Panel7 = nullptr;
+    TJPSplitter* JPSplitter2 = nullptr;
+    TJPSplitter* JPSplitter3 = nullptr;
+    QComboBox* DriveComboBox1 = nullptr;
+    QListWidget* DirectoryListBox1 = nullptr;
+    FileListView* ListView1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QList<QAction*> m_viewStyles;
+    QAction* AutoArrange1 = nullptr;
+    // Found files not shown yet, and each file type's icon, looked up once per extension.
+    QList<QTreeWidgetItem*> m_foundItems;
+    QHash<QString, QIcon> m_typeIcons;
     QTableView* StringGrid1 = nullptr;
     TableGridModel* m_gridModel = nullptr;
     CellDelegate* m_cellDelegate = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
+    platform::QtHtmlDisplay* HTML1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
     QComboBox* FontBox = nullptr;
@@ -204,26 +301,18 @@ private:
     QToolButton* OpenButton = nullptr;
     QToolButton* SaveButton = nullptr;
     QToolButton* CloseButton = nullptr;
-    platform::QtHtmlDisplay* HTML1 = nullptr;
-    FileListView* ListView1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QList<QAction*> m_viewStyles;
-    QAction* AutoArrange1 = nullptr;
-    // Found files not shown yet, and each file type's icon, looked up once per extension.
-    QList<QTreeWidgetItem*> m_foundItems;
-    QHash<QString, QIcon> m_typeIcons;
     QToolButton* SpeedButton2 = nullptr;
     QLabel* m_alignmentValue = nullptr;
-    QLabel* m_contextHelpBox = nullptr;
-    // Where the context-help box opened last.
-    QPoint HelpBoxPos;
     QMenu* Table1 = nullptr;
     QMenu* Cell1 = nullptr;
     QAction* Header1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* Close1 = nullptr;
+    QAction* Hide1 = nullptr;
     TSearchDlg* SearchDlg = nullptr;
+    TSplashDlg* SplashDlg = nullptr;
+    TContextHelpBox* ContextHelpBox = nullptr;
 };
 
 } // namespace tablebuilder
