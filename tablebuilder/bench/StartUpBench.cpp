@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     platform::QtDialogService dialogs;
-    platform::QtLauncher launcher;
+    platform::QtLauncher launcher(dialogs, "Cellforge");
     platform::QtTimeSource time;
     platform::QtCursorService cursor;
     platform::QtEventPump pump;

@@ -43,8 +43,9 @@ TEST(CellforgeOptions, ReadsEveryKeyWithItsDefault)
     for (const auto& c : kReadCases) {
         SCOPED_TRACE(c.name);
         IniFolder f;
-        if (!c.text.empty())
+        if (!c.text.empty()) {
             ASSERT_TRUE(platform::writeFileAtomic(f.ini, c.text));
+        }
         const CellforgeOptions options = readOptions(f.ini);
         EXPECT_EQ(options.AutoSave, c.autoSave);
         EXPECT_EQ(options.AutoSaveOption, c.autoSaveOption);

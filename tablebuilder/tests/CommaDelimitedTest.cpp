@@ -214,7 +214,7 @@ TEST(CommaDelimited, AReadErrorKeepsTheCellsReadSoFar)
 struct Files {
     TempFolder temp;
     fs::path folder = temp.path;
-    std::string path(const std::string& name) const { return temp / name; }
+    std::string path(const std::string& name) const { return temp.file(name); }
 
     platform::ScriptedDialogs dialogs;
     TableEditor editor{dialogs};

@@ -14,7 +14,7 @@ std::vector<std::string> rows(const TableGrid& grid)
     for (int r = 1; r < grid.rowCount(); ++r) {
         std::string row;
         for (int c = 1; c < grid.colCount(); ++c)
-            row += (c > 1 ? "|" : "") + grid.text(c, r);
+            row += (c > 1 ? "|" : "") + std::string(grid.text(c, r));
         out.push_back(row);
     }
     return out;

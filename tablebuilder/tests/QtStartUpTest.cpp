@@ -223,7 +223,7 @@ TEST(Exit, TheQuestionsDecideWhetherTheWindowCloses)
     EXPECT_TRUE(h.dialogs.allAnswersUsed());
 }
 
-TEST(Help, StartsTheViewerOnTheHelpFileAndSaysNothingWhenItCannot)
+TEST(Help, StartsTheViewerOnTheHelpFileAndAddsNoMessageOfItsOwn)
 {
     MainFormHarness h;
     TMainForm& form = h.start();

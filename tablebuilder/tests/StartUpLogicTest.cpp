@@ -35,11 +35,12 @@ TEST(ProgramLocation, GetsItsTrailingSlashAndIsWrittenBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Folder folder;
-        platform::RegistryStore store(folder / "registry.ini");
+        platform::RegistryStore store(folder.path / "registry.ini");
         TRegFile reg(store);
         useLocationKey(reg);
-        if (c.stored)
+        if (c.stored) {
             ASSERT_FALSE(reg.WriteValue("Location", Variant::ofString(*c.stored)));
+        }
         const LocationResult result = readLocation(reg, "/home/me/.local/share/cellforge");
         EXPECT_FALSE(result.error);
         EXPECT_EQ(result.location, c.location);
@@ -60,11 +61,11 @@ TEST(AutoSaver, WritesEveryLineAndMakesItsFolder)
     Folder folder;
     platform::ScriptedDialogs dialogs;
     AutoSaver saver(dialogs);
-    const std::string location = folder / "";
+    const std::string location = folder.path.string() + "/";
     saver.AutoSaveTimerOnTimer(location, "/pages/my.page.html", [] { return std::vector<std::string>{"<P>", "x"}; });
-    EXPECT_EQ(platform::readFile(folder / "AutoSave/my.ASV"), "<P>\r\nx\r\n");
+    EXPECT_EQ(platform::readFile(folder.file("AutoSave/my.ASV")), "<P>\r\nx\r\n");
     saver.AutoSaveTimerOnTimer(location, "/pages/my.page.html", [] { return std::vector<std::string>{}; });
-    EXPECT_EQ(platform::readFile(folder / "AutoSave/my.ASV"), "") << "replaced, also when empty";
+    EXPECT_EQ(platform::readFile(folder.file("AutoSave/my.ASV")), "") << "replaced, also when empty";
     EXPECT_TRUE(dialogs.records().empty());
 }
 
@@ -72,7 +73,7 @@ TEST(AutoSaver, AFailureIsReportedAndATickDuringTheReportDoesNothing)
 {
     Folder folder;
     // "AutoSave" is a file, so no copy can go there.
-    ASSERT_TRUE(platform::writeFileAtomic(folder / "AutoSave", "x"));
+    ASSERT_TRUE(platform::writeFileAtomic(folder.file("AutoSave"), "x"));
     platform::ScriptedDialogs dialogs;
     AutoSaver saver(dialogs);
     int linesAsked = 0;
@@ -80,7 +81,7 @@ TEST(AutoSaver, AFailureIsReportedAndATickDuringTheReportDoesNothing)
         ++linesAsked;
         return std::vector<std::string>{"x"};
     };
-    const std::string location = folder / "";
+    const std::string location = folder.path.string() + "/";
     dialogs.setMessageHandler([&](const platform::MessageRequest&) {
         // The next tick arrives while the box is still open.
         saver.AutoSaveTimerOnTimer(location, "a.html", lines);
@@ -89,7 +90,7 @@ TEST(AutoSaver, AFailureIsReportedAndATickDuringTheReportDoesNothing)
     saver.AutoSaveTimerOnTimer(location, "a.html", lines);
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(dialogs.lastMessage().kind, platform::MessageKind::Error);
-    EXPECT_TRUE(dialogs.lastMessage().text.starts_with("Cannot write \"" + (folder / "AutoSave/a.ASV") + "\": "));
+    EXPECT_TRUE(dialogs.lastMessage().text.starts_with("Cannot write \"" + folder.file("AutoSave/a.ASV") + "\": "));
     EXPECT_EQ(linesAsked, 1);
     saver.AutoSaveTimerOnTimer(location, "a.html", lines);
     EXPECT_EQ(dialogs.records().size(), 2u) << "the next tick after the box reports again";
