@@ -38,7 +38,8 @@ const char* const kCities[] = {"Aberdeen", "Bergen", "Cordoba", "Dresden", "Eind
 // then quoted because it holds a comma.
 void writeCsv(const fs::path& file, int rows)
 {
-    std::mt19937 random(kSeed);
+    std::mt19937 generator(kSeed);
+    auto random = [&generator] { return static_cast<unsigned>(generator()); };
     auto pick = [&random](auto& list) { return list[random() % std::size(list)]; };
     std::string text;
     text.reserve(static_cast<std::size_t>(rows) * 96);
