@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads a comma-delimited file with pandas and writes it as an HTML table, timed, for a
 comparison with Cellforge's import and HTML export of the same file.
 

@@ -95,7 +95,7 @@ struct Import {
         for (int row = 1; row < table.grid().rowCount(); ++row) {
             rows.emplace_back();
             for (int column = 1; column < table.grid().colCount(); ++column)
-                rows.back().push_back(table.grid().text(column, row));
+                rows.back().emplace_back(table.grid().text(column, row));
         }
         return rows;
     }
