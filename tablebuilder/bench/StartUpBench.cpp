@@ -5,6 +5,8 @@
 // It prints the milliseconds and ends. KIT_HOME should point at a scratch folder.
 
 #include "tablebuilder/windows/Services.h"
+#include "tablebuilder/windows/TBrowserSelect.h"
+#include "tablebuilder/windows/TFileSetup.h"
 #include "tablebuilder/windows/TMainForm.h"
 #include "tablebuilder/windows/TTableFindDlg.h"
 
@@ -71,12 +73,16 @@ int main(int argc, char** argv)
     platform::QtEventPump pump;
     platform::RegistryStore registry;
     tablebuilder::QtTableChooser chooser;
+    tablebuilder::QtBrowserChooser browserChooser(dialogs);
+    tablebuilder::QtFileSetupChooser fileSetupChooser;
     std::unique_ptr<QMainWindow> window;
     if (which == "bare") {
         window = std::make_unique<QMainWindow>();
     } else {
-        tablebuilder::Services services{dialogs, launcher, time, cursor, pump, registry, chooser,
-                                        tablebuilder::execModally, platform::programFolder("cellforge").string()};
+        tablebuilder::Services services{dialogs,  launcher,       time,           cursor,
+                                        pump,     registry,       chooser,        browserChooser,
+                                        fileSetupChooser,         tablebuilder::execModally,
+                                        platform::programFolder("cellforge").string()};
         window = std::make_unique<tablebuilder::TMainForm>(services);
     }
     FirstPaint paint(window.get(), clock);
