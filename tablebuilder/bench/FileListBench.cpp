@@ -5,9 +5,13 @@
 #include "tablebuilder/windows/FileListView.h"
 #include "tablebuilder/windows/TMainForm.h"
 
+#include "platform/profile/RegistryStore.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/EventPump.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/TimeSource.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -64,7 +68,13 @@ struct Form {
     platform::RecordingLauncher launcher;
     NoBrowser browser;
     NameAndSize setup;
-    TMainForm form{dialogs, tables, launcher, browser, setup, fs::temp_directory_path()};
+    platform::ManualTimeSource clock;
+    platform::MemoryCursor cursor;
+    platform::CountingPump pump;
+    platform::RegistryStore registry{fs::temp_directory_path() / "cellforge-bench-registry.ini"};
+    TMainForm form{Services{dialogs, launcher, clock, cursor, pump, registry, tables, browser, setup,
+                            [](QDialog&) { return int(QDialog::Rejected); },
+                            fs::temp_directory_path().string()}};
 
     // What the folder search hands over: every path of the folder, then the end of the search.
     void list(const std::vector<std::string>& paths)
