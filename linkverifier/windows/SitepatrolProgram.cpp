@@ -33,6 +33,7 @@ SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path p
     m_frmSitepatrol->setInformationWindow(m_frmInformation.get());
     m_frmLinkInformation = std::make_unique<TfrmLinkInformation>(m_state, services.screen);
     m_frmSitepatrol->setLinkInformationWindow(m_frmLinkInformation.get());
+    m_frmLinkInformation->setMainWindow(m_frmSitepatrol.get());
     m_frmNetwork = std::make_unique<TfrmNetwork>(m_state, services.screen);
     m_frmSitepatrol->setNetworkWindow(m_frmNetwork.get());
     m_frmPref = std::make_unique<TfrmPref>(*m_frmSitepatrol);

@@ -1,9 +1,12 @@
 #include "linkverifier/windows/TfrmLinkInformation.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/TextFileRead.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/TfrmOpenList.h"
 #include "platform/ui/QtText.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -62,6 +65,12 @@ TfrmLinkInformation::TfrmLinkInformation(SitepatrolState& state, ScreenSize scre
     layout->addWidget(lstPageDisk, 5, 0);
     layout->addWidget(lstLinkDisk, 5, 1);
 
+    connect(lstPages, &QListWidget::itemClicked, this, &TfrmLinkInformation::lstPagesClick);
+    connect(lstLinks, &QListWidget::itemClicked, this, &TfrmLinkInformation::lstLinksClick);
+    connect(lstPageDisk, &QListWidget::itemClicked, this, &TfrmLinkInformation::lstPageDiskClick);
+    connect(lstLinkDisk, &QListWidget::itemClicked, this, &TfrmLinkInformation::lstLinkDiskClick);
+    connect(lstPageDisk, &QListWidget::itemDoubleClicked, this, &TfrmLinkInformation::lstPageDiskDblClick);
+    connect(lstLinkDisk, &QListWidget::itemDoubleClicked, this, &TfrmLinkInformation::lstLinkDiskDblClick);
     FormCreate();
 }
 
@@ -87,6 +96,81 @@ void TfrmLinkInformation::FormCreate()
 void TfrmLinkInformation::FormShow()
 {
     refreshCounts();
+}
+
+void TfrmLinkInformation::lstPagesClick()
+{
+    showSelected(lstPages, QString());
+}
+
+void TfrmLinkInformation::lstLinksClick()
+{
+    showSelected(lstLinks, QString());
+}
+
+void TfrmLinkInformation::lstPageDiskClick()
+{
+    showSelected(lstPageDisk, QStringLiteral("Located on disk at "));
+}
+
+void TfrmLinkInformation::lstLinkDiskClick()
+{
+    showSelected(lstLinkDisk, QStringLiteral("Located on disk at "));
+}
+
+void TfrmLinkInformation::lstPageDiskDblClick()
+{
+    openSpillFile(lstPageDisk, m_state.VisitedPages, QString());
+}
+
+void TfrmLinkInformation::lstLinkDiskDblClick()
+{
+    openSpillFile(lstLinkDisk, m_state.CheckedLinks, QStringLiteral("Sitepatrol V1.0 - Opened List From Disk"));
+}
+
+void TfrmLinkInformation::FormClose()
+{
+    TfrmOpenList::closeAll();
+}
+
+void TfrmLinkInformation::showSelected(const QListWidget* list, const QString& before)
+{
+    const QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return;
+    memoInfo->setPlainText(before + item->text());
+}
+
+void TfrmLinkInformation::openSpillFile(const QListWidget* list, const RunningList& source, const QString& caption)
+{
+    const QListWidgetItem* item = list->currentItem();
+    const int row = list->currentRow();
+    if (!item || row < 0 || static_cast<std::size_t>(row) >= source.diskFiles().size())
+        return;
+    // The name as the spill wrote it, whatever its encoding.
+    const std::string& file = source.diskFiles()[static_cast<std::size_t>(row)];
+    const LinesRead read = readTextLines(file);
+    if (!read.ok) {
+        memoInfo->setPlainText(QStringLiteral("Cannot open file ") + item->text() + QStringLiteral(". ")
+                               + platform::toQString(read.error));
+        return;
+    }
+    auto* window = new TfrmOpenList(m_mainWindow);
+    window->setEntries(read.lines);
+    window->setWindowTitle(caption);
+    window->show();
+}
+
+void TfrmLinkInformation::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TfrmLinkInformation::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
 }
 
 void TfrmLinkInformation::refreshCounts()

@@ -25,6 +25,17 @@ public:
 
     void FormCreate();
     void FormShow();
+    // The entry or spill file clicked, in memoInfo; a spill file double-clicked, in a list window.
+    void lstPagesClick();
+    void lstLinksClick();
+    void lstPageDiskClick();
+    void lstLinkDiskClick();
+    void lstPageDiskDblClick();
+    void lstLinkDiskDblClick();
+    // Closes every list window.
+    void FormClose();
+    // The window the list windows are placed against.
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
     // The two counts.
     void refreshCounts();
 
@@ -38,13 +49,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
 
 private:
     void follow(RunningList& list, QListWidget* entries, QListWidget* diskFiles);
+    void showSelected(const QListWidget* list, const QString& before);
+    void openSpillFile(const QListWidget* list, const RunningList& source, const QString& caption);
 
     SitepatrolState& m_state;
     ScreenSize m_screen;
     bool m_centred = false;
+    QWidget* m_mainWindow = nullptr;
 };
 
 } // namespace linkverifier

@@ -10,6 +10,7 @@
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "linkverifier/windows/TfrmNetwork.h"
+#include "linkverifier/windows/TfrmOpenList.h"
 #include "linkverifier/windows/TfrmPref.h"
 #include "linkverifier/windows/TfrmSplash.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -112,6 +114,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     setObjectName(QStringLiteral("frmSitepatrol"));
     setWindowTitle(QStringLiteral("Sitepatrol"));
     resize(792, 560);
+    runModal = [](QDialog& dialog) { dialog.exec(); };
     buildPanels();
     buildMenus();
     wireFetch();
@@ -391,6 +394,8 @@ void TfrmSitepatrol::buildMenus()
         connect(each, &QWidget::customContextMenuRequested, this,
                 [this, each](const QPoint& at) { popWindow->popup(each->mapToGlobal(at)); });
     }
+    buildPageListCommands();
+    buildResultCommands();
     refreshOptions();
 }
 
@@ -608,13 +613,9 @@ void TfrmSitepatrol::FormClose()
     if (m_splash && *m_splash)
         delete m_splash->data();
     m_state.ApplicationTerminating = true;
+    TfrmOpenList::closeAll();
     m_timers.stopAll();
     QCoreApplication::quit();
-}
-
-void TfrmSitepatrol::LoadPageListAtStartUp()
-{
-    // The page list reads "pagelist.htm" into PageLines here and its link search fills lstPageList.
 }
 
 void TfrmSitepatrol::refreshOptions()

@@ -15,11 +15,15 @@
 #include <QPointer>
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QAbstractButton;
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -51,6 +55,7 @@ class TfrmPref;
 class TfrmSplash;
 
 enum class StatusLight { Green, Red, Gray };
+enum class RemoveResults;
 
 class TfrmSitepatrol : public QMainWindow {
     Q_OBJECT
@@ -201,6 +206,71 @@ public:
     QAction* mnuOptionsShowStatus = nullptr;
     QAction* popPreferences = nullptr;
 
+    // Page list: open, add a web page or a file, delete pages, the list commands and their menus.
+    void mnuInternetPageListClick();
+    void mnuInternetAddWebClick();
+    void mnuInternetAddFileClick();
+    void mnuInternetDeleteClick();
+    void popPageAddAllClick();
+    void popPageAddToListClick();
+    void popBackToPageListClick();
+    void popPageListPopup();
+    void popPageGoToLocationClick();
+    void mnuCurrentPageListClick();
+    void refreshPageListCommands();
+    // Shows a modal window (the delete window) and returns when it closes; tests put their own in.
+    std::function<void(QDialog&)> runModal;
+    QAction* mnuPageList = nullptr;
+    QAction* mnuInternetPageList = nullptr;
+    QAction* mnuAddAll = nullptr;
+    QAction* mnuAddToBeChecked = nullptr;
+    QAction* mnuRemoveFromChecked = nullptr;
+    QAction* mnuInternetAddWeb = nullptr;
+    QAction* mnuInternetAddFile = nullptr;
+    QAction* mnuInternetDelete = nullptr;
+    QAction* mnuCurrentPageList = nullptr;
+    QMenu* popPageList = nullptr;
+    QAction* popPageAddAll = nullptr;
+    QAction* popPageAddToList = nullptr;
+    QAction* popPageGoToLocation = nullptr;
+
+    // Result viewers: view results, previous results, link information, select, invert, remove,
+    // delete result cache.
+    void sbViewResultsClick();
+    void mnuViewPreviousClick();
+    void mnuViewPrevListClick();
+    void mnuInformationClick();
+    void SelectListEntries(int kind);
+    void popHttpClick();
+    void popMailtoClick();
+    void popNewsClick();
+    void popFtpClick();
+    void popGopherClick();
+    void popWithErrorsClick();
+    void popWithoutErrorsClick();
+    void popInvertClick();
+    void popRemoveWithClick();
+    void popRemoveWithoutClick();
+    void mnuDeleteResultsClick();
+    void refreshResultCommands();
+    QAction* mnuViewResults = nullptr;
+    QAction* mnuViewPrevious = nullptr;
+    QAction* mnuViewPrevList = nullptr;
+    QAction* mnuInformation = nullptr;
+    QMenu* popListBox = nullptr;
+    QAction* popViewResults = nullptr;
+    QAction* popHttp = nullptr;
+    QAction* popMailto = nullptr;
+    QAction* popNews = nullptr;
+    QAction* popFtp = nullptr;
+    QAction* popGopher = nullptr;
+    QAction* popWithErrors = nullptr;
+    QAction* popWithoutErrors = nullptr;
+    QAction* popInvert = nullptr;
+    QAction* popRemoveWith = nullptr;
+    QAction* popRemoveWithout = nullptr;
+    QAction* popBackToPageList = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -211,6 +281,24 @@ private:
     QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint);
     void bind(QAction* action, void (TfrmSitepatrol::*handler)());
     void bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)());
+
+    // Page list and result viewers.
+    void buildPageListCommands();
+    void buildResultCommands();
+    bool clientConnected() const;
+    std::filesystem::path pageListFile() const;
+    bool makePageListWhenMissing();
+    std::optional<std::vector<std::string>> readPageListEntries(const std::filesystem::path& file);
+    bool showPageList(const std::filesystem::path& file);
+    bool addPageToPageList(const std::string& page);
+    void endPageListWriter();
+    void openPageList();
+    void addWebPage();
+    void addFilePage();
+    void deletePages();
+    void enableCheckedPageCommands();
+    void viewFirstSelectedResult();
+    void removeResults(RemoveResults which);
 
     SitepatrolState& m_state;
     Services& m_services;

@@ -1,0 +1,21 @@
+#pragma once
+// Reading a text file's lines with the system's reason when it cannot be read, for the
+// messages that tell the user which file failed and why.
+
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <filesystem>
+#include <string>
+
+namespace linkverifier {
+
+struct LinesRead {
+    bool ok = false;
+    StringList lines;
+    std::string error; // "No such file or directory" when it failed
+};
+
+// CR LF and LF end a line; a lone CR stays a character of its line.
+LinesRead readTextLines(const std::filesystem::path& file);
+
+} // namespace linkverifier

@@ -1,0 +1,53 @@
+#include "linkverifier/logic/WebPageCheck.h"
+
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/SitepatrolState.h"
+
+namespace linkverifier {
+
+LocationSnapshot::LocationSnapshot(SitepatrolState& state)
+    : m_state(state)
+    , m_host(state.Host)
+    , m_path(state.Path)
+    , m_scheme(state.Scheme)
+    , m_currentLink(state.CurrentLink)
+    , m_portOverride(state.PortOverride)
+    , m_siteRoot(state.SiteRoot)
+    , m_baseFolder(state.BaseFolder)
+    , m_linkProtocol(state.LinkProtocol)
+    , m_quietParse(state.QuietParse)
+{
+}
+
+LocationSnapshot::~LocationSnapshot()
+{
+    m_state.Host = std::move(m_host);
+    m_state.Path = std::move(m_path);
+    m_state.Scheme = std::move(m_scheme);
+    m_state.CurrentLink = std::move(m_currentLink);
+    m_state.PortOverride = std::move(m_portOverride);
+    m_state.SiteRoot = std::move(m_siteRoot);
+    m_state.BaseFolder = std::move(m_baseFolder);
+    m_state.LinkProtocol = m_linkProtocol;
+    m_state.QuietParse = m_quietParse;
+}
+
+WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page)
+{
+    LocationSnapshot snapshot(state);
+    state.QuietParse = true;
+    const std::uint8_t kind = ParseLocation(state, page);
+    state.QuietParse = false;
+    if (kind != protocol::Http && kind != protocol::Https)
+        return WebPageCheck::NotWeb;
+    try {
+        ResolveServer(state, page);
+    } catch (const EInvalidLocation&) {
+        return WebPageCheck::Unresolvable;
+    }
+    return WebPageCheck::Web;
+}
+
+} // namespace linkverifier

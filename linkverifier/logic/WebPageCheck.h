@@ -1,0 +1,33 @@
+#pragma once
+// Whether a page the user adds to the page list is a web page that can be fetched, asked of the
+// location parser and the server resolution without changing what they would leave in the
+// shared state for the page that is shown.
+
+#include <cstdint>
+#include <string>
+
+namespace linkverifier {
+
+struct SitepatrolState;
+
+enum class WebPageCheck { Web, NotWeb, Unresolvable };
+
+WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page);
+
+// The location pieces of the shared state (host, path, scheme, port, base pieces, protocol),
+// put back when the snapshot ends.
+class LocationSnapshot {
+public:
+    explicit LocationSnapshot(SitepatrolState& state);
+    ~LocationSnapshot();
+    LocationSnapshot(const LocationSnapshot&) = delete;
+    LocationSnapshot& operator=(const LocationSnapshot&) = delete;
+
+private:
+    SitepatrolState& m_state;
+    std::string m_host, m_path, m_scheme, m_currentLink, m_portOverride, m_siteRoot, m_baseFolder;
+    std::uint8_t m_linkProtocol;
+    bool m_quietParse;
+};
+
+} // namespace linkverifier

@@ -1,0 +1,213 @@
+#include "support/ProgramRig.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/TfrmLinkInformation.h"
+#include "linkverifier/windows/TfrmOpenList.h"
+#include "platform/htmlview/THTMLViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ProgramRig;
+
+StringList listTexts(const QListWidget& list)
+{
+    StringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts.push_back(list.item(row)->text().toStdString());
+    return texts;
+}
+
+std::vector<bool> selection(const QListWidget& list)
+{
+    std::vector<bool> selected;
+    for (int row = 0; row < list.count(); ++row)
+        selected.push_back(list.item(row)->isSelected());
+    return selected;
+}
+
+// The entries a page-list run leaves in the link list.
+void addRunEntries(ProgramRig& rig)
+{
+    const std::string results = rig.folder.file("Results");
+    rig.main().lstURLList->addItems({QString::fromStdString(results + "/PageInfo.htm"),
+                                     QString::fromStdString(results + "/result1.htm  (Page-http://a.example/)"),
+                                     QString::fromStdString(results + "/result2.htm has ERRORS (Page-http://b.example/)")});
+}
+
+TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    rig.folder.write("Results/PageInfo.htm", "<H3>Page List Information</H3>\r\n");
+    rig.folder.write("Results/result1.htm", "<P>first\r\n");
+    rig.folder.write("Results/result2.htm", "<P>second\r\n");
+    addRunEntries(rig);
+    main.lstURLList->item(2)->setSelected(true);
+    main.lstURLList->item(1)->setSelected(true);
+    main.sbViewResultsClick();
+    EXPECT_EQ(rig.state().PageLines, StringList {"<P>first"});
+    EXPECT_EQ(rig.state().LastResultPage, StringList {"<P>first"});
+    EXPECT_EQ(rig.state().CurrentDocument, rig.folder.file("Results/result1.htm"));
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("first"));
+
+    main.lstURLList->clearSelection();
+    main.lstURLList->item(0)->setSelected(true);
+    main.sbViewResultsClick();
+    EXPECT_EQ(rig.state().CurrentDocument, rig.folder.file("Results/PageInfo.htm"));
+    EXPECT_EQ(rig.state().PageLines, StringList {"<H3>Page List Information</H3>"});
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"a gone file", [&] { std::filesystem::remove(rig.folder.file("Results/result2.htm")); }, "Could Not Load File."},
+        {"a page too large for the pane",
+         [&] {
+             rig.folder.write("Results/result2.htm", "<P>a page longer than the limit\r\n");
+             main.htmlView->setDocumentLimit(8);
+         },
+         "Display Truncated.  File Too Large."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.dialogs.clearRecords();
+        c.prepare();
+        main.lstURLList->clearSelection();
+        main.lstURLList->item(2)->setSelected(true);
+        main.sbViewResultsClick();
+        EXPECT_EQ(rig.dialogs.messageTexts(), std::vector<std::string> {c.box});
+        EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+    }
+}
+
+TEST(ResultViewers, SelectInvertAndRemoveWorkOnTheResultEntries)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    addRunEntries(rig);
+    main.lstURLList->addItem(QStringLiteral("mailto:me@example.org"));
+    main.popWithErrorsClick();
+    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {false, false, true, false}));
+    main.popHttpClick();
+    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {false, true, true, false}));
+    main.popInvertClick();
+    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {true, false, false, true}));
+    main.SelectListEntries(9);
+    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {true, false, false, true}));
+    main.refreshResultCommands();
+    EXPECT_TRUE(main.popRemoveWithout->isEnabled());
+
+    main.popRemoveWithoutClick();
+    EXPECT_EQ(main.lstURLList->count(), 1);
+    EXPECT_TRUE(main.lstURLList->item(0)->text().contains("has ERRORS"));
+    main.popRemoveWithClick();
+    EXPECT_EQ(main.lstURLList->count(), 0);
+}
+
+TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    rig.state().LastResultPage = {"<P>previous"};
+    rig.state().LastResultList = {"/r/PageInfo.htm", "/r/result1.htm  (Page-http://a.example/)"};
+    rig.state().PageLines = {"<P>shown"};
+    main.mnuViewPreviousClick();
+    EXPECT_EQ(rig.state().PageLines, StringList {"<P>previous"});
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("previous"));
+    main.mnuViewPrevListClick();
+    EXPECT_EQ(listTexts(*main.lstURLList), rig.state().LastResultList);
+    EXPECT_TRUE(main.sbViewResults->isEnabled());
+
+    main.lstURLList->clear();
+    rig.state().VerifyRunning = true;
+    main.mnuViewPrevListClick();
+    EXPECT_EQ(main.lstURLList->count(), 0);
+}
+
+TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
+{
+    ProgramRig rig;
+    for (const char* name : {"Results/result1.htm", "Results/result2.htm", "Results/result3.htm",
+                             "Results/result2049.htm", "Results/result.htm", "Results/PageInfo.htm",
+                             "List/PList0.lst", "List/LList3.lst"})
+        rig.folder.write(name, "x\r\n");
+    rig.state().VisitedPages.addDiskFile(rig.folder.file("List/PList0.lst"));
+    std::vector<std::string> hints;
+    rig.sockets.pump.setHook([&] {
+        const std::string hint = rig.main().lblHintURL->text().toStdString();
+        if (hints.empty() || hints.back() != hint)
+            hints.push_back(hint);
+    });
+    rig.main().mnuDeleteResultsClick();
+    rig.sockets.pump.setHook({});
+    EXPECT_EQ(hints, (std::vector<std::string> {"Deleting " + rig.folder.file("Results/result1.htm"),
+                                                "Deleting " + rig.folder.file("Results/result2.htm"),
+                                                "Deleting " + rig.folder.file("Results/result3.htm"),
+                                                "Deleting " + rig.folder.file("List/LList3.lst")}));
+    EXPECT_TRUE(rig.main().lblHintURL->text().isEmpty());
+    for (const char* kept : {"Results/result2049.htm", "Results/result.htm", "Results/PageInfo.htm", "List/PList0.lst"})
+        EXPECT_TRUE(linkverifier::testing::exists(rig.folder, kept)) << kept;
+    EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "Results/result1.htm"));
+    EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "List/LList3.lst"));
+}
+
+TEST(ResultViewers, LinkInformationShowsEntriesAndOpensSpillFiles)
+{
+    ProgramRig rig;
+    TfrmLinkInformation* information = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<TfrmLinkInformation*>(window))
+            information = found;
+    }
+    ASSERT_NE(information, nullptr);
+    rig.main().mnuInformationClick();
+    EXPECT_FALSE(information->isHidden());
+    EXPECT_EQ(information->lblPages->text(), "0 Pages Visited");
+
+    rig.state().CheckedLinks.add("http://a.example/");
+    information->lstLinks->setCurrentRow(0);
+    information->lstLinksClick();
+    EXPECT_EQ(information->memoInfo->toPlainText(), "http://a.example/");
+
+    const std::string links = rig.folder.write("List/LList0.lst", "http://x.example/\r\nhttp://y.example/\r\n");
+    const std::string pages = rig.folder.write("List/PList0.lst", "http://p.example/\r\n");
+    rig.state().CheckedLinks.addDiskFile(links);
+    rig.state().VisitedPages.addDiskFile(pages);
+    information->lstLinkDisk->setCurrentRow(0);
+    information->lstLinkDiskClick();
+    EXPECT_EQ(information->memoInfo->toPlainText().toStdString(), "Located on disk at " + links);
+    information->lstLinkDiskDblClick();
+    TfrmOpenList* linkWindow = TfrmOpenList::last();
+    ASSERT_NE(linkWindow, nullptr);
+    EXPECT_EQ(linkWindow->windowTitle(), "Sitepatrol V1.0 - Opened List From Disk");
+    EXPECT_EQ(listTexts(*linkWindow->lstList), (StringList {"http://x.example/", "http://y.example/"}));
+    information->lstPageDisk->setCurrentRow(0);
+    information->lstPageDiskDblClick();
+    ASSERT_NE(TfrmOpenList::last(), linkWindow);
+    EXPECT_EQ(TfrmOpenList::last()->windowTitle(), "");
+
+    std::filesystem::remove(pages);
+    information->lstPageDiskDblClick();
+    EXPECT_EQ(information->memoInfo->toPlainText().toStdString(),
+              "Cannot open file " + pages + ". No such file or directory");
+
+    information->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TfrmOpenList::last(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "linkverifier/windows/TfrmDelete.h"
+
+#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/windows/FormHelpers.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/QtText.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace linkverifier {
+
+TfrmDelete::TfrmDelete(SitepatrolState& state, platform::DialogService& dialogs, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmDelete"));
+    setWindowTitle(QStringLiteral("Delete From Page List"));
+    resize(460, 320);
+    auto* layout = new QVBoxLayout(this);
+    lstList = new QListWidget(this);
+    nameControl(lstList, "lstList", QStringLiteral("Pages"));
+    lstList->setUniformItemSizes(true);
+    layout->addWidget(lstList, 1);
+    lblURL = plainLabel(this, "lblURL");
+    lblURL->setAccessibleName(QStringLiteral("Page"));
+    layout->addWidget(lblURL);
+    auto* buttons = new QHBoxLayout;
+    btnDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    nameControl(btnDelete, "btnDelete", QStringLiteral("Delete"));
+    btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    nameControl(btnClose, "btnClose", QStringLiteral("Close"));
+    btnDelete->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(btnDelete);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+    connect(lstList, &QListWidget::itemSelectionChanged, this, &TfrmDelete::lstListClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TfrmDelete::btnDeleteClick);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmDelete::btnCloseClick);
+}
+
+void TfrmDelete::setPages(const StringList& pages)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(pages.size()));
+    for (const auto& page : pages)
+        texts.push_back(platform::toQString(page));
+    lstList->addItems(texts);
+    m_pages.insert(m_pages.end(), pages.begin(), pages.end());
+}
+
+void TfrmDelete::lstListClick()
+{
+    if (const QListWidgetItem* item = lstList->currentItem(); item && item->isSelected())
+        lblURL->setText(item->text());
+}
+
+void TfrmDelete::btnDeleteClick()
+{
+    const int row = lstList->currentRow();
+    if (lstList->count() == 0 || row < 0 || !lstList->item(row)->isSelected())
+        return;
+    // The file is written first, so a list that cannot be written keeps the page on screen too.
+    if (!writePages(pages(row)))
+        return;
+    const std::string page = m_pages[static_cast<std::size_t>(row)];
+    m_pages.erase(m_pages.begin() + row);
+    delete lstList->takeItem(row);
+    StringList& collected = m_state.PageListPages;
+    collected.erase(std::remove(collected.begin(), collected.end(), page), collected.end());
+    lstList->clearSelection();
+    lblURL->setText(QStringLiteral("Page Deleted"));
+}
+
+void TfrmDelete::btnCloseClick()
+{
+    close();
+}
+
+bool TfrmDelete::RewritePageList()
+{
+    return writePages(pages(-1));
+}
+
+StringList TfrmDelete::pages(int without) const
+{
+    StringList kept = m_pages;
+    if (without >= 0 && static_cast<std::size_t>(without) < kept.size())
+        kept.erase(kept.begin() + without);
+    return kept;
+}
+
+bool TfrmDelete::writePages(const StringList& pages)
+{
+    const std::filesystem::path file = m_state.ProgramFolder / kPageListFileName;
+    const platform::WriteResult written = writePageList(file, m_state.MakerAddress, pages);
+    if (!written)
+        m_dialogs.error("Sitepatrol", pageListWriteProblem(file, written.error));
+    return written.ok;
+}
+
+} // namespace linkverifier

@@ -1,0 +1,51 @@
+#pragma once
+// The window that deletes pages from the page list: the pages in their sorted order, the chosen
+// page, and a Delete button that rewrites the file without it at once.
+
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace platform {
+class DialogService;
+}
+
+namespace linkverifier {
+
+class TfrmDelete : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmDelete(SitepatrolState& state, platform::DialogService& dialogs, QWidget* parent = nullptr);
+
+    // Fills lstList with the pages, in the order given (the page list's sorted order).
+    void setPages(const StringList& pages);
+
+    void lstListClick();
+    void btnDeleteClick();
+    void btnCloseClick();
+    // Rewrites "pagelist.htm" with the pages of lstList; false, after telling the user, when the
+    // file cannot be written (it then stays as it was).
+    bool RewritePageList();
+
+    QListWidget* lstList = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnClose = nullptr;
+    QLabel* lblURL = nullptr;
+
+private:
+    StringList pages(int without) const;
+    bool writePages(const StringList& pages);
+
+    SitepatrolState& m_state;
+    platform::DialogService& m_dialogs;
+    // The pages of lstList row by row, as read: a page in an 8-bit encoding is written back with
+    // the same bytes, not as the list box's text.
+    StringList m_pages;
+};
+
+} // namespace linkverifier

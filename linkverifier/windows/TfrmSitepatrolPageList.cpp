@@ -1,0 +1,482 @@
+// The main window's page-list commands: open the page list, add a web page or a local file to
+// it, delete pages from it, and move its pages into the list of pages to be checked. Each
+// command reads "pagelist.htm" into a list of its own, so the page shown stays as it is.
+
+#include "linkverifier/windows/TfrmSitepatrol.h"
+
+#include "linkverifier/logic/BaseLink.h"
+#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/WebPageCheck.h"
+#include "linkverifier/windows/TfrmDelete.h"
+#include "linkverifier/windows/TfrmOpenList.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/QtText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kCaption = "Sitepatrol";
+constexpr const char* kOpenFilter = "HTML File (*.htm),(*.html)|*.htm;*.html|All Files (*.*)|*.*";
+constexpr const char* kAddFilter = "HTML File (*.htm),(*.html)|*.htm;*.html";
+
+QAction* commandItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QStringList texts(const StringList& entries)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto& entry : entries)
+        list.push_back(platform::toQString(entry));
+    return list;
+}
+
+StringList entriesOf(const QListWidget& list, bool selectedOnly)
+{
+    StringList entries;
+    for (int row = 0; row < list.count(); ++row) {
+        if (!selectedOnly || list.item(row)->isSelected())
+            entries.push_back(platform::fromQString(list.item(row)->text()));
+    }
+    return entries;
+}
+
+// The link option a page-list command found checked, run again when the command ends however it
+// ends, so the menu and the preferences agree afterwards.
+class LinkOptionKept {
+public:
+    explicit LinkOptionKept(TfrmSitepatrol& window)
+        : m_window(window)
+        , m_choice(window.state().Options.Links)
+    {
+    }
+    ~LinkOptionKept()
+    {
+        try {
+            if (m_choice == LinkChoice::Remote)
+                m_window.mnuOptionsRemoteClick();
+            else if (m_choice == LinkChoice::Local)
+                m_window.mnuOptionsLocalClick();
+            else
+                m_window.mnuOptionsAllClick();
+        } catch (...) {
+            // The ticks stay as they are; nothing else depends on them here.
+        }
+    }
+    LinkOptionKept(const LinkOptionKept&) = delete;
+    LinkOptionKept& operator=(const LinkOptionKept&) = delete;
+
+private:
+    TfrmSitepatrol& m_window;
+    LinkChoice m_choice;
+};
+
+} // namespace
+
+void TfrmSitepatrol::buildPageListCommands()
+{
+    mnuInternet->addSeparator();
+    mnuPageList = commandItem(mnuInternet, "mnuPageList", QStringLiteral("Check Page Li&st"));
+    mnuInternetPageList = commandItem(mnuInternet, "mnuInternetPageList", QStringLiteral("Open Page &List"));
+    mnuAddAll = commandItem(mnuInternet, "mnuAddAll", QStringLiteral("Add All Pages T&o Be Checked"));
+    mnuAddToBeChecked = commandItem(mnuInternet, "mnuAddToBeChecked", QStringLiteral("Add Pages To Be Chec&ked"));
+    mnuRemoveFromChecked = commandItem(mnuInternet, "mnuRemoveFromChecked", QStringLiteral("&Remove From Being Checked"));
+    mnuInternet->addSeparator();
+    mnuInternetAddWeb = commandItem(mnuInternet, "mnuInternetAddWeb", QStringLiteral("Add &Web Page To Page List"));
+    mnuInternetAddWeb->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuInternetAddFile = commandItem(mnuInternet, "mnuInternetAddFile", QStringLiteral("&Add File To Page List"));
+    mnuInternetAddFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuInternetDelete = commandItem(mnuInternet, "mnuInternetDelete", QStringLiteral("&Delete From Page List"));
+    mnuInternetDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuCurrentPageList = commandItem(mnuFile, "mnuCurrentPageList", QStringLiteral("View &Current Page List"));
+    // The File menu's Exit stays its last item.
+    mnuFile->removeAction(mnuCurrentPageList);
+    mnuFile->insertAction(mnuExit, mnuCurrentPageList);
+    bind(mnuInternetPageList, &TfrmSitepatrol::mnuInternetPageListClick);
+    bind(btnPageList, &TfrmSitepatrol::mnuInternetPageListClick);
+    bind(mnuInternetAddWeb, &TfrmSitepatrol::mnuInternetAddWebClick);
+    bind(mnuInternetAddFile, &TfrmSitepatrol::mnuInternetAddFileClick);
+    bind(mnuInternetDelete, &TfrmSitepatrol::mnuInternetDeleteClick);
+    bind(mnuAddAll, &TfrmSitepatrol::popPageAddAllClick);
+    bind(mnuAddToBeChecked, &TfrmSitepatrol::popPageAddToListClick);
+    bind(mnuRemoveFromChecked, &TfrmSitepatrol::popBackToPageListClick);
+    bind(mnuCurrentPageList, &TfrmSitepatrol::mnuCurrentPageListClick);
+    connect(mnuInternet, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshPageListCommands(); }); });
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshPageListCommands(); }); });
+
+    popPageList = new QMenu(this);
+    popPageList->setObjectName(QStringLiteral("popPageList"));
+    popPageAddAll = commandItem(popPageList, "popPageAddAll", QStringLiteral("&Add All To Be Checked"));
+    popPageAddToList = commandItem(popPageList, "popPageAddToList", QStringLiteral("Add To To Be &Checked"));
+    popPageGoToLocation = commandItem(popPageList, "popPageGoToLocation", QStringLiteral("&Go To This Location"));
+    bind(popPageAddAll, &TfrmSitepatrol::popPageAddAllClick);
+    bind(popPageAddToList, &TfrmSitepatrol::popPageAddToListClick);
+    bind(popPageGoToLocation, &TfrmSitepatrol::popPageGoToLocationClick);
+    connect(popPageList, &QMenu::aboutToShow, this, [this] { guarded([this] { popPageListPopup(); }); });
+    lstPageList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstPageList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popPageList->popup(lstPageList->viewport()->mapToGlobal(at)); });
+}
+
+void TfrmSitepatrol::refreshPageListCommands()
+{
+    const bool pageListShown = !panPageList->isHidden() && !lstPageList->isHidden();
+    const bool idle = !m_state.VerifyRunning;
+    const bool stopIdle = !sbStop->isEnabled();
+    mnuInternetPageList->setEnabled(btnPageList->isEnabled());
+    mnuPageList->setEnabled(btnCheckPageList->isEnabled());
+    mnuAddAll->setEnabled(pageListShown && idle);
+    mnuAddToBeChecked->setEnabled(pageListShown && idle);
+    mnuRemoveFromChecked->setEnabled(lstURLList->count() > 0 && pageListShown && idle);
+    for (QAction* item : {mnuInternetAddFile, mnuInternetAddWeb, mnuInternetDelete})
+        item->setEnabled(stopIdle);
+    mnuCurrentPageList->setEnabled(!m_state.PageListPages.empty() && m_state.PageListRun);
+}
+
+bool TfrmSitepatrol::clientConnected() const
+{
+    return m_state.Client && m_state.Client->Connected();
+}
+
+std::filesystem::path TfrmSitepatrol::pageListFile() const
+{
+    return m_state.ProgramFolder / kPageListFileName;
+}
+
+bool TfrmSitepatrol::makePageListWhenMissing()
+{
+    const std::filesystem::path file = pageListFile();
+    std::error_code error;
+    if (std::filesystem::exists(file, error) || error)
+        return true;
+    const platform::WriteResult written = CreatePageListFile(file, m_state.MakerAddress);
+    if (!written)
+        m_services.dialogs.error(kCaption, pageListWriteProblem(file, written.error));
+    return written.ok;
+}
+
+std::optional<StringList> TfrmSitepatrol::readPageListEntries(const std::filesystem::path& file)
+{
+    PageListRead read = readPageList(file);
+    if (!read.ok) {
+        m_services.dialogs.error(kCaption, pageListReadProblem(file, read.error));
+        return std::nullopt;
+    }
+    return std::move(read.entries);
+}
+
+bool TfrmSitepatrol::addPageToPageList(const std::string& page)
+{
+    const std::optional<StringList> entries = readPageListEntries(pageListFile());
+    if (!entries)
+        return false;
+    m_state.PageListPages = collectedPages(*entries);
+    sbStop->setEnabled(true);
+    m_state.Aborted = false;
+    if (m_state.ApplicationTerminating)
+        return false;
+    const platform::WriteResult written =
+        AddToPageListFile(pageListFile(), m_state.MakerAddress, page, m_state.PageListPages);
+    if (!written) {
+        m_services.dialogs.error(kCaption, pageListWriteProblem(pageListFile(), written.error));
+        return false;
+    }
+    if (!lstPageList->isHidden() && !panPageList->isHidden())
+        showPageList(pageListFile());
+    return true;
+}
+
+bool TfrmSitepatrol::showPageList(const std::filesystem::path& file)
+{
+    lstPageList->clear();
+    const std::optional<StringList> entries = readPageListEntries(file);
+    if (!entries)
+        return false;
+    const StringList pages = listedPages(*entries);
+    lstPageList->addItems(texts(pages));
+    lblDocLoc->setText(pages.empty() ? QStringLiteral("Empty Page List")
+                                     : QString::number(pages.size()) + QStringLiteral(" sites in Page List"));
+    return true;
+}
+
+void TfrmSitepatrol::endPageListWriter()
+{
+    m_state.PageListLoadMode = false;
+    m_state.PageListCollectMode = false;
+    if (!clientConnected()) {
+        sbStop->setEnabled(false);
+        m_state.Aborted = true;
+    }
+    lblBytesRead->clear();
+    lblOfBytes->clear();
+    lblOfBytes->hide();
+}
+
+void TfrmSitepatrol::mnuInternetPageListClick()
+{
+    const std::uint8_t connection = m_state.ConnectionState;
+    const bool refused = m_state.VerifyRunning || m_state.PageListRun || connection == connection::Connected
+        || connection == connection::Connecting || connection == connection::Reading
+        || connection == connection::Sending;
+    {
+        LinkOptionKept kept(*this);
+        if (!refused)
+            openPageList();
+    }
+    btnPageList->setEnabled(true);
+    m_state.PageListLoadMode = false;
+    lblBytesRead->clear();
+    lblOfBytes->clear();
+    lblOfBytes->hide();
+    btnLocation->setEnabled(false);
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::openPageList()
+{
+    // The file's pages are read with all links; the user's choice comes back afterwards.
+    mnuOptionsAll->setChecked(true);
+    mnuOptionsLocal->setChecked(false);
+    mnuOptionsRemote->setChecked(false);
+    m_state.Aborted = false;
+    platform::FileDialogRequest request;
+    request.title = "Open Page List to Verify";
+    request.filter = kOpenFilter;
+    request.defaultExtension = "htm";
+    request.initialFolder = m_state.ProgramFolder.string();
+    request.fileName = kPageListFileName;
+    makePageListWhenMissing();
+    const auto chosen = m_services.dialogs.openFile(request);
+    if (!chosen)
+        return;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    m_timers.stopAll();
+    m_services.pump.processEvents();
+    ResetDisplay();
+    RecreateClient();
+    m_services.pump.processEvents();
+    btnPageList->setEnabled(false);
+    m_state.PageListLoadMode = true;
+    m_state.Aborted = false;
+    m_state.ConnectionState = connection::Contacting;
+    m_state.SiteRoot.clear();
+    m_state.BaseFolder.clear();
+    showPageList(chosen->fileName);
+    if (lstPageList->count() == 0) {
+        ResetDisplay();
+        const bool cancelled = m_state.Aborted || m_state.ConnectionState == connection::Stopped;
+        lblStatus->setText(cancelled ? QStringLiteral("Process Cancelled.")
+                                     : QStringLiteral("No Links Were Found In The Page List."));
+        return;
+    }
+    if (m_state.Stopped) {
+        lblStatus->setText(QStringLiteral("Process Cancelled."));
+        return;
+    }
+    panPageList->show();
+    lstPageList->show();
+    refreshListColumn();
+}
+
+void TfrmSitepatrol::mnuInternetAddWebClick()
+{
+    if (!clientConnected()) {
+        LinkOptionKept kept(*this);
+        addWebPage();
+    }
+    endPageListWriter();
+}
+
+void TfrmSitepatrol::addWebPage()
+{
+    m_state.PageListPages.clear();
+    if (!makePageListWhenMissing())
+        return;
+    const auto answer = m_services.dialogs.input({"Add Web Page", "Enter Web Site To Add To Page List.", ""});
+    if (!answer || platform::trim(*answer).empty())
+        return;
+    const std::string page = platform::trim(*answer);
+    switch (checkWebPage(m_state, page)) {
+    case WebPageCheck::NotWeb:
+        m_services.dialogs.error(kCaption, "Only HTTP pages are allowed.");
+        return;
+    case WebPageCheck::Unresolvable:
+        m_services.dialogs.error(kCaption, "Could Not Resolve Location.\r\n" + *answer);
+        return;
+    case WebPageCheck::Web:
+        break;
+    }
+    addPageToPageList(page);
+}
+
+void TfrmSitepatrol::mnuInternetAddFileClick()
+{
+    if (!clientConnected()) {
+        LinkOptionKept kept(*this);
+        try {
+            addFilePage();
+        } catch (...) {
+            m_services.dialogs.error(kCaption, "Error Adding Link To List.");
+        }
+    }
+    endPageListWriter();
+}
+
+void TfrmSitepatrol::addFilePage()
+{
+    m_state.PageListPages.clear();
+    if (!makePageListWhenMissing())
+        return;
+    platform::FileDialogRequest request;
+    request.title = "Select A File To  Add To PageList";
+    request.filter = kAddFilter;
+    request.defaultExtension = "htm";
+    request.mustExist = true;
+    const auto chosen = m_services.dialogs.openFile(request);
+    if (!chosen)
+        return;
+    const std::string page = platform::trim(chosen->fileName);
+    {
+        // The base question may write its marker into the file; the shown page keeps its own base.
+        LocationSnapshot snapshot(m_state);
+        if (!FindBaseLink(m_state, m_services.dialogs, page))
+            return;
+    }
+    addPageToPageList(page);
+}
+
+void TfrmSitepatrol::mnuInternetDeleteClick()
+{
+    if (!clientConnected()) {
+        LinkOptionKept kept(*this);
+        try {
+            deletePages();
+        } catch (...) {
+            m_services.dialogs.error(kCaption, "File Error Opening PageList.");
+        }
+    }
+    endPageListWriter();
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::deletePages()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    m_state.PageListPages.clear();
+    m_services.pump.processEvents();
+    if (!makePageListWhenMissing())
+        return;
+    const std::optional<StringList> entries = readPageListEntries(pageListFile());
+    if (!entries)
+        return;
+    m_state.PageListPages = collectedPages(*entries);
+    sbStop->setEnabled(true);
+    m_state.Aborted = false;
+    if (m_state.ApplicationTerminating)
+        return;
+    TfrmDelete window(m_state, m_services.dialogs, this);
+    window.setPages(m_state.PageListPages);
+    if (m_state.PageListPages.empty())
+        window.lblURL->setText(QStringLiteral("No Pages In List."));
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    runModal(window);
+}
+
+void TfrmSitepatrol::popPageAddAllClick()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    if (lstPageList->count() > 0) {
+        lstURLList->addItems(texts(pagesNotYetListed(entriesOf(*lstURLList, false), entriesOf(*lstPageList, false))));
+        enableCheckedPageCommands();
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::popPageAddToListClick()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    const StringList added = pagesNotYetListed(entriesOf(*lstURLList, false), entriesOf(*lstPageList, true));
+    if (!added.empty()) {
+        lstURLList->addItems(texts(added));
+        enableCheckedPageCommands();
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::enableCheckedPageCommands()
+{
+    sbFind->setEnabled(true);
+    mnuEditUnselect->setEnabled(true);
+    btnCheckPageList->setEnabled(true);
+}
+
+void TfrmSitepatrol::popBackToPageListClick()
+{
+    if (lstURLList->count() == 0 || lstPageList->isHidden() || panPageList->isHidden())
+        return;
+    for (int row = lstURLList->count() - 1; row >= 0; --row) {
+        if (lstURLList->item(row)->isSelected())
+            delete lstURLList->takeItem(row);
+    }
+}
+
+void TfrmSitepatrol::popPageListPopup()
+{
+    const bool hasPages = lstPageList->count() > 0;
+    popPageAddAll->setEnabled(hasPages);
+    popPageAddToList->setEnabled(hasPages);
+    popPageGoToLocation->setEnabled(hasPages && !m_state.VerifyRunning);
+}
+
+void TfrmSitepatrol::popPageGoToLocationClick()
+{
+    if (lstPageList->count() == 0)
+        return;
+    const QList<QListWidgetItem*> selected = lstPageList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    int first = lstPageList->row(selected.front());
+    for (const QListWidgetItem* item : selected)
+        first = std::min(first, lstPageList->row(item));
+    const QString page = lstPageList->item(first)->text();
+    ResetDisplay();
+    edURL->setText(page);
+    m_state.Stopped = false;
+    btnLocation->setEnabled(true);
+    btnLocation->click();
+}
+
+void TfrmSitepatrol::mnuCurrentPageListClick()
+{
+    auto* window = new TfrmOpenList(this);
+    window->setEntries(m_state.PageListPages);
+    window->setWindowTitle(QStringLiteral("Sitepatrol - Current Page List"));
+    window->show();
+}
+
+void TfrmSitepatrol::LoadPageListAtStartUp()
+{
+    if (!makePageListWhenMissing())
+        return;
+    showPageList(pageListFile());
+}
+
+} // namespace linkverifier

@@ -1,0 +1,271 @@
+// The main window's viewers of what a run produced: a page result entry's page, the previous
+// result page and entry list, the link information window, the selection and remove commands of
+// the link list, and the deletion of the result cache.
+
+#include "linkverifier/windows/TfrmSitepatrol.h"
+
+#include "linkverifier/logic/ResultCache.h"
+#include "linkverifier/logic/ResultEntries.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/TextFileRead.h"
+#include "linkverifier/windows/TfrmLinkInformation.h"
+#include "platform/htmlview/EHTMLError.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/QtText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+
+#include <system_error>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kCaption = "Sitepatrol";
+
+QAction* commandItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+StringList entriesOf(const QListWidget& list)
+{
+    StringList entries;
+    entries.reserve(static_cast<std::size_t>(list.count()));
+    for (int row = 0; row < list.count(); ++row)
+        entries.push_back(platform::fromQString(list.item(row)->text()));
+    return entries;
+}
+
+bool isFile(const std::string& name)
+{
+    std::error_code error;
+    return !name.empty() && std::filesystem::is_regular_file(name, error);
+}
+
+} // namespace
+
+void TfrmSitepatrol::buildResultCommands()
+{
+    mnuViewResults = commandItem(mnuFile, "mnuViewResults", QStringLiteral("View &Results"));
+    mnuViewPrevious = commandItem(mnuFile, "mnuViewPrevious", QStringLiteral("Vie&w Previous Results"));
+    mnuViewPrevList = commandItem(mnuFile, "mnuViewPrevList", QStringLiteral("View Previous Page Results &List"));
+    mnuInformation = commandItem(mnuFile, "mnuInformation", QStringLiteral("Link &Information"));
+    mnuInformation->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    // The File menu's Exit stays its last item.
+    for (QAction* item : {mnuViewResults, mnuViewPrevious, mnuViewPrevList, mnuInformation}) {
+        mnuFile->removeAction(item);
+        mnuFile->insertAction(mnuExit, item);
+    }
+    mnuFile->insertSeparator(mnuExit);
+    bind(sbViewResults, &TfrmSitepatrol::sbViewResultsClick);
+    bind(mnuViewResults, &TfrmSitepatrol::sbViewResultsClick);
+    bind(mnuViewPrevious, &TfrmSitepatrol::mnuViewPreviousClick);
+    bind(mnuViewPrevList, &TfrmSitepatrol::mnuViewPrevListClick);
+    bind(mnuInformation, &TfrmSitepatrol::mnuInformationClick);
+    bind(mnuDeleteResults, &TfrmSitepatrol::mnuDeleteResultsClick);
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshResultCommands(); }); });
+
+    popListBox = new QMenu(this);
+    popListBox->setObjectName(QStringLiteral("popListBox"));
+    popViewResults = commandItem(popListBox, "popViewResults", QStringLiteral("&View Results"));
+    QMenu* select = popListBox->addMenu(QStringLiteral("&Select"));
+    select->setObjectName(QStringLiteral("popSelect"));
+    popHttp = commandItem(select, "popHttp", QStringLiteral("Select All &Http Links"));
+    popMailto = commandItem(select, "popMailto", QStringLiteral("Select All &Mailto Links"));
+    popNews = commandItem(select, "popNews", QStringLiteral("Select All &News Links"));
+    popFtp = commandItem(select, "popFtp", QStringLiteral("Select All &Ftp Links"));
+    popGopher = commandItem(select, "popGopher", QStringLiteral("Select All &Gopher Links"));
+    select->addSeparator();
+    popWithErrors = commandItem(select, "popWithErrors", QStringLiteral("Results &With Errors"));
+    popWithoutErrors = commandItem(select, "popWithoutErrors", QStringLiteral("Results With&out Errors"));
+    popInvert = commandItem(popListBox, "popInvert", QStringLiteral("&Invert Selection"));
+    QMenu* remove = popListBox->addMenu(QStringLiteral("Re&move Results"));
+    remove->setObjectName(QStringLiteral("popRemove"));
+    popRemoveWith = commandItem(remove, "popRemoveWith", QStringLiteral("&With Errors"));
+    popRemoveWithout = commandItem(remove, "popRemoveWithout", QStringLiteral("With&out Errors"));
+    popListBox->addSeparator();
+    popBackToPageList = commandItem(popListBox, "popBackToPageList", QStringLiteral("&Remove From Check List"));
+    bind(popViewResults, &TfrmSitepatrol::sbViewResultsClick);
+    bind(popHttp, &TfrmSitepatrol::popHttpClick);
+    bind(popMailto, &TfrmSitepatrol::popMailtoClick);
+    bind(popNews, &TfrmSitepatrol::popNewsClick);
+    bind(popFtp, &TfrmSitepatrol::popFtpClick);
+    bind(popGopher, &TfrmSitepatrol::popGopherClick);
+    bind(popWithErrors, &TfrmSitepatrol::popWithErrorsClick);
+    bind(popWithoutErrors, &TfrmSitepatrol::popWithoutErrorsClick);
+    bind(popInvert, &TfrmSitepatrol::popInvertClick);
+    bind(popRemoveWith, &TfrmSitepatrol::popRemoveWithClick);
+    bind(popRemoveWithout, &TfrmSitepatrol::popRemoveWithoutClick);
+    bind(popBackToPageList, &TfrmSitepatrol::popBackToPageListClick);
+    connect(popListBox, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshResultCommands(); }); });
+    lstURLList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstURLList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popListBox->popup(lstURLList->viewport()->mapToGlobal(at)); });
+}
+
+void TfrmSitepatrol::refreshResultCommands()
+{
+    const bool idle = !m_state.VerifyRunning;
+    mnuViewPrevious->setEnabled(idle && !m_state.LastResultPage.empty());
+    mnuViewPrevList->setEnabled(idle && !m_state.LastResultList.empty());
+    mnuViewResults->setEnabled(sbViewResults->isEnabled());
+    const bool hasEntries = lstURLList->count() > 0;
+    const bool pageResults = holdsPageResults(entriesOf(*lstURLList));
+    for (QAction* item : {popWithErrors, popWithoutErrors, popRemoveWith, popRemoveWithout, popViewResults})
+        item->setEnabled(pageResults);
+    popInvert->setEnabled(!lstURLList->selectedItems().isEmpty());
+    popBackToPageList->setEnabled(!panPageList->isHidden() && !lstPageList->isHidden() && hasEntries);
+    for (QAction* item : {popHttp, popFtp, popNews, popGopher, popMailto})
+        item->setEnabled(hasEntries);
+}
+
+void TfrmSitepatrol::sbViewResultsClick()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    m_services.pump.processEvents();
+    try {
+        viewFirstSelectedResult();
+    } catch (const platform::EHTMLError&) {
+        m_services.dialogs.error(kCaption, "Display Truncated.  File Too Large.");
+    } catch (...) {
+        m_services.dialogs.error(kCaption, "Could Not Load File.");
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::viewFirstSelectedResult()
+{
+    for (int row = 0; row < lstURLList->count(); ++row) {
+        if (!lstURLList->item(row)->isSelected())
+            continue;
+        const std::string entry = platform::fromQString(lstURLList->item(row)->text());
+        const std::string file = resultFileOfEntry(entry, isFile);
+        LinesRead read = readTextLines(file);
+        if (!read.ok) {
+            m_services.dialogs.error(kCaption, "Could Not Load File.");
+            return;
+        }
+        m_state.CurrentDocument = file;
+        m_state.PageLines = std::move(read.lines);
+        m_state.LastResultPage = m_state.PageLines;
+        m_state.VerifyRunning = false;
+        htmlView->loadStrings(m_state.PageLines);
+        return;
+    }
+}
+
+void TfrmSitepatrol::mnuViewPreviousClick()
+{
+    htmlView->clearDocument();
+    m_services.pump.processEvents();
+    // The page shown is the previous result page: its source and Save As are that page.
+    m_state.PageLines = m_state.LastResultPage;
+    htmlView->loadStrings(m_state.LastResultPage);
+}
+
+void TfrmSitepatrol::mnuViewPrevListClick()
+{
+    if (m_state.VerifyRunning)
+        return;
+    try {
+        ResetDisplay();
+        lstURLList->clear();
+        htmlView->clearDocument();
+        htmlView->loadStrings({});
+        QStringList entries;
+        for (const auto& entry : m_state.LastResultList)
+            entries.push_back(platform::toQString(entry));
+        lstURLList->addItems(entries);
+        sbViewResults->setEnabled(true);
+    } catch (...) {
+        // The list shows what it could take.
+    }
+}
+
+void TfrmSitepatrol::mnuInformationClick()
+{
+    if (!m_linkInformation)
+        return;
+    m_linkInformation->show();
+    m_linkInformation->raise();
+}
+
+void TfrmSitepatrol::SelectListEntries(int kind)
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    m_services.pump.processEvents();
+    try {
+        if (const auto selected = selectedByKind(entriesOf(*lstURLList), kind)) {
+            for (int row = 0; row < lstURLList->count() && static_cast<std::size_t>(row) < selected->size(); ++row)
+                lstURLList->item(row)->setSelected((*selected)[static_cast<std::size_t>(row)]);
+        }
+    } catch (...) {
+        // A selection that fails leaves the list as it was.
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::popHttpClick() { SelectListEntries(selection::WebLinks); }
+void TfrmSitepatrol::popMailtoClick() { SelectListEntries(selection::MailLinks); }
+void TfrmSitepatrol::popNewsClick() { SelectListEntries(selection::NewsLinks); }
+void TfrmSitepatrol::popFtpClick() { SelectListEntries(selection::FtpLinks); }
+void TfrmSitepatrol::popGopherClick() { SelectListEntries(selection::GopherLinks); }
+void TfrmSitepatrol::popWithErrorsClick() { SelectListEntries(selection::WithErrors); }
+void TfrmSitepatrol::popWithoutErrorsClick() { SelectListEntries(selection::WithoutErrors); }
+
+void TfrmSitepatrol::popInvertClick()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    for (int row = 0; row < lstURLList->count(); ++row) {
+        QListWidgetItem* item = lstURLList->item(row);
+        item->setSelected(!item->isSelected());
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::removeResults(RemoveResults which)
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    try {
+        for (const std::size_t row : entriesToRemove(entriesOf(*lstURLList), which))
+            delete lstURLList->takeItem(static_cast<int>(row));
+    } catch (...) {
+        // The entries removed so far stay removed.
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::popRemoveWithClick()
+{
+    removeResults(RemoveResults::WithErrors);
+}
+
+void TfrmSitepatrol::popRemoveWithoutClick()
+{
+    removeResults(RemoveResults::WithoutErrors);
+}
+
+void TfrmSitepatrol::mnuDeleteResultsClick()
+{
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    std::unordered_set<std::string> listed;
+    for (const RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks})
+        listed.insert(list->diskFiles().begin(), list->diskFiles().end());
+    DeleteResultCache(m_state.ProgramFolder, listed,
+                      {[this](const std::string& text) { lblHintURL->setText(platform::toQString(text)); },
+                       [this] { m_services.pump.processEvents(); }});
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    lblHintURL->clear();
+}
+
+} // namespace linkverifier
