@@ -2,8 +2,12 @@
 
 #include "linkverifier/logic/ScreenScaling.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "platform/ui/QtText.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QWidget>
 
 namespace linkverifier {
@@ -66,6 +70,32 @@ void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSi
         if ((*child)->testAttribute(Qt::WA_SetFont))
             (*child)->setFont(scaledFont((*child)->font(), scale.fontFactor));
     }
+}
+
+QAction* addMenuCommand(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+std::vector<std::string> listEntries(const QListWidget& list, ListEntries which)
+{
+    std::vector<std::string> entries;
+    for (int row = 0; row < list.count(); ++row) {
+        if (which == ListEntries::All || list.item(row)->isSelected())
+            entries.push_back(platform::fromQString(list.item(row)->text()));
+    }
+    return entries;
+}
+
+QStringList toQStringList(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& text : texts)
+        list.push_back(platform::toQString(text));
+    return list;
 }
 
 } // namespace linkverifier

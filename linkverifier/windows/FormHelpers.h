@@ -5,8 +5,15 @@
 #include "linkverifier/windows/Services.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <string>
+#include <vector>
+
+class QAction;
 class QLabel;
+class QListWidget;
+class QMenu;
 class QWidget;
 
 namespace linkverifier {
@@ -22,6 +29,14 @@ void nameControl(QWidget* control, const char* name, const QString& accessibleNa
 
 // "&Close" -> "Close".
 QString withoutMnemonic(QString caption);
+
+// A menu command with its object name.
+QAction* addMenuCommand(QMenu* menu, const char* name, const QString& caption);
+
+// The texts of a list box's entries, all or the selected ones, in list order.
+enum class ListEntries { All, Selected };
+std::vector<std::string> listEntries(const QListWidget& list, ListEntries which = ListEntries::All);
+QStringList toQStringList(const std::vector<std::string>& texts);
 
 enum class ControlFonts { Scaled, Kept };
 

@@ -48,11 +48,7 @@ TfrmDelete::TfrmDelete(SitepatrolState& state, platform::DialogService& dialogs,
 
 void TfrmDelete::setPages(const StringList& pages)
 {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(pages.size()));
-    for (const auto& page : pages)
-        texts.push_back(platform::toQString(page));
-    lstList->addItems(texts);
+    lstList->addItems(toQStringList(pages));
     m_pages.insert(m_pages.end(), pages.begin(), pages.end());
 }
 

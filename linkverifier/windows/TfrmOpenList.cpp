@@ -64,11 +64,7 @@ void TfrmOpenList::FormClose()
 void TfrmOpenList::setEntries(const std::vector<std::string>& entries)
 {
     lstList->setUpdatesEnabled(false);
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const auto& entry : entries)
-        texts.push_back(platform::toQString(entry));
-    lstList->addItems(texts);
+    lstList->addItems(toQStringList(entries));
     lstList->setUpdatesEnabled(true);
 }
 

@@ -8,6 +8,7 @@
 #include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/WebPageCheck.h"
+#include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmOpenList.h"
 #include "platform/ui/CursorService.h"
@@ -32,32 +33,6 @@ namespace {
 constexpr const char* kCaption = "Sitepatrol";
 constexpr const char* kOpenFilter = "HTML File (*.htm),(*.html)|*.htm;*.html|All Files (*.*)|*.*";
 constexpr const char* kAddFilter = "HTML File (*.htm),(*.html)|*.htm;*.html";
-
-QAction* commandItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QStringList texts(const StringList& entries)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(entries.size()));
-    for (const auto& entry : entries)
-        list.push_back(platform::toQString(entry));
-    return list;
-}
-
-StringList entriesOf(const QListWidget& list, bool selectedOnly)
-{
-    StringList entries;
-    for (int row = 0; row < list.count(); ++row) {
-        if (!selectedOnly || list.item(row)->isSelected())
-            entries.push_back(platform::fromQString(list.item(row)->text()));
-    }
-    return entries;
-}
 
 // The link option a page-list command found checked, run again when the command ends however it
 // ends, so the menu and the preferences agree afterwards.
@@ -94,19 +69,19 @@ private:
 void TfrmSitepatrol::buildPageListCommands()
 {
     mnuInternet->addSeparator();
-    mnuPageList = commandItem(mnuInternet, "mnuPageList", QStringLiteral("Check Page Li&st"));
-    mnuInternetPageList = commandItem(mnuInternet, "mnuInternetPageList", QStringLiteral("Open Page &List"));
-    mnuAddAll = commandItem(mnuInternet, "mnuAddAll", QStringLiteral("Add All Pages T&o Be Checked"));
-    mnuAddToBeChecked = commandItem(mnuInternet, "mnuAddToBeChecked", QStringLiteral("Add Pages To Be Chec&ked"));
-    mnuRemoveFromChecked = commandItem(mnuInternet, "mnuRemoveFromChecked", QStringLiteral("&Remove From Being Checked"));
+    mnuPageList = addMenuCommand(mnuInternet, "mnuPageList", QStringLiteral("Check Page Li&st"));
+    mnuInternetPageList = addMenuCommand(mnuInternet, "mnuInternetPageList", QStringLiteral("Open Page &List"));
+    mnuAddAll = addMenuCommand(mnuInternet, "mnuAddAll", QStringLiteral("Add All Pages T&o Be Checked"));
+    mnuAddToBeChecked = addMenuCommand(mnuInternet, "mnuAddToBeChecked", QStringLiteral("Add Pages To Be Chec&ked"));
+    mnuRemoveFromChecked = addMenuCommand(mnuInternet, "mnuRemoveFromChecked", QStringLiteral("&Remove From Being Checked"));
     mnuInternet->addSeparator();
-    mnuInternetAddWeb = commandItem(mnuInternet, "mnuInternetAddWeb", QStringLiteral("Add &Web Page To Page List"));
+    mnuInternetAddWeb = addMenuCommand(mnuInternet, "mnuInternetAddWeb", QStringLiteral("Add &Web Page To Page List"));
     mnuInternetAddWeb->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuInternetAddFile = commandItem(mnuInternet, "mnuInternetAddFile", QStringLiteral("&Add File To Page List"));
+    mnuInternetAddFile = addMenuCommand(mnuInternet, "mnuInternetAddFile", QStringLiteral("&Add File To Page List"));
     mnuInternetAddFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuInternetDelete = commandItem(mnuInternet, "mnuInternetDelete", QStringLiteral("&Delete From Page List"));
+    mnuInternetDelete = addMenuCommand(mnuInternet, "mnuInternetDelete", QStringLiteral("&Delete From Page List"));
     mnuInternetDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuCurrentPageList = commandItem(mnuFile, "mnuCurrentPageList", QStringLiteral("View &Current Page List"));
+    mnuCurrentPageList = addMenuCommand(mnuFile, "mnuCurrentPageList", QStringLiteral("View &Current Page List"));
     // The File menu's Exit stays its last item.
     mnuFile->removeAction(mnuCurrentPageList);
     mnuFile->insertAction(mnuExit, mnuCurrentPageList);
@@ -124,9 +99,9 @@ void TfrmSitepatrol::buildPageListCommands()
 
     popPageList = new QMenu(this);
     popPageList->setObjectName(QStringLiteral("popPageList"));
-    popPageAddAll = commandItem(popPageList, "popPageAddAll", QStringLiteral("&Add All To Be Checked"));
-    popPageAddToList = commandItem(popPageList, "popPageAddToList", QStringLiteral("Add To To Be &Checked"));
-    popPageGoToLocation = commandItem(popPageList, "popPageGoToLocation", QStringLiteral("&Go To This Location"));
+    popPageAddAll = addMenuCommand(popPageList, "popPageAddAll", QStringLiteral("&Add All To Be Checked"));
+    popPageAddToList = addMenuCommand(popPageList, "popPageAddToList", QStringLiteral("Add To To Be &Checked"));
+    popPageGoToLocation = addMenuCommand(popPageList, "popPageGoToLocation", QStringLiteral("&Go To This Location"));
     bind(popPageAddAll, &TfrmSitepatrol::popPageAddAllClick);
     bind(popPageAddToList, &TfrmSitepatrol::popPageAddToListClick);
     bind(popPageGoToLocation, &TfrmSitepatrol::popPageGoToLocationClick);
@@ -211,7 +186,7 @@ bool TfrmSitepatrol::showPageList(const std::filesystem::path& file)
     if (!entries)
         return false;
     const StringList pages = listedPages(*entries);
-    lstPageList->addItems(texts(pages));
+    lstPageList->addItems(toQStringList(pages));
     lblDocLoc->setText(pages.empty() ? QStringLiteral("Empty Page List")
                                      : QString::number(pages.size()) + QStringLiteral(" sites in Page List"));
     return true;
@@ -404,7 +379,7 @@ void TfrmSitepatrol::popPageAddAllClick()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     if (lstPageList->count() > 0) {
-        lstURLList->addItems(texts(pagesNotYetListed(entriesOf(*lstURLList, false), entriesOf(*lstPageList, false))));
+        lstURLList->addItems(toQStringList(pagesNotYetListed(listEntries(*lstURLList), listEntries(*lstPageList))));
         enableCheckedPageCommands();
     }
     m_services.cursor.setCursor(platform::CursorShape::Normal);
@@ -413,9 +388,9 @@ void TfrmSitepatrol::popPageAddAllClick()
 void TfrmSitepatrol::popPageAddToListClick()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    const StringList added = pagesNotYetListed(entriesOf(*lstURLList, false), entriesOf(*lstPageList, true));
+    const StringList added = pagesNotYetListed(listEntries(*lstURLList), listEntries(*lstPageList, ListEntries::Selected));
     if (!added.empty()) {
-        lstURLList->addItems(texts(added));
+        lstURLList->addItems(toQStringList(added));
         enableCheckedPageCommands();
     }
     m_services.cursor.setCursor(platform::CursorShape::Normal);

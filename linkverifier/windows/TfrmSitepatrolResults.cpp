@@ -8,6 +8,7 @@
 #include "linkverifier/logic/ResultEntries.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/TextFileRead.h"
+#include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -30,22 +31,6 @@ namespace {
 
 constexpr const char* kCaption = "Sitepatrol";
 
-QAction* commandItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-StringList entriesOf(const QListWidget& list)
-{
-    StringList entries;
-    entries.reserve(static_cast<std::size_t>(list.count()));
-    for (int row = 0; row < list.count(); ++row)
-        entries.push_back(platform::fromQString(list.item(row)->text()));
-    return entries;
-}
-
 bool isFile(const std::string& name)
 {
     std::error_code error;
@@ -56,10 +41,10 @@ bool isFile(const std::string& name)
 
 void TfrmSitepatrol::buildResultCommands()
 {
-    mnuViewResults = commandItem(mnuFile, "mnuViewResults", QStringLiteral("View &Results"));
-    mnuViewPrevious = commandItem(mnuFile, "mnuViewPrevious", QStringLiteral("Vie&w Previous Results"));
-    mnuViewPrevList = commandItem(mnuFile, "mnuViewPrevList", QStringLiteral("View Previous Page Results &List"));
-    mnuInformation = commandItem(mnuFile, "mnuInformation", QStringLiteral("Link &Information"));
+    mnuViewResults = addMenuCommand(mnuFile, "mnuViewResults", QStringLiteral("View &Results"));
+    mnuViewPrevious = addMenuCommand(mnuFile, "mnuViewPrevious", QStringLiteral("Vie&w Previous Results"));
+    mnuViewPrevList = addMenuCommand(mnuFile, "mnuViewPrevList", QStringLiteral("View Previous Page Results &List"));
+    mnuInformation = addMenuCommand(mnuFile, "mnuInformation", QStringLiteral("Link &Information"));
     mnuInformation->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     // The File menu's Exit stays its last item.
     for (QAction* item : {mnuViewResults, mnuViewPrevious, mnuViewPrevList, mnuInformation}) {
@@ -77,24 +62,24 @@ void TfrmSitepatrol::buildResultCommands()
 
     popListBox = new QMenu(this);
     popListBox->setObjectName(QStringLiteral("popListBox"));
-    popViewResults = commandItem(popListBox, "popViewResults", QStringLiteral("&View Results"));
+    popViewResults = addMenuCommand(popListBox, "popViewResults", QStringLiteral("&View Results"));
     QMenu* select = popListBox->addMenu(QStringLiteral("&Select"));
     select->setObjectName(QStringLiteral("popSelect"));
-    popHttp = commandItem(select, "popHttp", QStringLiteral("Select All &Http Links"));
-    popMailto = commandItem(select, "popMailto", QStringLiteral("Select All &Mailto Links"));
-    popNews = commandItem(select, "popNews", QStringLiteral("Select All &News Links"));
-    popFtp = commandItem(select, "popFtp", QStringLiteral("Select All &Ftp Links"));
-    popGopher = commandItem(select, "popGopher", QStringLiteral("Select All &Gopher Links"));
+    popHttp = addMenuCommand(select, "popHttp", QStringLiteral("Select All &Http Links"));
+    popMailto = addMenuCommand(select, "popMailto", QStringLiteral("Select All &Mailto Links"));
+    popNews = addMenuCommand(select, "popNews", QStringLiteral("Select All &News Links"));
+    popFtp = addMenuCommand(select, "popFtp", QStringLiteral("Select All &Ftp Links"));
+    popGopher = addMenuCommand(select, "popGopher", QStringLiteral("Select All &Gopher Links"));
     select->addSeparator();
-    popWithErrors = commandItem(select, "popWithErrors", QStringLiteral("Results &With Errors"));
-    popWithoutErrors = commandItem(select, "popWithoutErrors", QStringLiteral("Results With&out Errors"));
-    popInvert = commandItem(popListBox, "popInvert", QStringLiteral("&Invert Selection"));
+    popWithErrors = addMenuCommand(select, "popWithErrors", QStringLiteral("Results &With Errors"));
+    popWithoutErrors = addMenuCommand(select, "popWithoutErrors", QStringLiteral("Results With&out Errors"));
+    popInvert = addMenuCommand(popListBox, "popInvert", QStringLiteral("&Invert Selection"));
     QMenu* remove = popListBox->addMenu(QStringLiteral("Re&move Results"));
     remove->setObjectName(QStringLiteral("popRemove"));
-    popRemoveWith = commandItem(remove, "popRemoveWith", QStringLiteral("&With Errors"));
-    popRemoveWithout = commandItem(remove, "popRemoveWithout", QStringLiteral("With&out Errors"));
+    popRemoveWith = addMenuCommand(remove, "popRemoveWith", QStringLiteral("&With Errors"));
+    popRemoveWithout = addMenuCommand(remove, "popRemoveWithout", QStringLiteral("With&out Errors"));
     popListBox->addSeparator();
-    popBackToPageList = commandItem(popListBox, "popBackToPageList", QStringLiteral("&Remove From Check List"));
+    popBackToPageList = addMenuCommand(popListBox, "popBackToPageList", QStringLiteral("&Remove From Check List"));
     bind(popViewResults, &TfrmSitepatrol::sbViewResultsClick);
     bind(popHttp, &TfrmSitepatrol::popHttpClick);
     bind(popMailto, &TfrmSitepatrol::popMailtoClick);
@@ -120,7 +105,7 @@ void TfrmSitepatrol::refreshResultCommands()
     mnuViewPrevList->setEnabled(idle && !m_state.LastResultList.empty());
     mnuViewResults->setEnabled(sbViewResults->isEnabled());
     const bool hasEntries = lstURLList->count() > 0;
-    const bool pageResults = holdsPageResults(entriesOf(*lstURLList));
+    const bool pageResults = holdsPageResults(listEntries(*lstURLList));
     for (QAction* item : {popWithErrors, popWithoutErrors, popRemoveWith, popRemoveWithout, popViewResults})
         item->setEnabled(pageResults);
     popInvert->setEnabled(!lstURLList->selectedItems().isEmpty());
@@ -205,7 +190,7 @@ void TfrmSitepatrol::SelectListEntries(int kind)
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     m_services.pump.processEvents();
     try {
-        if (const auto selected = selectedByKind(entriesOf(*lstURLList), kind)) {
+        if (const auto selected = selectedByKind(listEntries(*lstURLList), kind)) {
             for (int row = 0; row < lstURLList->count() && static_cast<std::size_t>(row) < selected->size(); ++row)
                 lstURLList->item(row)->setSelected((*selected)[static_cast<std::size_t>(row)]);
         }
@@ -237,7 +222,7 @@ void TfrmSitepatrol::removeResults(RemoveResults which)
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     try {
-        for (const std::size_t row : entriesToRemove(entriesOf(*lstURLList), which))
+        for (const std::size_t row : entriesToRemove(listEntries(*lstURLList), which))
             delete lstURLList->takeItem(static_cast<int>(row));
     } catch (...) {
         // The entries removed so far stay removed.
