@@ -124,8 +124,9 @@ TEST(PageList, AddWebPageRefusesWhatItCannotCheck)
         EXPECT_EQ(rig.dialogs.messageTexts(), c.boxes);
         EXPECT_EQ(rig.folder.read(kPageListFileName), kHead);
         EXPECT_EQ(rig.state().Host, "shown.example");
-        if (!c.boxes.empty())
+        if (!c.boxes.empty()) {
             EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+        }
     }
 }
 
