@@ -255,6 +255,7 @@ void SocketHandlers::install(RequestHandlers& handlers)
 void SocketHandlers::armPageRead(int timeOutSeconds)
 {
     m_pageRead = PageRead{};
+    m_pageStatusLine.clear();
     m_pageRead.armed = true;
     m_pageRead.startedMs = m_clock.nowMs();
     m_pageRead.limitMs = static_cast<std::int64_t>(timeOutSeconds) * 1000 * kMaxPageReadTimeOuts;
@@ -269,7 +270,13 @@ void SocketHandlers::finishPageRead()
     m_pageRead.header->finish(m_state.PageLines);
     for (std::size_t index = before; index < m_state.PageLines.size(); ++index)
         m_pageRead.bodyBytes += static_cast<std::int64_t>(m_state.PageLines[index].size());
+    m_pageStatusLine = m_pageRead.header->statusLine();
     m_pageRead.header.reset();
+}
+
+const std::string& SocketHandlers::pageStatusLine() const
+{
+    return m_pageRead.header ? m_pageRead.header->statusLine() : m_pageStatusLine;
 }
 
 void SocketHandlers::keepPagePiece(const std::string& piece)

@@ -63,6 +63,9 @@ public:
     bool pageRequestSent() const { return m_pageRead.requestSent; }
     // Bytes of the page's body kept so far, the header block not counted.
     std::int64_t pageBytesKept() const { return m_pageRead.bodyBytes; }
+    // The status line of the page read last ("HTTP/1.1 404 Not Found"), which the page-list run
+    // judges the page by; empty when its reply had none.
+    const std::string& pageStatusLine() const;
     // The connection of a page read ended, after its request went out.
     std::function<void()> onPageReadEnded;
 
@@ -131,6 +134,7 @@ private:
     platform::TimeSource& m_clock;
     PacedPassControl m_pacedPump;
     PageRead m_pageRead;
+    std::string m_pageStatusLine; // of the finished page read
     std::optional<HttpHeaderFilter> m_linkHeader;
     socketclient::TSocketBase* m_linkReplySocket = nullptr;
 };

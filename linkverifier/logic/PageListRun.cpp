@@ -1,0 +1,363 @@
+#include "linkverifier/logic/PageListRun.h"
+
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/FetchView.h"
+#include "linkverifier/logic/FileProblems.h"
+#include "linkverifier/logic/PageStatus.h"
+#include "linkverifier/logic/PassControl.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kProduct = "Sitepatrol";
+constexpr const char* kCancelledLine = "<H2>**Verification Was Cancelled**</H2>";
+
+// The page status shows its result word in lblBytesRead; the run is never stopped inside it.
+class StatusPass : public PassControl {
+public:
+    explicit StatusPass(FetchView& view)
+        : m_view(view)
+    {
+    }
+    bool keepGoing() override { return true; }
+    void showStatus(const std::string& text) override { m_view.setText(Label::lblStatus, text); }
+    void showResultWord(const std::string& text) override { m_view.setText(Label::lblBytesRead, text); }
+
+private:
+    FetchView& m_view;
+};
+
+} // namespace
+
+PageListRun::PageListRun(Parts parts)
+    : m_parts(parts)
+    , m_state(parts.state)
+    , m_view(parts.view)
+{
+}
+
+void PageListRun::btnCheckPageListClick()
+{
+    if (m_view.linkListCount() == 0)
+        return;
+    start();
+    for (std::size_t index = 0; index < m_pages.size(); ++index) {
+        if (runPage(index) == PageEnd::EndRun)
+            break;
+    }
+    finish();
+}
+
+void PageListRun::start()
+{
+    m_state.Stopped = false;
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_informationLines.clear();
+    m_totals = PageInfoTotals {};
+    m_unwritten.clear();
+    m_unwrittenReason.clear();
+    m_state.Aborted = false;
+    m_state.ConnectionState = connection::Contacting;
+    m_view.clearViewer();
+    m_view.loadViewer(m_informationLines);
+    m_state.VerifyRunning = true;
+    for (Command command : {Command::btnPageList, Command::sbViewHTML, Command::sbClear, Command::sbOpenFile,
+                            Command::btnCheckPageList})
+        m_view.setEnabled(command, false);
+    m_view.setLocationReadOnly(true);
+    m_entries.clear();
+    m_state.PageListRun = true;
+    m_view.setPageList({});
+    m_view.setPageListShown(false);
+    m_pages = m_view.linkList();
+    m_state.PageListPages = m_pages;
+    m_totals.startText = m_parts.pages.dateAndTime();
+}
+
+void PageListRun::showProgressCaption(std::size_t index, const std::string& page)
+{
+    m_view.setCaption(std::string(kProduct) + " Checking Page - " + std::to_string(index + 1) + " of "
+                      + std::to_string(m_pages.size()) + "  [" + page + "]");
+}
+
+void PageListRun::stopTimers()
+{
+    for (auto* timer : {m_parts.timers.tmrCancel.get(), m_parts.timers.tmrLinkCheck.get(),
+                        m_parts.timers.tmrDeath.get(), m_parts.timers.tmrBaseRead.get()})
+        timer->setEnabled(false);
+}
+
+void PageListRun::settle()
+{
+    for (int round = 0; round < kSettleRounds && !m_state.ApplicationTerminating; ++round)
+        m_parts.pump.processEvents();
+}
+
+PageListRun::PageEnd PageListRun::runPage(std::size_t index)
+{
+    m_index = index;
+    const std::string page = m_pages[index];
+    const int number = static_cast<int>(index) + 1;
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_state.MovedLinksCount = m_state.LinksFoundCount = m_state.ImageLinkCount = 0;
+    m_state.LinksCheckedCount = m_state.ValidLinksCount = 0;
+    m_state.BytesRead = 0;
+    m_state.RunStartedText.clear();
+    m_state.RunFinishedText.clear();
+    if (m_state.HTMLResult)
+        m_state.HTMLResult->Clear();
+    m_parts.steps.RecreateClient();
+    m_state.ReplyTitle.clear();
+    m_state.ReplyLines.clear();
+    bool pageFailed = false;
+    bool statusFailure = false;
+    if (m_state.ApplicationTerminating)
+        return PageEnd::EndRun;
+    m_parts.pump.processEvents();
+    if (m_state.Stopped || m_state.ApplicationTerminating)
+        return PageEnd::EndRun;
+
+    m_state.VerifyRunning = true;
+    m_state.PageReadOK = true;
+    m_view.setText(Label::lblDocLoc, "Checking Page " + std::to_string(number));
+    m_view.setLocationText(page);
+    m_view.setText(Label::lblHintURL, "Checking " + page);
+    showProgressCaption(index, page);
+    m_state.ConnectionState = connection::Contacting;
+    m_view.setEnabled(Command::sbStop, true);
+    m_entries.push_back(pageResultEntry(m_state.ProgramFolder, number, page, false));
+
+    try {
+        if (!fetchAndWait(page))
+            return PageEnd::EndRun;
+    } catch (const EInvalidLocation& failure) {
+        pageNotRead(failure.what(), page);
+    } catch (...) {
+        pageNotRead(errorMessage(30021, ""), page);
+    }
+
+    try {
+        if (m_state.ApplicationTerminating)
+            return PageEnd::EndRun;
+        // A stop, or a connection given up under the run, while the page was read: the page's
+        // file is still written, cancelled, and the run ends after it.
+        if (m_state.PageReadOK
+            && (m_state.Aborted || m_state.ConnectionState == connection::Stopped || m_state.Stopped))
+            m_state.Stopped = true;
+        // Taken before the links are checked: a failed link clears PageReadOK too, and the page
+        // was read all the same.
+        const bool pageRead = m_state.PageReadOK;
+        if (!m_state.Stopped)
+            judgeAndCheck(page, statusFailure, pageFailed);
+        if (!m_state.HTMLResult)
+            throw std::runtime_error("no result collector");
+        THTMLResult& result = *m_state.HTMLResult;
+        if (!pageRead) {
+            ++m_totals.locationErrors;
+            pageFailed = true;
+            m_parts.pages.AddPageNotRead(page);
+        }
+        if (result.FailedLines.empty() && result.SuccessLines.empty() && !m_state.Stopped) {
+            if (!pageFailed)
+                ++m_totals.locationErrors;
+            m_parts.pages.AddNoLinksChecked(page);
+            m_parts.pump.processEvents();
+        }
+        const bool hasErrors = !result.FailedLines.empty() || statusFailure;
+        if (hasErrors)
+            ++m_totals.locationsWithErrors;
+        m_state.VerifyRunning = true;
+        m_view.clearLinkList();
+        m_view.setEnabled(Command::sbFind, false);
+        m_view.setEnabled(Command::mnuEditUnselect, false);
+        m_state.RunFinishedText = m_parts.pages.timeOfDay();
+        if (m_state.Stopped)
+            m_parts.pages.AddCancelledNote();
+        writePage(index, page, hasErrors || m_state.Stopped);
+        m_parts.pump.processEvents();
+        stopTimers();
+    } catch (...) {
+        failedPage(index, page);
+    }
+    return m_state.Stopped ? PageEnd::EndRun : PageEnd::Next;
+}
+
+bool PageListRun::fetchAndWait(const std::string& page)
+{
+    m_state.RunStartedText = m_parts.pages.timeOfDay();
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_parts.steps.fetchPage();
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    // Page preparation shows the page's title in the caption; the run's progress comes back.
+    showProgressCaption(m_index, page);
+
+    const int watchdog = m_parts.timers.tmrCancel->interval() * 4;
+    m_parts.timers.tmrDeath->setInterval(watchdog);
+    m_parts.timers.tmrDeath->setEnabled(true);
+    const std::int64_t started = m_parts.clock.nowMs();
+    const auto readOver = [this] {
+        const std::uint8_t connection = m_state.ConnectionState;
+        return connection == connection::Disconnected || connection == connection::TimedOut
+            || connection == connection::Stopped || m_state.Aborted || m_state.Stopped || !m_state.PageReadOK
+            || m_state.ApplicationTerminating;
+    };
+    while (!readOver()) {
+        const std::int64_t waited = m_parts.clock.nowMs() - started;
+        if (waited >= watchdog) {
+            // The watchdog's own time: the page has had all it gets.
+            m_state.ConnectionState = connection::TimedOut;
+            break;
+        }
+        m_parts.pump.waitForEvents(static_cast<int>(std::min<std::int64_t>(watchdog - waited, 1000)));
+    }
+    m_parts.timers.tmrDeath->setEnabled(false);
+    if (m_state.ApplicationTerminating)
+        return false;
+    m_parts.pump.processEvents();
+
+    m_totals.totalFileSize += m_state.BytesRead;
+    if (m_state.BytesRead > kLargePage) {
+        for (int round = 0; round < kLargePageRounds; ++round)
+            m_parts.pump.processEvents();
+    }
+    if (m_state.PageLines.empty() && m_state.PageReadOK && !m_state.Stopped) {
+        m_view.setText(Label::lblBytesRead, "No Data Read");
+        raiseError(30010, " No Data Received.");
+    }
+    return true;
+}
+
+void PageListRun::pageNotRead(const std::string& message, const std::string& page)
+{
+    stopTimers();
+    m_state.PageReadOK = false;
+    m_state.Aborted = false;
+    m_state.ConnectionState = connection::Contacting;
+    m_parts.failures.ReportLinkError(message, page, m_state.PageFetchMode);
+    settle();
+}
+
+void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bool& pageFailed)
+{
+    if (!m_state.PageReadOK)
+        return;
+    m_totals.linksFound += static_cast<std::int64_t>(m_view.linkListCount());
+    StatusPass pass(m_view);
+    const std::optional<std::string> failure =
+        DeterminePageStatus(m_state.PageLines, m_parts.steps.pageStatusLine(), m_state.PageFetchMode,
+                            m_state.BytesRead, m_state.MovedLinksCount, pass);
+    statusFailure = failure.has_value();
+    const std::string pageError = failure ? ReportPageError(*failure) : std::string();
+    m_state.PageLines.clear();
+    showProgressCaption(m_index, page);
+    m_parts.steps.checkLinks();
+    if (statusFailure) {
+        m_parts.pages.AppendPageError(pageError);
+        ++m_totals.locationErrors;
+        pageFailed = true;
+    }
+    m_totals.validLinks += m_state.ValidLinksCount;
+    m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.ValidLinksCount;
+    m_totals.imageLinks += m_state.ImageLinkCount;
+    m_totals.movedLinks += m_state.MovedLinksCount;
+    m_parts.pump.processEvents();
+}
+
+void PageListRun::writePage(std::size_t index, const std::string& page, bool hasErrors)
+{
+    const int number = static_cast<int>(index) + 1;
+    m_entries[index] = pageResultEntry(m_state.ProgramFolder, number, page, hasErrors);
+    m_parts.pages.WriteResultPage(page);
+    rememberWriteProblem(m_parts.pages.resultFile("result" + std::to_string(number) + ".htm"),
+                         m_parts.pages.SavePageResult(number));
+}
+
+void PageListRun::failedPage(std::size_t index, const std::string& page)
+{
+    if (!m_state.Stopped) {
+        m_state.Aborted = true;
+        stopTimers();
+        m_parts.steps.StopClient();
+        settle();
+        m_parts.steps.RecreateClient();
+        settle();
+        m_state.Aborted = false;
+    }
+    m_state.RunFinishedText = m_parts.pages.timeOfDay();
+    ++m_totals.locationErrors;
+    try {
+        if (!m_state.HTMLResult)
+            m_state.HTMLResult = std::make_unique<THTMLResult>();
+        m_parts.pages.StartFailedPage(page);
+        if (m_state.Stopped)
+            m_parts.pages.AddCancelledNote();
+        m_parts.failures.ReportLinkError(errorMessage(30021, ""), page, m_state.PageFetchMode);
+        writePage(index, page, true);
+    } catch (...) {
+        // The entry keeps its "has ERRORS" form; the page's file could not be made.
+        m_entries[index] = pageResultEntry(m_state.ProgramFolder, static_cast<int>(index) + 1, page, true);
+    }
+    m_parts.pump.processEvents();
+}
+
+void PageListRun::finish()
+{
+    m_parts.cursor.setCursor(platform::CursorShape::Normal);
+    m_view.setGaugePosition(0);
+    stopTimers();
+    if (!m_state.ApplicationTerminating) {
+        m_parts.steps.RecreateClient();
+        m_view.setText(Label::lblBytesRead, "");
+        m_view.setText(Label::lblDocLoc, "");
+        m_totals.finishText = m_parts.pages.dateAndTime();
+        if (m_state.Stopped)
+            m_informationLines.push_back(kCancelledLine);
+        rememberWriteProblem(m_parts.pages.resultFile("PageInfo.htm"),
+                             m_parts.pages.WritePageInfo(m_entries, m_informationLines, m_totals));
+        m_entries.insert(m_entries.begin(), m_parts.pages.resultFile("PageInfo.htm").string());
+        m_view.setEnabled(Command::sbViewResults, true);
+        m_view.setEnabled(Command::sbOpenFile, true);
+        m_view.setLinkList(m_entries);
+        m_state.LastResultList = m_entries;
+        m_view.setEnabled(Command::sbFind, true);
+        m_view.setEnabled(Command::mnuEditUnselect, true);
+        m_parts.timers.tmrDeath->setEnabled(false);
+        m_view.setCaption(kProduct);
+        m_state.VerifyRunning = false;
+        m_view.setLocationReadOnly(false);
+        m_view.setEnabled(Command::sbStop, false);
+        m_state.PageListRun = false;
+        m_view.setLocationText("");
+        m_view.setEnabled(Command::btnLocation, false);
+        m_view.setText(Label::lblStatus, "Done Verifying Page List");
+        m_view.setLight(Light::Gray);
+        m_parts.pump.processEvents();
+        if (!m_unwritten.empty())
+            m_parts.problems.cannotWrite(m_unwritten, m_unwrittenReason);
+    } else {
+        m_state.VerifyRunning = false;
+        m_state.PageListRun = false;
+    }
+    m_entries.clear();
+    m_informationLines.clear();
+    m_state.Stopped = false;
+}
+
+void PageListRun::rememberWriteProblem(const std::filesystem::path& file, const platform::WriteResult& written)
+{
+    if (written || !m_unwritten.empty())
+        return;
+    m_unwritten = file;
+    m_unwrittenReason = written.error;
+}
+
+} // namespace linkverifier
