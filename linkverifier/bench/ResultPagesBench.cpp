@@ -72,21 +72,29 @@ void SpilledFailures(benchmark::State& bench)
     platform::CountingPump pump;
     FileProblems problems(dialogs);
     ListSpiller spiller(folder.path(), cursor, pump, problems, nullptr);
-    for (auto _ : bench) {
-        bench.PauseTiming();
+    // Files every failure of one round; the state is made before the timing starts.
+    const auto fileFailures = [&](benchmark::State* timing) {
+        if (timing)
+            timing->PauseTiming();
         SitepatrolState state;
         state.ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         state.PageFetchMode = false;
         state.FoundInPage = "http://www.example.com/section/";
         FailureRecorder recorder(state, dialogs, cursor, pump, spiller, {});
-        bench.ResumeTiming();
+        if (timing)
+            timing->ResumeTiming();
         for (int i = 0; i < failures; ++i) {
             state.CurrentLocation = "http://www.example.com/section/page" + std::to_string(i) + ".htm";
             recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.CurrentLocation, false);
         }
         benchmark::DoNotOptimize(state.CheckedLinks.size());
-        if (state.LinksVerified != failures)
+        return state.LinksVerified == failures;
+    };
+    linkverifier::bench::keepFreedMemory();
+    fileFailures(nullptr);
+    for (auto _ : bench) {
+        if (!fileFailures(&bench))
             bench.SkipWithError("not every failure was filed");
     }
     bench.SetItemsProcessed(bench.iterations() * failures);
