@@ -52,6 +52,23 @@ std::vector<std::filesystem::path> volumesOfMountTable(std::string_view table)
     return volumes;
 }
 
+std::optional<std::size_t> volumeHolding(const std::filesystem::path& path,
+                                         const std::vector<std::filesystem::path>& volumes)
+{
+    const std::string text = path.string();
+    std::optional<std::size_t> owner;
+    std::size_t ownerLength = 0;
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const std::string volume = volumes[i].string();
+        const bool holds = text == volume || text.starts_with(volume.ends_with('/') ? volume : volume + "/");
+        if (holds && (!owner || volume.size() > ownerLength)) {
+            owner = i;
+            ownerLength = volume.size();
+        }
+    }
+    return owner;
+}
+
 std::vector<std::filesystem::path> mountedVolumes()
 {
     // The kernel's tables have no size, so they are read to their end rather than by length.

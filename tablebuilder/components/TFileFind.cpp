@@ -57,17 +57,16 @@ std::optional<FindDrive> MountedDrives::drive(char letter) const
         return std::nullopt;
     // The current folder belongs to the volume with the longest mount path that holds it.
     const std::filesystem::path current = std::filesystem::current_path(error);
-    const std::string currentText = current.string();
-    auto holds = [&currentText](const std::filesystem::path& volume) {
-        const std::string text = volume.string();
-        return currentText == text || currentText.starts_with(text == "/" ? text : text + "/");
-    };
-    const std::filesystem::path* owner = nullptr;
-    for (const auto& volume : m_volumes) {
-        if (holds(volume) && (!owner || volume.string().size() > owner->string().size()))
-            owner = &volume;
-    }
-    return FindDrive{root, !error && owner == &root ? current : root};
+    const bool holdsCurrent = !error && platform::volumeHolding(current, m_volumes) == static_cast<std::size_t>(index);
+    return FindDrive{root, holdsCurrent ? current : root};
+}
+
+std::optional<char> MountedDrives::letterOf(const std::filesystem::path& folder) const
+{
+    const auto volume = platform::volumeHolding(folder, m_volumes);
+    if (!volume || *volume >= static_cast<std::size_t>('Z' - kFirstVolumeLetter + 1))
+        return std::nullopt;
+    return static_cast<char>(kFirstVolumeLetter + static_cast<int>(*volume));
 }
 
 bool matchesMask(const std::string& name, const std::string& mask)

@@ -38,6 +38,10 @@ class MountedDrives : public DriveMap {
 public:
     MountedDrives();
     std::optional<FindDrive> drive(char letter) const override;
+    // The mount points, "/" first, in the order of their letters.
+    const std::vector<std::filesystem::path>& volumes() const { return m_volumes; }
+    // The letter of the volume that holds `folder`; nothing past Z.
+    std::optional<char> letterOf(const std::filesystem::path& folder) const;
 
 private:
     std::vector<std::filesystem::path> m_volumes;

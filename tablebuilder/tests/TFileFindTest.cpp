@@ -193,5 +193,19 @@ TEST(TFileFind, MasksIgnoreCase)
     }
 }
 
+TEST(MountedDrives, TheRootIsDriveCAndHoldsTheCurrentFolderOrItsRoot)
+{
+    const MountedDrives drives;
+    ASSERT_FALSE(drives.volumes().empty());
+    EXPECT_EQ(drives.volumes().front(), "/");
+    EXPECT_EQ(drives.letterOf("/"), 'C');
+    EXPECT_EQ(drives.letterOf("/no/such/folder"), 'C');
+    EXPECT_EQ(drives.drive('c')->root, "/");
+    EXPECT_FALSE(drives.drive('B'));
+    const auto current = std::filesystem::current_path();
+    const char letter = *drives.letterOf(current);
+    EXPECT_EQ(drives.drive(letter)->currentFolder, current);
+}
+
 } // namespace
 } // namespace tablebuilder

@@ -19,4 +19,26 @@ TEST(Volumes, DeviceMountsOnlyRootFirst)
     EXPECT_FALSE(platform::mountedVolumes().empty());
 }
 
+TEST(Volumes, APathBelongsToTheDeepestVolumeThatHoldsIt)
+{
+    const std::vector<std::filesystem::path> volumes{"/", "/home", "/home/me/disk", "/srv"};
+    const struct {
+        const char* path;
+        std::optional<std::size_t> volume;
+    } cases[] = {
+        {"/", 0},
+        {"/etc/hosts", 0},
+        {"/home", 1},
+        {"/home/me/pages", 1},
+        {"/home/me/disk/a", 2},
+        {"/homes/other", 0},
+        {"/srv", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(platform::volumeHolding(c.path, volumes), c.volume);
+    }
+    EXPECT_EQ(platform::volumeHolding("/home/x", {"/srv"}), std::nullopt);
+}
+
 } // namespace
