@@ -223,6 +223,42 @@ TEST(Exit, TheQuestionsDecideWhetherTheWindowCloses)
     EXPECT_TRUE(h.dialogs.allAnswersUsed());
 }
 
+TEST(Exit, YesToSavingSavesTheDocumentAndOnlyAWrittenOneLetsTheWindowClose)
+{
+    MainFormHarness h;
+    ASSERT_TRUE(platform::writeFileAtomic(h.location.path / "CellforgeOpt.ini", "[Options]\r\nSaveWarning=1\r\n"));
+    TMainForm& form = h.start();
+    form.show();
+    h.find<QPlainTextEdit>("RichEdit1")->setPlainText("<P>changed</P>");
+    const fs::path page = h.location.path / "pages" / "page.htm";
+    auto exitSaying = [&](std::initializer_list<platform::Answer> answers) {
+        h.dialogs.clearRecords();
+        for (platform::Answer answer : answers)
+            h.dialogs.answerMessage(answer);
+        return form.close();
+    };
+    using platform::Answer;
+
+    EXPECT_FALSE(exitSaying({Answer::Yes, Answer::Yes})) << "the save dialog was cancelled";
+    EXPECT_EQ(h.dialogs.records().back().kind, platform::DialogRecord::Kind::SaveFile);
+
+    h.dialogs.answerFile(page.string());
+    EXPECT_FALSE(exitSaying({Answer::Yes, Answer::Yes, Answer::Yes})) << "the folder is missing";
+    EXPECT_EQ(h.dialogs.messageTexts().back(), "Could not Save to File: page.htm");
+
+    fs::create_directory(page.parent_path());
+    EXPECT_FALSE(exitSaying({Answer::Yes, Answer::Yes, Answer::No})) << "the save was refused";
+    EXPECT_EQ(h.dialogs.messageTexts().back(), "Are you sure you wish to Save?");
+    EXPECT_FALSE(fs::exists(page));
+    EXPECT_TRUE(form.document().DocumentModified());
+    EXPECT_TRUE(form.isVisible());
+
+    EXPECT_TRUE(exitSaying({Answer::Yes, Answer::Yes, Answer::Yes}));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(platform::readFile(page), "<P>changed</P>\r\n");
+    EXPECT_TRUE(h.dialogs.allAnswersUsed());
+}
+
 TEST(Help, StartsTheViewerOnTheHelpFileAndAddsNoMessageOfItsOwn)
 {
     MainFormHarness h;
