@@ -33,6 +33,7 @@ TransferResult CommaDelimitedFiles::ImportCSVFile(const std::string& fileName)
         request.filter = "HTML Files|*.html;*.htm|Comma Delimited File|*.csv|All Files|*.*";
         request.filterIndex = kCommaDelimitedFilter;
         request.mustExist = true;
+        request.initialFolder = m_dialogFolder;
         const auto chosen = m_dialogs.openFile(request);
         if (!chosen)
             return TransferResult::Cancelled;
@@ -59,6 +60,7 @@ TransferResult CommaDelimitedFiles::ExportToCSVFile()
     request.filter = "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*";
     request.filterIndex = kCommaDelimitedFilter;
     request.confirmOverwrite = true;
+    request.initialFolder = m_dialogFolder;
     const auto chosen = m_dialogs.saveFile(request);
     if (!chosen)
         return TransferResult::Cancelled;

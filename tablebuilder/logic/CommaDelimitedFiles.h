@@ -28,9 +28,13 @@ public:
     // whole: a failure is reported and leaves the old file as it was.
     TransferResult ExportToCSVFile();
 
+    // The folder the open and save dialogs start in.
+    void setDialogFolder(std::string folder) { m_dialogFolder = std::move(folder); }
+
 private:
     TableEditor& m_editor;
     platform::DialogService& m_dialogs;
+    std::string m_dialogFolder;
 };
 
 } // namespace tablebuilder

@@ -255,6 +255,7 @@ ExportResult HtmlTableWriter::ExportHTMLClick()
     platform::FileDialogRequest request;
     request.filter = "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*";
     request.confirmOverwrite = true;
+    request.initialFolder = m_dialogFolder;
     const auto chosen = m_dialogs.saveFile(request);
     if (!chosen)
         return ExportResult::Cancelled;

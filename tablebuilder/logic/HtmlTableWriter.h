@@ -69,6 +69,8 @@ public:
     // Writes the table to a file the user names; an existing file is replaced whole, and a
     // failed write leaves it as it was.
     ExportResult ExportHTMLClick();
+    // The folder the save dialog starts in.
+    void setDialogFolder(std::string folder) { m_dialogFolder = std::move(folder); }
 
     // Puts the table into the document in place of the table the user picks, or at its
     // beginning or end. Gives the change to make to the document's `lines`, or nothing when the
@@ -82,6 +84,7 @@ public:
 private:
     TableEditor& m_editor;
     platform::DialogService& m_dialogs;
+    std::string m_dialogFolder;
 };
 
 } // namespace tablebuilder

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "platform/profile/RegistryStore.h"
 #include "platform/ui/CursorService.h"
+#include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -69,6 +70,9 @@ struct FakeServices {
     platform::ManualTimeSource clock;
     platform::MemoryCursor cursor;
     platform::CountingPump pump;
+    platform::FixedDateTimeTexts dateTimes;
+    // The folder the file list opens on, empty unless a test puts files in it.
+    TempFolder listed;
     TempFolder config;
     platform::RegistryStore registry{config.path / "registry.ini"};
     std::function<int(QDialog&)> answerForm = [](QDialog&) { return int(QDialog::Rejected); };
@@ -80,7 +84,7 @@ struct FakeServices {
                 cursor,           pump,             registry,
                 chooser,          browserChooser,   fileSetupChooser,
                 [this](QDialog& form) { return answerForm(form); },
-                programFolder()};
+                programFolder(),  &dateTimes,        listed.path.string()};
     }
 };
 

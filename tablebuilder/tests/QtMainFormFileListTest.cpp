@@ -5,7 +5,10 @@
 
 #include "MainWindowFixture.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Volumes.h"
+#include "platform/ui/QtText.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,6 +22,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace tablebuilder {
 namespace {
@@ -212,6 +217,171 @@ TEST(TFileSetup, BuildsTheColumnsAndGreysTheLinkBoxWithoutAUrl)
     EXPECT_EQ(choice.linkName, "Home");
     url->clear();
     EXPECT_FALSE(link->isEnabled());
+}
+
+// A folder tree under the window's start folder: site/ with two pages, a table and a sub-folder.
+struct FolderWindow : MainFormHarness {
+    fs::path site = listed.path / "site";
+
+    FolderWindow()
+    {
+        fs::create_directories(site / "sub");
+        fs::create_directories(site / ".hidden");
+        for (const char* name : {"b.htm", "A.HTML", "table.csv", "sub/inner.htm"})
+            EXPECT_TRUE(platform::writeFileAtomic(site / name, "12345"));
+        // 31 December 2024, 10:32:15 UTC, as the fixed date and time texts write it.
+        const auto instant = std::chrono::sys_days(std::chrono::year(2024) / 12 / 31) + std::chrono::hours(10)
+            + std::chrono::minutes(32) + std::chrono::seconds(15);
+        fs::last_write_time(site / "b.htm", fs::file_time_type::clock::from_sys(instant));
+    }
+    QStringList listedNames()
+    {
+        auto* list = find<QTreeWidget>("ListView1");
+        QStringList names;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            names << list->topLevelItem(i)->text(0);
+        return names;
+    }
+    // The folder list's lines, each as deep as it is indented.
+    QStringList folderLines()
+    {
+        QStringList lines;
+        std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+            lines << QString(depth, ' ') + item->text(0);
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i), depth + 1);
+        };
+        auto* folders = find<QTreeWidget>("DirectoryListBox1");
+        for (int i = 0; i < folders->topLevelItemCount(); ++i)
+            walk(folders->topLevelItem(i), 0);
+        return lines;
+    }
+    std::string dialogFolder(platform::DialogRecord::Kind kind)
+    {
+        for (auto record = dialogs.records().rbegin(); record != dialogs.records().rend(); ++record) {
+            if (record->kind == kind)
+                return record->file.initialFolder;
+        }
+        ADD_FAILURE() << "no such dialog";
+        return {};
+    }
+};
+
+TEST(TMainFormFolders, TheChosenFolderListsItsFilesWithTheirDatesAndTimes)
+{
+    FolderWindow w;
+    TMainForm& form = w.start();
+    EXPECT_EQ(form.listedFolder(), w.listed.path.string());
+    EXPECT_TRUE(w.listedNames().isEmpty());
+
+    form.chooseFolder(w.site.string());
+    EXPECT_EQ(w.listedNames(), (QStringList{"A.HTML", "b.htm", "table.csv"})) << "no folders, in name order";
+    auto* list = w.find<QTreeWidget>("ListView1");
+    const auto page = list->findItems("b.htm", Qt::MatchExactly);
+    ASSERT_EQ(page.size(), 1);
+    EXPECT_EQ(page.front()->text(1), "5");
+    EXPECT_EQ(page.front()->text(2), "12/31/2024");
+    EXPECT_EQ(page.front()->text(3), "10:32:15 AM");
+
+    QStringList expected;
+    int depth = 0;
+    for (const fs::path& step : fs::path("/") / w.site.relative_path())
+        expected << QString(depth++, ' ') + platform::toQString(step.string());
+    EXPECT_EQ(w.folderLines(), expected + QStringList{QString(depth, ' ') + "sub"});
+    EXPECT_EQ(w.find<QTreeWidget>("DirectoryListBox1")->currentItem()->text(0), "site");
+
+    // The file dialogs start in the listed folder.
+    w.trigger("Open1");
+    w.trigger("ExportCSV1");
+    w.trigger("SaveAs1");
+    w.click("ExportHTML");
+    using Kind = platform::DialogRecord::Kind;
+    EXPECT_EQ(w.dialogFolder(Kind::OpenFile), w.site.string());
+    EXPECT_EQ(w.dialogFolder(Kind::SaveFile), w.site.string());
+    for (const auto& record : w.dialogs.records()) {
+        if (record.kind != Kind::Message)
+            EXPECT_EQ(record.file.initialFolder, w.site.string());
+    }
+
+    // Opening a line of the folder list, as a double click does, lists that folder.
+    auto* folders = w.find<QTreeWidget>("DirectoryListBox1");
+    const auto sub = folders->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(sub.size(), 1);
+    emit folders->itemActivated(sub.front(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.listedFolder(), (w.site / "sub").string());
+    EXPECT_EQ(w.listedNames(), QStringList{"inner.htm"});
+    EXPECT_EQ(w.folderLines().back(), QString(depth, ' ') + "sub");
+}
+
+TEST(TMainFormFolders, TheDriveBoxAndTheFileMask)
+{
+    FolderWindow w;
+    ASSERT_TRUE(platform::writeFileAtomic(w.location.path / "CellforgeOpt.ini", "[Options]\r\nFileFilter=*.HTM\r\n"));
+    TMainForm& form = w.start();
+    form.chooseFolder(w.site.string());
+    EXPECT_EQ(w.listedNames(), QStringList{"b.htm"}) << "the mask ignores case";
+
+    auto* drives = w.find<QComboBox>("DriveComboBox1");
+    const auto volumes = platform::mountedVolumes();
+    ASSERT_EQ(drives->count(), static_cast<int>(volumes.size()));
+    EXPECT_EQ(drives->itemText(0), "/");
+    EXPECT_EQ(drives->currentIndex(), static_cast<int>(*platform::volumeHolding(w.site, volumes)));
+    drives->setCurrentIndex(0);
+    form.DriveComboBox1OnChange();
+    EXPECT_EQ(form.listedFolder(), "/");
+    EXPECT_EQ(w.folderLines().front(), "/");
+}
+
+TEST(TMainFormFolders, AFolderChosenWhileAnotherIsListedIsListedInstead)
+{
+    FolderWindow w;
+    TMainForm& form = w.start();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(platform::writeFileAtomic(w.site / ("more" + std::to_string(i) + ".htm"), "x"));
+    // Every look at the clock is a step of 50 ms, so the search lets the interface run after each
+    // file, and the user chooses the sub-folder at its first chance.
+    bool chosen = false;
+    w.pump.setHook([&] {
+        if (!std::exchange(chosen, true))
+            form.chooseFolder((w.site / "sub").string());
+    });
+    w.clock.setAutoAdvance(50);
+    form.chooseFolder(w.site.string());
+    w.clock.setAutoAdvance(0);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(form.listedFolder(), (w.site / "sub").string());
+    EXPECT_EQ(w.listedNames(), QStringList{"inner.htm"});
+    w.trigger("Open1");
+    EXPECT_EQ(w.dialogFolder(platform::DialogRecord::Kind::OpenFile), (w.site / "sub").string());
+}
+
+TEST(TMainFormFolders, ADoubleClickedTableIsImportedAfterTheQuestion)
+{
+    FolderWindow w;
+    ASSERT_TRUE(platform::writeFileAtomic(w.site / "table.csv", "a,b\r\nc,d\r\n"));
+    TMainForm& form = w.start();
+    form.chooseFolder(w.site.string());
+    auto* list = w.find<QTreeWidget>("ListView1");
+    list->findItems("table.csv", Qt::MatchExactly).front()->setSelected(true);
+
+    w.dialogs.answerMessage(platform::Answer::No);
+    form.ListView1OnDblClick();
+    EXPECT_EQ(w.dialogs.messageTexts(), std::vector<std::string>{"Do you wish to Import this CSV File?"});
+    EXPECT_EQ(form.table().grid().text(1, 1), "");
+
+    w.dialogs.clearRecords();
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    form.ListView1OnDblClick();
+    EXPECT_EQ(w.dialogs.messageTexts(), (std::vector<std::string>{"Do you wish to Import this CSV File?",
+                                                                  "Are you sure you want to create a New Table?"}));
+    EXPECT_EQ(form.table().grid().text(1, 1), "a");
+    EXPECT_EQ(form.table().grid().text(2, 2), "d");
+    EXPECT_EQ(form.table().grid().rowCount(), 3);
+    for (const auto& record : w.dialogs.records())
+        EXPECT_NE(record.kind, platform::DialogRecord::Kind::OpenFile) << "the listed file is used";
+    EXPECT_EQ(form.document().DocumentName(), kNewDocumentName) << "the document is left alone";
 }
 
 } // namespace

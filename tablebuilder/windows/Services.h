@@ -8,6 +8,7 @@
 
 namespace platform {
 class CursorService;
+class DateTimeTexts;
 class DialogService;
 class EventPump;
 class Launcher;
@@ -44,6 +45,10 @@ struct Services {
     ModalRunner runModal = execModally;
     // The folder "Location" names when the registry has none.
     std::string programFolder;
+    // The date and time formats of the file list; none means the user's locale.
+    const platform::DateTimeTexts* dateTimeTexts = nullptr;
+    // The folder the file list opens on; empty means the program's current folder.
+    std::string startFolder;
 };
 
 } // namespace tablebuilder

@@ -30,7 +30,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QDateTime>
 #include <QDockWidget>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -41,13 +40,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -116,17 +112,6 @@ private:
     std::function<void(const QMimeData*)> m_drop;
 };
 
-// The time of day with seconds in the user's format, without the time zone.
-const QString& timeFormat()
-{
-    static const QString format = [] {
-        QString longFormat = QLocale().timeFormat(QLocale::LongFormat);
-        longFormat.remove(QRegularExpression("\\s*t+"));
-        return longFormat.trimmed();
-    }();
-    return format;
-}
-
 // Reports every character typed into the grid itself (the in-place editor reports its own).
 class KeyPressFilter : public QObject {
 public:
@@ -174,6 +159,16 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* box)
     return holder;
 }
 
+// The folder the file list opens on: the given one, else the current folder, else the root.
+std::string startFolderOf(const std::string& given)
+{
+    if (!given.empty())
+        return given;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string("/") : current.string();
+}
+
 LocationResult programLocation(TRegFile& regFile, const std::string& programFolder)
 {
     useLocationKey(regFile);
@@ -196,6 +191,7 @@ TMainForm::TMainForm(Services services, QWidget* parent)
     , m_document(m_dialogs)
     , m_preview(Location, m_dialogs)
     , m_browser(m_services.launcher, Location + kOptionsFileName)
+    , m_dateTimes(m_services.dateTimeTexts ? *m_services.dateTimeTexts : m_localDateTimes)
     , FileFind1(m_services.pump, m_services.clock, m_drives)
     , m_autoSaver(m_dialogs)
     , AutoSaveTimer(m_services.clock.createTimer())
@@ -227,6 +223,7 @@ TMainForm::TMainForm(Services services, QWidget* parent)
     refresh();
     refreshDocument();
     StringGrid1->setCurrentIndex(m_gridModel->index(0, 0));
+    chooseFolder(startFolderOf(m_services.startFolder));
 }
 
 TMainForm::~TMainForm()
@@ -429,12 +426,7 @@ void TMainForm::buildWorkArea()
     Panel6->resize(kPanel4Width, kPanel6Height);
     listLayout->addWidget(Panel6);
     setAlign(Panel6, TAlign::alTop);
-    DriveComboBox1 = new QComboBox(Panel6);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setAccessibleName("Drive");
-    DirectoryListBox1 = new QListWidget(Panel6);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setAccessibleName("Folders");
+    buildFolderBoxes();
 
     JPSplitter2 = new TJPSplitter(Panel4);
     JPSplitter2->setObjectName("JPSplitter2");
@@ -1220,13 +1212,10 @@ void TMainForm::FileFind1OnMatch(const std::string& path)
     const auto file = lookUpListedFile(path);
     if (!file)
         return;
-    const QDateTime changed = QDateTime::fromSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::seconds>(file->changed.time_since_epoch()).count());
-    const QLocale locale;
     const QString name = platform::toQString(file->name);
     auto* item = new QTreeWidgetItem({name, platform::toQString(file->sizeText),
-                                      locale.toString(changed.date(), QLocale::ShortFormat),
-                                      locale.toString(changed.time(), timeFormat())});
+                                      platform::toQString(m_dateTimes.shortDate(file->changed)),
+                                      platform::toQString(m_dateTimes.longTime(file->changed))});
     item->setData(0, Qt::UserRole, platform::toQString(file->path));
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setIcon(0, typeIcon(name));

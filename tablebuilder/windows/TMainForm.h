@@ -17,6 +17,7 @@
 #include "tablebuilder/windows/Services.h"
 
 #include "platform/runtime/TextCodec.h"
+#include "platform/ui/QtDateTimeTexts.h"
 
 #include <QHash>
 #include <QIcon>
@@ -31,13 +32,13 @@ class QCheckBox;
 class QComboBox;
 class QDockWidget;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QMimeData;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace platform {
@@ -148,6 +149,13 @@ public:
     void SpeedButton1Click();
     void Browser1Click();
 
+    // The drive box and the folder list: the chosen folder refills the file list.
+    void DriveComboBox1OnChange();
+    void DirectoryListBox1Change();
+    // Opens `folder` in the folder list and lists its files, as a user's choice does.
+    void chooseFolder(const std::string& folder);
+    const std::string& listedFolder() const { return m_folder; }
+
     // The file list and files dropped on the grid.
     // A file the search found; the found files are shown together by showFoundFiles().
     void FileFind1OnMatch(const std::string& path);
@@ -195,6 +203,9 @@ private:
     void buildToolPanel();
     void buildWorkArea();
     void buildFileList(QWidget* panel);
+    void buildFolderBoxes();
+    // Shows the folder's lines in the folder list and its volume in the drive box.
+    void showFolder();
     void buildGrid();
     void buildMenus();
     void createStartUpWindows();
@@ -250,6 +261,13 @@ private:
     PreviewCopies m_preview;
     BrowserStarter m_browser;
     MountedDrives m_drives;
+    platform::QtDateTimeTexts m_localDateTimes;
+    const platform::DateTimeTexts& m_dateTimes;
+    // The folder the file list shows; a choice made while it is still being listed ends that
+    // search and is listed next.
+    std::string m_folder;
+    bool m_listing = false;
+    bool m_folderChanged = false;
     TFileFind FileFind1;
     AutoSaver m_autoSaver;
     std::unique_ptr<platform::Timer> AutoSaveTimer;
@@ -277,7 +295,7 @@ private:
     TJPSplitter* JPSplitter2 = nullptr;
     TJPSplitter* JPSplitter3 = nullptr;
     QComboBox* DriveComboBox1 = nullptr;
-    QListWidget* DirectoryListBox1 = nullptr;
+    QTreeWidget* DirectoryListBox1 = nullptr;
     FileListView* ListView1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QList<QAction*> m_viewStyles;
