@@ -259,6 +259,15 @@ TEST(Exit, YesToSavingSavesTheDocumentAndOnlyAWrittenOneLetsTheWindowClose)
     EXPECT_TRUE(h.dialogs.allAnswersUsed());
 }
 
+TEST(Exit, TheWindowGoesWithoutAQuestionOrAPreviewCopy)
+{
+    MainFormHarness h;
+    h.start().show();
+    h.mainForm.reset();
+    EXPECT_TRUE(h.dialogs.records().empty());
+    EXPECT_TRUE(fs::is_empty(h.location.path / "") || !fs::exists(h.location.path / "Temp1.$$$"));
+}
+
 TEST(Help, StartsTheViewerOnTheHelpFileAndAddsNoMessageOfItsOwn)
 {
     MainFormHarness h;

@@ -228,8 +228,11 @@ TMainForm::TMainForm(Services services, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
-    // The tool panel reports its hiding as it goes, when this is no main form any more.
+    // The tool panel reports its hiding as it goes, and the page control the change of sheet that
+    // the grid's going makes, when this is no main form any more: the preview's question must
+    // not come up at exit.
     DocPanel1->disconnect(this);
+    PageControl2->disconnect(this);
     m_preview.deleteCopy();
     // The grid reads the table while it goes; it has to go before the table does.
     delete StringGrid1;
