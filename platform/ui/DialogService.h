@@ -71,6 +71,16 @@ struct PrintSetup {
     std::string fallbackFile;
 };
 
+// A window of a program's own that is shown modally: showModal() runs its modal loop until it
+// closes, close() closes it as its own button would.
+class ModalForm {
+public:
+    virtual ~ModalForm() = default;
+    virtual std::string caption() const = 0;
+    virtual void showModal() = 0;
+    virtual void close() = 0;
+};
+
 // Every modal question a program asks goes through this, so tests can answer it. Texts are shown
 // as plain text: a page title or a server's reply in a box never turns into markup.
 class DialogService {
@@ -86,6 +96,8 @@ public:
     virtual std::optional<std::string> chooseFolder(const FolderRequest& request) = 0;
     // The printer set-up dialog; false when the user cancels, and `setup` is then unchanged.
     virtual bool printSetup(PrintSetup& setup) = 0;
+    // Shows a program's own modal window and returns once it has closed.
+    virtual void showForm(ModalForm& form) { form.showModal(); }
 
     // Shorthands for the common boxes.
     void inform(const std::string& caption, const std::string& text);

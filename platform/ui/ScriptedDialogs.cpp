@@ -160,4 +160,17 @@ bool ScriptedDialogs::printSetup(PrintSetup& setup)
     return true;
 }
 
+void ScriptedDialogs::showForm(ModalForm& form)
+{
+    DialogRecord record;
+    record.kind = DialogRecord::Kind::Form;
+    record.formCaption = form.caption();
+    record.scripted = static_cast<bool>(m_formHandler);
+    m_records.push_back(record);
+    // A copy, so that a handler may replace itself.
+    if (auto handler = m_formHandler)
+        handler(form);
+    form.close();
+}
+
 } // namespace platform

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct DialogRecord {
-    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder, PrintSetup };
+    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder, PrintSetup, Form };
     Kind kind = Kind::Message;
     MessageRequest message;
     FileDialogRequest file;
@@ -19,6 +19,7 @@ struct DialogRecord {
     InputRequest input;
     FolderRequest folder;
     PrintSetup printSetup;
+    std::string formCaption;
     // False when the script had no answer for it and the default was given.
     bool scripted = true;
 };
@@ -26,7 +27,7 @@ struct DialogRecord {
 // Answers are queued per kind of dialog and used in order. A request the script has no answer
 // for is recorded as unscripted and answered as a user closing the box would: Cancel where
 // there is one, otherwise No, otherwise OK; file, colour, input, folder and print set-up dialogs
-// are cancelled.
+// are cancelled; a modal form is closed.
 class ScriptedDialogs : public DialogService {
 public:
     void answerMessage(Answer answer) { m_messages.push_back(answer); }
@@ -37,6 +38,10 @@ public:
     void answerFolder(std::optional<std::string> folder) { m_folders.push_back(std::move(folder)); }
     // Nothing means the user cancels the print set-up.
     void answerPrintSetup(std::optional<PrintSetup> setup) { m_printSetups.push_back(std::move(setup)); }
+
+    // Called for every modal form while it is up, instead of closing it: the script works the
+    // form (steps a clock, reads a label, presses a button) and the form closes when it returns.
+    void setFormHandler(std::function<void(ModalForm&)> handler) { m_formHandler = std::move(handler); }
 
     // Called for every message box instead of the queue, when set.
     void setMessageHandler(std::function<Answer(const MessageRequest&)> handler) { m_handler = std::move(handler); }
@@ -56,6 +61,7 @@ public:
     std::optional<std::string> input(const InputRequest& request) override;
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
     bool printSetup(PrintSetup& setup) override;
+    void showForm(ModalForm& form) override;
 
 private:
     std::optional<FileDialogResult> fileAnswer(DialogRecord record);
@@ -67,6 +73,7 @@ private:
     std::deque<std::optional<std::string>> m_folders;
     std::deque<std::optional<PrintSetup>> m_printSetups;
     std::function<Answer(const MessageRequest&)> m_handler;
+    std::function<void(ModalForm&)> m_formHandler;
     std::vector<DialogRecord> m_records;
 };
 

@@ -58,6 +58,37 @@ TEST(ScriptedDialogs, CancelCanBeScripted)
     EXPECT_EQ(dialogs.unscriptedCount(), 0);
 }
 
+class CountingForm : public platform::ModalForm {
+public:
+    std::string caption() const override { return "Paused"; }
+    void showModal() override { ++shown; }
+    void close() override { ++closes; }
+    int shown = 0;
+    int closes = 0;
+};
+
+TEST(ScriptedDialogs, FormsAreWorkedByTheScriptThenClosedNeverRunModally)
+{
+    platform::ScriptedDialogs dialogs;
+    CountingForm form;
+    dialogs.showForm(form);
+    int worked = 0;
+    dialogs.setFormHandler([&](platform::ModalForm& shown) {
+        EXPECT_EQ(&shown, &form);
+        EXPECT_EQ(form.closes, 1);
+        ++worked;
+    });
+    dialogs.showForm(form);
+
+    EXPECT_EQ(worked, 1);
+    EXPECT_EQ(form.shown, 0);
+    EXPECT_EQ(form.closes, 2);
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    EXPECT_EQ(dialogs.records()[0].kind, platform::DialogRecord::Kind::Form);
+    EXPECT_EQ(dialogs.records()[0].formCaption, "Paused");
+    EXPECT_EQ(dialogs.unscriptedCount(), 1);
+}
+
 TEST(DialogService, ParsesWindowsFilterStrings)
 {
     const auto filters = platform::parseFilterString("HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*");
