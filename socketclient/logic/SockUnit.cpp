@@ -62,6 +62,7 @@ void StopWinsock()
     SockUnitState& unit = sockUnit();
     unit.PendingNotifications.clear();
     unit.WaitsInProgress = 0;
+    unit.KnownServices = {};
     if (!unit.WinsockAPI)
         return;
     if (unit.WinsockAPI->Started()) {

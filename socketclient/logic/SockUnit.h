@@ -16,6 +16,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 class EventPump;
@@ -49,6 +51,14 @@ struct PendingNotification {
     TSockCtrl* target; // nullptr once dropped; skipped at replay
 };
 
+// The answers of the service look-ups the components make for themselves, by protocol and port
+// ("tcp/8080" -> "http-alt") and by protocol and name ("tcp/http" -> 80). The services table of
+// a running system does not change, so each is asked once while Windows Sockets is started.
+struct ServiceAnswers {
+    std::unordered_map<std::string, std::string> nameOfPort;
+    std::unordered_map<std::string, std::uint16_t> portOfName;
+};
+
 struct SockUnitState {
     std::unique_ptr<tWinsockAPI> WinsockAPI;
     platform::winsock::WSAData WinsockData{};
@@ -59,6 +69,7 @@ struct SockUnitState {
     std::unique_ptr<platform::Timer> TimeOutTimer;
     TSockCtrl* TimeOutList = nullptr; // the newest first
     int TimeOutCount = 0;
+    ServiceAnswers KnownServices;
     SockServices services;
 };
 

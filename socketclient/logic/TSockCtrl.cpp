@@ -159,7 +159,7 @@ void TSockCtrl::SetPort(const std::string& Value)
         m_serviceName.clear();
         if (WinsockStarted()) {
             try {
-                m_serviceName = LookupServiceName(m_portNumber);
+                m_serviceName = ServiceNameOfPort(m_portNumber);
             } catch (const ESockError&) {
                 m_serviceName.clear();
             }
@@ -170,7 +170,7 @@ void TSockCtrl::SetPort(const std::string& Value)
     m_portNumber = 0;
     if (WinsockStarted()) {
         try {
-            m_portNumber = LookupServicePort(Value);
+            m_portNumber = PortOfService(Value);
         } catch (const ESockError&) {
             m_portNumber = 0;
         }
@@ -398,6 +398,37 @@ std::string TSockCtrl::LookupServiceName(std::uint16_t Port)
     if (error != 0)
         return {};
     return serviceNameOf(*buffer);
+}
+
+// Only a found entry or a table without one is an answer to keep; a look-up that timed out or
+// failed is asked again next time.
+static bool isServiceAnswer(std::uint16_t error)
+{
+    return error == 0 || error == WSANO_DATA;
+}
+
+std::string TSockCtrl::ServiceNameOfPort(std::uint16_t Port)
+{
+    auto& answers = sockUnit().KnownServices.nameOfPort;
+    const std::string key = m_protocolName + "/" + std::to_string(Port);
+    if (const auto found = answers.find(key); found != answers.end())
+        return found->second;
+    std::string name = LookupServiceName(Port);
+    if (isServiceAnswer(m_replyError))
+        sockUnit().KnownServices.nameOfPort.emplace(key, name);
+    return name;
+}
+
+std::uint16_t TSockCtrl::PortOfService(const std::string& ServiceName)
+{
+    auto& answers = sockUnit().KnownServices.portOfName;
+    const std::string key = m_protocolName + "/" + ServiceName;
+    if (const auto found = answers.find(key); found != answers.end())
+        return found->second;
+    const std::uint16_t port = LookupServicePort(ServiceName);
+    if (isServiceAnswer(m_replyError))
+        sockUnit().KnownServices.portOfName.emplace(key, port);
+    return port;
 }
 
 std::uint16_t TSockCtrl::WaitForReply(HANDLE Handle)

@@ -93,6 +93,12 @@ public:
     std::uint32_t LookupHostAddress(const std::string& HostName);
     std::uint16_t LookupServicePort(const std::string& ServiceName);
     std::string LookupServiceName(std::uint16_t Port);
+    // The look-ups the component makes for itself (the Port property, the service's port at
+    // Open): as the two above, but a port or name answered once is not asked again while Windows
+    // Sockets is started. A run that makes a new component for every link would otherwise wait
+    // for the same answer each time.
+    std::string ServiceNameOfPort(std::uint16_t Port);
+    std::uint16_t PortOfService(const std::string& ServiceName);
     virtual std::uint16_t WaitForReply(platform::winsock::HANDLE Handle);
     platform::winsock::HANDLE CheckAsyncHandle(platform::winsock::HANDLE Handle, int TemplateId);
 

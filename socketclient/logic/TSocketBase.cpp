@@ -80,7 +80,7 @@ void TSocketBase::ResolveAddress(const std::string& HostName, std::string& IPAdd
         RaiseSockText(20017);
     }
     if (!ServiceName.empty())
-        Port = m_owner.LookupServicePort(ServiceName);
+        Port = m_owner.PortOfService(ServiceName);
     m_sockAddr.sin_addr.s_addr = address;
     m_sockAddr.sin_port = api.htons(Port);
 }

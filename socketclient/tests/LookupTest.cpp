@@ -52,6 +52,31 @@ TEST(Lookup, AWaitedLookUpSleepsInTheEventLoopInsteadOfPolling)
     EXPECT_EQ(environment.pump.polls(), 0) << "a wait that polls the message loop spins a core";
 }
 
+TEST(Lookup, ThePortPropertyAsksForAServiceOnceWhileTheUnitRuns)
+{
+    SockEnvironment environment;
+    auto first = TClientSocket::New();
+    first->SetPort("119");
+    first->SetPort("http");
+    first->SetPort("61000");
+    const int rounds = environment.pump.rounds();
+    EXPECT_GT(rounds, 0);
+
+    // A new component (as a run makes for every link) gets the same answers without a wait.
+    auto second = TClientSocket::New();
+    second->SetPort("119");
+    EXPECT_EQ(second->ServiceName(), "nntp");
+    second->SetPort("http");
+    EXPECT_EQ(second->GetPortNumber(), 80);
+    second->SetPort("61000");
+    EXPECT_EQ(second->ServiceName(), "");
+    EXPECT_EQ(environment.pump.rounds(), rounds);
+
+    // The look-ups offered to the user still ask every time.
+    EXPECT_EQ(second->LookupServiceName(119), "nntp");
+    EXPECT_GT(environment.pump.rounds(), rounds);
+}
+
 TEST(Lookup, RefusesNamesLongerThanItsBuffersInsteadOfCuttingThem)
 {
     SockEnvironment environment;
