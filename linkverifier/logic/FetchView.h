@@ -20,6 +20,7 @@ enum class Command {
     btnBackToTop,
     btnCheckLinks,
     btnCheckPageList,
+    btnPause,
     sbStop,
     sbOpenFile,
     sbClear,

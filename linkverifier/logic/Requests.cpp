@@ -348,6 +348,11 @@ void Requests::StartRequest()
         assignHandlers(page ? handlers.ClientInfo : handlers.LinkClientInfo,
                        page ? handlers.ClientRead : handlers.LinkClientRead, handlers.ClientConnect);
         SendGet();
+        // A checked link waits for its reply after this returns: the cancel timer that the connect
+        // started goes on running, so that a server that never answers times out at half the
+        // time-out (the first piece of the reply stops it).
+        if (!page && !m_state.connectionWaitOver())
+            cancelOff.timer = nullptr;
         return;
     case protocol::Ftp:
         assignHandlers(handlers.FtpClientInfo, handlers.FtpClientRead, handlers.ClientConnect);

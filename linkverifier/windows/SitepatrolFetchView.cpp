@@ -93,6 +93,7 @@ QWidget* SitepatrolFetchView::commandWidget(Command command) const
     case Command::btnBackToTop: return m_form.btnBackToTop;
     case Command::btnCheckLinks: return m_form.btnCheckLinks;
     case Command::btnCheckPageList: return m_form.btnCheckPageList;
+    case Command::btnPause: return m_form.btnPause;
     case Command::sbStop: return m_form.sbStop;
     case Command::sbOpenFile: return m_form.sbOpenFile;
     case Command::sbClear: return m_form.sbClear;

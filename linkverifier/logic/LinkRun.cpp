@@ -1,0 +1,558 @@
+#include "linkverifier/logic/LinkRun.h"
+
+#include "linkverifier/logic/ClientRebuild.h"
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/EngineTimers.h"
+#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/FetchEngine.h"
+#include "linkverifier/logic/FetchView.h"
+#include "linkverifier/logic/RunView.h"
+#include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/PassControl.h"
+#include "linkverifier/logic/ReplyStatusRules.h"
+#include "linkverifier/logic/ResultPages.h"
+#include "linkverifier/logic/RunControl.h"
+#include "linkverifier/logic/RunningList.h"
+#include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/Settings.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+#include "socketclient/logic/ESockError.h"
+#include "socketclient/logic/TCustomClientSocket.h"
+
+namespace linkverifier {
+
+namespace {
+
+// A wait blocks in the event loop at most this long before it looks at its values again; every
+// change it waits for comes with an event, so this only bounds a missed one.
+constexpr int kWaitSliceMs = 250;
+// What the run pumps after a failure it did not expect, so that what caused it can settle.
+constexpr int kSettleRoundsAfterUnknownFailure = 25;
+
+bool endsLinkWait(const SitepatrolState& state)
+{
+    switch (state.ConnectionState) {
+    case connection::Disconnected:
+    case connection::TimedOut:
+    case connection::Stopped:
+    case 9:
+        return true;
+    default:
+        return state.CheckDone || state.Aborted || state.ApplicationTerminating;
+    }
+}
+
+// The status rules' texts go to the window's labels; a stop or the program's end ends their pass.
+class RunPass : public PacedPassControl {
+public:
+    RunPass(platform::EventPump& pump, const platform::TimeSource& clock, SitepatrolState& state, FetchView& view)
+        : PacedPassControl(pump, clock, [&state] { return state.Aborted || state.ApplicationTerminating; })
+        , m_view(view)
+    {
+    }
+    void showStatus(const std::string& text) override { m_view.setText(Label::lblStatus, text); }
+    void showResultWord(const std::string& text) override { m_view.setText(Label::lblBytesRead, text); }
+
+private:
+    FetchView& m_view;
+};
+
+} // namespace
+
+std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link)
+{
+    if (namesExistingFile(state, link) || platform::upperCase(link).find("MAILTO:") != std::string::npos)
+        return link;
+    std::string joined = state.SiteRoot;
+    if (joined.empty() || joined.back() != '/')
+        joined += '/';
+    return joined + link;
+}
+
+std::string successWord(std::uint8_t kind)
+{
+    switch (kind) {
+    case protocol::Http:
+    case protocol::Https:
+        return "File OK";
+    case protocol::News:
+        return "News OK";
+    case protocol::Ftp:
+    case protocol::Gopher:
+        return "Site OK";
+    case protocol::MailTo:
+        return "Mail OK";
+    case protocol::LocalFile:
+        return "Disk File OK";
+    default:
+        return "Link OK";
+    }
+}
+
+std::string mailDetailForRecord(const std::string& detail)
+{
+    std::string text = detail;
+    if (const auto open = text.find('<'); open != std::string::npos)
+        text.replace(open, 1, "  \"");
+    if (const auto close = text.find('>'); close != std::string::npos)
+        text.replace(close, 1, "\"");
+    return text;
+}
+
+LinkRun::LinkRun(Parts parts)
+    : m_parts(parts)
+    , m_state(parts.state)
+    , m_view(parts.view)
+{
+}
+
+int LinkRun::timeOutSeconds() const
+{
+    return linkverifier::timeOutSeconds(m_state.Prefs.TimeOut);
+}
+
+void LinkRun::btnCheckLinksClick()
+{
+    try {
+        startRun();
+        const std::size_t count = m_state.LinksToVerify.size();
+        LinkEnd end = LinkEnd::Next;
+        for (std::size_t index = 0; index < count && end == LinkEnd::Next; ++index)
+            end = checkOneLink(index, count);
+        if (end != LinkEnd::EndRun && !m_state.Aborted && !m_state.ApplicationTerminating)
+            showResultPage();
+        if (m_state.Aborted)
+            m_state.ConnectionState = connection::Stopped;
+    } catch (...) {
+        // What escapes the result page's steps ends the run through its clean-up.
+    }
+    finalCleanUp();
+}
+
+void LinkRun::startRun()
+{
+    if (m_state.HTMLResult)
+        m_state.HTMLResult->Clear();
+    m_parts.control.startRun();
+    m_state.MovedLinksCount = 0;
+    m_state.LinksFoundCount = 0;
+
+    m_view.setEnabled(Command::sbStop, true);
+    m_parts.engine.fetch.StopClient();
+    m_parts.pump.processEvents();
+    m_parts.pump.processEvents();
+    m_state.Aborted = false;
+
+    for (Command command : {Command::btnPageList, Command::sbViewHTML, Command::sbClear})
+        m_view.setEnabled(command, false);
+    m_view.clearViewer();
+    m_state.VerifyRunning = true;
+    m_view.setEnabled(Command::sbOpenFile, false);
+
+    m_keptLocation = m_view.locationText();
+    m_state.FoundInPage = platform::trim(m_keptLocation).empty() ? "?" : m_keptLocation;
+    m_shortPage = shortDocumentName(m_state.FoundInPage);
+
+    m_view.setLight(Light::Gray);
+    m_state.PauseRequested = false;
+    m_view.setEnabled(Command::btnPause, true);
+    m_view.setEnabled(Command::btnCheckLinks, false);
+    m_view.setEnabled(Command::btnCheckPageList, false);
+    m_state.HotSpotFollowed = false;
+    m_state.PageFetchMode = false;
+    SocketHandlers& handlers = m_parts.engine.handlers;
+    m_parts.engine.requests.setReadHandler(
+        [&handlers](auto* sender, auto* socket) { handlers.CheckClientRead(sender, socket); });
+    m_parts.pump.processEvents();
+
+    try {
+        if (m_state.Client && m_state.Client->Connected())
+            m_state.Client->Close();
+    } catch (...) {
+        m_state.Client = socketclient::TCustomClientSocket::New();
+    }
+
+    BeginLinkCheck();
+
+    if (m_state.Client)
+        m_state.Client->OnTimeOut = [this](auto*, auto*) { LinkTimeOut(); };
+    m_view.setGaugeMaximum(m_state.LinksToVerify.size());
+    m_view.setGaugePosition(0);
+    m_state.RunStartedText = m_parts.pages.timeOfDay();
+    m_state.RunFinishedText = "?";
+    m_state.ValidLinksCount = static_cast<std::int32_t>(m_view.linkListCount());
+    m_state.LinksCheckedCount = static_cast<std::int32_t>(m_state.LinksToVerify.size());
+    m_state.LinksFoundCount = m_state.ValidLinksCount;
+    m_successes = 0;
+}
+
+void LinkRun::BeginLinkCheck()
+{
+    m_state.LinksToVerify.clear();
+    m_view.clearViewer();
+    m_view.loadViewer(m_state.LinksToVerify);
+    m_state.CheckDone = false;
+    m_state.ConnectionState = connection::Contacting;
+    m_state.ForcedTimeOut = false;
+    CollectLinksToVerify();
+    m_view.setEnabled(Command::btnLocation, false);
+    const RequestHandlers& slots = m_parts.engine.requests.handlers;
+    m_parts.engine.requests.assignHandlers(slots.LinkClientInfo, slots.LinkClientRead, slots.ClientConnect);
+    if (m_state.Client) {
+        PageFetch& fetch = m_parts.engine.fetch;
+        m_state.Client->OnTimeOut = [&fetch](auto*, auto*) { fetch.ClientTimeOut(); };
+    }
+}
+
+void LinkRun::CollectLinksToVerify()
+{
+    m_state.LinksToVerify.clear();
+    if (m_state.PageListRun) {
+        m_state.LinksToVerify = m_view.linkList();
+        return;
+    }
+    m_parts.pump.processEvents();
+    m_state.LinksToVerify = m_parts.runView.selectedLinks();
+    if (m_state.LinksToVerify.empty())
+        m_state.LinksToVerify = m_view.linkList();
+    m_parts.pump.processEvents();
+}
+
+std::string LinkRun::PrepareLinkForCheck(std::size_t index)
+{
+    m_state.ReplyLines.clear();
+    m_state.PageFetchMode = false;
+    m_parts.timers.tmrBaseRead->setEnabled(false);
+    m_state.CheckDone = false;
+    m_state.ConnectionState = connection::Contacting;
+    // The list is looked at again here: a handler may have changed it during the last wait.
+    if (index >= m_state.LinksToVerify.size())
+        return {};
+    std::string link = CompleteLocation(m_state, m_state.LinksToVerify[index]);
+    if (link.find("://") == std::string::npos && platform::upperCase(link).find("NEWS:") == std::string::npos)
+        link = JoinToSiteRoot(m_state, link);
+    return link;
+}
+
+void LinkRun::VerifyLink(const std::string& link)
+{
+    struct Final {
+        LinkRun& run;
+        ~Final()
+        {
+            run.m_parts.pump.processEvents();
+            run.m_parts.timers.tmrLinkCheck->setEnabled(false);
+            run.m_state.ForcedTimeOut = false;
+            run.m_parts.pump.processEvents();
+        }
+    } final{*this};
+
+    switch (ParseLocation(m_state, link)) {
+    case protocol::Http:
+    case protocol::Https:
+        ResolveServer(m_state, link);
+        break;
+    case protocol::News:
+        ResolveNewsServer(m_state, link);
+        break;
+    case protocol::Ftp:
+        ResolveFtpServer(m_state, link);
+        break;
+    case protocol::Gopher:
+        ResolveGopherServer(m_state, link);
+        break;
+    case protocol::MailTo:
+        ResolveMailServer(m_state, link);
+        break;
+    case protocol::File:
+        ResolveFileServer(m_state, link);
+        break;
+    case protocol::LocalFile:
+        if (!namesExistingFile(m_state, link))
+            raiseError(30002, " Could Not Find File.");
+        m_state.CheckDone = true;
+        return;
+    default:
+        raiseError(30001, " Could Not Resolve Location.");
+    }
+    m_parts.engine.requests.StartRequest();
+    waitForCheck();
+    m_parts.pump.processEvents();
+    try {
+        if (m_state.ConnectionState == connection::Connected && m_state.Client && m_state.Client->Socket()
+            && m_state.Client->Socket()->BytesWaiting() > 0)
+            m_state.Client->Socket()->DrainReads();
+    } catch (...) {
+    }
+    // What the reply's header block still held belongs to the reply now.
+    m_parts.engine.handlers.finishLinkReply();
+}
+
+void LinkRun::waitForCheck()
+{
+    while (!endsLinkWait(m_state))
+        m_parts.pump.waitForEvents(kWaitSliceMs);
+}
+
+bool LinkRun::CheckLinkOutcome()
+{
+    struct EmptyReply {
+        StringList& lines;
+        ~EmptyReply() { lines.clear(); }
+    } emptyReply{m_state.ReplyLines};
+
+    switch (linkOutcomeStep(m_state)) {
+    case OutcomeStep::Cancel:
+        m_parts.control.CancelVerification();
+        return false;
+    case OutcomeStep::TimeOutRules:
+        m_parts.control.RaiseLinkTimeOut();
+        return true;
+    case OutcomeStep::FileVerified:
+        m_view.setText(Label::lblStatus, "File Verified.");
+        return true;
+    case OutcomeStep::JudgeReply:
+        evaluateReply();
+        return true;
+    case OutcomeStep::Works:
+        return true;
+    }
+    return true;
+}
+
+void LinkRun::evaluateReply()
+{
+    m_parts.control.CloseLinkSocket();
+    try {
+        m_parts.pump.processEvents();
+        m_parts.pump.processEvents();
+        if (m_state.Client && m_state.Client->Connected())
+            m_state.Client->Close();
+    } catch (...) {
+    }
+    m_parts.pump.processEvents();
+    m_parts.engine.handlers.finishLinkReply();
+    RunPass pass(m_parts.pump, m_parts.clock, m_state, m_view);
+    EvaluateReply(m_state, m_state.Options.Moved, pass);
+}
+
+void LinkRun::LinkTimeOut()
+{
+    m_state.ConnectionState = connection::TimedOut;
+}
+
+LinkRun::LinkEnd LinkRun::checkOneLink(std::size_t index, std::size_t count)
+{
+    LinkEnd end = LinkEnd::Next;
+    try {
+        end = checkAndRecord(index, count);
+    } catch (const socketclient::ESockError& error) {
+        failLink(error.what(), true);
+    } catch (const EInvalidLocation& error) {
+        failLink(error.what(), false);
+    } catch (...) {
+        if (!m_state.ApplicationTerminating) {
+            failLink(errorMessage(30021, " Unknown Error"), false);
+            for (int round = 0; round < kSettleRoundsAfterUnknownFailure; ++round)
+                m_parts.pump.processEvents();
+        }
+    }
+    if (end != LinkEnd::Next)
+        return end;
+    return afterLink();
+}
+
+LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
+{
+    m_state.PortOverride.clear();
+    m_view.setEnabled(Command::sbClear, false);
+    if (m_state.ApplicationTerminating)
+        return LinkEnd::EndRun;
+
+    RecreateClient(m_state, m_parts.timers, m_parts.pump);
+    m_state.Aborted = false;
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_view.setEnabled(Command::btnLocation, false);
+    m_parts.timers.stopAll();
+    m_parts.pump.processEvents();
+    m_state.Network.setActivity(NetworkCounters::kIdle);
+    m_state.LinkProtocol = protocol::Unresolvable;
+    m_parts.pump.processEvents();
+
+    if (index >= m_state.LinksToVerify.size())
+        return LinkEnd::EndLoop;
+    m_view.setLocationText(m_state.LinksToVerify[index]);
+    m_view.setText(Label::lblHintURL, m_state.LinksToVerify[index]);
+    m_state.ReplyTitle = "No Title";
+
+    const int timeOut = timeOutSeconds();
+    if (m_state.Client)
+        m_state.Client->SetTimeOut(timeOut);
+    m_parts.timers.tmrCancel->setInterval(timeOut * 500);
+    m_view.setGaugePosition(index + 1);
+    m_view.setText(Label::lblDocLoc, "Verifying " + std::to_string(index + 1) + " of " + std::to_string(count));
+
+    m_state.ConnectionState = connection::Contacting;
+    const std::string link = PrepareLinkForCheck(index);
+    m_state.CurrentLocation = link;
+    const std::string startTime = m_parts.pages.timeOfDay();
+    m_parts.timers.tmrDeath->setInterval(m_parts.timers.tmrCancel->interval() * 4);
+    m_parts.timers.tmrDeath->setEnabled(true);
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+
+    if (!m_state.Client)
+        throw socketclient::ESockError("20009 Socket Error.");
+    VerifyLink(link);
+
+    m_parts.cursor.setCursor(platform::CursorShape::Busy);
+    m_view.setEnabled(Command::btnLocation, false);
+    m_parts.timers.tmrDeath->setEnabled(false);
+    const std::string finishTime = m_parts.pages.timeOfDay();
+    m_state.Network.setActivity(NetworkCounters::kIdle);
+    m_parts.timers.tmrLinkCheck->setEnabled(false);
+
+    if (m_state.Aborted) {
+        m_state.ConnectionState = connection::Stopped;
+        return LinkEnd::EndRun;
+    }
+    if (!CheckLinkOutcome())
+        return LinkEnd::EndLoop;
+    ++m_successes;
+    if (m_state.ApplicationTerminating)
+        return LinkEnd::EndRun;
+    recordSuccess(link, startTime, finishTime);
+    return LinkEnd::Next;
+}
+
+void LinkRun::recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime)
+{
+    const std::uint8_t kind = m_state.LinkProtocol;
+    m_view.setText(Label::lblBytesRead, successWord(kind));
+    m_view.setLight(Light::Green);
+    const bool mail = kind == protocol::MailTo;
+    if (mail && m_state.ReplyDetail.empty())
+        m_state.ReplyDetail = link;
+
+    std::string entry = link + "-  Found In " + m_state.FoundInPage + "- " + successSentence(kind);
+    if (mail)
+        entry += "-  " + m_state.ReplyDetail;
+    m_parts.spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksVerified);
+    ++m_state.LinksVerified;
+    m_state.CheckedLinks.add(std::move(entry));
+
+    if (m_state.HTMLResult) {
+        m_state.HTMLResult->AddSuccessRecord(
+            {link, kind, m_state.ReplyTitle, startTime, finishTime, mail ? mailDetailForRecord(m_state.ReplyDetail) : ""});
+    }
+    if (mail)
+        m_parts.pump.processEvents();
+}
+
+void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
+{
+    m_parts.timers.tmrDeath->setEnabled(false);
+    m_parts.timers.tmrLinkCheck->setEnabled(false);
+    if (!cancelWhenForced)
+        m_view.setLight(Light::Red);
+    m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode);
+    if (cancelWhenForced && m_state.ForcedTimeOut) {
+        m_view.setLight(Light::Gray);
+        m_parts.control.CancelVerification();
+        m_view.setText(Label::lblBytesRead, "Process Cancelled");
+        return;
+    }
+    m_view.setText(Label::lblStatus, m_state.FoundInPage);
+    m_view.setText(Label::lblBytesRead, "Error in " + m_shortPage);
+    m_view.setLight(Light::Red);
+}
+
+LinkRun::LinkEnd LinkRun::afterLink()
+{
+    if (m_state.ApplicationTerminating)
+        return LinkEnd::EndRun;
+    if (m_state.PauseRequested) {
+        m_parts.control.PauseVerification();
+        while (m_state.PauseRequested && !m_state.ApplicationTerminating)
+            m_parts.pump.waitForEvents(kWaitSliceMs);
+    }
+    m_state.ReplyLines.clear();
+    m_state.PauseRequested = false;
+    m_parts.pump.processEvents();
+    if (m_state.Aborted) {
+        m_state.ConnectionState = connection::Stopped;
+        return LinkEnd::EndRun;
+    }
+    return LinkEnd::Next;
+}
+
+void LinkRun::showResultPage()
+{
+    const std::size_t count = m_state.LinksToVerify.size();
+    m_parts.timers.tmrLinkCheck->setEnabled(false);
+    m_view.setText(Label::lblHintURL, "Done Verifying Document");
+    m_state.ValidLinksCount = static_cast<std::int32_t>(m_successes);
+    m_view.setText(Label::lblDocLoc, "Found " + std::to_string(m_successes) + " of " + std::to_string(count));
+    m_state.PageLines.clear();
+    if (!m_state.PageListRun && m_state.HTMLResult) {
+        m_state.RunFinishedText = m_parts.pages.timeOfDay();
+        m_parts.pages.WriteResultPage(m_keptLocation);
+        m_state.VerifyRunning = false;
+        if (m_view.loadViewer(m_state.HTMLResult->HeaderLines)) {
+            // Too large for the browser pane: saved to a file, and a notice shown instead.
+            m_parts.pages.SaveTooLargeResultPage();
+            m_view.clearViewer();
+            m_view.loadViewer(m_state.PageLines);
+        } else {
+            m_state.PageLines = m_state.HTMLResult->HeaderLines;
+        }
+    } else if (m_state.HTMLResult) {
+        m_state.PageLines = m_state.HTMLResult->HeaderLines;
+    }
+    m_parts.pump.processEvents();
+    m_view.setEnabled(Command::btnCheckLinks, true);
+}
+
+void LinkRun::finalCleanUp()
+{
+    m_state.PortOverride.clear();
+    m_view.setEnabled(Command::btnLocation, true);
+    if (m_state.ApplicationTerminating)
+        return;
+    if (!m_state.PageListRun) {
+        try {
+            RecreateClient(m_state, m_parts.timers, m_parts.pump);
+        } catch (...) {
+            // A new client was made all the same.
+        }
+    }
+    m_parts.timers.tmrDeath->setEnabled(false);
+    m_state.Network.setActivity(NetworkCounters::kIdle);
+    m_state.FoundInPage.clear();
+    m_view.setEnabled(Command::btnPageList, true);
+    m_state.ConnectPending = false;
+    m_state.VerifyRunning = false;
+    m_view.setEnabled(Command::sbOpenFile, true);
+    m_parts.cursor.setCursor(platform::CursorShape::Normal);
+    m_view.setLocationText(m_keptLocation);
+    m_view.setLight(Light::Gray);
+    m_view.setEnabled(Command::btnPause, false);
+
+    if (m_state.Client) {
+        PageFetch& fetch = m_parts.engine.fetch;
+        m_state.Client->OnTimeOut = [&fetch](auto*, auto*) { fetch.ClientTimeOut(); };
+    }
+    m_view.setText(Label::lblStatus, "Waiting For Index File");
+    for (Label label : {Label::lblProtocol, Label::lblHost, Label::lblAddress, Label::lblPort})
+        m_view.setText(label, "");
+    if (!m_state.PageListRun)
+        m_view.setEnabled(Command::sbStop, false);
+    m_state.ForcedTimeOut = false;
+    if (m_state.ConnectionState == connection::Stopped)
+        m_state.Aborted = false;
+}
+
+} // namespace linkverifier
