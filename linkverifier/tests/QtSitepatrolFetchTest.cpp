@@ -2,8 +2,8 @@
 // shown in the browser pane with their links in the link list, the location box's rules, the
 // list click and a failed fetch, all through the window's own controls.
 
-#include "support/ProgramRig.h"
 #include "support/WebServer.h"
+#include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
@@ -34,48 +34,7 @@ const std::string kPage = "<HTML><HEAD><TITLE>Doc</TITLE></HEAD><BODY>"
                           "<P>Some words <A HREF=\"x.htm\">link</A> and <A HREF=\"mailto:ann@example.org\">mail</A>"
                           "</P></BODY></HTML>";
 
-// The program on a pump that lets socket messages and Qt's events through, waits briefly for
-// the next message and, when none comes for a while, steps the manual clock to its next timer.
-struct FetchWindowRig : ProgramRig {
-    FetchWindowRig()
-    {
-        sockets.pump.setHook([this] {
-            if (sockets.pump.waits() != m_waits) {
-                m_waits = sockets.pump.waits();
-                if (!platform::waitForPostedMessage(20) && stepClockWhenIdle && ++m_idleWaits % 3 == 0)
-                    sockets.clock.advanceToNextDeadline();
-            }
-            platform::dispatchPostedMessages();
-            QCoreApplication::processEvents();
-        });
-    }
-    ~FetchWindowRig() { sockets.pump.setHook({}); }
-
-    // Waits, within a bound, until `done` holds; true when it did.
-    bool pumpUntil(const std::function<bool()>& done)
-    {
-        for (int round = 0; round < 500 && !done(); ++round)
-            sockets.pump.waitForEvents(20);
-        return done();
-    }
-    bool pumpUntilShown()
-    {
-        return pumpUntil([this] { return main().lblStatus->text() == "Done Preparing HTML Document"; });
-    }
-
-    std::vector<std::string> links()
-    {
-        std::vector<std::string> texts;
-        for (int row = 0; row < main().lstURLList->count(); ++row)
-            texts.push_back(main().lstURLList->item(row)->text().toStdString());
-        return texts;
-    }
-
-    // Set for servers that fall silent, so that what waits for a timer gets it.
-    bool stepClockWhenIdle = false;
-    int m_waits = 0;
-    int m_idleWaits = 0;
-};
+using FetchWindowRig = lt::WindowRig;
 
 TEST(SitepatrolFetch, AWebLocationTypedAndEnteredIsShownWithItsLinks)
 {

@@ -3,6 +3,9 @@
 #include "linkverifier/logic/AppExceptionRules.h"
 #include "linkverifier/logic/ClientRebuild.h"
 #include "linkverifier/logic/FetchEngine.h"
+#include "linkverifier/logic/LinkRun.h"
+#include "linkverifier/logic/RunControl.h"
+#include "linkverifier/logic/RunView.h"
 #include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/FormHelpers.h"
@@ -118,6 +121,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     buildPanels();
     buildMenus();
     wireFetch();
+    wireRun();
     FormCreate();
 }
 

@@ -46,6 +46,9 @@ enum class TSockInfo;
 namespace linkverifier {
 
 class FetchEngine;
+class LinkRun;
+class RunControl;
+class RunView;
 class SitepatrolFetchView;
 struct SitepatrolState;
 class TfrmInformation;
@@ -128,6 +131,15 @@ public:
     FetchEngine& fetchEngine() { return *m_fetchEngine; }
     SitepatrolFetchView& fetchView() { return *m_fetchView; }
     TfrmInformation* informationWindow() const;
+
+    // The verification run: Check Links (btnCheckLinks, mnuCheckLinks, popCheckLinks), Stop, Pause.
+    void btnCheckLinksClick();
+    void sbStopClick();
+    void btnPauseClick();
+    LinkRun& linkRun() { return *m_linkRun; }
+    RunControl& runControl() { return *m_runControl; }
+    QAction* mnuCheckLinks = nullptr;
+    QAction* popCheckLinks = nullptr;
 
     SitepatrolState& state() { return m_state; }
     Services& services() { return m_services; }
@@ -319,6 +331,12 @@ private:
     std::unique_ptr<SitepatrolFetchView> m_fetchView;
     std::unique_ptr<FetchEngine> m_fetchEngine;
     std::unique_ptr<QObject> m_locationKeys;
+
+    // The verification run's part of the window.
+    void wireRun();
+    std::unique_ptr<RunView> m_runView;
+    std::unique_ptr<RunControl> m_runControl;
+    std::unique_ptr<LinkRun> m_linkRun;
 };
 
 } // namespace linkverifier

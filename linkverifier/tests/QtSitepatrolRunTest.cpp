@@ -1,0 +1,168 @@
+// The verification run through the main window: Check Links on a fetched page shows the result
+// page, Stop ends a run without one, Pause opens the pause window after the current link.
+
+#include "support/WebServer.h"
+#include "support/WindowRig.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/TfrmPaused.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "socketclient/tests/TestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::WebServer;
+using linkverifier::testing::WindowRig;
+namespace lt = linkverifier::testing;
+
+const std::string kFine = lt::httpReply("<HTML><HEAD><TITLE>Fine</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>");
+
+std::string pageOfLinks(const std::vector<std::string>& links)
+{
+    std::string page = "<HTML><HEAD><TITLE>Links</TITLE></HEAD><BODY>\r\n";
+    for (const auto& link : links)
+        page += "<P><A HREF=\"" + link + "\">a link</A></P>\r\n";
+    return page + "</BODY></HTML>\r\n";
+}
+
+// Fetches the page of `server` at "/index.htm" through the location box.
+bool fetchIndex(WindowRig& rig, const WebServer& server)
+{
+    QTest::keyClicks(rig.main().edURL, QString::fromStdString(server.location("/index.htm")));
+    QTest::keyClick(rig.main().edURL, Qt::Key_Return);
+    return rig.pumpUntilShown();
+}
+
+TEST(SitepatrolRun, CheckLinksChecksEveryLinkAndShowsTheResultPage)
+{
+    socketclient::testing::RefusingPort refusing;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/x.htm";
+    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"ok.htm", "gone.htm", "moved.htm", refused,
+                                                                               "away.htm", "busy.htm"})))},
+                      {"/ok.htm", lt::sendAndClose(kFine)},
+                      {"/moved.htm", lt::sendAndClose(lt::httpReply("<HTML><BODY>This page has moved.</BODY></HTML>"))},
+                      {"/away.htm", lt::sendAndClose("HTTP/1.1 410 Gone\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")},
+                      {"/busy.htm", lt::sendAndClose("HTTP/1.1 503 Service Unavailable\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    ASSERT_TRUE(fetchIndex(rig, server));
+    ASSERT_EQ(main.lstURLList->count(), 6);
+    ASSERT_TRUE(main.btnCheckLinks->isEnabled());
+
+    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+
+    EXPECT_EQ(main.lblHintURL->text(), "Done Verifying Document");
+    EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 6");
+    EXPECT_EQ(main.edURL->text().toStdString(), server.location("/index.htm"));
+    const QString shown = main.htmlView->toPlainText();
+    EXPECT_TRUE(shown.contains("Successful Links"));
+    const qsizetype failed = shown.indexOf("Failed Links");
+    for (const char* path : {"/gone.htm", "/moved.htm", "/away.htm", "/busy.htm"})
+        EXPECT_GT(shown.indexOf(QString::fromStdString(server.location(path))), failed) << path;
+    EXPECT_GT(shown.indexOf(QString::fromStdString(refused)), failed);
+    EXPECT_EQ(rig.state().PageLines, rig.state().HTMLResult->HeaderLines);
+    EXPECT_TRUE(main.btnCheckLinks->isEnabled());
+    EXPECT_TRUE(main.btnLocation->isEnabled());
+    EXPECT_TRUE(main.sbOpenFile->isEnabled());
+    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_FALSE(main.btnPause->isEnabled());
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+    EXPECT_EQ(rig.dialogs.records().size(), 0u);
+}
+
+TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
+{
+    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"silent.htm", "ok.htm"})))},
+                      {"/silent.htm", lt::sayNothing()},
+                      {"/ok.htm", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    ASSERT_TRUE(fetchIndex(rig, server));
+    // Stop once the silent link's request is out (the stop itself pumps, so only once).
+    bool stopped = false;
+    rig.eachRound = [&] {
+        if (!stopped && rig.state().VerifyRunning && main.lblStatus->text().startsWith("Looking For")) {
+            stopped = true;
+            QTest::mouseClick(main.sbStop, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    rig.eachRound = {};
+
+    EXPECT_EQ(server.connections(), 2); // the page and the silent link, not the last link
+    EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
+    EXPECT_EQ(main.edURL->text().toStdString(), server.location("/index.htm"));
+    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(SitepatrolRun, PauseOpensThePauseWindowAfterTheCurrentLinkAndContinueGoesOn)
+{
+    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"a.htm", "b.htm"})))},
+                      {"/a.htm", lt::sendAndClose(kFine)},
+                      {"/b.htm", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    ASSERT_TRUE(fetchIndex(rig, server));
+    bool pressed = false;
+    rig.eachRound = [&] {
+        if (!pressed && main.btnPause->isEnabled() && rig.state().VerifyRunning) {
+            pressed = true;
+            QTest::mouseClick(main.btnPause, Qt::LeftButton);
+        }
+    };
+    int linksWhenPaused = -1;
+    rig.dialogs.setFormHandler([&](platform::ModalForm& shown) {
+        auto& form = dynamic_cast<TfrmPaused&>(shown);
+        linksWhenPaused = static_cast<int>(rig.state().CheckedLinks.size());
+        EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol Paused");
+        EXPECT_FALSE(main.btnPause->isEnabled());
+        EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+        rig.sockets.clock.advance(2000);
+        EXPECT_EQ(form.lblTime->text(), "00:00:02");
+        QTest::mouseClick(form.btnContinue, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+
+    EXPECT_EQ(linksWhenPaused, 1);
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(main.lblDocLoc->text(), "Found 2 of 2");
+    EXPECT_FALSE(main.btnPause->isEnabled());
+}
+
+TEST(SitepatrolRun, TheInternetMenuAndTheLinkListPopupCheckLinksToo)
+{
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    ASSERT_NE(main.mnuCheckLinks, nullptr);
+    ASSERT_NE(main.popCheckLinks, nullptr);
+    EXPECT_EQ(main.mnuCheckLinks->text(), "&Check Links");
+    EXPECT_EQ(main.popCheckLinks->text(), "&Check Links");
+    EXPECT_EQ(main.btnCheckLinks->text(), "Check Link&s");
+
+    // With no page shown the command is off, and the menu item does nothing.
+    EXPECT_FALSE(main.btnCheckLinks->isEnabled());
+    main.mnuCheckLinks->trigger();
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol V1.0");
+
+    main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));
+    main.btnCheckLinks->setEnabled(true);
+    main.popCheckLinks->trigger();
+    EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 1");
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// The whole program over fake services for the window tests that talk to loopback servers: its
+// pump lets the socket messages and Qt's events through and steps the manual clock when nothing
+// comes. Header only: it needs Qt, which the logic tests do not link.
+
+#include "ProgramRig.h"
+
+#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "platform/msgwindow/MessageWindow.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace linkverifier::testing {
+
+// The program on a pump that lets socket messages and Qt's events through, waits briefly for
+// the next message and, when none comes for a while, steps the manual clock to its next timer.
+struct WindowRig : ProgramRig {
+    WindowRig()
+    {
+        sockets.pump.setHook([this] {
+            if (sockets.pump.waits() != m_waits) {
+                m_waits = sockets.pump.waits();
+                if (!platform::waitForPostedMessage(20) && stepClockWhenIdle && ++m_idleWaits % 3 == 0)
+                    sockets.clock.advanceToNextDeadline();
+            }
+            platform::dispatchPostedMessages();
+            QCoreApplication::processEvents();
+            if (eachRound)
+                eachRound();
+        });
+    }
+    ~WindowRig() { sockets.pump.setHook({}); }
+
+    // Waits, within a bound, until `done` holds; true when it did.
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        for (int round = 0; round < 500 && !done(); ++round)
+            sockets.pump.waitForEvents(20);
+        return done();
+    }
+    bool pumpUntilShown()
+    {
+        return pumpUntil([this] { return main().lblStatus->text() == "Done Preparing HTML Document"; });
+    }
+
+    std::vector<std::string> links()
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < main().lstURLList->count(); ++row)
+            texts.push_back(main().lstURLList->item(row)->text().toStdString());
+        return texts;
+    }
+
+    // Set for servers that fall silent, so that what waits for a timer gets it.
+    bool stepClockWhenIdle = false;
+    // What a test does after every round, such as pressing a button in the middle of a run.
+    std::function<void()> eachRound;
+    int m_waits = 0;
+    int m_idleWaits = 0;
+};
+
+} // namespace linkverifier::testing

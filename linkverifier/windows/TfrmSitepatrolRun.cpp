@@ -1,0 +1,104 @@
+// The main window's verification run: Check Links from its button, the Internet menu and the link
+// list's popup, the stop button, the pause button and the pause window, wired to the run over the
+// window's views.
+
+#include "linkverifier/windows/TfrmSitepatrol.h"
+
+#include "linkverifier/logic/FetchEngine.h"
+#include "linkverifier/logic/LinkRun.h"
+#include "linkverifier/logic/RunControl.h"
+#include "linkverifier/logic/RunView.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
+#include "linkverifier/windows/TfrmPaused.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/QtText.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace linkverifier {
+
+namespace {
+
+class SitepatrolRunView : public RunView {
+public:
+    explicit SitepatrolRunView(TfrmSitepatrol& form)
+        : m_form(form)
+    {
+    }
+
+    std::vector<std::string> selectedLinks() const override
+    {
+        std::vector<std::string> links;
+        const QListWidget& list = *m_form.lstURLList;
+        for (int row = 0; row < list.count(); ++row) {
+            if (const QListWidgetItem* item = list.item(row); item->isSelected())
+                links.push_back(platform::fromQString(item->text()));
+        }
+        return links;
+    }
+
+    void showPauseWindow() override
+    {
+        TfrmPaused form(m_form.state(), m_form.services().clock, &m_form);
+        m_form.services().dialogs.showForm(form);
+    }
+
+private:
+    TfrmSitepatrol& m_form;
+};
+
+} // namespace
+
+void TfrmSitepatrol::wireRun()
+{
+    m_runView = std::make_unique<SitepatrolRunView>(*this);
+    m_runControl = std::make_unique<RunControl>(RunControl::Parts {
+        m_state, *m_fetchView, *m_runView, *m_fetchEngine, m_timers, m_resultPages, m_services.pump, m_services.cursor,
+        m_services.dialogs});
+    m_linkRun = std::make_unique<LinkRun>(LinkRun::Parts {
+        m_state, *m_fetchView, *m_runView, *m_fetchEngine, *m_runControl, m_timers, m_failures, m_spiller,
+        m_resultPages, m_services.pump, m_services.cursor, m_services.clock});
+    m_fetchView->cancelVerification = [this] { m_runControl->CancelVerification(); };
+
+    mnuCheckLinks = new QAction(QStringLiteral("&Check Links"), this);
+    mnuCheckLinks->setObjectName(QStringLiteral("mnuCheckLinks"));
+    // Check Links comes first among the Internet menu's checks.
+    mnuInternet->insertAction(mnuPageList, mnuCheckLinks);
+    connect(mnuInternet, &QMenu::aboutToShow, this, [this] { mnuCheckLinks->setEnabled(btnCheckLinks->isEnabled()); });
+    popCheckLinks = new QAction(QStringLiteral("&Check Links"), this);
+    popCheckLinks->setObjectName(QStringLiteral("popCheckLinks"));
+    const QList<QAction*> popupItems = popListBox->actions();
+    popListBox->insertAction(popupItems.isEmpty() ? nullptr : popupItems.front(), popCheckLinks);
+    connect(popListBox, &QMenu::aboutToShow, this, [this] { popCheckLinks->setEnabled(btnCheckLinks->isEnabled()); });
+    for (QAction* action : {mnuCheckLinks, popCheckLinks}) {
+        connect(action, &QAction::triggered, this, [this] {
+            if (btnCheckLinks->isEnabled())
+                guarded([this] { btnCheckLinksClick(); });
+        });
+    }
+    connect(btnCheckLinks, &QAbstractButton::clicked, this, [this] { guarded([this] { btnCheckLinksClick(); }); });
+    connect(sbStop, &QAbstractButton::clicked, this, [this] { guarded([this] { sbStopClick(); }); });
+    connect(btnPause, &QAbstractButton::clicked, this, [this] { guarded([this] { btnPauseClick(); }); });
+}
+
+void TfrmSitepatrol::btnCheckLinksClick()
+{
+    m_linkRun->btnCheckLinksClick();
+}
+
+void TfrmSitepatrol::sbStopClick()
+{
+    m_runControl->sbStopClick();
+}
+
+void TfrmSitepatrol::btnPauseClick()
+{
+    m_runControl->btnPauseClick();
+}
+
+} // namespace linkverifier
