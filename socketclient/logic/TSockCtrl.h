@@ -28,7 +28,8 @@ constexpr unsigned kReplayNotification = 2139; // replay the next queued notific
 constexpr std::size_t kWaitedHostNameLength = 64;
 constexpr std::size_t kServiceNameLength = 64;
 constexpr std::size_t kProtocolNameLength = 31;
-constexpr std::size_t kAsyncHostNameLength = 31;
+// A host name can be 255 characters long, and the look-up window asks for names of any length.
+constexpr std::size_t kAsyncHostNameLength = 255;
 constexpr std::size_t kDottedAddressLength = 31;
 
 class TSockCtrl;

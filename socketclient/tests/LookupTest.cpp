@@ -90,12 +90,35 @@ TEST(Lookup, RefusesNamesLongerThanItsBuffersInsteadOfCuttingThem)
     client->SetPort("80");
     EXPECT_EQ(messageOf([&] { client->Open(TStreamSocket::Create); }),
               "Error 10063 (File name too long) finding address for host");
+}
 
-    std::vector<int> errors;
-    client->OnAsyncComplete = [&errors](TSockCtrl*, tAsyncInfo* info) { errors.push_back(info->Error); };
-    EXPECT_EQ(client->AsyncHostByName(std::string(32, 'h')), 0u);
-    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
-    EXPECT_EQ(errors[0], 10063);
+TEST(Lookup, AnAsynchronousHostLookUpTakesNamesOfUpTo255Characters)
+{
+    SockEnvironment environment;
+    auto client = TClientSocket::New();
+    struct Completion {
+        int error;
+        std::string address;
+    };
+    std::vector<Completion> completions;
+    client->OnAsyncComplete = [&completions](TSockCtrl*, tAsyncInfo* info) {
+        completions.push_back({info->Error, static_cast<tAsyncHostInfo*>(info)->GetDottedAddress()});
+    };
+    // 32 characters that the resolver reads as 127.0.0.1 (the last part in octal), so nothing
+    // leaves the machine.
+    EXPECT_NE(client->AsyncHostByName("127.0.0.000000000000000000000001"), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return completions.size() == 1; }));
+    EXPECT_EQ(completions[0].error, 0);
+    EXPECT_EQ(completions[0].address, "127.0.0.1");
+
+    // 255 characters are asked for (this name is no host name, so the answer is "not found");
+    // 256 are refused before anything starts.
+    EXPECT_NE(client->AsyncHostByName(std::string(254, 'h') + "!"), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return completions.size() == 2; }));
+    EXPECT_EQ(completions[1].error, 11001);
+    EXPECT_EQ(client->AsyncHostByName(std::string(256, 'h')), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return completions.size() == 3; }));
+    EXPECT_EQ(completions[2].error, 10063);
 }
 
 TEST(Lookup, AsynchronousLookUpsCompleteEachWithItsOwnRecord)
