@@ -48,6 +48,36 @@ std::string attributeValue(std::string_view tag, std::string_view upperTag, std:
     return {};
 }
 
+bool isTagNamed(std::string_view upper, std::size_t at, std::string_view name)
+{
+    const std::size_t after = at + name.size();
+    return upper.compare(at, name.size(), name) == 0 && (after >= upper.size() || !isNameCharacter(upper[after]));
+}
+
+std::string escapedText(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '&')
+            escaped += "&amp;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string submitButton(std::size_t formIndex, const std::string& value)
+{
+    const std::string caption = value.empty() ? std::string("Submit") : value;
+    return "<a href=\"" + std::string(kSubmitLinkPrefix) + std::to_string(formIndex)
+        + "\" style=\"background-color:#d4d0c8; color:#000000; text-decoration:none;\">&nbsp;"
+        + escapedText(caption) + "&nbsp;</a>";
+}
+
 } // namespace
 
 std::vector<HtmlForm> findForms(std::string_view html)
@@ -69,6 +99,39 @@ std::vector<HtmlForm> findForms(std::string_view html)
         at = end;
     }
     return forms;
+}
+
+std::string withSubmitButtons(std::string_view html)
+{
+    const std::string upper = upperCase(html);
+    std::string result;
+    result.reserve(html.size());
+    std::size_t copied = 0;
+    std::size_t formCount = 0;
+    std::size_t at = 0;
+    while ((at = upper.find('<', at)) != std::string::npos) {
+        if (isTagNamed(upper, at, "<FORM")) {
+            ++formCount;
+            at += 5;
+            continue;
+        }
+        if (formCount == 0 || !isTagNamed(upper, at, "<INPUT")) {
+            ++at;
+            continue;
+        }
+        const std::size_t close = upper.find('>', at);
+        const std::size_t end = close == std::string::npos ? upper.size() : close + 1;
+        const std::string_view tag = html.substr(at, end - at);
+        const std::string_view upperTag = std::string_view(upper).substr(at, end - at);
+        if (upperCase(attributeValue(tag, upperTag, "TYPE")) == "SUBMIT") {
+            result.append(html.substr(copied, at - copied));
+            result += submitButton(formCount - 1, attributeValue(tag, upperTag, "VALUE"));
+            copied = end;
+        }
+        at = end;
+    }
+    result.append(html.substr(copied));
+    return result;
 }
 
 } // namespace platform

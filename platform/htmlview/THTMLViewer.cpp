@@ -40,7 +40,7 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     m_forms = findForms(text);
     m_coveredSource.clear();
     processing(true);
-    setHtml(toQString(withHeadClosed(text)));
+    setHtml(toQString(withSubmitButtons(withHeadClosed(text))));
     processing(false);
 }
 
@@ -100,8 +100,10 @@ void THTMLViewer::submitForm(std::size_t index)
     guarded([&] { OnFormSubmit(form.method, form.action); });
 }
 
-void THTMLViewer::coverHotSpot(const QString& source)
+void THTMLViewer::coverHotSpot(const QString& shown)
 {
+    // A form's submit button is no link of the document.
+    const QString source = submitIndex(shown) ? QString() : shown;
     if (source == m_coveredSource)
         return;
     m_coveredSource = source;
@@ -163,7 +165,23 @@ void THTMLViewer::anchorActivated(const QUrl& url)
     if (source.isEmpty())
         source = url.toString();
     m_pressedSource.clear();
+    if (const auto form = submitIndex(source)) {
+        submitForm(*form);
+        return;
+    }
     clickHotSpot(source);
+}
+
+std::optional<std::size_t> THTMLViewer::submitIndex(const QString& source)
+{
+    const QString prefix = QString::fromLatin1(kSubmitLinkPrefix.data(), static_cast<qsizetype>(kSubmitLinkPrefix.size()));
+    if (!source.startsWith(prefix))
+        return std::nullopt;
+    bool valid = false;
+    const qulonglong index = source.mid(prefix.size()).toULongLong(&valid);
+    if (!valid)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
 }
 
 void THTMLViewer::processing(bool on)

@@ -1,8 +1,8 @@
 #pragma once
 // Stands in for the HTML viewer component: shows an HTML document given as lines, over
 // QTextBrowser. It loads nothing by itself (no pictures, style sheets, files or network), follows
-// only "#" anchors inside the document, and does not draw forms: a program submits a form of
-// the document through submitForm().
+// only "#" anchors inside the document, and of a document's forms it draws only the submit
+// buttons, whose click raises OnFormSubmit (as does submitForm()).
 
 #include "platform/htmlview/HtmlForms.h"
 #include "platform/ui/DialogService.h"
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ protected:
 private:
     void anchorActivated(const QUrl& url);
     void processing(bool on);
+    // The form index of a submit button's link target; nothing for any other link.
+    static std::optional<std::size_t> submitIndex(const QString& source);
     void guarded(const std::function<void()>& action);
 
     std::size_t m_documentLimit = kDefaultDocumentLimit;

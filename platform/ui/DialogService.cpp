@@ -43,7 +43,8 @@ std::vector<FileFilter> parseFilterString(const std::string& filter)
         std::size_t from = 0;
         const std::string& patterns = parts[i + 1];
         while (from <= patterns.size()) {
-            const auto semicolon = patterns.find(';', from);
+            // Some programs write their pattern lists with commas.
+            const auto semicolon = patterns.find_first_of(";,", from);
             const auto end = semicolon == std::string::npos ? patterns.size() : semicolon;
             std::string pattern = trim(patterns.substr(from, end - from));
             if (!pattern.empty())

@@ -81,6 +81,14 @@ public:
     virtual void close() = 0;
 };
 
+// The find dialog: a text to look for, opened with its top left corner at a screen position.
+// Whole word, match case and direction are not offered.
+struct FindRequest {
+    std::string text;
+    int left = 0;
+    int top = 0;
+};
+
 // Every modal question a program asks goes through this, so tests can answer it. Texts are shown
 // as plain text: a page title or a server's reply in a box never turns into markup.
 class DialogService {
@@ -98,6 +106,8 @@ public:
     virtual bool printSetup(PrintSetup& setup) = 0;
     // Shows a program's own modal window and returns once it has closed.
     virtual void showForm(ModalForm& form) { form.showModal(); }
+    // The find dialog; the text to find, nothing when the user cancels.
+    virtual std::optional<std::string> findText(const FindRequest& request) = 0;
 
     // Shorthands for the common boxes.
     void inform(const std::string& caption, const std::string& text);
@@ -123,7 +133,8 @@ struct FileFilter {
     std::vector<std::string> patterns;
 };
 
-// "HTML (*.htm)|*.htm|Text|*.txt;*.text" -> {{"HTML (*.htm)", {"*.htm"}}, {"Text", {"*.txt", "*.text"}}}.
+// "HTML (*.htm)|*.htm|Text|*.txt;*.text" -> {{"HTML (*.htm)", {"*.htm"}}, {"Text", {"*.txt", "*.text"}}};
+// a comma separates patterns as a semicolon does.
 std::vector<FileFilter> parseFilterString(const std::string& filter);
 
 } // namespace platform

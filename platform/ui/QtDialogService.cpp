@@ -4,12 +4,18 @@
 #include "platform/ui/QtText.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace platform {
@@ -247,6 +253,37 @@ bool QtDialogService::printSetup(PrintSetup& setup)
         return false;
     setup = printSetupOf(printer, setup);
     return true;
+}
+
+std::optional<std::string> QtDialogService::findText(const FindRequest& request)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(QStringLiteral("Find"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), &dialog);
+    auto* text = new QLineEdit(toQString(request.text), &dialog);
+    text->setAccessibleName(QStringLiteral("Find what"));
+    label->setBuddy(text);
+    row->addWidget(label);
+    row->addWidget(text, 1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* findNext = buttons->addButton(QStringLiteral("&Find Next"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    findNext->setDefault(true);
+    findNext->setEnabled(!text->text().isEmpty());
+    QObject::connect(text, &QLineEdit::textChanged, findNext, [findNext](const QString& now) {
+        findNext->setEnabled(!now.isEmpty());
+    });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    text->selectAll();
+    dialog.move(request.left, request.top);
+    if (dialog.exec() != QDialog::Accepted || text->text().isEmpty())
+        return std::nullopt;
+    return fromQString(text->text());
 }
 
 } // namespace platform

@@ -25,6 +25,7 @@ public:
     std::optional<std::string> input(const InputRequest& request) override;
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
     bool printSetup(PrintSetup& setup) override;
+    std::optional<std::string> findText(const FindRequest& request) override;
 
     // The box message() shows, before it is shown.
     static std::unique_ptr<QMessageBox> messageBox(const MessageRequest& request, QWidget* parent);

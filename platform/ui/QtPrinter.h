@@ -3,7 +3,14 @@
 // file when the system has no printer.
 
 #include "platform/ui/DialogService.h"
+#include "platform/ui/TextPrinter.h"
 
+#include <QFont>
+
+#include <memory>
+#include <string>
+
+class QPainter;
 class QPrinter;
 
 namespace platform {
@@ -18,5 +25,24 @@ PrintSetup printSetupOf(const QPrinter& printer, const PrintSetup& previous);
 // True when printing into the printer could not even begin (an unwritable PDF file, a printer
 // that went away).
 bool printFailed(const QPrinter& printer);
+
+// The PDF file that printing as `setup` says goes into; "" when it goes to a printer.
+std::string pdfFileFor(const PrintSetup& setup);
+
+// The text device on a Qt printer: the lines top to bottom inside the page's margins, a line
+// wider than the page wrapped, a new page when one is full.
+class QtTextPrinter : public TextPrinter {
+public:
+    QtTextPrinter();
+    ~QtTextPrinter() override;
+    bool begin(const PrintSetup& setup, const TextFont& font) override;
+    void printLine(const std::string& line) override;
+    bool end() override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    double m_top = 0;
+};
 
 } // namespace platform

@@ -72,7 +72,7 @@ int ScriptedDialogs::unscriptedCount() const
 bool ScriptedDialogs::allAnswersUsed() const
 {
     return m_messages.empty() && m_files.empty() && m_colours.empty() && m_inputs.empty() && m_folders.empty()
-        && m_printSetups.empty();
+        && m_printSetups.empty() && m_finds.empty();
 }
 
 Answer ScriptedDialogs::message(const MessageRequest& request)
@@ -171,6 +171,17 @@ void ScriptedDialogs::showForm(ModalForm& form)
     if (auto handler = m_formHandler)
         handler(form);
     form.close();
+}
+
+std::optional<std::string> ScriptedDialogs::findText(const FindRequest& request)
+{
+    DialogRecord record;
+    record.kind = DialogRecord::Kind::Find;
+    record.find = request;
+    std::optional<std::string> answer;
+    record.scripted = takeFront(m_finds, answer);
+    m_records.push_back(record);
+    return answer;
 }
 
 } // namespace platform

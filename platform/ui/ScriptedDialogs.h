@@ -11,7 +11,7 @@
 namespace platform {
 
 struct DialogRecord {
-    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder, PrintSetup, Form };
+    enum class Kind { Message, OpenFile, SaveFile, Colour, Input, Folder, PrintSetup, Form, Find };
     Kind kind = Kind::Message;
     MessageRequest message;
     FileDialogRequest file;
@@ -20,14 +20,15 @@ struct DialogRecord {
     FolderRequest folder;
     PrintSetup printSetup;
     std::string formCaption;
+    FindRequest find;
     // False when the script had no answer for it and the default was given.
     bool scripted = true;
 };
 
 // Answers are queued per kind of dialog and used in order. A request the script has no answer
 // for is recorded as unscripted and answered as a user closing the box would: Cancel where
-// there is one, otherwise No, otherwise OK; file, colour, input, folder and print set-up dialogs
-// are cancelled; a modal form is closed.
+// there is one, otherwise No, otherwise OK; file, colour, input, folder, print set-up and find
+// dialogs are cancelled; a modal form is closed.
 class ScriptedDialogs : public DialogService {
 public:
     void answerMessage(Answer answer) { m_messages.push_back(answer); }
@@ -38,6 +39,8 @@ public:
     void answerFolder(std::optional<std::string> folder) { m_folders.push_back(std::move(folder)); }
     // Nothing means the user cancels the print set-up.
     void answerPrintSetup(std::optional<PrintSetup> setup) { m_printSetups.push_back(std::move(setup)); }
+    // Nothing means the user cancels the find dialog.
+    void answerFind(std::optional<std::string> text) { m_finds.push_back(std::move(text)); }
 
     // Called for every modal form while it is up, instead of closing it: the script works the
     // form (steps a clock, reads a label, presses a button) and the form closes when it returns.
@@ -62,6 +65,7 @@ public:
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
     bool printSetup(PrintSetup& setup) override;
     void showForm(ModalForm& form) override;
+    std::optional<std::string> findText(const FindRequest& request) override;
 
 private:
     std::optional<FileDialogResult> fileAnswer(DialogRecord record);
@@ -72,6 +76,7 @@ private:
     std::deque<std::optional<std::string>> m_inputs;
     std::deque<std::optional<std::string>> m_folders;
     std::deque<std::optional<PrintSetup>> m_printSetups;
+    std::deque<std::optional<std::string>> m_finds;
     std::function<Answer(const MessageRequest&)> m_handler;
     std::function<void(ModalForm&)> m_formHandler;
     std::vector<DialogRecord> m_records;

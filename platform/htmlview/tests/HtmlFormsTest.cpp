@@ -33,4 +33,36 @@ TEST(HtmlForms, FindsEveryFormWithItsMethodAndAction)
     }
 }
 
+struct ButtonCase {
+    const char* name;
+    std::string html;
+    std::string drawn;
+};
+
+std::string button(int form, const std::string& caption)
+{
+    return "<a href=\"kit-form-submit:" + std::to_string(form)
+        + "\" style=\"background-color:#d4d0c8; color:#000000; text-decoration:none;\">&nbsp;" + caption + "&nbsp;</a>";
+}
+
+TEST(HtmlForms, DrawsEachSubmitInputAsAButtonOfItsForm)
+{
+    const ButtonCase cases[] = {
+        {"the button of the second form", "<FORM METHOD=GET><Input Type=\"submit\" Value=\"Print\"></FORM>\n"
+                                          "<form method=post><input type=SUBMIT value='Close It'></form>",
+         "<FORM METHOD=GET>" + button(0, "Print") + "</FORM>\n<form method=post>" + button(1, "Close It") + "</form>"},
+        {"other inputs stay", "<FORM><INPUT TYPE=text VALUE=a><INPUT TYPE=submit>",
+         "<FORM><INPUT TYPE=text VALUE=a>" + button(0, "Submit")},
+        {"markup in the caption stays text", "<FORM><INPUT TYPE=submit VALUE=\"a&b <i\">",
+         "<FORM>" + button(0, "a&amp;b &lt;i")},
+        {"no form before the input", "<INPUT TYPE=submit VALUE=x><FORM>", "<INPUT TYPE=submit VALUE=x><FORM>"},
+        {"an input without its closing bracket", "<FORM><INPUT TYPE=submit", "<FORM>" + button(0, "Submit")},
+        {"a longer tag name is no input", "<FORM><INPUTS TYPE=submit>", "<FORM><INPUTS TYPE=submit>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::withSubmitButtons(c.html), c.drawn);
+    }
+}
+
 } // namespace

@@ -228,4 +228,24 @@ TEST(THTMLViewer, SubmitsTheDocumentsFormsByIndex)
     EXPECT_EQ(submitted, (std::vector<std::string> {"POST http://nowhere.invalid/", "GET "}));
 }
 
+TEST(THTMLViewer, DrawsSubmitButtonsThatSubmitTheirFormAndAreNoLinks)
+{
+    THTMLViewer view;
+    view.loadStrings({"<FORM METHOD=\"GET\">", "<Input Type=\"submit\" Value=\"Print It\">", "</FORM>",
+                      "<FORM METHOD=\"POST\">", "<Input Type=\"submit\" Value=\"Close It\">", "</FORM>"});
+    EXPECT_TRUE(view.toPlainText().contains("Print It"));
+    std::vector<std::string> submitted;
+    std::vector<std::string> covered;
+    std::vector<std::string> clicked;
+    view.OnFormSubmit = [&](const std::string& method, const std::string&) { submitted.push_back(method); };
+    view.OnHotSpotCovered = [&](const std::string& source) { covered.push_back(source); };
+    view.OnHotSpotClick = [&](const std::string& source, bool&) { clicked.push_back(source); };
+    view.coverHotSpot("kit-form-submit:1");
+    emit view.anchorClicked(QUrl("kit-form-submit:1"));
+    emit view.anchorClicked(QUrl("kit-form-submit:0"));
+    EXPECT_EQ(submitted, (std::vector<std::string> {"POST", "GET"}));
+    EXPECT_TRUE(covered.empty());
+    EXPECT_TRUE(clicked.empty());
+}
+
 } // namespace

@@ -27,6 +27,8 @@ TEST(QtDialogService, TurnsWindowsFiltersIntoQtFiltersShowingEachPatternOnce)
          {"Colour Schemes (*.tintsmith)"}},
         {"description naming fewer patterns than it has",
          "HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*", {"HTML (*.htm *.html)", "All files (*)"}},
+        {"patterns written with commas", "HTML File (*.htm)(*.html)|*.htm,*.html|All Files (*.*)|*.*",
+         {"HTML File (*.htm *.html)", "All Files (*)"}},
         {"a parenthesis that is no pattern list", "Text (plain)|*.txt", {"Text (plain) (*.txt)"}},
         {"no filter", "", {}},
     };

@@ -48,6 +48,20 @@ TEST(ScriptedDialogs, UnscriptedRequestsAreClosedAndCounted)
     EXPECT_EQ(dialogs.lastMessage().text, "!");
 }
 
+TEST(ScriptedDialogs, AnswersTheFindDialogAndRecordsWhereItOpened)
+{
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerFind(std::string("news"));
+    EXPECT_EQ(dialogs.findText({"old", 100, 120}), "news");
+    EXPECT_FALSE(dialogs.findText({}));
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    EXPECT_EQ(dialogs.records()[0].kind, platform::DialogRecord::Kind::Find);
+    EXPECT_EQ(dialogs.records()[0].find.text, "old");
+    EXPECT_EQ(dialogs.records()[0].find.left, 100);
+    EXPECT_EQ(dialogs.records()[0].find.top, 120);
+    EXPECT_EQ(dialogs.unscriptedCount(), 1);
+}
+
 TEST(ScriptedDialogs, CancelCanBeScripted)
 {
     platform::ScriptedDialogs dialogs;
@@ -98,6 +112,8 @@ TEST(DialogService, ParsesWindowsFilterStrings)
     EXPECT_EQ(filters[1].patterns, (std::vector<std::string> {"*.*"}));
     EXPECT_TRUE(platform::parseFilterString("").empty());
     EXPECT_EQ(platform::parseFilterString("Odd|*.x|Dangling").size(), 1u);
+    EXPECT_EQ(platform::parseFilterString("HTML File (*.htm)(*.html)|*.htm,*.html")[0].patterns,
+              (std::vector<std::string> {"*.htm", "*.html"}));
 }
 
 TEST(DialogService, ColourValuesHoldRedInTheLowByte)
