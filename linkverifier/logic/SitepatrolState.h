@@ -12,6 +12,7 @@
 #include "linkverifier/logic/Preferences.h"
 #include "linkverifier/logic/RunningList.h"
 #include "linkverifier/logic/THTMLResult.h"
+#include "platform/ui/DialogService.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
@@ -156,6 +157,8 @@ struct SitepatrolState {
     // The program's own folder ("Results", "List", the settings and the skip list live there).
     std::filesystem::path ProgramFolder;
     std::string HelpFile;
+    // Where printing goes, as the print set-up left it.
+    platform::PrintSetup Printer;
     std::string MakerAddress = kMakerAddress;
     // The program was started with parameters on its command line.
     bool StartedWithParameters = false;

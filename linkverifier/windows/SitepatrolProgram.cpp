@@ -28,7 +28,8 @@ SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path p
     m_frmSplash->repaint();
 
     m_frmSitepatrol = std::make_unique<TfrmSitepatrol>(m_state, services, &m_frmSplash);
-    m_AboutBox = std::make_unique<TAboutBox>(m_state, services.screen);
+    m_AboutBox = std::make_unique<TAboutBox>(m_state, services);
+    m_frmSitepatrol->setAboutBox(m_AboutBox.get());
     m_frmInformation = std::make_unique<TfrmInformation>(m_state, services.screen);
     m_frmSitepatrol->setInformationWindow(m_frmInformation.get());
     m_frmLinkInformation = std::make_unique<TfrmLinkInformation>(m_state, services.screen);

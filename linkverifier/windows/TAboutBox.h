@@ -1,9 +1,13 @@
 #pragma once
-// The about window: the program's name and version beside its about page in an HTML viewer.
+// The about window: the program's name and version beside its about page in an HTML viewer,
+// whose two form buttons print the page or close the window.
 
 #include "linkverifier/windows/Services.h"
 
 #include <QDialog>
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -21,7 +25,13 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    TAboutBox(SitepatrolState& state, ScreenSize screen, QWidget* parent = nullptr);
+    TAboutBox(SitepatrolState& state, Services& services, QWidget* parent = nullptr);
+
+    void FormCreate();
+    void FormShow();
+    void htmlAboutFormSubmit(const std::string& method);
+    // The about page's lines as memoAbout holds them.
+    std::vector<std::string> aboutLines() const;
 
     QWidget* panAbout = nullptr;
     QLabel* ProgramIcon = nullptr;
@@ -30,9 +40,12 @@ public:
     QPlainTextEdit* memoAbout = nullptr;
     platform::THTMLViewer* htmlAbout = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     SitepatrolState& m_state;
-    ScreenSize m_screen;
+    Services& m_services;
 };
 
 } // namespace linkverifier

@@ -10,10 +10,12 @@
 #include "linkverifier/logic/ResultPages.h"
 #include "linkverifier/logic/RunningList.h"
 #include "linkverifier/windows/Services.h"
+#include "platform/ui/TextPrinter.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -51,6 +53,7 @@ class RunControl;
 class RunView;
 class SitepatrolFetchView;
 struct SitepatrolState;
+class TAboutBox;
 class TfrmInformation;
 class TfrmLinkInformation;
 class TfrmNetwork;
@@ -112,6 +115,33 @@ public:
     void FormClose();
     // The page list of the settings' start-up load; the page-list commands fill it.
     void LoadPageListAtStartUp();
+
+    // The window's own commands (SitepatrolCommands.cpp): the source view, about, the lookups,
+    // find, print, save, panels, navigation in the pane, help, and the menus' enabling.
+    void setAboutBox(TAboutBox* window);
+    void mnuViewHTMLClick();
+    void mnuAboutClick();
+    void mnuLookupClick();
+    void mnuLookupByAddressClick();
+    void mnuLookupByNameClick();
+    void mnuLookupByServiceClick();
+    void mnuLookupByPortClick();
+    // Shows a modal window; tests put in one that does not block.
+    std::function<int(QDialog&)> runModal;
+    // The printer of the source listing; tests put in one that records.
+    platform::TextPrinter* textPrinter = nullptr;
+    QMenu* mnuLookup = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* popBrowser = nullptr;
+    QAction* mnuViewHTML = nullptr;
+    QAction* popViewHTML = nullptr;
+    QAction* mnuLookupByAddress = nullptr;
+    QAction* mnuLookupByName = nullptr;
+    QAction* mnuLookupByService = nullptr;
+    QAction* mnuLookupByPort = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuSearchHelp = nullptr;
+    QAction* mnuAbout = nullptr;
 
     // The Options menu's ticks and the panels, as the shared state has them.
     void refreshOptions();
@@ -337,6 +367,11 @@ private:
     std::unique_ptr<RunView> m_runView;
     std::unique_ptr<RunControl> m_runControl;
     std::unique_ptr<LinkRun> m_linkRun;
+    // The window's own commands.
+    void buildCommands();
+    void openLookup(std::uint8_t mode);
+    QPointer<TAboutBox> m_about;
+    std::unique_ptr<platform::TextPrinter> m_ownTextPrinter;
 };
 
 } // namespace linkverifier

@@ -1,0 +1,284 @@
+#include "support/ProgramRig.h"
+
+#include "linkverifier/logic/LookupSession.h"
+#include "linkverifier/windows/TAboutBox.h"
+#include "linkverifier/windows/TfrmInformation.h"
+#include "linkverifier/windows/TfrmLookup.h"
+#include "linkverifier/windows/TfrmViewHTML.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/msgwindow/MessageWindow.h"
+#include "platform/ui/TextPrinter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ProgramRig;
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::vector<TfrmViewHTML*> sourceWindows(TfrmSitepatrol& main)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto found = main.findChildren<TfrmViewHTML*>();
+    return {found.begin(), found.end()};
+}
+
+TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
+{
+    ProgramRig rig;
+    platform::RecordingTextPrinter printer;
+    rig.main().textPrinter = &printer;
+    rig.state().PageLines = {"<HTML>", "", "<A HREF=\"a.htm\">a</A>", "text", ""};
+    rig.state().Printer.outputFile = rig.folder.file("source.pdf");
+    rig.main().mnuViewHTMLClick();
+
+    const auto windows = sourceWindows(rig.main());
+    ASSERT_EQ(windows.size(), 1u);
+    TfrmViewHTML& source = *windows[0];
+    EXPECT_EQ(source.windowTitle(), "Sitepatrol - View HTML Code");
+    EXPECT_EQ(source.size(), QSize(524, 324));
+    EXPECT_TRUE(source.isVisible());
+    EXPECT_EQ(source.listing().entries,
+              (std::vector<std::string> {"1.  <HTML>", "2.  <A HREF=\"a.htm\">a</A>", "3.  text"}));
+    EXPECT_EQ(source.lstResult->model()->rowCount(), 3);
+    EXPECT_EQ(source.lblFileName->text(), "3 of 3 lines of HTML code displayed.");
+    TfrmInformation& information = rig.program->frmInformation();
+    EXPECT_FALSE(information.isVisible());
+    EXPECT_EQ(information.windowTitle(), "View HTML Source");
+    EXPECT_EQ(information.lblInformation->text(), "Loading HTML Source Code");
+    EXPECT_EQ(information.pbStatus->maximum(), 5);
+    EXPECT_EQ(rig.main().lblHintURL->text(), "");
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+
+    source.btnPrint->click();
+    EXPECT_EQ(joined(printer.lines()), "\r\n"
+                                       "1.  <HTML>\r\n"
+                                       "2.  <A HREF=\"a.htm\">a</A>\r\n"
+                                       "3.  text\r\n"
+                                       "\r\n"
+                                       "3 of 3 lines of HTML code displayed.\r\n"
+                                       "\r\n"
+                                       "End Of Printing\r\n");
+    EXPECT_EQ(printer.setup().outputFile, rig.folder.file("source.pdf"));
+    EXPECT_EQ(printer.font(), (platform::TextFont {"Times New Roman", 12}));
+    EXPECT_EQ(source.lblPrinting->text(), "");
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+
+    printer.setBeginSucceeds(false);
+    source.btnPrint->click();
+    ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
+    EXPECT_EQ(rig.dialogs.lastMessage().text,
+              "Could not print into \"" + rig.folder.file("source.pdf")
+                  + "\". Check that its folder exists and can be written to.");
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+
+    source.btnClose->click();
+    EXPECT_TRUE(sourceWindows(rig.main()).empty());
+}
+
+TEST(SitepatrolViewers, ViewHtmlOfNoPageTurnsTheSourceButtonsOff)
+{
+    ProgramRig rig;
+    rig.main().sbViewHTML->setEnabled(true);
+    rig.main().sbViewResults->setEnabled(true);
+    rig.main().mnuViewHTMLClick();
+    EXPECT_TRUE(sourceWindows(rig.main()).empty());
+    EXPECT_FALSE(rig.main().sbViewHTML->isEnabled());
+    EXPECT_FALSE(rig.main().sbViewResults->isEnabled());
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(SitepatrolViewers, ASourceWindowPrintsARealPdfAndKeepsItsButtonsAtTheRight)
+{
+    ProgramRig rig;
+    rig.state().PageLines.assign(300, "<P>a line of the page");
+    rig.state().Printer.outputFile = rig.folder.file("listing.pdf");
+    rig.main().mnuViewHTMLClick();
+    TfrmViewHTML& source = *sourceWindows(rig.main()).at(0);
+    source.resize(700, 400);
+    EXPECT_EQ(source.btnPrint->x(), source.Panel1->width() - 114);
+    EXPECT_EQ(source.btnClose->x(), source.Panel1->width() - 114);
+    source.btnPrint->click();
+    const std::string pdf = linkverifier::testing::readBytes(rig.folder.file("listing.pdf"));
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+}
+
+TEST(SitepatrolViewers, TheAboutPageIsMadeWithItsDateAndItsButtonsPrintOrClose)
+{
+    ProgramRig rig;
+    TAboutBox& about = rig.program->AboutBox();
+    const std::vector<std::string> lines = about.aboutLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(joined({lines.end() - 4, lines.end()}),
+              "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+              "<P><H5>This about page was created by Sitepatrol V1.0 on \r\n"
+              "10/4/2024 12:00:00 AM</H5>\r\n"
+              "</BODY></HTML>\r\n");
+
+    rig.state().Printer.outputFile = rig.folder.file("about.pdf");
+    rig.main().mnuAboutClick();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    EXPECT_TRUE(about.htmlAbout->toPlainText().contains("Sitepatrol V1.0 About Box"));
+    EXPECT_TRUE(about.htmlAbout->toPlainText().contains("Print Sitepatrol Information"));
+    ASSERT_EQ(about.htmlAbout->forms().size(), 2u);
+
+    // The buttons as the viewer draws them.
+    emit about.htmlAbout->anchorClicked(QUrl("kit-form-submit:0"));
+    EXPECT_EQ(linkverifier::testing::readBytes(rig.folder.file("about.pdf")).substr(0, 4), "%PDF");
+    EXPECT_TRUE(about.isVisible());
+    emit about.htmlAbout->anchorClicked(QUrl("kit-form-submit:1"));
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+
+    rig.state().Printer.outputFile = rig.folder.file("missing/about.pdf");
+    about.htmlAboutFormSubmit("GET");
+    ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+}
+
+// Hands the socket layer's messages to their windows while a waited lookup runs.
+void dispatchWhileWaiting(ProgramRig& rig)
+{
+    rig.sockets.pump.setHook([] {
+        platform::waitForPostedMessage(25);
+        platform::dispatchPostedMessages();
+    });
+}
+
+bool answered(TfrmLookup& window)
+{
+    for (int round = 0; round < 200 && !window.edLookup->isEnabled(); ++round) {
+        platform::waitForPostedMessage(25);
+        platform::dispatchPostedMessages();
+    }
+    return window.edLookup->isEnabled();
+}
+
+TEST(SitepatrolViewers, TheLookupWindowAnswersEachMenuItsQuestion)
+{
+    ProgramRig rig;
+    dispatchWhileWaiting(rig);
+    struct MenuCase {
+        QAction* item;
+        const char* title;
+        const char* question;
+        const char* answer;
+    };
+    TfrmSitepatrol& main = rig.main();
+    const MenuCase cases[] = {
+        {main.mnuLookupByAddress, "Lookup Host By Address", "127.0.0.1", "localhost"},
+        {main.mnuLookupByName, "Lookup Address By Host", "localhost", "127.0.0.1"},
+        {main.mnuLookupByService, "Lookup Port By Service", "http", "80"},
+        {main.mnuLookupByPort, "Lookup Service By Port", "80", "http"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        int shown = 0;
+        main.runModal = [&](QDialog& dialog) {
+            ++shown;
+            auto& window = dynamic_cast<TfrmLookup&>(dialog);
+            EXPECT_EQ(window.windowTitle(), "Dorvane V1.0 Lookup");
+            EXPECT_EQ(window.size(), QSize(284, 138));
+            EXPECT_EQ(window.lblLookup->text(), c.title);
+            window.show();
+            QTest::keyClick(window.edLookup, Qt::Key_Return);
+            EXPECT_EQ(window.edResult->text(), "");
+            window.edLookup->setText(c.question);
+            QTest::keyClick(window.edLookup, Qt::Key_Return);
+            EXPECT_TRUE(answered(window));
+            EXPECT_EQ(window.edResult->text(), c.answer);
+            EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+            window.btnClose->click();
+            EXPECT_FALSE(window.isVisible());
+            return 0;
+        };
+        c.item->trigger();
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+}
+
+TEST(SitepatrolViewers, LookupsAreOffWhileAVerificationRuns)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    int shown = 0;
+    main.runModal = [&](QDialog&) { return ++shown; };
+    rig.state().VerifyRunning = true;
+    main.mnuLookupClick();
+    for (QAction* item : {main.mnuLookupByAddress, main.mnuLookupByName, main.mnuLookupByService, main.mnuLookupByPort})
+        EXPECT_FALSE(item->isEnabled());
+    // A command that comes while the menu's state is stale does nothing either.
+    main.mnuLookupByNameClick();
+    EXPECT_EQ(shown, 0);
+    rig.state().VerifyRunning = false;
+    main.mnuLookupClick();
+    EXPECT_TRUE(main.mnuLookupByPort->isEnabled());
+    main.mnuLookupByNameClick();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(SitepatrolViewers, ClosingTheLookupWindowWhileAHostIsLookedUpCancelsIt)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.runModal = [&](QDialog& dialog) {
+        auto& window = dynamic_cast<TfrmLookup&>(dialog);
+        window.show();
+        window.edLookup->setText("localhost");
+        QTest::keyClick(window.edLookup, Qt::Key_Return);
+        EXPECT_TRUE(window.session().LookupPending());
+        EXPECT_FALSE(window.edLookup->isEnabled());
+        EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Busy);
+        // Clicking into the answer box hands the focus on to the Close button.
+        QTest::mouseClick(window.edResult, Qt::LeftButton);
+        EXPECT_TRUE(window.btnClose->hasFocus() || !QApplication::focusWidget());
+        window.btnClose->click();
+        EXPECT_FALSE(window.session().LookupPending());
+        for (int round = 0; round < 4; ++round) {
+            platform::waitForPostedMessage(20);
+            platform::dispatchPostedMessages();
+        }
+        EXPECT_EQ(window.edResult->text(), "");
+        return 0;
+    };
+    main.mnuLookupByNameClick();
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(SitepatrolViewers, TheNullAddressIsRefusedInAnErrorBox)
+{
+    ProgramRig rig;
+    rig.main().runModal = [&](QDialog& dialog) {
+        auto& window = dynamic_cast<TfrmLookup&>(dialog);
+        window.edLookup->setText("0.0.0.0");
+        QTest::keyClick(window.edLookup, Qt::Key_Return);
+        EXPECT_TRUE(window.edLookup->isEnabled());
+        return 0;
+    };
+    rig.main().mnuLookupByAddressClick();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could Not Find Host."}));
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+}
+
+} // namespace

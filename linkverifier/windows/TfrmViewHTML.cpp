@@ -1,0 +1,268 @@
+#include "linkverifier/windows/TfrmViewHTML.h"
+
+#include "linkverifier/logic/Printing.h"
+#include "linkverifier/windows/FormHelpers.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/QtPrinter.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TextPrinter.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QAbstractListModel>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr int kItemHeight = 15;
+constexpr int kFontPixels = 12;
+const QColor kListBackground(0x80, 0x80, 0x80);
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+int pointsAsPixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
+
+// The entries of lstResult, drawn from the listing without an item object each.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    explicit EntryDelegate(QObject* parent)
+        : QStyledItemDelegate(parent)
+    {
+    }
+
+    void setWidth(int width) { m_width = width; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->fillRect(option.rect, kListBackground);
+        const std::string entry = platform::fromQString(index.data().toString());
+        QFont font = option.font;
+        QColor colour(Qt::yellow);
+        switch (sourceLineKind(entry)) {
+        case SourceLineKind::Anchor:
+            font.setBold(true);
+            font.setItalic(true);
+            font.setPixelSize(kFontPixels + pointsAsPixels(3));
+            colour = kMaroon;
+            break;
+        case SourceLineKind::Tag:
+            font.setBold(true);
+            font.setPixelSize(kFontPixels + pointsAsPixels(1));
+            colour = Qt::white;
+            break;
+        case SourceLineKind::Text:
+            break;
+        }
+        painter->setFont(font);
+        painter->setPen(colour);
+        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data().toString());
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, QColor(0, 0, 128, 90));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {m_width, kItemHeight};
+    }
+
+private:
+    int m_width = 0;
+};
+
+// Shows the pass's last status line and pumps the messages paced by time, so a long print
+// neither freezes the window nor spends its time repainting the label.
+class PrintingPass : public PacedPassControl {
+public:
+    PrintingPass(Services& services, QLabel& label, const bool& stopRequested)
+        : PacedPassControl(services.pump, services.clock, [&stopRequested] { return stopRequested; })
+        , m_clock(services.clock)
+        , m_label(label)
+    {
+    }
+    void showStatus(const std::string& text) override { m_status = text; }
+    bool keepGoing() override
+    {
+        const std::int64_t now = m_clock.nowMs();
+        if (now - m_shownMs >= kPumpIntervalMs) {
+            m_label.setText(platform::toQString(m_status));
+            m_shownMs = now;
+        }
+        return PacedPassControl::keepGoing();
+    }
+
+private:
+    const platform::TimeSource& m_clock;
+    QLabel& m_label;
+    std::string m_status;
+    std::int64_t m_shownMs = -kPumpIntervalMs;
+};
+
+} // namespace
+
+class SourceLinesModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setListing(SourceListing listing)
+    {
+        beginResetModel();
+        m_listing = std::move(listing);
+        endResetModel();
+    }
+    const SourceListing& listing() const { return m_listing; }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_listing.entries.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount({}))
+            return {};
+        return platform::toQString(m_listing.entries[static_cast<std::size_t>(index.row())]);
+    }
+
+private:
+    SourceListing m_listing;
+};
+
+TfrmViewHTML::TfrmViewHTML(Services& services, platform::TextPrinter& printer,
+                           std::function<platform::PrintSetup()> currentPrinter, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_services(services)
+    , m_printer(printer)
+    , m_currentPrinter(std::move(currentPrinter))
+{
+    setObjectName(QStringLiteral("frmViewHTML"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(524, 324);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    lstResult = new QListView(this);
+    nameControl(lstResult, "lstResult", QStringLiteral("HTML Source"));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(kFontPixels);
+    lstResult->setFont(font);
+    QPalette palette = lstResult->palette();
+    palette.setColor(QPalette::Base, kListBackground);
+    lstResult->setPalette(palette);
+    lstResult->setUniformItemSizes(true);
+    lstResult->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_model = new SourceLinesModel(lstResult);
+    lstResult->setModel(m_model);
+    lstResult->setItemDelegate(new EntryDelegate(lstResult));
+    layout->addWidget(lstResult, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(57);
+    lblFileName = plainLabel(Panel1, "lblFileName");
+    lblFileName->setAccessibleName(QStringLiteral("Lines Displayed"));
+    lblFileName->setGeometry(8, 6, 380, 18);
+    lblPrinting = plainLabel(Panel1, "lblPrinting");
+    lblPrinting->setAccessibleName(QStringLiteral("Printing"));
+    lblPrinting->setGeometry(8, 30, 380, 18);
+    btnPrint = new QPushButton(QStringLiteral("&Print"), Panel1);
+    nameControl(btnPrint, "btnPrint", btnPrint->text());
+    btnPrint->setAutoDefault(false);
+    btnClose = new QPushButton(QStringLiteral("&Close"), Panel1);
+    nameControl(btnClose, "btnClose", btnClose->text());
+    btnClose->setAutoDefault(false);
+    btnPrint->setGeometry(410, 4, 90, 23);
+    btnClose->setGeometry(410, 30, 90, 23);
+    layout->addWidget(Panel1);
+
+    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    FormCreate();
+}
+
+TfrmViewHTML::~TfrmViewHTML() = default;
+
+void TfrmViewHTML::setListing(SourceListing listing)
+{
+    m_model->setListing(std::move(listing));
+    lblFileName->setText(platform::toQString(m_model->listing().countText()));
+}
+
+const SourceListing& TfrmViewHTML::listing() const
+{
+    return m_model->listing();
+}
+
+void TfrmViewHTML::FormCreate()
+{
+    // Long lines scroll sideways up to three times the list's width.
+    static_cast<EntryDelegate*>(lstResult->itemDelegate())->setWidth(3 * lstResult->width());
+    FormResize();
+}
+
+void TfrmViewHTML::FormResize()
+{
+    const int left = Panel1->width() - 114;
+    btnPrint->move(left, btnPrint->y());
+    btnClose->move(left, btnClose->y());
+    lblFileName->resize(std::max(0, left - 16), lblFileName->height());
+    lblPrinting->resize(std::max(0, left - 16), lblPrinting->height());
+}
+
+void TfrmViewHTML::btnPrintClick()
+{
+    if (m_printing)
+        return;
+    m_printing = true;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    const platform::PrintSetup setup = m_currentPrinter();
+    PrintingPass pass(m_services, *lblPrinting, m_closeAfterPrinting);
+    const SourcePrint outcome = printSource(m_printer, setup, {"Times New Roman", kFontPixels},
+                                            m_model->listing().entries,
+                                            platform::fromQString(lblFileName->text()), pass);
+    lblPrinting->clear();
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    m_printing = false;
+    if (outcome == SourcePrint::CouldNotBegin || outcome == SourcePrint::CouldNotFinish)
+        m_services.dialogs.error("Sitepatrol", printFailureText(platform::pdfFileFor(setup)));
+    if (m_closeAfterPrinting)
+        close();
+}
+
+void TfrmViewHTML::btnCloseClick()
+{
+    close();
+}
+
+void TfrmViewHTML::closeEvent(QCloseEvent* event)
+{
+    // A close while printing ends the printing first; the window goes once it has unwound.
+    if (m_printing) {
+        m_closeAfterPrinting = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TfrmViewHTML::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+} // namespace linkverifier
