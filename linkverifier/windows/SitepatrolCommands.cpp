@@ -3,6 +3,7 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
+#include "linkverifier/logic/PageCommands.h"
 #include "linkverifier/logic/Printing.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/SourceListing.h"
@@ -12,23 +13,36 @@
 #include "linkverifier/windows/TfrmLookup.h"
 #include "linkverifier/windows/TfrmViewHTML.h"
 #include "platform/htmlview/THTMLViewer.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/QtPrinter.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TimeSource.h"
 
+#include <QBoxLayout>
 #include <QDialog>
+#include <QEvent>
+#include <QItemSelection>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace linkverifier {
 
 namespace {
+
+constexpr const char* kCaption = "Sitepatrol";
 
 QAction* commandItem(QMenu* menu, const char* name, const QString& caption, QAction* before = nullptr)
 {
@@ -75,10 +89,49 @@ void TfrmSitepatrol::buildCommands()
     m_ownTextPrinter = std::make_unique<platform::QtTextPrinter>();
     textPrinter = m_ownTextPrinter.get();
 
+    mnuSaveAs = commandItem(mnuFile, "mnuSaveAs", QStringLiteral("Save File &As..."), mnuExit);
+    mnuSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFile->insertSeparator(mnuExit);
+    mnuPrint = commandItem(mnuFile, "mnuPrint", QStringLiteral("&Print"), mnuExit);
+    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintSetup = commandItem(mnuFile, "mnuPrintSetup", QStringLiteral("Print &Setup"), mnuExit);
+    mnuFile->insertSeparator(mnuExit);
     mnuViewHTML = commandItem(mnuFile, "mnuViewHTML", QStringLiteral("&View HTML"), mnuExit);
     mnuFile->insertSeparator(mnuExit);
-    bind(mnuViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
+    bindRuled(mnuSaveAs, &TfrmSitepatrol::sbSaveFileAsClick);
+    bindRuled(mnuPrint, &TfrmSitepatrol::sbPrintClick);
+    bind(mnuPrintSetup, &TfrmSitepatrol::mnuPrintSetupClick);
+    bindRuled(mnuViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
     bind(sbViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
+    bind(sbSaveFileAs, &TfrmSitepatrol::sbSaveFileAsClick);
+    bind(sbPrint, &TfrmSitepatrol::sbPrintClick);
+    bind(sbClear, &TfrmSitepatrol::sbClearClick);
+    bind(sbFind, &TfrmSitepatrol::popFindClick);
+    bind(btnBackToTop, &TfrmSitepatrol::btnBackToTopClick);
+
+    mnuEditBrowserFind = commandItem(mnuEdit, "mnuEditBrowserFind", QStringLiteral("Find In &Browser..."), mnuEditUnselect);
+    mnuEditBrowserFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuBrowserFindNext = commandItem(mnuEdit, "mnuBrowserFindNext", QStringLiteral("Find &Next In Browser"), mnuEditUnselect);
+    mnuBrowserFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    mnuListFind = commandItem(mnuEdit, "mnuListFind", QStringLiteral("Find In &List"), mnuEditUnselect);
+    mnuListFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuEdit->insertSeparator(mnuEditUnselect);
+    bindRuled(mnuEditBrowserFind, &TfrmSitepatrol::mnuEditBrowserFindClick);
+    bindRuled(mnuBrowserFindNext, &TfrmSitepatrol::mnuBrowserFindNextClick);
+    bindRuled(mnuListFind, &TfrmSitepatrol::popFindClick);
+    // Ctrl+U comes to the item whatever the menu last showed.
+    disconnect(mnuEditUnselect, &QAction::triggered, this, nullptr);
+    bindRuled(mnuEditUnselect, &TfrmSitepatrol::mnuEditUnselectClick);
+
+    auto* speedRow = qobject_cast<QBoxLayout*>(panTool->layout()->itemAt(0)->layout());
+    sbHelp = speedButton(panTool, "sbHelp", QStringLiteral("Help"), QStringLiteral("Help Contents"));
+    sbSearchHelp = speedButton(panTool, "sbSearchHelp", QStringLiteral("Search"), QStringLiteral("Search for Help on"));
+    if (speedRow) {
+        speedRow->insertWidget(speedRow->count() - 5, sbHelp);
+        speedRow->insertWidget(speedRow->count() - 5, sbSearchHelp);
+    }
+    bind(sbHelp, &TfrmSitepatrol::sbHelpClick);
+    bind(sbSearchHelp, &TfrmSitepatrol::sbSearchHelpClick);
 
     mnuLookup = new QMenu(QStringLiteral("Look&up"), this);
     mnuLookup->setObjectName(QStringLiteral("mnuLookup"));
@@ -99,15 +152,99 @@ void TfrmSitepatrol::buildCommands()
     mnuSearchHelp = commandItem(mnuHelp, "mnuSearchHelp", QStringLiteral("&Search for Help on..."));
     mnuHelp->addSeparator();
     mnuAbout = commandItem(mnuHelp, "mnuAbout", QStringLiteral("&About..."));
+    bind(mnuHelpContents, &TfrmSitepatrol::sbHelpClick);
+    bind(mnuSearchHelp, &TfrmSitepatrol::sbSearchHelpClick);
     bind(mnuAbout, &TfrmSitepatrol::mnuAboutClick);
 
     popBrowser = new QMenu(this);
     popBrowser->setObjectName(QStringLiteral("popBrowser"));
+    popBackToTop = commandItem(popBrowser, "popBackToTop", QStringLiteral("&Back To Top"));
+    popBrowser->addSeparator();
+    popBrowserFind = commandItem(popBrowser, "popBrowserFind", QStringLiteral("&Find"));
+    popBrowserFindNext = commandItem(popBrowser, "popBrowserFindNext", QStringLiteral("Find &Next"));
+    popBrowser->addSeparator();
     popViewHTML = commandItem(popBrowser, "popViewHTML", QStringLiteral("&View HTML Code"));
-    bind(popViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
+    popFullPage = commandItem(popBrowser, "popFullPage", QStringLiteral("View Full &Page"));
+    popHalfPage = commandItem(popBrowser, "popHalfPage", QStringLiteral("View &Default"));
+    bindRuled(popBackToTop, &TfrmSitepatrol::btnBackToTopClick);
+    bindRuled(popBrowserFind, &TfrmSitepatrol::mnuEditBrowserFindClick);
+    bindRuled(popBrowserFindNext, &TfrmSitepatrol::mnuBrowserFindNextClick);
+    bindRuled(popViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
+    bindRuled(popFullPage, &TfrmSitepatrol::popFullPageClick);
+    bindRuled(popHalfPage, &TfrmSitepatrol::popHalfPageClick);
     htmlView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(htmlView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popBrowser->popup(htmlView->mapToGlobal(at)); });
+
+    popListBox = new QMenu(this);
+    popListBox->setObjectName(QStringLiteral("popListBox"));
+    popFind = commandItem(popListBox, "popFind", QStringLiteral("Fin&d"));
+    popUnSelectAll = commandItem(popListBox, "popUnSelectAll", QStringLiteral("&Un-Select All"));
+    bindRuled(popFind, &TfrmSitepatrol::popFindClick);
+    bindRuled(popUnSelectAll, &TfrmSitepatrol::mnuEditUnselectClick);
+    lstURLList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstURLList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popListBox->popup(lstURLList->viewport()->mapToGlobal(at)); });
+
+    popWindowHide = commandItem(popWindow, "popWindowHide", QStringLiteral("&Hide"), popPreferences);
+    popWindow->insertSeparator(popPreferences);
+    bind(popWindowHide, &TfrmSitepatrol::popWindowHideClick);
+    for (QWidget* each : {panTool, panStatus, panInformation}) {
+        each->setMouseTracking(true);
+        each->installEventFilter(this);
+    }
+
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuInternet, popListBox, popBrowser, popWindow})
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { guarded([this, menu] { refreshMenu(menu); }); });
+}
+
+void TfrmSitepatrol::bindRuled(QAction* action, void (TfrmSitepatrol::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, action, handler] {
+        guarded([this, action, handler] {
+            const auto enabled = itemEnabled(platform::fromQString(action->objectName()), menuState());
+            if (enabled && !*enabled)
+                return;
+            (this->*handler)();
+        });
+    });
+}
+
+MenuState TfrmSitepatrol::menuState() const
+{
+    MenuState s;
+    s.VerifyRunning = m_state.VerifyRunning;
+    s.PageListRun = m_state.PageListRun;
+    s.lastResultPage = !m_state.LastResultPage.empty();
+    s.lastResultList = !m_state.LastResultList.empty();
+    s.pageListPages = !m_state.PageListPages.empty();
+    s.openFileButton = sbOpenFile->isEnabled();
+    s.viewResultsButton = sbViewResults->isEnabled();
+    s.viewHtmlButton = sbViewHTML->isEnabled();
+    s.stopButton = sbStop->isEnabled();
+    s.checkLinksButton = btnCheckLinks->isEnabled();
+    s.checkPageListButton = btnCheckPageList->isEnabled();
+    s.pageListButton = btnPageList->isEnabled();
+    s.mainIndexButton = btnMainIndex->isEnabled();
+    s.location = !edURL->text().trimmed().isEmpty();
+    s.linkList = lstURLList->count() > 0;
+    s.linkSelection = lstURLList->selectionModel() && lstURLList->selectionModel()->hasSelection();
+    for (int row = 0; row < lstURLList->count() && !s.pageEntries; ++row)
+        s.pageEntries = lstURLList->item(row)->text().toUpper().contains(QStringLiteral("(PAGE-"));
+    s.pageList = lstPageList->count() > 0;
+    s.pageListVisible = !panPageList->isHidden();
+    s.pageListEnabled = lstPageList->isEnabled();
+    s.linkListVisible = !lstURLList->isHidden();
+    return s;
+}
+
+void TfrmSitepatrol::refreshMenu(QMenu* menu)
+{
+    const MenuState state = menuState();
+    for (QAction* action : menu->actions()) {
+        if (const auto enabled = itemEnabled(platform::fromQString(action->objectName()), state))
+            action->setEnabled(*enabled);
+    }
 }
 
 void TfrmSitepatrol::mnuViewHTMLClick()
@@ -198,6 +335,221 @@ void TfrmSitepatrol::openLookup(std::uint8_t mode)
             runModal(window);
     } catch (...) {
     }
+}
+
+void TfrmSitepatrol::mnuEditBrowserFindClick()
+{
+    htmlView->setFocus();
+    htmlView->setPosition(0);
+    if (const auto text = m_services.dialogs.findText({m_state.FindText, 100, 100}))
+        dlgFindFind(*text);
+}
+
+void TfrmSitepatrol::dlgFindFind(const std::string& text)
+{
+    if (text.empty())
+        return;
+    m_state.FindText = text;
+    if (!htmlView->findText(text, platform::FindCase::Ignore))
+        m_services.dialogs.inform(kCaption, notFoundText(text));
+    m_services.pump.processEvents();
+}
+
+void TfrmSitepatrol::mnuBrowserFindNextClick()
+{
+    dlgFindFind(m_state.FindText);
+}
+
+void TfrmSitepatrol::popFindClick()
+{
+    if (const auto text = m_services.dialogs.findText({"", 175, 175}))
+        dlglstFindFind(*text);
+}
+
+void TfrmSitepatrol::dlglstFindFind(const std::string& text)
+{
+    if (text.empty())
+        return;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(lstURLList->count()));
+    for (int row = 0; row < lstURLList->count(); ++row)
+        entries.push_back(platform::fromQString(lstURLList->item(row)->text()));
+    const std::vector<bool> holding = entriesHolding(entries, text);
+    // One selection for the whole list: a list of thousands is not redrawn once per entry.
+    QItemSelection selection;
+    bool found = false;
+    for (std::size_t row = 0; row < holding.size(); ++row) {
+        if (!holding[row])
+            continue;
+        const QModelIndex index = lstURLList->model()->index(static_cast<int>(row), 0);
+        selection.select(index, index);
+        found = true;
+    }
+    if (found)
+        lstURLList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    else
+        lstURLList->clearSelection();
+    if (!found)
+        m_services.dialogs.inform(kCaption, notFoundText(text));
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::sbPrintClick()
+{
+    if (m_state.VerifyRunning || m_state.PageListRun)
+        return;
+    const platform::PrintSetup setup = currentPrinter(m_state);
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    const bool printed = htmlView->printPages(1, 9999, setup);
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    const std::string file = platform::pdfFileFor(setup);
+    if (!printed) {
+        m_services.dialogs.error(kCaption, printFailureText(file));
+        return;
+    }
+    if (!file.empty())
+        setStatusText(printedText(file));
+}
+
+void TfrmSitepatrol::mnuPrintSetupClick()
+{
+    platform::PrintSetup setup = currentPrinter(m_state);
+    if (m_services.dialogs.printSetup(setup))
+        m_state.Printer = setup;
+}
+
+void TfrmSitepatrol::sbSaveFileAsClick()
+{
+    if (m_state.VerifyRunning || m_state.PageListRun || m_state.PageLines.empty())
+        return;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    platform::FileDialogRequest request;
+    request.title = "Save HTML File As";
+    request.filter = kSaveFilter;
+    request.defaultExtension = "htm";
+    request.initialFolder = m_state.ProgramFolder.string();
+    // The question below is the only one: the dialog asks none of its own.
+    request.confirmOverwrite = false;
+    const auto chosen = m_services.dialogs.saveFile(request);
+    if (chosen) {
+        std::error_code error;
+        const bool exists = std::filesystem::exists(chosen->fileName, error);
+        const bool overwrite = !exists
+            || m_services.dialogs.ask(platform::MessageKind::Warning, kCaption, overwriteQuestion(chosen->fileName))
+                == platform::Answer::Yes;
+        if (overwrite) {
+            if (const auto failure = savePage(chosen->fileName, m_state.PageLines))
+                m_services.dialogs.error(kCaption, *failure);
+        }
+    }
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void TfrmSitepatrol::btnBackToTopClick()
+{
+    htmlView->setFocus();
+    htmlView->setPosition(0);
+}
+
+void TfrmSitepatrol::popWindowHideClick()
+{
+    switch (m_state.PanelUnderMouse) {
+    case panel::Tool:
+        m_state.Options.ShowTool = false;
+        break;
+    case panel::Status:
+        m_state.Options.ShowStatus = false;
+        break;
+    case panel::Information:
+        m_state.Options.LinkInfo = false;
+        break;
+    default:
+        return;
+    }
+    refreshOptions();
+}
+
+void TfrmSitepatrol::panToolMouseMove()
+{
+    m_state.PanelUnderMouse = panel::Tool;
+}
+
+void TfrmSitepatrol::panStatusMouseMove()
+{
+    m_state.PanelUnderMouse = panel::Status;
+}
+
+void TfrmSitepatrol::panInformationMouseMove()
+{
+    m_state.PanelUnderMouse = panel::Information;
+}
+
+bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
+{
+    // The panel popup works on the panel the mouse was last over, which is the one it opens on.
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::ContextMenu) {
+        if (watched == panTool)
+            panToolMouseMove();
+        else if (watched == panStatus)
+            panStatusMouseMove();
+        else if (watched == panInformation)
+            panInformationMouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmSitepatrol::sbClearClick()
+{
+    if (m_state.VerifyRunning || m_state.PageListRun) {
+        sbClear->setEnabled(false);
+        return;
+    }
+    ResetDisplay();
+    for (QToolButton* button : {sbViewResults, sbClear, sbViewHTML})
+        button->setEnabled(false);
+}
+
+void TfrmSitepatrol::sbHelpClick()
+{
+    m_services.launcher.showHelp(m_state.HelpFile, "");
+}
+
+void TfrmSitepatrol::sbSearchHelpClick()
+{
+    // The help viewer has no keyword search of its own; it opens the help file.
+    m_services.launcher.showHelp(m_state.HelpFile, "");
+}
+
+void TfrmSitepatrol::FormResize()
+{
+    if (QWidget* panel = edURL->parentWidget())
+        edURL->setFixedWidth(std::max(80, panel->width() - 115));
+}
+
+void TfrmSitepatrol::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TfrmSitepatrol::confirmClose()
+{
+    if (!m_state.VerifyRunning)
+        return true;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    const platform::Answer answer = m_services.dialogs.ask(
+        platform::MessageKind::Warning, kCaption, "Sitepatrol is currently verifying links.  Exit anyway?");
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    return answer == platform::Answer::Yes;
+}
+
+void TfrmSitepatrol::pressStop()
+{
+    // The stop button's own command; until the run brings it, the connection is stopped.
+    m_state.Stopped = true;
+    StopClient();
+    m_services.pump.processEvents();
 }
 
 } // namespace linkverifier

@@ -31,7 +31,14 @@ TfrmInformation::TfrmInformation(SitepatrolState& state, ScreenSize screen, QWid
     nameControl(btnCancel, "btnCancel", btnCancel->text());
     btnCancel->setAutoDefault(false);
     layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     FormCreate();
+}
+
+void TfrmInformation::btnCancelClick()
+{
+    if (stopButton)
+        stopButton();
 }
 
 void TfrmInformation::FormCreate()

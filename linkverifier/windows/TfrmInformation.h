@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -21,6 +23,11 @@ public:
     TfrmInformation(SitepatrolState& state, ScreenSize screen, QWidget* parent = nullptr);
 
     void FormCreate();
+    // Presses the main window's stop button (which processes the pending messages).
+    void btnCancelClick();
+
+    // The main window's stop button.
+    std::function<void()> stopButton;
 
     QLabel* lblInformation = nullptr;
     QProgressBar* pbStatus = nullptr;

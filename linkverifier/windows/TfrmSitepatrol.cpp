@@ -156,6 +156,8 @@ void TfrmSitepatrol::setLinkInformationWindow(TfrmLinkInformation* window)
 void TfrmSitepatrol::setInformationWindow(TfrmInformation* window)
 {
     m_information = window;
+    if (m_information)
+        m_information->stopButton = [this] { guarded([this] { pressStop(); }); };
 }
 
 QToolButton* TfrmSitepatrol::speedButton(QWidget* parent, const char* name, const QString& caption,
@@ -615,12 +617,36 @@ void TfrmSitepatrol::mnuEditUnselectClick()
 
 void TfrmSitepatrol::FormClose()
 {
-    if (m_splash && *m_splash)
-        delete m_splash->data();
-    m_state.ApplicationTerminating = true;
-    TfrmOpenList::closeAll();
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    try {
+        if (m_splash && *m_splash)
+            delete m_splash->data();
+        m_state.ApplicationTerminating = true;
+        TfrmOpenList::closeAll();
+        QCoreApplication::quit();
+        m_services.pump.processEvents();
+        StopClient();
+        m_state.LinkProtocol = protocol::Unresolvable;
+        m_state.ConnectionState = connection::Stopped;
+        m_state.Aborted = true;
+        m_state.VerifyRunning = false;
+        if (m_state.Client) {
+            m_state.ForcedTimeOut = true;
+            m_state.Client->TimedOut();
+        }
+        lblStatus->clear();
+        m_services.pump.processEvents();
+        m_state.ConnectionState = connection::Stopped;
+        m_state.Aborted = true;
+        // The result collector, the lists and the client are freed with the program once its
+        // message loop has ended, so a run that was going ends at its next poll and never
+        // finds them gone under it.
+    } catch (...) {
+        m_services.pump.processEvents();
+        QCoreApplication::quit();
+    }
     m_timers.stopAll();
-    QCoreApplication::quit();
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
 void TfrmSitepatrol::refreshOptions()
@@ -670,6 +696,10 @@ bool TfrmSitepatrol::event(QEvent* event)
 void TfrmSitepatrol::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
+        if (!confirmClose()) {
+            event->ignore();
+            return;
+        }
         m_closing = true;
         guarded([this] { FormClose(); });
     }

@@ -7,6 +7,7 @@
 #include "linkverifier/logic/EngineTimers.h"
 #include "linkverifier/logic/FailureRecords.h"
 #include "linkverifier/logic/FileProblems.h"
+#include "linkverifier/logic/MenuEnabling.h"
 #include "linkverifier/logic/ResultPages.h"
 #include "linkverifier/logic/RunningList.h"
 #include "linkverifier/windows/Services.h"
@@ -126,6 +127,28 @@ public:
     void mnuLookupByNameClick();
     void mnuLookupByServiceClick();
     void mnuLookupByPortClick();
+    void mnuEditBrowserFindClick();
+    void dlgFindFind(const std::string& text);
+    void mnuBrowserFindNextClick();
+    void popFindClick();
+    void dlglstFindFind(const std::string& text);
+    void sbPrintClick();
+    void mnuPrintSetupClick();
+    void sbSaveFileAsClick();
+    void btnBackToTopClick();
+    void popWindowHideClick();
+    void panToolMouseMove();
+    void panStatusMouseMove();
+    void panInformationMouseMove();
+    void sbClearClick();
+    void sbHelpClick();
+    void sbSearchHelpClick();
+    void FormResize();
+    // The stop button pressed by another window (the progress window's Cancel).
+    void pressStop();
+    // Sets every item of the menu that has an enabling rule, as the menu opens.
+    void refreshMenu(QMenu* menu);
+    MenuState menuState() const;
     // Shows a modal window; tests put in one that does not block.
     std::function<int(QDialog&)> runModal;
     // The printer of the source listing; tests put in one that records.
@@ -133,6 +156,23 @@ public:
     QMenu* mnuLookup = nullptr;
     QMenu* mnuHelp = nullptr;
     QMenu* popBrowser = nullptr;
+    QMenu* popListBox = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrintSetup = nullptr;
+    QAction* mnuEditBrowserFind = nullptr;
+    QAction* mnuBrowserFindNext = nullptr;
+    QAction* mnuListFind = nullptr;
+    QAction* popBrowserFind = nullptr;
+    QAction* popBrowserFindNext = nullptr;
+    QAction* popBackToTop = nullptr;
+    QAction* popFullPage = nullptr;
+    QAction* popHalfPage = nullptr;
+    QAction* popFind = nullptr;
+    QAction* popUnSelectAll = nullptr;
+    QAction* popWindowHide = nullptr;
+    QToolButton* sbHelp = nullptr;
+    QToolButton* sbSearchHelp = nullptr;
     QAction* mnuViewHTML = nullptr;
     QAction* popViewHTML = nullptr;
     QAction* mnuLookupByAddress = nullptr;
@@ -315,7 +355,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -369,6 +411,9 @@ private:
     std::unique_ptr<LinkRun> m_linkRun;
     // The window's own commands.
     void buildCommands();
+    // Binds an item whose command first tests the item's own enabling rule.
+    void bindRuled(QAction* action, void (TfrmSitepatrol::*handler)());
+    bool confirmClose();
     void openLookup(std::uint8_t mode);
     QPointer<TAboutBox> m_about;
     std::unique_ptr<platform::TextPrinter> m_ownTextPrinter;

@@ -1,0 +1,42 @@
+#pragma once
+// Which menu and popup items are enabled, worked out from the window's state when a menu opens
+// and again when a command arrives (a shortcut can fire while a menu's state is stale). It does
+// not touch the items: the window sets them.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace linkverifier {
+
+struct MenuState {
+    bool VerifyRunning = false;
+    bool PageListRun = false;
+    bool lastResultPage = false;    // LastResultPage is not empty
+    bool lastResultList = false;    // LastResultList is not empty
+    bool pageListPages = false;     // PageListPages is not empty
+    bool openFileButton = false;    // sbOpenFile is enabled
+    bool viewResultsButton = false; // sbViewResults is enabled
+    bool viewHtmlButton = false;    // sbViewHTML is enabled
+    bool stopButton = false;        // sbStop is enabled
+    bool checkLinksButton = false;
+    bool checkPageListButton = false;
+    bool pageListButton = false;
+    bool mainIndexButton = false;
+    bool location = false;          // the location box holds more than blanks
+    bool linkList = false;          // the link list is not empty
+    bool linkSelection = false;     // an entry of the link list is selected
+    bool pageEntries = false;       // an entry of the link list names a page ("(PAGE-")
+    bool pageList = false;          // the page list is not empty
+    bool pageListVisible = false;
+    bool pageListEnabled = false;
+    bool linkListVisible = false;   // the link list beside the browser pane is shown
+};
+
+// Whether the named item is enabled; nothing for an item these rules do not cover.
+std::optional<bool> itemEnabled(std::string_view item, const MenuState& state);
+
+// Every item the rules cover, in the order of the menus.
+const std::vector<std::string_view>& ruledItems();
+
+} // namespace linkverifier

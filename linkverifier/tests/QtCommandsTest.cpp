@@ -1,0 +1,314 @@
+#include "support/ProgramRig.h"
+
+#include "linkverifier/windows/TfrmInformation.h"
+#include "platform/htmlview/THTMLViewer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ProgramRig;
+using platform::DialogRecord;
+
+std::vector<std::string> longPage(int paragraphs)
+{
+    std::vector<std::string> lines {"<HTML><BODY>"};
+    for (int i = 0; i < paragraphs; ++i)
+        lines.push_back("<P>Paragraph " + std::to_string(i) + "</P>");
+    lines.push_back("<P>Alpha beta ALPHA a.b</P>");
+    lines.push_back("</BODY></HTML>");
+    return lines;
+}
+
+void showPage(ProgramRig& rig, const std::vector<std::string>& lines)
+{
+    rig.state().PageLines = lines;
+    rig.main().htmlView->loadStrings(lines);
+    rig.main().sbViewHTML->setEnabled(true);
+}
+
+std::vector<std::string> selectedEntries(QListWidget* list)
+{
+    std::vector<std::string> selected;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            selected.push_back(list->item(row)->text().toStdString());
+    }
+    return selected;
+}
+
+TEST(SitepatrolCommands, FindsInThePaneWithoutRegardToCaseFromThePositionAndAgainWithF3)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    showPage(rig, {"<P>Alpha beta ALPHA</P>"});
+    rig.dialogs.answerFind(std::string("alpha"));
+    main.mnuEditBrowserFind->trigger();
+    ASSERT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.records()[0].kind, DialogRecord::Kind::Find);
+    EXPECT_EQ(rig.dialogs.records()[0].find.left, 100);
+    EXPECT_EQ(rig.dialogs.records()[0].find.top, 100);
+    EXPECT_EQ(main.htmlView->textCursor().selectionStart(), 0);
+    main.mnuBrowserFindNext->trigger();
+    EXPECT_EQ(main.htmlView->textCursor().selectionStart(), 11);
+    main.mnuBrowserFindNext->trigger();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"alpha\" not found."}));
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Information);
+
+    // A new search starts at the top again; pattern characters and markup are plain text.
+    rig.dialogs.clearRecords();
+    for (const char* text : {"A.B", "<P>", ""})
+        rig.dialogs.answerFind(std::string(text));
+    main.mnuEditBrowserFind->trigger();
+    main.mnuEditBrowserFind->trigger();
+    main.mnuEditBrowserFind->trigger();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"A.B\" not found.",
+                                                                     "Search string \"<P>\" not found."}));
+    EXPECT_EQ(rig.dialogs.records()[0].find.text, "alpha");
+}
+
+TEST(SitepatrolCommands, FindInListSelectsEveryEntryHoldingTheTextAndUnselectClears)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.lstURLList->addItems({"news:comp.lang", "http://a.example/", "http://b.example/News.htm", "mailto:x@y"});
+    main.lstURLList->item(1)->setSelected(true);
+    rig.dialogs.answerFind(std::string("NEWS"));
+    main.sbFind->setEnabled(true);
+    main.sbFind->click();
+    EXPECT_EQ(rig.dialogs.records().at(0).find.left, 175);
+    EXPECT_EQ(rig.dialogs.records().at(0).find.top, 175);
+    EXPECT_EQ(selectedEntries(main.lstURLList),
+              (std::vector<std::string> {"news:comp.lang", "http://b.example/News.htm"}));
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+
+    rig.dialogs.answerFind(std::string("gopher"));
+    main.mnuListFind->trigger();
+    EXPECT_TRUE(selectedEntries(main.lstURLList).empty());
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"gopher\" not found."}));
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+
+    main.lstURLList->item(0)->setSelected(true);
+    main.refreshMenu(main.mnuEdit);
+    main.mnuEditUnselect->trigger();
+    EXPECT_TRUE(selectedEntries(main.lstURLList).empty());
+}
+
+TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    showPage(rig, {"<HTML>", "<BODY>text</BODY></HTML>"});
+    const std::string file = rig.folder.file("saved.htm");
+
+    rig.dialogs.answerFile(file);
+    main.sbSaveFileAs->setEnabled(true);
+    main.sbSaveFileAs->click();
+    const auto& request = rig.dialogs.records().at(0).file;
+    EXPECT_EQ(request.title, "Save HTML File As");
+    EXPECT_EQ(request.filter, "HTML File (*.htm)(*.html)|*.htm,*.html|All Files (*.*)|*.*");
+    EXPECT_EQ(request.defaultExtension, "htm");
+    EXPECT_EQ(request.initialFolder, rig.folder.path().string());
+    EXPECT_FALSE(request.confirmOverwrite);
+    EXPECT_EQ(rig.folder.read("saved.htm"), "<HTML>\r\n<BODY>text</BODY></HTML>\r\n");
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+
+    rig.state().PageLines = {"new"};
+    rig.dialogs.answerFile(file);
+    rig.dialogs.answerMessage(platform::Answer::No);
+    main.mnuSaveAs->trigger();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {file + "\r\nalready exists.\r\nOverwrite old file?"}));
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(rig.dialogs.lastMessage().buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(rig.folder.read("saved.htm"), "<HTML>\r\n<BODY>text</BODY></HTML>\r\n");
+    rig.dialogs.answerFile(file);
+    rig.dialogs.answerMessage(platform::Answer::Yes);
+    main.mnuSaveAs->trigger();
+    EXPECT_EQ(rig.folder.read("saved.htm"), "new\r\n");
+
+    rig.dialogs.clearRecords();
+    rig.dialogs.answerFile(rig.folder.file("no/such/folder/page.htm"));
+    main.mnuSaveAs->trigger();
+    ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+    EXPECT_NE(rig.dialogs.lastMessage().text.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+
+    // Nothing while a run goes, even when the shortcut comes through.
+    rig.dialogs.clearRecords();
+    rig.state().VerifyRunning = true;
+    main.mnuSaveAs->trigger();
+    main.sbSaveFileAsClick();
+    EXPECT_TRUE(rig.dialogs.records().empty());
+}
+
+TEST(SitepatrolCommands, PrintsThePaneLikeThePrintButtonAndSaysWhereItWent)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    showPage(rig, longPage(10));
+    rig.state().Printer.outputFile = rig.folder.file("pane.pdf");
+    main.mnuPrint->trigger();
+    EXPECT_EQ(rig.folder.read("pane.pdf").substr(0, 4), "%PDF");
+    EXPECT_EQ(main.lblStatus->text().toStdString(), "Printed into " + rig.folder.file("pane.pdf"));
+
+    rig.state().Printer.outputFile = rig.folder.file("gone/pane.pdf");
+    main.sbPrint->setEnabled(true);
+    main.sbPrint->click();
+    ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
+
+    rig.state().Printer.outputFile = rig.folder.file("run.pdf");
+    rig.state().PageListRun = true;
+    main.sbPrintClick();
+    EXPECT_FALSE(std::filesystem::exists(rig.folder.file("run.pdf")));
+
+    rig.dialogs.answerPrintSetup(platform::PrintSetup {"", rig.folder.file("chosen.pdf"), ""});
+    main.mnuPrintSetup->trigger();
+    EXPECT_EQ(rig.state().Printer.outputFile, rig.folder.file("chosen.pdf"));
+    EXPECT_EQ(rig.dialogs.records().back().printSetup.fallbackFile, rig.folder.file("print.pdf"));
+}
+
+TEST(SitepatrolCommands, HideHidesThePanelTheMouseWasLastOver)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    struct PanelCase {
+        QWidget* panel;
+        QAction* item;
+    };
+    const PanelCase cases[] = {{main.panTool, main.mnuOptionsShowTool},
+                               {main.panStatus, main.mnuOptionsShowStatus},
+                               {main.panInformation, main.mnuOptionsLinkInfo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel->objectName().toStdString());
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.panel, &move);
+        main.popWindowHide->trigger();
+        EXPECT_TRUE(c.panel->isHidden());
+        EXPECT_FALSE(c.item->isChecked());
+    }
+    rig.state().PanelUnderMouse = panel::None;
+    main.mnuOptionsShowToolClick();
+    main.popWindowHideClick();
+    EXPECT_FALSE(main.panTool->isHidden());
+}
+
+TEST(SitepatrolCommands, BackToTopFullPageAndTheLocationBoxWidth)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.resize(900, 600);
+    main.show();
+    EXPECT_EQ(main.edURL->width(), main.edURL->parentWidget()->width() - 115);
+    showPage(rig, longPage(300));
+    main.htmlView->verticalScrollBar()->setValue(500);
+    main.btnBackToTop->setEnabled(true);
+    main.btnBackToTop->click();
+    EXPECT_EQ(main.htmlView->position(), 0);
+
+    main.popFullPage->trigger();
+    EXPECT_TRUE(main.lstURLList->isHidden());
+    EXPECT_FALSE(main.sbFullPage->isEnabled());
+    EXPECT_TRUE(main.sbHalfPage->isEnabled());
+    EXPECT_TRUE(main.btnBackToTop->isEnabled());
+    main.refreshMenu(main.popBrowser);
+    EXPECT_FALSE(main.popFullPage->isEnabled());
+    EXPECT_TRUE(main.popHalfPage->isEnabled());
+    main.popHalfPage->trigger();
+    EXPECT_FALSE(main.lstURLList->isHidden());
+    EXPECT_TRUE(main.sbFullPage->isEnabled());
+}
+
+TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    showPage(rig, {"<P>page</P>"});
+    main.lstURLList->addItem("http://a.example/");
+    main.sbClear->setEnabled(true);
+    rig.state().VerifyRunning = true;
+    main.sbClear->click();
+    EXPECT_FALSE(main.sbClear->isEnabled());
+    EXPECT_EQ(main.lstURLList->count(), 1);
+    rig.state().VerifyRunning = false;
+    main.sbClearClick();
+    EXPECT_EQ(main.lstURLList->count(), 0);
+    EXPECT_TRUE(rig.state().PageLines.empty());
+    EXPECT_FALSE(main.sbViewHTML->isEnabled());
+    EXPECT_FALSE(main.sbViewResults->isEnabled());
+
+    main.mnuHelpContents->trigger();
+    main.sbSearchHelp->click();
+    const platform::RecordingLauncher::Start help {"help", {}, {rig.state().HelpFile, ""}};
+    EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {help, help}));
+
+    rig.program->frmInformation().btnCancel->click();
+    EXPECT_TRUE(rig.state().Stopped);
+}
+
+TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.show();
+    rig.state().VerifyRunning = true;
+    rig.dialogs.answerMessage(platform::Answer::No);
+    main.mnuExit->trigger();
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+              (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().ApplicationTerminating);
+
+    rig.dialogs.answerMessage(platform::Answer::Yes);
+    main.mnuExit->trigger();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(rig.state().ApplicationTerminating);
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_TRUE(rig.state().Aborted);
+    EXPECT_EQ(rig.state().ConnectionState, connection::Stopped);
+    EXPECT_EQ(rig.state().LinkProtocol, protocol::Unresolvable);
+    // The engine's objects stay until the program ends.
+    EXPECT_TRUE(rig.state().HTMLResult);
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(SitepatrolCommands, ACommandTestsItsOwnRuleWhenItsMenuStateIsStale)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    showPage(rig, {"<P>page</P>"});
+    main.refreshMenu(main.mnuFile);
+    main.refreshMenu(main.mnuEdit);
+    EXPECT_TRUE(main.mnuSaveAs->isEnabled());
+    EXPECT_TRUE(main.mnuEditBrowserFind->isEnabled());
+    EXPECT_FALSE(main.mnuListFind->isEnabled());
+
+    // The source button went off after the menu last opened: the shortcuts do nothing.
+    main.sbViewHTML->setEnabled(false);
+    main.mnuSaveAs->trigger();
+    main.mnuEditBrowserFind->trigger();
+    main.mnuViewHTML->trigger();
+    EXPECT_TRUE(rig.dialogs.records().empty());
+    EXPECT_TRUE(main.findChildren<QWidget*>("frmViewHTML").isEmpty());
+    main.refreshMenu(main.mnuFile);
+    EXPECT_FALSE(main.mnuSaveAs->isEnabled());
+    EXPECT_FALSE(main.mnuPrint->isEnabled());
+}
+
+} // namespace
