@@ -36,6 +36,7 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include <cassert>
 #include <filesystem>
 
 namespace linkverifier {
@@ -85,7 +86,6 @@ void TfrmSitepatrol::setAboutBox(TAboutBox* window)
 
 void TfrmSitepatrol::buildCommands()
 {
-    runModal = [](QDialog& dialog) { return dialog.exec(); };
     m_ownTextPrinter = std::make_unique<platform::QtTextPrinter>();
     textPrinter = m_ownTextPrinter.get();
 
@@ -176,15 +176,13 @@ void TfrmSitepatrol::buildCommands()
     connect(htmlView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popBrowser->popup(htmlView->mapToGlobal(at)); });
 
-    popListBox = new QMenu(this);
-    popListBox->setObjectName(QStringLiteral("popListBox"));
+    // The link list's popup is made with the result viewers' commands.
+    assert(popListBox && "the link list's popup is made first");
+    popListBox->addSeparator();
     popFind = commandItem(popListBox, "popFind", QStringLiteral("Fin&d"));
     popUnSelectAll = commandItem(popListBox, "popUnSelectAll", QStringLiteral("&Un-Select All"));
     bindRuled(popFind, &TfrmSitepatrol::popFindClick);
     bindRuled(popUnSelectAll, &TfrmSitepatrol::mnuEditUnselectClick);
-    lstURLList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstURLList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popListBox->popup(lstURLList->viewport()->mapToGlobal(at)); });
 
     popWindowHide = commandItem(popWindow, "popWindowHide", QStringLiteral("&Hide"), popPreferences);
     popWindow->insertSeparator(popPreferences);

@@ -149,14 +149,11 @@ public:
     // Sets every item of the menu that has an enabling rule, as the menu opens.
     void refreshMenu(QMenu* menu);
     MenuState menuState() const;
-    // Shows a modal window; tests put in one that does not block.
-    std::function<int(QDialog&)> runModal;
     // The printer of the source listing; tests put in one that records.
     platform::TextPrinter* textPrinter = nullptr;
     QMenu* mnuLookup = nullptr;
     QMenu* mnuHelp = nullptr;
     QMenu* popBrowser = nullptr;
-    QMenu* popListBox = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintSetup = nullptr;
@@ -300,7 +297,8 @@ public:
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
     void refreshPageListCommands();
-    // Shows a modal window (the delete window) and returns when it closes; tests put their own in.
+    // Shows a modal window (the delete window, the lookup window) and returns when it closes;
+    // tests put their own in.
     std::function<void(QDialog&)> runModal;
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;
