@@ -192,6 +192,7 @@ void TfrmSitepatrol::buildCommands()
         each->installEventFilter(this);
     }
 
+    buildBrowserCommands();
     for (QMenu* menu : {mnuFile, mnuEdit, mnuInternet, popListBox, popBrowser, popWindow})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { guarded([this, menu] { refreshMenu(menu); }); });
 }

@@ -144,6 +144,18 @@ public:
     void sbHelpClick();
     void sbSearchHelpClick();
     void FormResize();
+    void htmlViewHotSpotCovered(const std::string& source);
+    void htmlViewHotSpotClick(const std::string& source, bool& handled);
+    void htmlViewProcessing(bool on);
+    void btnMainIndexClick();
+    void popGoToLocationClick();
+    void mnuBrowserClick();
+    QAction* mnuBrowser = nullptr;
+    QAction* mnuGoToLinkLocation = nullptr;
+    QAction* mnuGoToPageLocation = nullptr;
+    QAction* mnuMainIndex = nullptr;
+    QAction* popBackToMain = nullptr;
+    QAction* popGoToLocation = nullptr;
     // The stop button pressed by another window (the progress window's Cancel).
     void pressStop();
     // Sets every item of the menu that has an enabling rule, as the menu opens.
@@ -412,6 +424,9 @@ private:
     // Binds an item whose command first tests the item's own enabling rule.
     void bindRuled(QAction* action, void (TfrmSitepatrol::*handler)());
     bool confirmClose();
+    void buildBrowserCommands();
+    // Fetches the first selected entry of the list, as Go To does.
+    void goToEntryOf(QListWidget* list);
     void openLookup(std::uint8_t mode);
     QPointer<TAboutBox> m_about;
     std::unique_ptr<platform::TextPrinter> m_ownTextPrinter;

@@ -423,20 +423,7 @@ void TfrmSitepatrol::popPageListPopup()
 
 void TfrmSitepatrol::popPageGoToLocationClick()
 {
-    if (lstPageList->count() == 0)
-        return;
-    const QList<QListWidgetItem*> selected = lstPageList->selectedItems();
-    if (selected.isEmpty())
-        return;
-    int first = lstPageList->row(selected.front());
-    for (const QListWidgetItem* item : selected)
-        first = std::min(first, lstPageList->row(item));
-    const QString page = lstPageList->item(first)->text();
-    ResetDisplay();
-    edURL->setText(page);
-    m_state.Stopped = false;
-    btnLocation->setEnabled(true);
-    btnLocation->click();
+    goToEntryOf(lstPageList);
 }
 
 void TfrmSitepatrol::mnuCurrentPageListClick()

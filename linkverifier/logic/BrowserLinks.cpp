@@ -1,0 +1,83 @@
+#include "linkverifier/logic/BrowserLinks.h"
+
+#include "linkverifier/logic/LinkFilters.h"
+#include "linkverifier/logic/Locations.h"
+#include "linkverifier/logic/SitepatrolState.h"
+
+namespace linkverifier {
+
+namespace {
+
+// Sets QuietParse for as long as it lives, however the classification ends.
+struct QuietParse {
+    explicit QuietParse(SitepatrolState& state)
+        : state(state)
+    {
+        state.QuietParse = true;
+    }
+    ~QuietParse() { state.QuietParse = false; }
+    QuietParse(const QuietParse&) = delete;
+    QuietParse& operator=(const QuietParse&) = delete;
+    SitepatrolState& state;
+};
+
+} // namespace
+
+std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::string& source)
+{
+    if (state.VerifyRunning)
+        return std::nullopt;
+    if (source.empty())
+        return std::string();
+    const QuietParse quiet(state);
+    std::string hint;
+    std::string link;
+    // A file named by its full path begins with "/" as a link from the site's root does; the
+    // file on disk is the one meant.
+    if (source.rfind("/", 0) == 0 && namesExistingFile(state, source)) {
+        hint = "Local Link: " + source;
+        link = source;
+    } else if (source.rfind("/", 0) == 0) {
+        hint = "Local Link: " + source;
+        link = state.SiteRoot + source;
+    } else if (source.rfind("..", 0) == 0) {
+        const std::string rest = source.substr(2);
+        hint = "Local Link: " + rest;
+        link = state.SiteRoot + rest;
+    } else {
+        const std::uint8_t code = ParseLocation(state, source);
+        if (code <= protocol::File) {
+            hint = "Remote Link: " + source;
+            link = source;
+        } else if (code == protocol::LocalFile) {
+            hint = "Local Link: " + source;
+            link = source;
+        } else {
+            hint = "Local Link: " + source;
+            link = state.BaseFolder + source;
+        }
+    }
+    StripAnchor(link);
+    state.HotSpotLink = link;
+    return hint;
+}
+
+HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
+{
+    if (state.VerifyRunning)
+        return {true, std::nullopt};
+    state.ConnectionState = connection::Contacting;
+    if (source.empty() || source == "Quick Verification" || source.rfind("#", 0) == 0)
+        return {false, std::nullopt};
+    std::string link = state.HotSpotLink;
+    const std::uint8_t code = ParseLocation(state, link);
+    if (code == protocol::Http || code == protocol::Https) {
+        link = CompleteLocation(state, link);
+        state.HotSpotLink = link;
+    }
+    if (!IsHTMLPage(state, link))
+        return {true, std::nullopt};
+    return {true, link};
+}
+
+} // namespace linkverifier

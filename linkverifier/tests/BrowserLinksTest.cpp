@@ -1,0 +1,94 @@
+#include "linkverifier/logic/BrowserLinks.h"
+
+#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+
+struct CoverCase {
+    const char* name;
+    std::string source;
+    std::string hint;
+    std::string link;
+};
+
+TEST(BrowserLinks, TheLinkUnderTheMouseGivesItsHintAndLocation)
+{
+    linkverifier::testing::TempFolder folder;
+    folder.write("local.htm", "<HTML>");
+    const std::string local = folder.file("local.htm");
+    const CoverCase cases[] = {
+        {"a slash", "/a.htm#part", "Local Link: /a.htm#part", "http://site.example/a.htm"},
+        {"two dots and a slash", "../b.htm", "Local Link: /b.htm", "http://site.example/b.htm"},
+        {"a web link", "http://other.example/c.htm#top", "Remote Link: http://other.example/c.htm#top",
+         "http://other.example/c.htm"},
+        {"a mail link", "mailto:ann@example.org", "Remote Link: mailto:ann@example.org", "mailto:ann@example.org"},
+        {"an existing local file", local, "Local Link: " + local, local},
+        {"a bare file name", "page.htm", "Local Link: page.htm", "http://site.example/dir/page.htm"},
+        {"no link", "", "", "before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.SiteRoot = "http://site.example";
+        state.BaseFolder = "http://site.example/dir/";
+        state.HotSpotLink = "before";
+        EXPECT_EQ(coverHotSpot(state, c.source), c.hint);
+        EXPECT_EQ(state.HotSpotLink, c.link);
+        EXPECT_FALSE(state.QuietParse);
+    }
+
+    SitepatrolState running;
+    running.VerifyRunning = true;
+    running.HotSpotLink = "before";
+    EXPECT_EQ(coverHotSpot(running, "/a.htm"), std::nullopt);
+    EXPECT_EQ(running.HotSpotLink, "before");
+}
+
+struct ClickCase {
+    const char* name;
+    std::string source;
+    std::string hotSpotLink;
+    bool handled;
+    std::optional<std::string> follow;
+};
+
+TEST(BrowserLinks, OnlyAClickedHtmlPageIsFollowed)
+{
+    const ClickCase cases[] = {
+        {"no source", "", "http://a.example/x.htm", false, std::nullopt},
+        {"the quick verification's own link", "Quick Verification", "http://a.example/x.htm", false, std::nullopt},
+        {"an anchor of the page", "#top", "http://a.example/x.htm", false, std::nullopt},
+        {"a page", "x.htm", "http://a.example/x.htm", true, "http://a.example/x.htm"},
+        {"a folder is completed", "dir", "http://a.example/dir", true, "http://a.example/dir/"},
+        {"a picture", "pic.gif", "http://a.example/pic.gif", true, std::nullopt},
+        {"a mail address", "mailto:a@b", "mailto:a@b", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.ConnectionState = connection::Stopped;
+        state.HotSpotLink = c.hotSpotLink;
+        const HotSpotClick click = clickHotSpot(state, c.source);
+        EXPECT_EQ(click.handled, c.handled);
+        EXPECT_EQ(click.follow, c.follow);
+        EXPECT_EQ(state.ConnectionState, connection::Contacting);
+    }
+
+    SitepatrolState running;
+    running.VerifyRunning = true;
+    running.HotSpotLink = "http://a.example/x.htm";
+    EXPECT_TRUE(clickHotSpot(running, "x.htm").handled);
+    EXPECT_FALSE(clickHotSpot(running, "x.htm").follow);
+
+    SitepatrolState unknown;
+    unknown.HotSpotLink = "no such thing";
+    EXPECT_THROW(clickHotSpot(unknown, "x"), EInvalidLocation);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The browser pane's links, Back To Main, Go To and Open File in Browser through the main
+// window, on local pages.
+
+#include "support/ProgramRig.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/msgwindow/MessageWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ProgramRig;
+
+struct BrowserRig : ProgramRig {
+    BrowserRig()
+    {
+        sockets.pump.setHook([] {
+            platform::dispatchPostedMessages();
+            QCoreApplication::processEvents();
+        });
+        a = folder.write("a.htm", "");
+        b = folder.write("b.htm", "<HTML><HEAD><TITLE>B</TITLE></HEAD><BODY><P>Page B</P></BODY></HTML>\r\n");
+        folder.write("a.htm", "<HTML><HEAD><TITLE>A</TITLE></HEAD><BODY>\r\n<A HREF=\"" + b
+                                  + "\">to b</A>\r\n<A HREF=\"#end\">end</A>\r\n<A NAME=\"end\">x</A>\r\n</BODY></HTML>\r\n");
+    }
+    ~BrowserRig() { sockets.pump.setHook({}); }
+
+    void go(const std::string& location)
+    {
+        main().edURL->setText(QString::fromStdString(location));
+        main().btnLocationClick();
+    }
+
+    std::string a;
+    std::string b;
+};
+
+TEST(SitepatrolBrowser, FollowingALinkKeepsTheMainPageForBackToMain)
+{
+    BrowserRig rig;
+    TfrmSitepatrol& main = rig.main();
+    rig.go(rig.a);
+    EXPECT_EQ(rig.state().MainIndex, rig.a);
+    EXPECT_TRUE(main.sbViewHTML->isEnabled());
+    EXPECT_TRUE(main.btnBackToTop->isEnabled());
+
+    main.htmlView->coverHotSpot(QString::fromStdString(rig.b));
+    EXPECT_EQ(main.lblHintURL->text().toStdString(), "Local Link: " + rig.b);
+    EXPECT_EQ(rig.state().HotSpotLink, rig.b);
+    main.htmlView->clickHotSpot(QString::fromStdString(rig.b));
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.b);
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("Page B"));
+    EXPECT_EQ(rig.state().MainIndex, rig.a);
+    EXPECT_TRUE(main.btnMainIndex->isEnabled());
+
+    main.refreshMenu(main.popBrowser);
+    EXPECT_TRUE(main.popBackToMain->isEnabled());
+    main.btnMainIndex->click();
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
+    EXPECT_FALSE(rig.state().HotSpotFollowed);
+
+    // An anchor of the page is the viewer's own; nothing is fetched.
+    main.htmlView->coverHotSpot("#end");
+    main.htmlView->clickHotSpot("#end");
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
+
+    // Nothing while a verification runs.
+    rig.state().VerifyRunning = true;
+    main.htmlView->coverHotSpot(QString::fromStdString(rig.b));
+    main.htmlView->clickHotSpot(QString::fromStdString(rig.b));
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
+}
+
+TEST(SitepatrolBrowser, GoToFetchesTheFirstSelectedEntryOfTheList)
+{
+    BrowserRig rig;
+    TfrmSitepatrol& main = rig.main();
+    rig.go(rig.a);
+    ASSERT_GT(main.lstURLList->count(), 0);
+    main.popGoToLocationClick();
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.a) << "nothing selected, nothing happens";
+    main.lstURLList->clear();
+    main.lstURLList->addItems({"unselected", QString::fromStdString(rig.b)});
+    main.lstURLList->item(1)->setSelected(true);
+    main.refreshMenu(main.mnuFile);
+    EXPECT_TRUE(main.mnuGoToLinkLocation->isEnabled());
+    main.mnuGoToLinkLocation->trigger();
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.b);
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("Page B"));
+    EXPECT_EQ(rig.state().MainIndex, rig.b);
+
+    main.lstPageList->addItem(QString::fromStdString(rig.a));
+    main.lstPageList->item(0)->setSelected(true);
+    main.popPageGoToLocationClick();
+    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
+}
+
+TEST(SitepatrolBrowser, OpenFileInBrowserStartsTheChosenProgramOnTheFile)
+{
+    BrowserRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.edURL->setText(QString::fromStdString(rig.a));
+    rig.dialogs.answerFile(std::string("/usr/bin/firefox"));
+    main.mnuBrowserClick();
+    EXPECT_EQ(rig.dialogs.records().at(0).file.title, "Open file with browser");
+    const platform::RecordingLauncher::Start start {"program", "/usr/bin/firefox", {rig.a}};
+    EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {start}));
+
+    rig.launcher.setSucceeds(false);
+    rig.dialogs.answerFile(std::string("/usr/bin/firefox"));
+    main.mnuBrowserClick();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could not open Browser."}));
+
+    rig.dialogs.clearRecords();
+    main.edURL->setText("missing.htm");
+    main.mnuBrowserClick();
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could not find file \"missing.htm\"."}));
+}
+
+} // namespace
