@@ -48,6 +48,12 @@ bool TableEditor::MakeNewTable()
     return true;
 }
 
+void TableEditor::setEditedText(CellPos cell, std::string_view text)
+{
+    m_grid.setText(cell.col, cell.row, text);
+    m_attributes.TableModified = true;
+}
+
 void TableEditor::AddRowToEnd()
 {
     m_grid.setRowCount(m_grid.rowCount() + 1);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class DialogService;
@@ -72,6 +73,9 @@ public:
 
     CellFormatView StringGrid1OnSelectCell(CellPos cell) const;
     void StringGrid1OnKeyPress() { m_attributes.TableModified = true; }
+    // The text editor's OK on an edited text: the cell gets it, keeps its format, and the table
+    // counts as modified, as when the text is typed into the grid.
+    void setEditedText(CellPos cell, std::string_view text);
 
     // The Cell menu is offered while the selection starts in a data column.
     static bool isCellMenuEnabled(CellPos selected) { return selected.col >= 1; }

@@ -486,8 +486,9 @@ void TMainForm::buildWorkArea()
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid1->setCornerButtonEnabled(false);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                                 | QAbstractItemView::EditKeyPressed);
+    // A double click opens the text editor instead of the grid's own editor.
+    StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    connect(StringGrid1, &QAbstractItemView::doubleClicked, this, &TMainForm::StringGrid1OnDblClick);
     for (QHeaderView* header : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Interactive);
         header->setHighlightSections(false);

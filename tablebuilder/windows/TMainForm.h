@@ -194,6 +194,9 @@ public:
     void StringGrid1OnKeyPress();
     void Table1OnClick();
 
+    // The cell text editor, the spreadsheet import and the about box (TMainFormDialogs.cpp).
+    void StringGrid1OnDblClick();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
