@@ -7,6 +7,7 @@
 #include "tablebuilder/windows/TTableFindDlg.h"
 
 #include "platform/profile/RegistryStore.h"
+#include "platform/spreadsheet/CalcSpreadsheet.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/QtAccessibleButtons.h"
 #include "platform/ui/QtCursorService.h"
@@ -32,10 +33,12 @@ int main(int argc, char** argv)
     tablebuilder::QtTableChooser chooser;
     tablebuilder::QtBrowserChooser browserChooser(dialogs);
     tablebuilder::QtFileSetupChooser fileSetupChooser;
-    tablebuilder::Services services{dialogs,         launcher,         clock,
-                                    cursor,          pump,             registry,
-                                    chooser,         browserChooser,   fileSetupChooser,
-                                    tablebuilder::execModally, platform::programFolder("cellforge").string()};
+    platform::CalcSpreadsheet spreadsheet(launcher, clock, pump);
+    tablebuilder::Services services{dialogs,          launcher,         clock,
+                                    cursor,           pump,             registry,
+                                    chooser,          browserChooser,   fileSetupChooser,
+                                    spreadsheet,      tablebuilder::execModally,
+                                    platform::programFolder("cellforge").string()};
 
     tablebuilder::TMainForm mainForm(services);
     if (!mainForm.startedUp())

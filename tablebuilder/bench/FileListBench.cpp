@@ -7,6 +7,7 @@
 
 #include "platform/profile/RegistryStore.h"
 #include "platform/runtime/Files.h"
+#include "platform/spreadsheet/FakeSpreadsheet.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/Launcher.h"
@@ -72,7 +73,8 @@ struct Form {
     platform::MemoryCursor cursor;
     platform::CountingPump pump;
     platform::RegistryStore registry{fs::temp_directory_path() / "cellforge-bench-registry.ini"};
-    TMainForm form{Services{dialogs, launcher, clock, cursor, pump, registry, tables, browser, setup,
+    platform::FakeSpreadsheet spreadsheet;
+    TMainForm form{Services{dialogs, launcher, clock, cursor, pump, registry, tables, browser, setup, spreadsheet,
                             [](QDialog&) { return int(QDialog::Rejected); },
                             fs::temp_directory_path().string()}};
 

@@ -11,6 +11,7 @@
 #include "tablebuilder/windows/TTableFindDlg.h"
 
 #include "platform/profile/RegistryStore.h"
+#include "platform/spreadsheet/CalcSpreadsheet.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/QtCursorService.h"
 #include "platform/ui/QtDialogService.h"
@@ -75,13 +76,15 @@ int main(int argc, char** argv)
     tablebuilder::QtTableChooser chooser;
     tablebuilder::QtBrowserChooser browserChooser(dialogs);
     tablebuilder::QtFileSetupChooser fileSetupChooser;
+    platform::CalcSpreadsheet spreadsheet(launcher, time, pump);
     std::unique_ptr<QMainWindow> window;
     if (which == "bare") {
         window = std::make_unique<QMainWindow>();
     } else {
         tablebuilder::Services services{dialogs,  launcher,       time,           cursor,
                                         pump,     registry,       chooser,        browserChooser,
-                                        fileSetupChooser,         tablebuilder::execModally,
+                                        fileSetupChooser,         spreadsheet,
+                                        tablebuilder::execModally,
                                         platform::programFolder("cellforge").string()};
         window = std::make_unique<tablebuilder::TMainForm>(services);
     }

@@ -6,6 +6,7 @@
 #include "TableTestSupport.h"
 #include "TempFolder.h"
 #include "platform/profile/RegistryStore.h"
+#include "platform/spreadsheet/FakeSpreadsheet.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/EventPump.h"
@@ -75,6 +76,7 @@ struct FakeServices {
     TempFolder listed;
     TempFolder config;
     platform::RegistryStore registry{config.path / "registry.ini"};
+    platform::FakeSpreadsheet spreadsheet;
     std::function<int(QDialog&)> answerForm = [](QDialog&) { return int(QDialog::Rejected); };
 
     std::string programFolder() const { return location.path.string(); }
@@ -83,7 +85,7 @@ struct FakeServices {
         return {dialogs,          launcher,         clock,
                 cursor,           pump,             registry,
                 chooser,          browserChooser,   fileSetupChooser,
-                [this](QDialog& form) { return answerForm(form); },
+                spreadsheet,      [this](QDialog& form) { return answerForm(form); },
                 programFolder(),  &dateTimes,        listed.path.string()};
     }
 };

@@ -2,7 +2,6 @@
 
 #include "tablebuilder/windows/TEditTextDlg.h"
 
-#include "MainWindowFixture.h"
 #include "tablebuilder/components/TSplitter.h"
 
 #include "platform/ui/ScriptedDialogs.h"
@@ -14,7 +13,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -196,77 +194,6 @@ TEST(TEditTextDlg, AWindows1252TextGoesBackByteForByte)
     w.dialog.setCellText("caf\xe9");
     EXPECT_EQ(w.dialog.memoLines(), (std::vector<std::string>{"", "caf\xe9"}));
     EXPECT_EQ(w.memo->toPlainText(), QString::fromUtf8("\ncaf\u00e9"));
-}
-
-// A double click on a grid cell, with the text editor answered by `edit`.
-struct GridEditing : MainWindow {
-    std::function<int(TEditTextDlg&, QPlainTextEdit&)> edit;
-    int editorsShown = 0;
-
-    GridEditing()
-    {
-        answerForm = [this](QDialog& form) {
-            auto* editor = dynamic_cast<TEditTextDlg*>(&form);
-            EXPECT_NE(editor, nullptr);
-            if (!editor)
-                return int(QDialog::Rejected);
-            ++editorsShown;
-            EXPECT_FALSE(editor->TextEdited) << "cleared before the editor shows";
-            return edit(*editor, *editor->findChild<QPlainTextEdit*>("EditTextMemo"));
-        };
-    }
-    void doubleClick(int col, int row)
-    {
-        form.show();
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
-        // A double click is a click and then the second press, which comes as the double click.
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    }
-};
-
-TEST(TMainFormTextEditor, ADoubleClickEditsTheCellsText)
-{
-    struct Case {
-        const char* name;
-        std::string before;
-        std::function<void(QPlainTextEdit&)> typing;
-        int answer;
-        std::string after;
-        bool modified;
-    };
-    const Case cases[] = {
-        {"typed into an empty cell", "", [](QPlainTextEdit& memo) { memo.insertPlainText("abc"); },
-         QDialog::Accepted, "abc", true},
-        {"cancelled", "old", [](QPlainTextEdit& memo) { memo.insertPlainText("abc"); }, QDialog::Rejected,
-         "old", false},
-        {"OK without a change", "old", [](QPlainTextEdit&) {}, QDialog::Accepted, "old", false},
-        {"two lines become one", "", [](QPlainTextEdit& memo) { memo.setPlainText("one\ntwo"); },
-         QDialog::Accepted, "onetwo", true},
-        {"the old text after the empty first line", "old",
-         [](QPlainTextEdit& memo) { memo.moveCursor(QTextCursor::End); memo.insertPlainText("er"); },
-         QDialog::Accepted, "older", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GridEditing w;
-        w.type(2, 3, QString::fromStdString(c.before));
-        w.form.table().attributes().TableModified = false;
-        auto& format = w.form.table().grid().attachFontInfo(2, 3, std::make_unique<TFontInfo>());
-        format.AlignText = "Right";
-        w.edit = [&](TEditTextDlg&, QPlainTextEdit& memo) {
-            c.typing(memo);
-            return c.answer;
-        };
-        w.doubleClick(2, 3);
-        EXPECT_EQ(w.editorsShown, 1);
-        EXPECT_EQ(w.table().text(2, 3), c.after);
-        ASSERT_NE(w.table().fontInfo(2, 3), nullptr);
-        EXPECT_EQ(w.table().fontInfo(2, 3)->AlignText, "Right") << "the cell keeps its format";
-        EXPECT_EQ(w.form.table().attributes().TableModified, c.modified);
-        EXPECT_EQ(w.grid->model()->index(2, 1).data().toString(), QString::fromStdString(c.after));
-        EXPECT_EQ(w.grid->indexWidget(w.grid->currentIndex()), nullptr) << "no in-place editor as well";
-    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@ class DialogService;
 class EventPump;
 class Launcher;
 class RegistryStore;
+class SpreadsheetProgram;
 class TimeSource;
 } // namespace platform
 
@@ -42,6 +43,8 @@ struct Services {
     TableChooser& chooser;
     BrowserChooser& browserChooser;
     FileSetupChooser& fileSetupChooser;
+    // The spreadsheet program File > Import > Microsoft EXCEL Data reads from.
+    platform::SpreadsheetProgram& spreadsheet;
     ModalRunner runModal = execModally;
     // The folder "Location" names when the registry has none.
     std::string programFolder;

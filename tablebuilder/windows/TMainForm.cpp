@@ -619,7 +619,7 @@ void TMainForm::buildMenus()
     importMenu->setObjectName("Import1");
     addAction(importMenu, "ImportCSV1", "&Comma Delimited File", &TMainForm::ImportCSV1Click);
     addAction(importMenu, "ImportHTML1", "&HTML", &TMainForm::ImportHTML1Click);
-    addAction(importMenu, "ExcelData1", "Microsoft &EXCEL Data", nullptr);
+    addAction(importMenu, "ExcelData1", "Microsoft &EXCEL Data", &TMainForm::ExcelData1Click);
     QMenu* exportMenu = file->addMenu("&Export");
     exportMenu->setObjectName("Export1");
     addAction(exportMenu, "ExportCSV1", "&Comma Delimited File", &TMainForm::ExportCSV1Click);
@@ -670,7 +670,7 @@ void TMainForm::buildMenus()
     help->setObjectName("Help1");
     addAction(help, "HelpTopics1", "&Help Topics", &TMainForm::HelpTopicsOnClick);
     help->addSeparator();
-    addAction(help, "About1", "&About", nullptr);
+    addAction(help, "About1", "&About", &TMainForm::About1Click);
 }
 
 bool TMainForm::event(QEvent* event)

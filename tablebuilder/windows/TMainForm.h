@@ -13,6 +13,7 @@
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/PreviewCopies.h"
 #include "tablebuilder/logic/ProgramLocation.h"
+#include "tablebuilder/logic/SpreadsheetImport.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/windows/Services.h"
 
@@ -196,6 +197,8 @@ public:
 
     // The cell text editor, the spreadsheet import and the about box (TMainFormDialogs.cpp).
     void StringGrid1OnDblClick();
+    void ExcelData1Click();
+    void About1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -274,6 +277,8 @@ private:
     TFileFind FileFind1;
     AutoSaver m_autoSaver;
     std::unique_ptr<platform::Timer> AutoSaveTimer;
+    // Made with the first import, once the progress window it reports to exists.
+    std::unique_ptr<SpreadsheetImport> m_spreadsheetImport;
     DocumentSaver* m_documentSaver = this;
     platform::TextEncoding m_documentEncoding = platform::TextEncoding::Utf8;
     bool m_settingText = false;

@@ -4,7 +4,11 @@
 #include "tablebuilder/windows/TMainForm.h"
 
 #include "tablebuilder/logic/CellTextEditor.h"
+#include "tablebuilder/logic/CellforgeOptions.h"
+#include "tablebuilder/windows/TAboutBox.h"
 #include "tablebuilder/windows/TEditTextDlg.h"
+#include "tablebuilder/windows/TGetDataDialog.h"
+#include "tablebuilder/windows/TSearchDlg.h"
 
 namespace tablebuilder {
 
@@ -18,6 +22,25 @@ void TMainForm::StringGrid1OnDblClick()
         return;
     m_table.setEditedText(cell, joinMemoLines(editor.memoLines()));
     refresh();
+}
+
+void TMainForm::ExcelData1Click()
+{
+    if (!m_spreadsheetImport)
+        m_spreadsheetImport = std::make_unique<SpreadsheetImport>(m_dialogs, m_services.spreadsheet, m_table, *SearchDlg);
+    const bool changed = m_spreadsheetImport->ExcelData1Click([this] {
+        TGetDataDialog dialog(this);
+        return m_services.runModal(dialog) == QDialog::Accepted;
+    });
+    if (changed)
+        refresh();
+}
+
+void TMainForm::About1Click()
+{
+    const CommentMailServices mail{m_dialogs, m_services.pump, m_services.clock, Location + kOptionsFileName};
+    TAboutBox about(mail, m_services.runModal, this);
+    m_services.runModal(about);
 }
 
 } // namespace tablebuilder
