@@ -390,12 +390,14 @@ TEST(LinkRun, RepliesThatAreOddOrEndBadlyAreStillJudged)
         RunRig rig;
         const std::string link = server.location("/reply.htm");
         const LinkOutcome outcome = checkOne(rig, link);
-        if (c.word)
+        if (c.word) {
             EXPECT_TRUE(contains(outcome.words, c.word));
-        if (c.description)
-            EXPECT_EQ(outcome.failed, (std::vector<std::string> {"<DD><H5>" + std::string(c.description) + "</H5>"}));
-        else
+        }
+        if (c.description) {
+            EXPECT_EQ(outcome.failed, (std::vector<std::string>{"<DD><H5>" + std::string(c.description) + "</H5>"}));
+        } else {
             EXPECT_TRUE(outcome.failed.empty());
+        }
         EXPECT_FALSE(rig.state.VerifyRunning);
     }
 }
