@@ -344,6 +344,7 @@ void PageListRun::finish()
         if (!m_unwritten.empty())
             m_parts.problems.cannotWrite(m_unwritten, m_unwrittenReason);
     } else {
+        m_view.setCaption(kProduct);
         m_state.VerifyRunning = false;
         m_state.PageListRun = false;
     }

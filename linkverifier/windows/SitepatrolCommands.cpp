@@ -534,7 +534,8 @@ void TfrmSitepatrol::resizeEvent(QResizeEvent* event)
 
 bool TfrmSitepatrol::confirmClose()
 {
-    if (!m_state.VerifyRunning)
+    // Between two pages of the page list VerifyRunning is clear for a moment; the run is still on.
+    if (!m_state.VerifyRunning && !m_state.PageListRun)
         return true;
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     const platform::Answer answer = m_services.dialogs.ask(

@@ -122,6 +122,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     buildMenus();
     wireFetch();
     wireRun();
+    wirePageListRun();
     buildCommands();
     FormCreate();
 }

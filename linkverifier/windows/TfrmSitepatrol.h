@@ -220,6 +220,11 @@ public:
     QAction* mnuCheckLinks = nullptr;
     QAction* popCheckLinks = nullptr;
 
+    // Check Page List (btnCheckPageList, mnuPageList, popCheckPageList): the run over the pages to
+    // be checked.
+    void btnCheckPageListClick();
+    QAction* popCheckPageList = nullptr;
+
     SitepatrolState& state() { return m_state; }
     Services& services() { return m_services; }
     EngineTimers& timers() { return m_timers; }
@@ -419,6 +424,8 @@ private:
     std::unique_ptr<RunView> m_runView;
     std::unique_ptr<RunControl> m_runControl;
     std::unique_ptr<LinkRun> m_linkRun;
+    // Check Page List's part of the window.
+    void wirePageListRun();
     // The window's own commands.
     void buildCommands();
     // Binds an item whose command first tests the item's own enabling rule.

@@ -1,0 +1,385 @@
+// Check Page List through the main window on loopback servers: the pages of the page list are
+// fetched, judged and checked into their result files and the information page, a stop at any
+// stage or Exit ends the run idle, and a file that cannot be written is reported once after it.
+
+#include "support/WebServer.h"
+#include "support/WindowRig.h"
+
+#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::WebServer;
+using linkverifier::testing::WindowRig;
+namespace lt = linkverifier::testing;
+
+constexpr const char* kMaker = "http://www.farrowgate.example/sitepatrol/";
+
+const std::string kFine = lt::httpReply("<HTML><HEAD><TITLE>Fine</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>");
+
+std::string pageOfLinks(const std::string& title, const std::vector<std::string>& links)
+{
+    std::string page = "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY>\r\n";
+    for (const auto& link : links)
+        page += "<P><A HREF=\"" + link + "\">a link</A></P>\r\n";
+    return page + "</BODY></HTML>\r\n";
+}
+
+StringList listTexts(const QListWidget& list)
+{
+    StringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts.push_back(list.item(row)->text().toStdString());
+    return texts;
+}
+
+// Writes the page list, opens it, adds all its pages to be checked and presses Check Page List.
+void checkPageList(WindowRig& rig, const StringList& pages)
+{
+    TfrmSitepatrol& main = rig.main();
+    writePageList(rig.folder.path() / kPageListFileName, kMaker, pages);
+    rig.dialogs.answerFile(rig.folder.file(kPageListFileName));
+    main.mnuInternetPageListClick();
+    main.popPageAddAllClick();
+    ASSERT_EQ(listTexts(*main.lstURLList).size(), pages.size());
+    ASSERT_TRUE(main.btnCheckPageList->isEnabled());
+    rig.dialogs.clearRecords();
+    QTest::mouseClick(main.btnCheckPageList, Qt::LeftButton);
+}
+
+std::string entry(const WindowRig& rig, int number, const std::string& page, bool hasErrors)
+{
+    return rig.folder.file("Results/result" + std::to_string(number) + ".htm")
+        + (hasErrors ? " has ERRORS (Page-" : "  (Page-") + page + ")";
+}
+
+void expectIdle(WindowRig& rig)
+{
+    TfrmSitepatrol& main = rig.main();
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().PageListRun);
+    EXPECT_FALSE(rig.state().Stopped);
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+    EXPECT_EQ(main.windowTitle(), "Sitepatrol");
+    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_FALSE(main.edURL->isReadOnly());
+}
+
+TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInformationPage)
+{
+    WebServer server({{"/one.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("One", {"ok.htm"})))},
+                      {"/ok.htm", lt::sendAndClose(kFine)},
+                      {"/gone.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("404 Not Found", {"ok.htm", "lost.htm"}),
+                                                                   "404 Not Found"))}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const std::string one = server.location("/one.htm");
+    const std::string gone = server.location("/gone.htm");
+    checkPageList(rig, {one, gone});
+
+    EXPECT_EQ(listTexts(*main.lstURLList),
+              (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, one, false), entry(rig, 2, gone, true)}));
+    EXPECT_EQ(rig.state().LastResultList, listTexts(*main.lstURLList));
+    EXPECT_EQ(main.lblStatus->text(), "Done Verifying Page List");
+    EXPECT_TRUE(main.sbViewResults->isEnabled());
+    EXPECT_FALSE(main.btnLocation->isEnabled());
+    EXPECT_EQ(main.edURL->text(), "");
+    EXPECT_TRUE(rig.dialogs.records().empty());
+    expectIdle(rig);
+
+    const std::string site = server.location("");
+    const std::string folder = rig.folder.path().string();
+    const std::string result1 = std::string()
+        + "<HTML><HEAD><TITLE>\r\n"
+        + "Results from link checking\r\n"
+        + "</TITLE></HEAD><BODY>\r\n"
+        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+        + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "The following is a description of the links that were checked.<P>\r\n"
+        + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
+        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
+        + "<HR WIDTH=25% ALIGN=Center>\r\n"
+        + "<HR WIDTH=50% ALIGN=Center>\r\n"
+        + "<HR WIDTH=75% ALIGN=Center>\r\n"
+        + "Results for <DT><A HREF=\"" + site + "/one.htm\">\r\n"
+        + site + "/one.htm</A><BR><BR>\r\n"
+        + "<H4>Page and verification information listed below.</H4><P>\r\n"
+        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
+        + "<DL>\r\n"
+        + "<DT><A HREF=\"" + site + "/ok.htm\">\r\n"
+        + "<BR><DT><I>FINE</I><BR>\r\n"
+        + "<I>" + site + "/ok.htm</I></A>\r\n"
+        + "<DD><H5>This link was found successfully.</H5>\r\n"
+        + "<H5>Verification Time<BR>\r\n"
+        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n"
+        + "</DL><P><HR>\r\n"
+        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
+        + "<DL>\r\n"
+        + "<H5>Of the links checked, all were valid.</H5>\r\n"
+        + "</DL><P><HR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n"
+        + "<H5>File Size:  97\r\n"
+        + "<BR>Verification Started: 12:00:00 am\r\n"
+        + "<BR>Verification Finished: 12:00:00 am\r\n"
+        + "<BR>Links Found In Page:  1\r\n"
+        + "<BR>Links Checked:  1\r\n"
+        + "<BR>Valid Links:  1\r\n"
+        + "<BR>Invalid Links:  0\r\n"
+        + "<BR>Moved Links:  0\r\n"
+        + "<BR>Images In Page:  0\r\n"
+        + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
+        + "</H5>\r\n"
+        + "</BODY></HTML>\r\n";
+    EXPECT_EQ(rig.folder.read("Results/result1.htm"), result1);
+    // The server's own page says it was not found: its links are checked all the same, and the
+    // page error section comes first.
+    const std::string result2 = std::string()
+        + "<HTML><HEAD><TITLE>\r\n"
+        + "Results from link checking\r\n"
+        + "</TITLE></HEAD><BODY>\r\n"
+        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+        + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "The following is a description of the links that were checked.<P>\r\n"
+        + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
+        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
+        + "<HR WIDTH=25% ALIGN=Center>\r\n"
+        + "<HR WIDTH=50% ALIGN=Center>\r\n"
+        + "<HR WIDTH=75% ALIGN=Center>\r\n"
+        + "<P><H5>Sitepatrol encountered an error with this page.</H5><BR>\r\n"
+        + "<H5>The error is listed below.</H5><BR>\r\n"
+        + "<H5><UL><LI>Could Not Find File For Verification.</LI></UL></H5><BR>\r\n"
+        + "<H5>Sitepatrol still verified any links found on this page.</H5><HR><P>\r\n"
+        + "Results for <DT><A HREF=\"" + site + "/gone.htm\">\r\n"
+        + site + "/gone.htm</A><BR><BR>\r\n"
+        + "<H4>Page and verification information listed below.</H4><P>\r\n"
+        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
+        + "<DL>\r\n"
+        + "<DT><A HREF=\"" + site + "/ok.htm\">\r\n"
+        + "<BR><DT><I>FINE</I><BR>\r\n"
+        + "<I>" + site + "/ok.htm</I></A>\r\n"
+        + "<DD><H5>This link was found successfully.</H5>\r\n"
+        + "<H5>Verification Time<BR>\r\n"
+        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n"
+        + "</DL><P><HR>\r\n"
+        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
+        + "<DL>\r\n"
+        + "<BR><DT><A HREF=\"" + site + "/lost.htm\">\r\n"
+        + "<BR><DT><I>No Title</I><BR>\r\n"
+        + "<I>" + site + "/lost.htm</I></A>\r\n"
+        + "<DD><H5>Could not find this file.</H5>\r\n"
+        + "</DL><P><HR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n"
+        + "<H5>File Size:  145\r\n"
+        + "<BR>Verification Started: 12:00:00 am\r\n"
+        + "<BR>Verification Finished: 12:00:00 am\r\n"
+        + "<BR>Links Found In Page:  2\r\n"
+        + "<BR>Links Checked:  2\r\n"
+        + "<BR>Valid Links:  1\r\n"
+        + "<BR>Invalid Links:  1\r\n"
+        + "<BR>Moved Links:  0\r\n"
+        + "<BR>Images In Page:  0\r\n"
+        + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
+        + "</H5>\r\n"
+        + "</BODY></HTML>\r\n";
+    EXPECT_EQ(rig.folder.read("Results/result2.htm"), result2);
+    const std::string pageInfo = std::string()
+        + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n"
+        + "<DL><H5>\r\n"
+        + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
+        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n"
+        + "<DT>Total Pages:  2\r\n"
+        + "<DT><BR>Total File Size of All Pages:  242\r\n"
+        + "<DT><BR>Location Errors:  1\r\n"
+        + "<DT><BR>Locations With Errors:  1\r\n"
+        + "<DT><BR>Links Found In All Pages:  3\r\n"
+        + "<DT><BR>Valid Links In All Pages:  2\r\n"
+        + "<DT><BR>Invalid Links In All Pages:  1\r\n"
+        + "<DT><BR>Moved Links In All Pages:  0\r\n"
+        + "<DT><BR>Image Links In All Pages:  0\r\n"
+        + "</DL></H5><HR><P>\r\n"
+        + "<H5>Pages With No Errors</H5><UL>\r\n"
+        + "<LI><A HREF=\"" + folder + "/Results/result1.htm\">\r\n"
+        + folder + "/Results/result1.htm  (Page-" + site + "/one.htm)</A><BR>\r\n"
+        + "</UL><HR><P>\r\n"
+        + "<H5>Pages With Errors</H5><UL>\r\n"
+        + "<LI><A HREF=\"" + folder + "/Results/result2.htm\">\r\n"
+        + folder + "/Results/result2.htm has ERRORS (Page-" + site + "/gone.htm)</A><BR>\r\n"
+        + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
+        + "</H5>\r\n";
+    EXPECT_EQ(rig.folder.read("Results/PageInfo.htm"), pageInfo);
+}
+
+enum class StopAt { Fetch, LinkChecks, BetweenPages };
+
+TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdle)
+{
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"ok.htm"})))},
+                      {"/b.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("B", {"silent.htm", "ok.htm"})))},
+                      {"/c.htm", lt::sayNothing()},
+                      {"/ok.htm", lt::sendAndClose(kFine)},
+                      {"/silent.htm", lt::sayNothing()}});
+    const std::string a = server.location("/a.htm");
+    const std::string b = server.location("/b.htm");
+    const std::string c = server.location("/c.htm");
+    struct Row {
+        const char* name;
+        StopAt at;
+        StringList pages;
+        int written;       // result files written
+        bool lastHasErrors; // the last one written is cancelled
+    };
+    const Row rows[] = {
+        {"during the fetch", StopAt::Fetch, {a, c, b}, 2, true},
+        {"during the link checks", StopAt::LinkChecks, {b, a}, 1, true},
+        {"between pages", StopAt::BetweenPages, {a, b}, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowRig rig;
+        TfrmSitepatrol& main = rig.main();
+        bool stopped = false;
+        rig.eachRound = [&] {
+            if (stopped || !rig.state().PageListRun)
+                return;
+            const QString status = main.lblStatus->text();
+            const bool now = row.at == StopAt::Fetch ? main.windowTitle().startsWith("Sitepatrol Checking Page - 2")
+                    && server.requests().size() >= 3 && rig.state().ConnectionState != connection::Disconnected
+                : row.at == StopAt::LinkChecks ? status.startsWith("Looking For")
+                                               : lt::exists(rig.folder, "Results/result1.htm");
+            if (now) {
+                stopped = true;
+                QTest::mouseClick(main.sbStop, Qt::LeftButton);
+            }
+        };
+        checkPageList(rig, row.pages);
+        rig.eachRound = {};
+
+        EXPECT_TRUE(stopped);
+        StringList entries {rig.folder.file("Results/PageInfo.htm")};
+        for (int number = 1; number <= row.written; ++number)
+            entries.push_back(entry(rig, number, row.pages[number - 1], number == row.written && row.lastHasErrors));
+        EXPECT_EQ(listTexts(*main.lstURLList), entries);
+        const std::string last = rig.folder.read("Results/result" + std::to_string(row.written) + ".htm");
+        EXPECT_EQ(last.find("<BR><H2>**Verification Was Cancelled**</H2>\r\n") != std::string::npos, row.lastHasErrors);
+        EXPECT_FALSE(lt::exists(rig.folder, "Results/result" + std::to_string(row.written + 1) + ".htm"));
+        EXPECT_TRUE(rig.folder.read("Results/PageInfo.htm").starts_with("<H2>**Verification Was Cancelled**</H2>\r\n"));
+        EXPECT_TRUE(rig.dialogs.records().empty());
+        expectIdle(rig);
+    }
+}
+
+TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)
+{
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"silent.htm"})))},
+                      {"/silent.htm", lt::sayNothing()}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    bool closed = false;
+    rig.eachRound = [&] {
+        if (!closed && rig.state().PageListRun && main.lblStatus->text().startsWith("Looking For")) {
+            closed = true;
+            rig.dialogs.answerMessage(platform::Answer::Yes);
+            main.mnuExit->trigger();
+        }
+    };
+    checkPageList(rig, {server.location("/a.htm")});
+    rig.eachRound = {};
+
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(rig.dialogs.messageTexts(),
+              std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"});
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().PageListRun);
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+    EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
+}
+
+TEST(PageListRunWindow, AFileThatCannotBeWrittenIsReportedOnceAfterTheRun)
+{
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"ok.htm"})))},
+                      {"/ok.htm", lt::sendAndClose(kFine)}});
+    for (const char* unwritable : {"Results/PageInfo.htm", "Results/result1.htm"}) {
+        SCOPED_TRACE(unwritable);
+        WindowRig rig;
+        std::filesystem::create_directories(rig.folder.file(unwritable));
+        checkPageList(rig, {server.location("/a.htm"), server.location("/a.htm?again")});
+        const std::vector<std::string> messages = rig.dialogs.messageTexts();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with("Could not save " + rig.folder.file(unwritable))) << messages[0];
+        EXPECT_EQ(rig.main().lblStatus->text(), "Done Verifying Page List");
+        EXPECT_EQ(rig.main().lstURLList->count(), 3);
+        expectIdle(rig);
+    }
+}
+
+TEST(PageListRunWindow, TheMenuAndThePopupRunThePageListOnlyWhenTheButtonWould)
+{
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"ok.htm"})))},
+                      {"/ok.htm", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    ASSERT_NE(main.popCheckPageList, nullptr);
+    EXPECT_EQ(main.btnCheckPageList->text(), "&Check Page List");
+    EXPECT_EQ(main.mnuPageList->text(), "Check Page Li&st");
+    EXPECT_EQ(main.popCheckPageList->text(), "Check &Page List");
+    EXPECT_EQ(main.popListBox->actions().indexOf(main.popCheckPageList),
+              main.popListBox->actions().indexOf(main.popCheckLinks) + 1);
+
+    // Pages in the link list, but the button is off: neither item starts a run.
+    main.lstURLList->addItem(QString::fromStdString(server.location("/a.htm")));
+    for (QAction* item : {main.mnuPageList, main.popCheckPageList})
+        item->trigger();
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
+
+    main.btnCheckPageList->setEnabled(true);
+    main.popCheckPageList->trigger();
+    EXPECT_EQ(listTexts(*main.lstURLList).size(), 2u);
+    EXPECT_TRUE(lt::exists(rig.folder, "Results/PageInfo.htm"));
+    expectIdle(rig);
+}
+
+TEST(PageListRunWindow, WhileThePageListRunsNoOtherRunStartsAndExitAsksFirst)
+{
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));
+    main.btnCheckLinks->setEnabled(true);
+    main.btnCheckPageList->setEnabled(true);
+    // Between two pages the link run of the last one has cleared VerifyRunning; the run is on.
+    rig.state().PageListRun = true;
+
+    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    main.btnCheckPageListClick();
+    EXPECT_EQ(main.lblDocLoc->text(), "");
+    EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
+    EXPECT_EQ(main.lstURLList->count(), 1);
+
+    rig.dialogs.answerMessage(platform::Answer::No);
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+              std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"});
+    EXPECT_FALSE(rig.state().ApplicationTerminating);
+    rig.state().PageListRun = false;
+}
+
+} // namespace
