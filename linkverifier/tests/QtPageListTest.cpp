@@ -70,9 +70,8 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(rig.state().Options.Links, choice);
         EXPECT_EQ(main.mnuOptionsLocal->isChecked(), choice == LinkChoice::Local);
 
-        main.runModal = [](QDialog& dialog) {
-            auto& window = static_cast<TfrmDelete&>(dialog);
-            EXPECT_EQ(window.windowTitle(), "Delete From Page List");
+        rig.dialogs.setFormHandler([](platform::ModalForm& form) {
+            auto& window = dynamic_cast<TfrmDelete&>(form);
             EXPECT_EQ(window.lstList->count(), 5);
             window.lstList->setCurrentRow(3);
             EXPECT_EQ(window.lblURL->text(), "http://new.example/page.htm");
@@ -80,8 +79,10 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
             EXPECT_EQ(window.lblURL->text(), "Page Deleted");
             window.lstList->clearSelection();
             window.btnDeleteClick(); // nothing selected: nothing happens
-        };
+        });
         main.mnuInternetDeleteClick();
+        EXPECT_EQ(rig.dialogs.records().back().kind, platform::DialogRecord::Kind::Form);
+        EXPECT_EQ(rig.dialogs.records().back().formCaption, "Delete From Page List");
         EXPECT_EQ(fileEntries(rig),
                   (StringList {localPage, "http://B.example/", "http://b.example/", "mailto:me@example.org"}));
         EXPECT_EQ(rig.state().Options.Links, choice);

@@ -80,6 +80,21 @@ void TfrmDelete::btnCloseClick()
     close();
 }
 
+std::string TfrmDelete::caption() const
+{
+    return platform::fromQString(windowTitle());
+}
+
+void TfrmDelete::showModal()
+{
+    exec();
+}
+
+void TfrmDelete::close()
+{
+    done(QDialog::Accepted);
+}
+
 bool TfrmDelete::RewritePageList()
 {
     return writePages(pages(-1));

@@ -1,8 +1,10 @@
 #pragma once
 // The window that deletes pages from the page list: the pages in their sorted order, the chosen
-// page, and a Delete button that rewrites the file without it at once.
+// page, and a Delete button that rewrites the file without it at once. It is shown modally
+// through the dialog service.
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "platform/ui/DialogService.h"
 
 #include <QDialog>
 
@@ -10,13 +12,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace platform {
-class DialogService;
-}
-
 namespace linkverifier {
 
-class TfrmDelete : public QDialog {
+class TfrmDelete : public QDialog, public platform::ModalForm {
     Q_OBJECT
 
 public:
@@ -31,6 +29,10 @@ public:
     // Rewrites "pagelist.htm" with the pages of lstList; false, after telling the user, when the
     // file cannot be written (it then stays as it was).
     bool RewritePageList();
+
+    std::string caption() const override;
+    void showModal() override;
+    void close() override;
 
     QListWidget* lstList = nullptr;
     QPushButton* btnDelete = nullptr;

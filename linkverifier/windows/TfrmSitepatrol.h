@@ -314,8 +314,7 @@ public:
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
     void refreshPageListCommands();
-    // Shows a modal window (the delete window, the lookup window) and returns when it closes;
-    // tests put their own in.
+    // Shows the lookup window modally and returns when it closes; tests put their own in.
     std::function<void(QDialog&)> runModal;
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;

@@ -372,7 +372,7 @@ void TfrmSitepatrol::deletePages()
     if (m_state.PageListPages.empty())
         window.lblURL->setText(QStringLiteral("No Pages In List."));
     m_services.cursor.setCursor(platform::CursorShape::Normal);
-    runModal(window);
+    m_services.dialogs.showForm(window);
 }
 
 void TfrmSitepatrol::popPageAddAllClick()
