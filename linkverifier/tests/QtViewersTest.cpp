@@ -194,9 +194,9 @@ TEST(SitepatrolViewers, TheLookupWindowAnswersEachMenuItsQuestion)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         int shown = 0;
-        main.runModal = [&](QDialog& dialog) {
+        rig.dialogs.setFormHandler([&](platform::ModalForm& form) {
             ++shown;
-            auto& window = dynamic_cast<TfrmLookup&>(dialog);
+            auto& window = dynamic_cast<TfrmLookup&>(form);
             EXPECT_EQ(window.windowTitle(), "Dorvane V1.0 Lookup");
             EXPECT_EQ(window.size(), QSize(284, 138));
             EXPECT_EQ(window.lblLookup->text(), c.title);
@@ -210,8 +210,7 @@ TEST(SitepatrolViewers, TheLookupWindowAnswersEachMenuItsQuestion)
             EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
             window.btnClose->click();
             EXPECT_FALSE(window.isVisible());
-            return 0;
-        };
+        });
         c.item->trigger();
         EXPECT_EQ(shown, 1);
     }
@@ -223,7 +222,7 @@ TEST(SitepatrolViewers, LookupsAreOffWhileAVerificationRuns)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     int shown = 0;
-    main.runModal = [&](QDialog&) { return ++shown; };
+    rig.dialogs.setFormHandler([&](platform::ModalForm&) { ++shown; });
     rig.state().VerifyRunning = true;
     main.mnuLookupClick();
     for (QAction* item : {main.mnuLookupByAddress, main.mnuLookupByName, main.mnuLookupByService, main.mnuLookupByPort})
@@ -242,8 +241,8 @@ TEST(SitepatrolViewers, ClosingTheLookupWindowWhileAHostIsLookedUpCancelsIt)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.runModal = [&](QDialog& dialog) {
-        auto& window = dynamic_cast<TfrmLookup&>(dialog);
+    rig.dialogs.setFormHandler([&](platform::ModalForm& form) {
+        auto& window = dynamic_cast<TfrmLookup&>(form);
         window.show();
         window.edLookup->setText("localhost");
         QTest::keyClick(window.edLookup, Qt::Key_Return);
@@ -260,8 +259,7 @@ TEST(SitepatrolViewers, ClosingTheLookupWindowWhileAHostIsLookedUpCancelsIt)
             platform::dispatchPostedMessages();
         }
         EXPECT_EQ(window.edResult->text(), "");
-        return 0;
-    };
+    });
     main.mnuLookupByNameClick();
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
@@ -269,13 +267,12 @@ TEST(SitepatrolViewers, ClosingTheLookupWindowWhileAHostIsLookedUpCancelsIt)
 TEST(SitepatrolViewers, TheNullAddressIsRefusedInAnErrorBox)
 {
     ProgramRig rig;
-    rig.main().runModal = [&](QDialog& dialog) {
-        auto& window = dynamic_cast<TfrmLookup&>(dialog);
+    rig.dialogs.setFormHandler([&](platform::ModalForm& form) {
+        auto& window = dynamic_cast<TfrmLookup&>(form);
         window.edLookup->setText("0.0.0.0");
         QTest::keyClick(window.edLookup, Qt::Key_Return);
         EXPECT_TRUE(window.edLookup->isEnabled());
-        return 0;
-    };
+    });
     rig.main().mnuLookupByAddressClick();
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could Not Find Host."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);

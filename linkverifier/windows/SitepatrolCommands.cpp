@@ -331,7 +331,7 @@ void TfrmSitepatrol::openLookup(std::uint8_t mode)
         TfrmLookup window(m_services, [this](std::exception_ptr error) { AppException(error); }, this);
         window.SetMode(mode);
         if (!window.closeRequested())
-            runModal(window);
+            m_services.dialogs.showForm(window);
     } catch (...) {
     }
 }
@@ -546,9 +546,9 @@ bool TfrmSitepatrol::confirmClose()
 
 void TfrmSitepatrol::pressStop()
 {
-    // The stop button's own command; until the run brings it, the connection is stopped.
-    m_state.Stopped = true;
-    StopClient();
+    // The stop button's own handler, which ends a fetch, a page's preparation or a run as the
+    // button does; it runs whether or not the button is enabled.
+    sbStopClick();
     m_services.pump.processEvents();
 }
 

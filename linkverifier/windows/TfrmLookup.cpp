@@ -78,6 +78,21 @@ void TfrmLookup::btnCloseClick()
     m_session.close();
 }
 
+std::string TfrmLookup::caption() const
+{
+    return platform::fromQString(windowTitle());
+}
+
+void TfrmLookup::showModal()
+{
+    exec();
+}
+
+void TfrmLookup::close()
+{
+    guarded([this] { btnCloseClick(); });
+}
+
 void TfrmLookup::edResultEnter()
 {
     btnClose->setFocus();

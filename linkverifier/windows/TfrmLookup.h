@@ -1,16 +1,18 @@
 #pragma once
 // The lookup window: one question of its mode (host by address, address by host, port by
-// service, service by port) answered on its own client component. Shown modally; its owner
-// frees it once it has closed.
+// service, service by port) answered on its own client component. Shown modally through the
+// dialog service; its owner frees it once it has closed.
 
 #include "linkverifier/logic/LookupSession.h"
 #include "linkverifier/windows/Services.h"
+#include "platform/ui/DialogService.h"
 
 #include <QDialog>
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +20,7 @@ class QPushButton;
 
 namespace linkverifier {
 
-class TfrmLookup : public QDialog, private LookupView {
+class TfrmLookup : public QDialog, public platform::ModalForm, private LookupView {
     Q_OBJECT
 
 public:
@@ -35,6 +37,11 @@ public:
     // The window was told to close before it was ever shown.
     bool closeRequested() const { return m_closeRequested; }
     LookupSession& session() { return m_session; }
+
+    std::string caption() const override;
+    void showModal() override;
+    // Closes the window as its Close button does.
+    void close() override;
 
     QPushButton* btnClose = nullptr;
     QLineEdit* edLookup = nullptr;

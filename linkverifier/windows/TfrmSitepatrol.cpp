@@ -117,13 +117,13 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     setObjectName(QStringLiteral("frmSitepatrol"));
     setWindowTitle(QStringLiteral("Sitepatrol"));
     resize(792, 560);
-    runModal = [](QDialog& dialog) { dialog.exec(); };
     buildPanels();
     buildMenus();
     wireFetch();
     wireRun();
     wirePageListRun();
     buildCommands();
+    buildQuickCommands();
     FormCreate();
 }
 

@@ -8,6 +8,7 @@
 #include "linkverifier/logic/FailureRecords.h"
 #include "linkverifier/logic/FileProblems.h"
 #include "linkverifier/logic/MenuEnabling.h"
+#include "linkverifier/logic/QuickVerification.h"
 #include "linkverifier/logic/ResultPages.h"
 #include "linkverifier/logic/RunningList.h"
 #include "linkverifier/windows/Services.h"
@@ -314,8 +315,6 @@ public:
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
     void refreshPageListCommands();
-    // Shows the lookup window modally and returns when it closes; tests put their own in.
-    std::function<void(QDialog&)> runModal;
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;
     QAction* mnuAddAll = nullptr;
@@ -366,6 +365,18 @@ public:
     QAction* popRemoveWith = nullptr;
     QAction* popRemoveWithout = nullptr;
     QAction* popBackToPageList = nullptr;
+
+    // Quick verification (TfrmSitepatrolQuick.cpp): Web Page, E-Mail Address, News Group, FTP Site, Gopher Site.
+    void mnuwebSiteClick();
+    void mnuEMailClick();
+    void mnuNewsGroupClick();
+    void mnuFTPSiteClick();
+    void mnuGopherSiteClick();
+    QAction* mnuwebSite = nullptr;
+    QAction* mnuEMail = nullptr;
+    QAction* mnuNewsGroup = nullptr;
+    QAction* mnuFTPSite = nullptr;
+    QAction* mnuGopherSite = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -436,6 +447,9 @@ private:
     void openLookup(std::uint8_t mode);
     QPointer<TAboutBox> m_about;
     std::unique_ptr<platform::TextPrinter> m_ownTextPrinter;
+    // Quick verification.
+    void buildQuickCommands();
+    void quickVerification(QuickKind kind);
 };
 
 } // namespace linkverifier

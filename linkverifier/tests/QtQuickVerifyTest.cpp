@@ -1,0 +1,348 @@
+// The quick verifications through the main window against loopback servers: the answer of the
+// input box becomes the one entry of the link list, the link run checks it, and the result page
+// names the page "Quick Verification"; the location box is emptied however the check ends.
+
+#include "support/WebServer.h"
+#include "support/WindowRig.h"
+
+#include "linkverifier/logic/FetchEngine.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
+#include "linkverifier/windows/TfrmInformation.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "socketclient/tests/TestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ScriptedServer;
+using linkverifier::testing::WebServer;
+using linkverifier::testing::WindowRig;
+namespace lt = linkverifier::testing;
+
+const std::string kFine = lt::httpReply("<HTML><HEAD><TITLE>Fine</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>");
+
+std::string joined(const StringList& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// Answers the input box with `answer` (nothing: Cancel) and chooses the menu item.
+void quickCheck(WindowRig& rig, QAction* item, std::optional<std::string> answer)
+{
+    rig.dialogs.answerInput(std::move(answer));
+    item->trigger();
+}
+
+void expectEnded(WindowRig& rig)
+{
+    EXPECT_EQ(rig.main().edURL->text(), "");
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.main().sbStop->isEnabled());
+    EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndShowsThemAsText)
+{
+    const std::string path = "/a\"b<i>.htm";
+    WebServer server({{path, lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const std::string answer = "  127.0.0.1:" + server.portText() + path + " ";
+    quickCheck(rig, main.mnuwebSite, answer);
+
+    const std::string link = server.location(path);
+    const std::string escaped = "http://127.0.0.1:" + server.portText() + "/a&quot;b&lt;i&gt;.htm";
+    const std::string shownLink = "http://127.0.0.1:" + server.portText() + "/a\"b&lt;i&gt;.htm";
+    EXPECT_EQ(joined(rig.state().PageLines),
+              "<HTML><HEAD><TITLE>\r\n"
+              "Results from link checking\r\n"
+              "</TITLE></HEAD><BODY>\r\n"
+              "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+              "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+              "The following is a description of the links that were checked.<P>\r\n"
+              "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
+              "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
+              "<HR WIDTH=25% ALIGN=Center>\r\n"
+              "<HR WIDTH=50% ALIGN=Center>\r\n"
+              "<HR WIDTH=75% ALIGN=Center>\r\n"
+              "Results for <DT><A HREF=\"Quick Verification\">\r\n"
+              "Quick Verification</A><BR><BR>\r\n"
+              "<H4>Page and verification information listed below.</H4><P>\r\n"
+              "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
+              "<DL>\r\n"
+              "<DT><A HREF=\"" + escaped + "\">\r\n"
+              "<BR><DT><I>FINE</I><BR>\r\n"
+              "<I>" + shownLink + "</I></A>\r\n"
+              "<DD><H5>This link was found successfully.</H5>\r\n"
+              "<H5>Verification Time<BR>\r\n"
+              "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n"
+              "</DL><P><HR>\r\n"
+              "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
+              "<DL>\r\n"
+              "<H5>Of the links checked, all were valid.</H5>\r\n"
+              "</DL><P><HR>\r\n"
+              "<P><H4>Verification Information</H4><P>\r\n"
+              "<H5>File Size:  0\r\n"
+              "<BR>Verification Started: 12:00:00 am\r\n"
+              "<BR>Verification Finished: 12:00:00 am\r\n"
+              "<BR>Links Found In Page:  1\r\n"
+              "<BR>Links Checked:  1\r\n"
+              "<BR>Valid Links:  1\r\n"
+              "<BR>Invalid Links:  0\r\n"
+              "<BR>Moved Links:  0\r\n"
+              "<BR>Images In Page:  0\r\n"
+              "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+              "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
+              " on 10/4/2024 12:00:00 AM\r\n"
+              "</H5>\r\n"
+              "</BODY></HTML>\r\n");
+    // On screen the answer is text: in the pane, in the link list and in the checked links.
+    EXPECT_TRUE(main.htmlView->toPlainText().contains(QString::fromStdString(link)));
+    EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
+    EXPECT_EQ(rig.state().CheckedLinks.entries().back(),
+              link + "-  Found In Quick Verification- This link was found successfully.");
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.records()[0].input.caption, "Web Page Check");
+    EXPECT_EQ(rig.dialogs.records()[0].input.prompt, "Enter a Web Page to Verify.");
+    EXPECT_EQ(rig.dialogs.records()[0].input.defaultText, "");
+    EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 1");
+    expectEnded(rig);
+    EXPECT_TRUE(main.sbFind->isEnabled());
+    EXPECT_TRUE(main.btnCheckLinks->isEnabled());
+}
+
+struct KindCase {
+    const char* name;
+    QAction* TfrmSitepatrol::*item;
+    const char* caption;
+    const char* prompt;
+    // The answer and the location checked, for the port of the case's server.
+    std::function<std::string(const std::string& port)> answer;
+    std::function<std::string(const std::string& port)> checked;
+    const char* word;       // the last result word shown
+    const char* entryEnd;   // how the checked-links entry ends
+};
+
+TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
+{
+    const std::string tenKilobytes = "/" + std::string(10 * 1024, 'k') + ".htm";
+    const KindCase cases[] = {
+        {"web page without a scheme", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+         [](auto& p) { return " 127.0.0.1:" + p + "/ok.htm\t"; }, [](auto& p) { return "http://127.0.0.1:" + p + "/ok.htm"; },
+         "File OK", "- This link was found successfully."},
+        {"web page with a scheme in capitals", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+         [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; }, [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; },
+         "File OK", "- This link was found successfully."},
+        {"web page of 10 KB", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+         [&](auto& p) { return "127.0.0.1:" + p + tenKilobytes; },
+         [&](auto& p) { return "http://127.0.0.1:" + p + tenKilobytes; }, "File OK", "- This link was found successfully."},
+        {"empty web page", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+         [](auto&) { return ""; }, [](auto&) { return "http://"; }, "Error in Quick V...fication",
+         "-  Could not resolve this location."},
+        {"blank web page", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+         [](auto&) { return "   "; }, [](auto&) { return "http://"; }, "Error in Quick V...fication",
+         "-  Could not resolve this location."},
+        {"e-mail address", &TfrmSitepatrol::mnuEMail, "E-Mail Check", "Enter an E-Mail Address to Verify.",
+         [](auto&) { return "jane@127.0.0.1"; }, [](auto&) { return "mailto:jane@127.0.0.1"; }, "Mail OK",
+         "- This e-mail address was found successfully.-   Jane <jane@127.0.0.1>"},
+        {"news group", &TfrmSitepatrol::mnuNewsGroup, "News Check", "Enter the News Group to Verify.",
+         [](auto&) { return "comp.test "; }, [](auto&) { return "news:comp.test"; }, "News OK",
+         "- This news group was found successfully."},
+        {"news group with its scheme", &TfrmSitepatrol::mnuNewsGroup, "News Check", "Enter the News Group to Verify.",
+         [](auto&) { return "News:comp.test"; }, [](auto&) { return "News:comp.test"; }, "News OK",
+         "- This news group was found successfully."},
+        {"ftp site", &TfrmSitepatrol::mnuFTPSite, "FTP Check", "Enter a FTP Site to Verify.",
+         [](auto& p) { return "127.0.0.1:" + p + "/"; }, [](auto& p) { return "ftp://127.0.0.1:" + p + "/"; },
+         "Site OK", "- This site was found successfully."},
+        {"gopher site", &TfrmSitepatrol::mnuGopherSite, "Gopher Check", "Enter the Gopher Site to Verify.",
+         [](auto& p) { return "127.0.0.1:" + p + "/"; }, [](auto& p) { return "gopher://127.0.0.1:" + p + "/"; },
+         "Site OK", "- This site was found successfully."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        std::unique_ptr<WebServer> web;
+        std::unique_ptr<ScriptedServer> peer;
+        std::string port;
+        if (name.find("web") != std::string::npos) {
+            web = std::make_unique<WebServer>(std::map<std::string, lt::Script> {
+                {"/ok.htm", lt::sendAndClose(kFine)}, {tenKilobytes, lt::sendAndClose(kFine)}});
+            port = web->portText();
+        } else {
+            const bool mail = name.find("mail") != std::string::npos;
+            const bool news = name.find("news") != std::string::npos;
+            peer = std::make_unique<ScriptedServer>(
+                mail   ? lt::dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Jane <jane@127.0.0.1>\r\n", "221 bye\r\n"})
+                : news ? lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.test\r\n"})
+                       : lt::dialogue(name.find("ftp") != std::string::npos ? "220 ftp ready\r\n" : "", {}));
+            port = peer->portText();
+        }
+        WindowRig rig;
+        TfrmSitepatrol& main = rig.main();
+        auto& requests = main.fetchEngine().requests;
+        requests.ports.news = requests.ports.mail = port;
+        requests.newsServer = "127.0.0.1";
+
+        quickCheck(rig, main.*c.item, c.answer(port));
+
+        const std::string checked = c.checked(port);
+        ASSERT_EQ(rig.dialogs.records().size(), 1u);
+        EXPECT_EQ(rig.dialogs.records()[0].input.caption, c.caption);
+        EXPECT_EQ(rig.dialogs.records()[0].input.prompt, c.prompt);
+        EXPECT_EQ(rig.links(), (std::vector<std::string> {checked}));
+        ASSERT_FALSE(rig.state().CheckedLinks.entries().empty());
+        EXPECT_EQ(rig.state().CheckedLinks.entries().back(), checked + "-  Found In Quick Verification" + c.entryEnd);
+        EXPECT_EQ(main.lblBytesRead->text(), c.word);
+        EXPECT_NE(joined(rig.state().PageLines).find("Results for <DT><A HREF=\"Quick Verification\">\r\n"),
+                  std::string::npos);
+        expectEnded(rig);
+    }
+}
+
+TEST(QuickVerification, StopAndTheProgressWindowsCancelEndTheCheckWithoutAResultPage)
+{
+    struct StopCase {
+        const char* name;
+        std::function<void(WindowRig&)> press;
+    };
+    const StopCase cases[] = {
+        {"the stop button", [](WindowRig& rig) { rig.main().sbStopClick(); }},
+        {"the progress window's Cancel", [](WindowRig& rig) { rig.program->frmInformation().btnCancelClick(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebServer server({{"/silent.htm", lt::sayNothing()}});
+        WindowRig rig;
+        TfrmSitepatrol& main = rig.main();
+        bool pressed = false;
+        bool stopWasOn = false;
+        rig.eachRound = [&] {
+            if (!pressed && rig.state().VerifyRunning && main.lblStatus->text().startsWith("Looking For")) {
+                pressed = true;
+                stopWasOn = main.sbStop->isEnabled();
+                c.press(rig);
+            }
+        };
+        quickCheck(rig, main.mnuwebSite, server.location("/silent.htm"));
+        rig.eachRound = {};
+
+        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(stopWasOn);
+        EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
+        EXPECT_TRUE(rig.state().Stopped);
+        expectEnded(rig);
+        // The stop button is off again, so the next quick verification may start.
+        main.mnuInternet->aboutToShow();
+        EXPECT_TRUE(main.mnuwebSite->isEnabled());
+    }
+}
+
+TEST(QuickVerification, TheProgressWindowsCancelEndsAPagesPreparationAsTheStopButtonDoes)
+{
+    std::string page = "<HTML><BODY>\r\n";
+    for (int i = 0; i < 2000; ++i)
+        page += "<P><A HREF=\"p" + std::to_string(i) + ".htm\">page</A></P>\r\n";
+    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(page + "</BODY></HTML>\r\n"))}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    TfrmInformation& information = rig.program->frmInformation();
+    bool pressed = false;
+    rig.eachRound = [&] {
+        if (!pressed && information.isVisible()) {
+            pressed = true;
+            information.btnCancelClick();
+        }
+    };
+    main.edURL->setText(QString::fromStdString(server.location("/index.htm")));
+    main.btnLocationClick();
+    rig.pumpUntil([&] { return pressed && !information.isVisible(); });
+    rig.eachRound = {};
+
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(rig.state().Stopped);
+    EXPECT_TRUE(rig.state().Aborted);
+    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_TRUE(main.sbOpenFile->isEnabled());
+    EXPECT_EQ(main.edURL->text(), "");
+    EXPECT_LT(main.lstURLList->count(), 2000);
+    EXPECT_NE(main.lblStatus->text(), "Done Preparing HTML Document");
+}
+
+TEST(QuickVerification, CancelInTheInputBoxAndAnItemThatIsOffLeaveTheWindowAsItWas)
+{
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.lstURLList->addItem("http://shown.example/a.htm");
+    main.edURL->setText("http://shown.example/");
+
+    quickCheck(rig, main.mnuGopherSite, std::nullopt);
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
+    EXPECT_EQ(main.edURL->text(), "http://shown.example/");
+
+    // While the stop button is on, a fetch or a run is going: the command asks nothing.
+    main.sbStop->setEnabled(true);
+    quickCheck(rig, main.mnuEMail, "jane@127.0.0.1");
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
+}
+
+TEST(QuickVerification, TheMenuCarriesTheFiveItemsInOrder)
+{
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const QList<QAction*> items = main.mnuInternet->actions();
+    const qsizetype first = items.indexOf(main.mnuwebSite);
+    ASSERT_GE(first, 0);
+    const std::vector<std::pair<QAction*, const char*>> expected = {{main.mnuwebSite, "Web &Page"},
+                                                                    {main.mnuEMail, "&E-Mail Address"},
+                                                                    {main.mnuNewsGroup, "&News Group"},
+                                                                    {main.mnuFTPSite, "&FTP Site"},
+                                                                    {main.mnuGopherSite, "&Gopher Site"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_LT(first + static_cast<qsizetype>(i), items.size());
+        EXPECT_EQ(items[first + static_cast<qsizetype>(i)], expected[i].first);
+        EXPECT_EQ(expected[i].first->text(), expected[i].second);
+    }
+}
+
+TEST(QuickVerification, EndingTheVerificationDisplayRunsTheRunsCancel)
+{
+    WebServer server({{"/ok.htm", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    quickCheck(rig, main.mnuwebSite, server.location("/ok.htm"));
+    ASSERT_TRUE(main.htmlView->toPlainText().contains("Successful Links"));
+
+    // What Open File does before it fetches the chosen file.
+    main.fetchView().CancelVerification();
+
+    EXPECT_EQ(main.lblStatus->text(), "Verification Canceled");
+    EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol");
+    EXPECT_EQ(main.lstURLList->count(), 0);
+    EXPECT_FALSE(main.sbFind->isEnabled());
+    EXPECT_TRUE(main.htmlView->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(rig.state().HTMLResult->FailedLines.back(), "<H2>Verification Canceled.</H2>");
+    EXPECT_EQ(main.edURL->text(), "");
+}
+
+} // namespace

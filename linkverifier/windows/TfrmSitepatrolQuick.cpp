@@ -1,0 +1,105 @@
+// The main window's quick verifications: one web page, e-mail address, news group, FTP site or
+// gopher site typed into an input box, checked by the link run as the only entry of the link
+// list, whose result page names it "Quick Verification".
+
+#include "linkverifier/windows/TfrmSitepatrol.h"
+
+#include "linkverifier/logic/QuickVerification.h"
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/QtText.h"
+#include "socketclient/logic/TCustomClientSocket.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace linkverifier {
+
+void TfrmSitepatrol::buildQuickCommands()
+{
+    mnuInternet->addSeparator();
+    QAction** items[] = {&mnuwebSite, &mnuEMail, &mnuNewsGroup, &mnuFTPSite, &mnuGopherSite};
+    void (TfrmSitepatrol::*handlers[])() = {&TfrmSitepatrol::mnuwebSiteClick, &TfrmSitepatrol::mnuEMailClick,
+                                            &TfrmSitepatrol::mnuNewsGroupClick, &TfrmSitepatrol::mnuFTPSiteClick,
+                                            &TfrmSitepatrol::mnuGopherSiteClick};
+    for (std::size_t i = 0; i < quickChecks().size(); ++i) {
+        const QuickCheck& check = quickChecks()[i];
+        *items[i] = addMenuCommand(mnuInternet, check.item, platform::toQString(check.itemCaption));
+        // The item is off while the stop button is on, also when the command comes by a
+        // shortcut or a stale menu.
+        bindRuled(*items[i], handlers[i]);
+    }
+}
+
+void TfrmSitepatrol::mnuwebSiteClick()
+{
+    quickVerification(QuickKind::WebPage);
+}
+
+void TfrmSitepatrol::mnuEMailClick()
+{
+    quickVerification(QuickKind::EMail);
+}
+
+void TfrmSitepatrol::mnuNewsGroupClick()
+{
+    quickVerification(QuickKind::NewsGroup);
+}
+
+void TfrmSitepatrol::mnuFTPSiteClick()
+{
+    quickVerification(QuickKind::FtpSite);
+}
+
+void TfrmSitepatrol::mnuGopherSiteClick()
+{
+    quickVerification(QuickKind::GopherSite);
+}
+
+void TfrmSitepatrol::quickVerification(QuickKind kind)
+{
+    const QuickCheck& check = quickCheck(kind);
+    const auto answer = m_services.dialogs.input({check.inputCaption, check.prompt, ""});
+    if (!answer)
+        return;
+    const std::string location = quickLocation(check, *answer);
+
+    // However the check ends (its last link, Stop, a failure, the program's end), the location
+    // box is emptied and the next command may start.
+    struct Always {
+        TfrmSitepatrol& window;
+        ~Always()
+        {
+            window.m_fetchView->setLocationText("");
+            window.m_state.VerifyRunning = false;
+        }
+    } always {*this};
+
+    sbStopClick();
+    m_state.BytesRead = 0;
+    m_state.ImageLinkCount = 0;
+    m_state.PageSize = 0;
+    m_state.MovedLinksCount = 0;
+    m_services.pump.processEvents();
+    m_state.Stopped = false;
+    m_state.VerifyRunning = true;
+
+    m_fetchView->setLocationText(kQuickVerification);
+    m_services.pump.processEvents();
+    m_fetchView->setLinkList({location});
+    m_fetchView->setEnabled(Command::sbFind, true);
+    m_fetchView->setEnabled(Command::mnuEditUnselect, true);
+
+    btnCheckLinksClick();
+    try {
+        if (m_state.Client && m_state.Client->Connected())
+            m_state.Client->Close();
+    } catch (...) {
+        // The next check makes a client of its own.
+    }
+}
+
+} // namespace linkverifier
