@@ -1,0 +1,281 @@
+// Benchmarks of the source window and of the browser pane's find (not tests), in the program's
+// own windows on the offscreen platform:
+//   linkverifier_viewer_bench
+// ViewHtml: View HTML on a page of 100,000 lines, from the command until the source window has
+// painted itself once (target 1 s); its list is a model over the listing, so the window holds a
+// handful of objects however long the page is ("objects" counts them).
+// FindNext: Find Next from the top of a 5 MB page to the only match, on its last line. The pane
+// takes documents of up to 4 MB; the benchmark raises its limit to hold the page whole.
+// PrintSource: the source window's Print of 10,000 lines into a PDF file, beside Debian's
+// enscript and ps2pdf on the same lines (enscript to PostScript, then ps2pdf, timed as one);
+// the comparison is skipped when either is missing.
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/QtServices.h"
+#include "linkverifier/windows/SitepatrolProgram.h"
+#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "linkverifier/windows/TfrmViewHTML.h"
+#include "platform/htmlview/THTMLViewer.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QListView>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace linkverifier;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A page of `count` lines as the preparation leaves it: a tag or a run of text on each.
+std::vector<std::string> pageOfLines(std::size_t count)
+{
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    lines.push_back("<HTML>");
+    for (std::size_t i = 1; lines.size() + 1 < count; ++i) {
+        switch (i % 4) {
+        case 0:
+            lines.push_back("<A HREF=\"docs/page" + std::to_string(i) + ".htm\">");
+            break;
+        case 1:
+            lines.push_back("Page " + std::to_string(i) + " of the site, with a few words of text about it");
+            break;
+        case 2:
+            lines.push_back("</A>");
+            break;
+        default:
+            lines.push_back("<P>");
+            break;
+        }
+    }
+    lines.push_back("</HTML>");
+    return lines;
+}
+
+class Program {
+public:
+    Program()
+        : m_folder(std::filesystem::temp_directory_path() / ("sitepatrol-viewer-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_folder);
+        // The program's settings and registry file stay in the bench's own folder.
+        setenv("KIT_HOME", m_folder.c_str(), 1);
+        m_program = std::make_unique<SitepatrolProgram>(m_qt.services(), m_folder, std::vector<std::string> {});
+        m_qt.setMainWindow(&m_program->frmSitepatrol());
+        m_program->showMainWindow();
+        QCoreApplication::processEvents();
+    }
+    ~Program()
+    {
+        m_program->end();
+        m_qt.setMainWindow(nullptr);
+        m_program.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    TfrmSitepatrol& main() { return m_program->frmSitepatrol(); }
+    SitepatrolState& state() { return m_program->state(); }
+    const std::filesystem::path& folder() const { return m_folder; }
+
+    void showPage(std::vector<std::string> lines)
+    {
+        state().PageLines = std::move(lines);
+        main().sbViewHTML->setEnabled(true);
+    }
+
+    // View HTML, and the source window it opened once it has painted.
+    TfrmViewHTML* viewHtml()
+    {
+        main().mnuViewHTMLClick();
+        const auto windows = main().findChildren<TfrmViewHTML*>();
+        if (windows.isEmpty())
+            return nullptr;
+        TfrmViewHTML* source = windows.back();
+        source->grab();
+        return source;
+    }
+
+    static void closeAll(TfrmSitepatrol& main)
+    {
+        for (TfrmViewHTML* window : main.findChildren<TfrmViewHTML*>())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    std::filesystem::path m_folder;
+    QtServices m_qt;
+    std::unique_ptr<SitepatrolProgram> m_program;
+};
+
+Program* g_program = nullptr;
+
+void ViewHtml(benchmark::State& run)
+{
+    Program& program = *g_program;
+    program.showPage(pageOfLines(static_cast<std::size_t>(run.range(0))));
+    int rows = 0;
+    int objects = 0;
+    for (auto _ : run) {
+        TfrmViewHTML* source = program.viewHtml();
+        run.PauseTiming();
+        if (!source) {
+            run.SkipWithError("no source window");
+            break;
+        }
+        rows = source->lstResult->model()->rowCount();
+        objects = static_cast<int>(source->findChildren<QObject*>().size());
+        Program::closeAll(program.main());
+        run.ResumeTiming();
+    }
+    run.counters["rows"] = rows;
+    run.counters["objects"] = objects;
+}
+BENCHMARK(ViewHtml)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void FindNext(benchmark::State& run)
+{
+    Program& program = *g_program;
+    TfrmSitepatrol& main = program.main();
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    const std::string paragraph = "<P>The verifier reads every page of a site and checks its links one by one.</P>";
+    while (bytes < 5 * 1000 * 1000) {
+        lines.push_back(paragraph);
+        bytes += paragraph.size() + 1;
+    }
+    lines.push_back("<P>The needle is here.</P>");
+    main.htmlView->setDocumentLimit(8 * 1024 * 1024);
+    main.htmlView->loadStrings(lines);
+    program.showPage(lines);
+    main.htmlView->setPosition(0);
+    if (!main.htmlView->findText("NEEDLE")) {
+        run.SkipWithError("the needle is not in the pane");
+        return;
+    }
+    program.state().FindText = "needle";
+    for (auto _ : run) {
+        run.PauseTiming();
+        main.htmlView->setPosition(0);
+        run.ResumeTiming();
+        main.mnuBrowserFindNextClick();
+    }
+    run.counters["page_MB"] = static_cast<double>(bytes) / 1e6;
+    run.counters["found"] = main.htmlView->textCursor().selectedText() == QStringLiteral("needle") ? 1 : 0;
+    main.htmlView->clearDocument();
+    main.htmlView->setDocumentLimit(platform::THTMLViewer::kDefaultDocumentLimit);
+}
+BENCHMARK(FindNext)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Runs the program with its arguments and waits; false when it could not start or failed.
+bool runProgram(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        return false;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void PrintSource(benchmark::State& run)
+{
+    Program& program = *g_program;
+    const std::size_t count = static_cast<std::size_t>(run.range(0));
+    program.showPage(pageOfLines(count));
+    const std::filesystem::path pdf = program.folder() / "source.pdf";
+    program.state().Printer.outputFile = pdf.string();
+    TfrmViewHTML* source = program.viewHtml();
+    if (!source) {
+        run.SkipWithError("no source window");
+        return;
+    }
+    // The same entries as text for enscript.
+    const std::filesystem::path text = program.folder() / "source.txt";
+    {
+        std::ofstream out(text, std::ios::binary);
+        for (const auto& entry : source->listing().entries)
+            out << entry << '\n';
+    }
+    const std::filesystem::path postscript = program.folder() / "enscript.ps";
+    const std::filesystem::path theirPdf = program.folder() / "enscript.pdf";
+    double enscript = 0;
+    double ps2pdf = 0;
+    bool compared = true;
+    for (auto _ : run) {
+        source->btnPrintClick();
+        run.PauseTiming();
+        if (compared) {
+            Clock::time_point start = Clock::now();
+            compared = runProgram({"enscript", "-q", "-p", postscript.string(), text.string()});
+            enscript += secondsSince(start);
+            start = Clock::now();
+            compared = compared && runProgram({"ps2pdf", postscript.string(), theirPdf.string()});
+            ps2pdf += secondsSince(start);
+        }
+        run.ResumeTiming();
+    }
+    std::error_code error;
+    run.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(pdf, error)) / 1024.0;
+    if (compared && run.iterations() > 0) {
+        run.counters["enscript_ps2pdf_s"] = (enscript + ps2pdf) / static_cast<double>(run.iterations());
+        run.counters["enscript_only_s"] = enscript / static_cast<double>(run.iterations());
+        run.counters["enscript_pdf_kB"] = static_cast<double>(std::filesystem::file_size(theirPdf, error)) / 1024.0;
+    }
+    Program::closeAll(program.main());
+}
+BENCHMARK(PrintSource)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sitepatrol"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    {
+        Program program;
+        g_program = &program;
+        benchmark::RunSpecifiedBenchmarks();
+        g_program = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
