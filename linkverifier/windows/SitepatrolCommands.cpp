@@ -23,7 +23,6 @@
 #include "platform/ui/TimeSource.h"
 
 #include <QBoxLayout>
-#include <QDialog>
 #include <QEvent>
 #include <QItemSelection>
 #include <QLabel>

@@ -25,7 +25,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

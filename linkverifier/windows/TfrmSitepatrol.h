@@ -27,7 +27,6 @@
 
 class QAbstractButton;
 class QAction;
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
