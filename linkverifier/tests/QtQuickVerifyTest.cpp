@@ -197,6 +197,8 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         }
         WindowRig rig;
         TfrmSitepatrol& main = rig.main();
+        main.show();
+        const QSize shownSize = main.size();
         auto& requests = main.fetchEngine().requests;
         requests.ports.news = requests.ports.mail = port;
         requests.newsServer = "127.0.0.1";
@@ -211,6 +213,9 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         ASSERT_FALSE(rig.state().CheckedLinks.entries().empty());
         EXPECT_EQ(rig.state().CheckedLinks.entries().back(), checked + "-  Found In Quick Verification" + c.entryEnd);
         EXPECT_EQ(main.lblBytesRead->text(), c.word);
+        // However long the location, the labels that showed it keep the window's size.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main.size(), shownSize);
         EXPECT_NE(joined(rig.state().PageLines).find("Results for <DT><A HREF=\"Quick Verification\">\r\n"),
                   std::string::npos);
         expectEnded(rig);
@@ -253,6 +258,34 @@ TEST(QuickVerification, StopAndTheProgressWindowsCancelEndTheCheckWithoutAResult
         main.mnuInternet->aboutToShow();
         EXPECT_TRUE(main.mnuwebSite->isEnabled());
     }
+}
+
+TEST(QuickVerification, ExitDuringTheCheckEndsItAtItsNextPollAndTheWindowOutlivesTheHandler)
+{
+    WebServer server({{"/silent.htm", lt::sayNothing()}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    main.show();
+    bool exited = false;
+    rig.eachRound = [&] {
+        if (!exited && rig.state().VerifyRunning && main.lblStatus->text().startsWith("Looking For")) {
+            exited = true;
+            rig.dialogs.answerMessage(platform::Answer::Yes);
+            main.mnuExitClick();
+        }
+    };
+    quickCheck(rig, main.mnuwebSite, server.location("/silent.htm"));
+    rig.eachRound = {};
+
+    ASSERT_TRUE(exited);
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+              (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
+    EXPECT_TRUE(rig.state().ApplicationTerminating);
+    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_EQ(main.edURL->text(), "");
+    EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
+    // The engine's objects are freed with the program, after the handler has unwound.
+    EXPECT_TRUE(rig.state().HTMLResult);
 }
 
 TEST(QuickVerification, TheProgressWindowsCancelEndsAPagesPreparationAsTheStopButtonDoes)
