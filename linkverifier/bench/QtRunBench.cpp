@@ -5,8 +5,12 @@
 // program runs as a child process (offscreen, in a folder of its own) that reports its wall and
 // CPU time from Enter to the result page and its peak resident size; the same page is then
 // checked by the npm link checker linkinator 6 and by Debian's linkchecker, for the comparison.
+// The counts are checked: 880 valid links, 100 missing (30002) and 20 moved (30018) of 1,000.
+// CheckLinksScaling runs the program alone on 10,000 and 100,000 links, to show that time and
+// peak memory grow in step with the number of links.
 //
-//   linkverifier_run_bench
+//   linkverifier_run_bench --benchmark_filter=CheckLinks/        1,000 links and the comparison, 5 runs
+//   linkverifier_run_bench --benchmark_filter=CheckLinksScaling  10,000 and 100,000 links
 //
 // nginx must be installed; the other checkers are left out when they cannot run.
 
@@ -15,6 +19,9 @@
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
+#include "platform/htmlview/THTMLViewer.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/QtAccessibleButtons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +42,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -50,7 +59,8 @@ extern char** environ;
 namespace {
 
 constexpr const char* kChild = "--child-check-links";
-constexpr int kLinks = 1000;
+// A wait for the page blocks in the event loop at most this long before it looks again.
+constexpr int kWaitSliceMs = 250;
 
 double seconds(const timespec& time)
 {
@@ -64,11 +74,26 @@ double clockSeconds(clockid_t clock)
     return seconds(now);
 }
 
+// What one run of the program reports on its one line of output.
+struct ChildReport {
+    double wall = 0;
+    double cpu = 0;
+    long peakKb = 0;
+    int checked = 0;       // links the run took
+    int valid = 0;         // ValidLinksCount
+    int missing = 0;       // failure records of code 30002
+    int moved = 0;         // failure records of code 30018
+    int failed = 0;        // failure records of any code
+    int movedCounted = 0;  // MovedLinksCount
+    int shown = 0;         // the browser pane shows the result page (or the notice of its file)
+};
+
 // The child: the program started as main() starts it, the location typed, Enter, the page, Check
-// Links; then one line "wall cpu peakKB valid missing moved" on stdout.
+// Links until the result page is drawn in the browser pane; then its report on stdout.
 int runChild(int argc, char** argv, const std::string& location)
 {
     QApplication application(argc, argv);
+    platform::installButtonAccessibility();
     QApplication::setApplicationName(QStringLiteral("Sitepatrol"));
     QApplication::setQuitOnLastWindowClosed(false);
     linkverifier::QtServices qt;
@@ -78,6 +103,7 @@ int runChild(int argc, char** argv, const std::string& location)
         qt.setMainWindow(&program.frmSitepatrol());
         program.showMainWindow();
         linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
+        platform::EventPump& pump = qt.services().pump;
         QTimer::singleShot(0, &main, [&] {
             main.edURL->setText(QString::fromStdString(location));
             const double wallStart = clockSeconds(CLOCK_MONOTONIC);
@@ -86,20 +112,30 @@ int runChild(int argc, char** argv, const std::string& location)
             QCoreApplication::sendEvent(main.edURL, &enter);
             while (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")
                    && !main.lblStatus->text().startsWith(QStringLiteral("ERROR")))
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                pump.waitForEvents(kWaitSliceMs);
+            // The run returns once the result page is in the pane; drawing it ends the timing.
             main.btnCheckLinks->click();
-            const double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
-            const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+            main.htmlView->viewport()->repaint();
+            ChildReport report;
+            report.wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
+            report.cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
             rusage usage {};
             getrusage(RUSAGE_SELF, &usage);
-            int missing = 0;
-            int moved = 0;
-            for (const auto& line : program.state().HTMLResult->FailedLines) {
-                missing += line == "<DD><H5>Could not find this file.</H5>";
-                moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
+            report.peakKb = usage.ru_maxrss;
+            const linkverifier::SitepatrolState& state = program.state();
+            for (const auto& line : state.HTMLResult->FailedLines) {
+                report.failed += line.rfind("<BR><DT><A HREF=", 0) == 0;
+                report.missing += line == "<DD><H5>Could not find this file.</H5>";
+                report.moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
             }
-            std::printf("%f %f %ld %d %d %d\n", wall, cpu, usage.ru_maxrss, program.state().ValidLinksCount, missing,
-                        moved);
+            report.checked = state.LinksCheckedCount;
+            report.valid = state.ValidLinksCount;
+            report.movedCounted = state.MovedLinksCount;
+            const QString shown = main.htmlView->toPlainText();
+            report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
+                || shown.contains(QStringLiteral("Your file has been saved as"));
+            std::printf("report %f %f %ld %d %d %d %d %d %d %d\n", report.wall, report.cpu, report.peakKb, report.checked,
+                        report.valid, report.missing, report.moved, report.failed, report.movedCounted, report.shown);
             std::fflush(stdout);
             QCoreApplication::quit();
         });
@@ -110,10 +146,22 @@ int runChild(int argc, char** argv, const std::string& location)
     return result;
 }
 
+// The report line among the program's output (Qt's own warnings come with it).
+bool parseReport(const std::string& output, ChildReport& report)
+{
+    const auto at = output.find("report ");
+    if (at == std::string::npos)
+        return false;
+    return std::sscanf(output.c_str() + at, "report %lf %lf %ld %d %d %d %d %d %d %d", &report.wall, &report.cpu, &report.peakKb,
+                       &report.checked, &report.valid, &report.missing, &report.moved, &report.failed,
+                       &report.movedCounted, &report.shown)
+        == 10;
+}
+
 std::string pageName(int number)
 {
     char name[32];
-    std::snprintf(name, sizeof name, "p%04d.htm", number);
+    std::snprintf(name, sizeof name, "p%06d.htm", number);
     return name;
 }
 
@@ -122,29 +170,45 @@ void writeFile(const std::filesystem::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// The site: "index.htm" with the links, and the pages that exist.
-void writeSite(const std::filesystem::path& folder)
+// What a correct check of the site finds.
+struct Expected {
+    int links = 0;
+    int valid = 0;
+    int missing = 0;
+    int moved = 0;
+};
+
+// The site: "index.htm" with `links` links, and the pages that exist: every 10th is missing,
+// every 25th of the others a small notice that the page has moved, the rest pages of ~700 bytes.
+Expected writeSite(const std::filesystem::path& folder, int links)
 {
     std::filesystem::create_directories(folder);
-    std::string index = "<HTML><HEAD><TITLE>One thousand links</TITLE></HEAD><BODY>\n<H1>Links</H1>\n<UL>\n";
-    for (int i = 0; i < kLinks; ++i) {
+    Expected expected;
+    expected.links = links;
+    std::string index = "<HTML><HEAD><TITLE>Links</TITLE></HEAD><BODY>\n<H1>Links</H1>\n<UL>\n";
+    for (int i = 0; i < links; ++i) {
         index += "<LI><A HREF=\"" + pageName(i) + "\">Page " + std::to_string(i) + "</A></LI>\n";
-        if (i % 10 == 0)
+        if (i % 10 == 0) {
+            ++expected.missing;
             continue;
+        }
         if (i % 25 == 0) {
+            ++expected.moved;
             writeFile(folder / pageName(i), "<HTML><HEAD><TITLE>Gone</TITLE></HEAD><BODY>\n<P>This page has moved.</P>\n"
                                             "<P><A HREF=\"index.htm\">Back</A></P>\n</BODY></HTML>\n");
             continue;
         }
+        ++expected.valid;
         std::string page = "<HTML><HEAD><TITLE>Page " + std::to_string(i) + "</TITLE></HEAD><BODY>\n<H1>Page "
             + std::to_string(i) + "</H1>\n";
         for (int paragraph = 0; paragraph < 4; ++paragraph)
             page += "<P>Lorem ipsum dolor sit amet, <B>consectetur</B> adipiscing elit, sed do <I>eiusmod</I> tempor.</P>\n";
-        page += "<UL><LI><A HREF=\"index.htm\">Index</A></LI><LI><A HREF=\"" + pageName((i + 1) % kLinks)
+        page += "<UL><LI><A HREF=\"index.htm\">Index</A></LI><LI><A HREF=\"" + pageName((i + 1) % links)
             + "\">Next</A></LI></UL>\n<HR><ADDRESS>Generated for the benchmark.</ADDRESS>\n</BODY></HTML>\n";
         writeFile(folder / pageName(i), page);
     }
     writeFile(folder / "index.htm", index + "</UL>\n</BODY></HTML>\n");
+    return expected;
 }
 
 std::uint16_t freePort()
@@ -177,8 +241,8 @@ struct Spawned {
     int output = -1;
 };
 
-// Starts `arguments` (an argument list, no shell) with `environment` added; its output to a pipe,
-// or to /dev/null.
+// Starts `arguments` (an argument list, no shell) with `environment` added; its output and its
+// errors to one pipe, or to /dev/null.
 Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, bool keepOutput)
 {
     std::vector<char*> argv;
@@ -198,11 +262,12 @@ Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::
     posix_spawn_file_actions_init(&actions);
     if (keepOutput && ::pipe(pipeEnds) == 0) {
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Spawned spawned;
     if (posix_spawnp(&spawned.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         spawned.pid = 0;
@@ -258,7 +323,9 @@ public:
                       + "  client_body_temp_path " + prefix + "/body;\n  proxy_temp_path " + prefix + "/proxy;\n"
                       + "  fastcgi_temp_path " + prefix + "/fastcgi;\n  uwsgi_temp_path " + prefix + "/uwsgi;\n"
                       + "  scgi_temp_path " + prefix + "/scgi;\n  types { text/html htm html; }\n"
-                      + "  server { listen 127.0.0.1:" + std::to_string(port) + "; root " + prefix + "/site; }\n}\n");
+                      // linkchecker holds itself to 10 requests a second unless the server names it.
+                      + "  server { listen 127.0.0.1:" + std::to_string(port) + "; root " + prefix + "/site;\n"
+                      + "    add_header LinkChecker bench always; }\n}\n");
         m_pid = spawn({"nginx", "-p", prefix, "-c", prefix + "/nginx.conf"}, {}, false).pid;
         for (int round = 0; round < 200 && m_pid != 0 && !accepts(port); ++round)
             ::poll(nullptr, 0, 10);
@@ -281,52 +348,147 @@ std::string selfPath()
     return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
+// A folder with the generated site served by nginx, removed again at the end.
+class ServedSite {
+public:
+    explicit ServedSite(int links)
+        : m_folder(std::filesystem::temp_directory_path() / ("run-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_folder / "home");
+        expected = writeSite(m_folder / "site", links);
+        m_port = freePort();
+        m_nginx = std::make_unique<Nginx>(m_folder, m_port);
+    }
+    ~ServedSite()
+    {
+        m_nginx.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    bool running() const { return m_nginx->running() && accepts(m_port); }
+    std::string location() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/index.htm"; }
+    const std::filesystem::path& folder() const { return m_folder; }
+
+    Expected expected;
+
+private:
+    std::filesystem::path m_folder;
+    std::uint16_t m_port = 0;
+    std::unique_ptr<Nginx> m_nginx;
+};
+
+// One run of the program on the site; false (and the benchmark skipped with the reason) when it
+// did not report or found other counts than the site holds.
+bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report)
+{
+    const Measured ours = measure({selfPath(), kChild, site.location()},
+                                  {"QT_QPA_PLATFORM=offscreen", "KIT_HOME=" + (site.folder() / "home").string()});
+    if (!parseReport(ours.output, report)) {
+        run.SkipWithError("the program did not report");
+        return false;
+    }
+    const Expected& want = site.expected;
+    if (report.checked != want.links || report.valid != want.valid || report.missing != want.missing
+        || report.moved != want.moved || report.failed != want.missing + want.moved
+        || report.movedCounted != want.moved || !report.shown) {
+        char text[320];
+        std::snprintf(text, sizeof text,
+                      "wrong counts: %d links checked, %d valid, %d missing, %d moved, %d failed, %d counted moved, "
+                      "result page %s; expected %d, %d, %d, %d, %d, %d, shown",
+                      report.checked, report.valid, report.missing, report.moved, report.failed, report.movedCounted,
+                      report.shown ? "shown" : "not shown", want.links, want.valid, want.missing, want.moved,
+                      want.missing + want.moved, want.moved);
+        std::fprintf(stderr, "%s\n", text);
+        run.SkipWithError(text);
+        return false;
+    }
+    run.SetIterationTime(report.wall);
+    run.counters["wall_s"] = report.wall;
+    run.counters["cpu_s"] = report.cpu;
+    run.counters["peak_MB"] = static_cast<double>(report.peakKb) / 1024.0;
+    run.counters["valid"] = report.valid;
+    run.counters["missing"] = report.missing;
+    run.counters["moved"] = report.moved;
+    return true;
+}
+
+// The first number after `before` in `text`, or -1.
+double numberAfter(const std::string& text, const std::string& before)
+{
+    const auto at = text.find(before);
+    return at == std::string::npos ? -1 : std::atof(text.c_str() + at + before.size());
+}
+
+// The first number before `after` in `text`, or -1.
+double numberBefore(const std::string& text, const std::string& after)
+{
+    const auto at = text.find(after);
+    if (at == std::string::npos)
+        return -1;
+    auto begin = at;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(text[begin - 1])))
+        --begin;
+    return begin == at ? -1 : std::atof(text.c_str() + begin);
+}
+
+void countersOf(benchmark::State& run, const std::string& name, const Measured& measured)
+{
+    run.counters[name + "_wall_s"] = measured.wall;
+    run.counters[name + "_cpu_s"] = measured.cpu;
+    run.counters[name + "_peak_MB"] = measured.peakMb;
+}
+
 void CheckLinks(benchmark::State& run)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("run-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "home");
-    writeSite(folder / "site");
-    const std::uint16_t port = freePort();
-    Nginx nginx(folder, port);
-    if (!nginx.running() || !accepts(port)) {
+    const ServedSite site(1000);
+    if (!site.running()) {
         run.SkipWithError("nginx did not start");
         return;
     }
-    const std::string location = "http://127.0.0.1:" + std::to_string(port) + "/index.htm";
+    const std::string location = site.location();
+    const std::string linkcheckerrc = (site.folder() / "linkcheckerrc").string();
+    writeFile(linkcheckerrc, "[checking]\nmaxrequestspersecond=1000\n");
     for (auto _ : run) {
-        const Measured ours = measure({selfPath(), kChild, location},
-                                      {"QT_QPA_PLATFORM=offscreen", "KIT_HOME=" + (folder / "home").string()});
-        double wall = 0, cpu = 0;
-        long peakKb = 0;
-        int valid = 0, missing = 0, moved = 0;
-        if (std::sscanf(ours.output.c_str(), "%lf %lf %ld %d %d %d", &wall, &cpu, &peakKb, &valid, &missing, &moved) != 6) {
-            run.SkipWithError("the program did not report");
+        ChildReport ours;
+        if (!runOurs(run, site, ours))
             break;
-        }
-        run.SetIterationTime(wall);
-        run.counters["wall_s"] = wall;
-        run.counters["cpu_s"] = cpu;
-        run.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
-        run.counters["valid"] = valid;
-        run.counters["missing"] = missing;
-        run.counters["moved"] = moved;
 
         // The first run of npx may fetch the package; only the second is timed.
         const std::vector<std::string> linkinator = {"npx", "--yes", "linkinator@6", location, "--concurrency", "100"};
         measure(linkinator);
         const Measured other = measure(linkinator);
-        run.counters["linkinator_wall_s"] = other.wall;
-        run.counters["linkinator_cpu_s"] = other.cpu;
-        run.counters["linkinator_peak_MB"] = other.peakMb;
-        const Measured debian = measure({"linkchecker", "--no-status", "-r", "1", "-o", "none", location});
-        run.counters["linkchecker_wall_s"] = debian.wall;
-        run.counters["linkchecker_cpu_s"] = debian.cpu;
-        run.counters["linkchecker_peak_MB"] = debian.peakMb;
+        countersOf(run, "linkinator", other);
+        run.counters["linkinator_links"] = numberAfter(other.output, "Scanned ");
+        run.counters["linkinator_broken"] = numberAfter(other.output, "Detected ");
+
+        // linkchecker runs as nobody when started by root, so its files are readable by all.
+        const Measured debian = measure({"linkchecker", "-f", linkcheckerrc, "--no-status", "--no-warnings", "-r", "1",
+                                         "-o", "text", location});
+        countersOf(run, "linkchecker", debian);
+        run.counters["linkchecker_links"] = numberBefore(debian.output, " links in ");
+        run.counters["linkchecker_errors"] = numberBefore(debian.output, " errors found");
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(CheckLinks)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Five runs, each of our program and the two others; the median is the figure to compare.
+BENCHMARK(CheckLinks)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The program alone on ten and a hundred thousand links: time and peak memory per link.
+void CheckLinksScaling(benchmark::State& run)
+{
+    const ServedSite site(static_cast<int>(run.range(0)));
+    if (!site.running()) {
+        run.SkipWithError("nginx did not start");
+        return;
+    }
+    for (auto _ : run) {
+        ChildReport ours;
+        if (!runOurs(run, site, ours))
+            break;
+        run.counters["wall_ms_per_link"] = ours.wall * 1000.0 / static_cast<double>(run.range(0));
+        run.counters["cpu_ms_per_link"] = ours.cpu * 1000.0 / static_cast<double>(run.range(0));
+    }
+}
+BENCHMARK(CheckLinksScaling)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
