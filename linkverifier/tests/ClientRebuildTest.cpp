@@ -4,6 +4,7 @@
 #include "linkverifier/logic/FailureRecords.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "socketclient/logic/ESockError.h"
+#include "socketclient/logic/SockUnit.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,26 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     EXPECT_EQ(sockets.clock.enabledTimerCount(), 0);
     EXPECT_GE(sockets.pump.count(), 4);
     state.Client.reset();
+}
+
+TEST(ClientRebuild, KeepsWindowsSocketsStartedAndItsServiceAnswersAcrossTheRebuild)
+{
+    linkverifier::testing::SocketUnit sockets;
+    SitepatrolState state;
+    EngineTimers timers(sockets.clock);
+    state.Client = socketclient::TCustomClientSocket::New();
+    auto& known = socketclient::sockUnit().KnownServices.nameOfPort;
+    known["tcp/8080"] = "http-alt";
+
+    for (int rebuild = 0; rebuild < 3; ++rebuild)
+        RecreateClient(state, timers, sockets.pump);
+
+    ASSERT_TRUE(state.Client);
+    EXPECT_TRUE(socketclient::WinsockStarted());
+    EXPECT_EQ(socketclient::sockUnit().ComponentCount, 1);
+    EXPECT_EQ(known.count("tcp/8080"), 1u);
+    state.Client.reset();
+    EXPECT_FALSE(socketclient::WinsockStarted());
 }
 
 TEST(ClientRebuild, AClientThatCannotBeMadeRaisesTheSocketErrorOfCode20009)
