@@ -1,6 +1,7 @@
 #include "linkverifier/windows/SitepatrolProgram.h"
 
 #include "linkverifier/logic/ScreenScaling.h"
+#include "linkverifier/windows/PaintPacer.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
@@ -28,6 +29,8 @@ SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path p
     m_frmSplash->repaint();
 
     m_frmSitepatrol = std::make_unique<TfrmSitepatrol>(m_state, services, &m_frmSplash);
+    // A run changes the status texts many times for every link; 50 drawings a second show them.
+    new PaintPacer(m_frmSitepatrol.get(), services.clock, 20);
     m_AboutBox = std::make_unique<TAboutBox>(m_state, services);
     m_frmSitepatrol->setAboutBox(m_AboutBox.get());
     m_frmInformation = std::make_unique<TfrmInformation>(m_state, services.screen);
