@@ -5,6 +5,7 @@
 #include "platform/ui/QtText.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +32,57 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text)
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+namespace {
+
+class StatusSlot : public QWidget {
+public:
+    explicit StatusSlot(QWidget* parent)
+        : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    void setLabel(QLabel* label) { m_label = label; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        if (!m_label)
+            return {0, fontMetrics().height()};
+        const QMargins margins = m_label->contentsMargins();
+        return {0, m_label->fontMetrics().height() + margins.top() + margins.bottom()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (m_label)
+            m_label->setGeometry(rect());
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            updateGeometry();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    QLabel* m_label = nullptr;
+};
+
+} // namespace
+
+QLabel* statusLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* slot = new StatusSlot(parent);
+    QLabel* label = plainLabel(slot, name, text);
+    slot->setLabel(label);
+    return label;
+}
+
+QWidget* statusSlot(QLabel* label)
+{
+    return label->parentWidget();
 }
 
 void nameControl(QWidget* control, const char* name, const QString& accessibleName)

@@ -24,6 +24,13 @@ struct SitepatrolState;
 // shown in it stays text).
 QLabel* plainLabel(QWidget* parent, const char* name, const QString& text = QString());
 
+// A plain label for a status text that changes all the time, in a slot of its own: the slot is
+// one line of the label's font high and as wide as its layout makes it, whatever the text; so a
+// new text is drawn in place and never lays the panel and the window out again. The slot
+// (statusSlot) goes into the layout; the label is what the window keeps.
+QLabel* statusLabel(QWidget* parent, const char* name, const QString& text = QString());
+QWidget* statusSlot(QLabel* label);
+
 // Gives a control its object name and the accessible name a screen reader announces.
 void nameControl(QWidget* control, const char* name, const QString& accessibleName);
 

@@ -304,9 +304,9 @@ void TfrmSitepatrol::buildPanels()
     for (QLabel* picture : {Green, Red, Gray})
         picture->hide();
     imgStatus->setPixmap(Gray->pixmap());
-    lblStatus = plainLabel(panStatus, "lblStatus");
+    lblStatus = statusLabel(panStatus, "lblStatus");
     lblStatus->setAccessibleName(QStringLiteral("Status"));
-    lblBytesRead = plainLabel(panStatus, "lblBytesRead");
+    lblBytesRead = statusLabel(panStatus, "lblBytesRead");
     lblBytesRead->setAccessibleName(QStringLiteral("Bytes Read"));
     lblOfBytes = plainLabel(panStatus, "lblOfBytes");
     lblOfBytes->hide();
@@ -314,19 +314,17 @@ void TfrmSitepatrol::buildPanels()
     nameControl(gagProgress, "gagProgress", QStringLiteral("Progress"));
     gagProgress->setValue(0);
     gagProgress->setMaximumWidth(160);
-    lblHintURL = plainLabel(panStatus, "lblHintURL", QStringLiteral("Sitepatrol V1.0"));
+    lblHintURL = statusLabel(panStatus, "lblHintURL", QStringLiteral("Sitepatrol V1.0"));
     lblHintURL->setAccessibleName(QStringLiteral("Hint"));
-    lblDocLoc = plainLabel(panStatus, "lblDocLoc");
+    lblDocLoc = statusLabel(panStatus, "lblDocLoc");
     lblDocLoc->setAccessibleName(QStringLiteral("Document"));
-    for (QLabel* text : {lblStatus, lblHintURL, lblDocLoc})
-        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status->addWidget(imgStatus, 0, 0);
-    status->addWidget(lblStatus, 0, 1);
-    status->addWidget(lblBytesRead, 0, 2);
+    status->addWidget(statusSlot(lblStatus), 0, 1);
+    status->addWidget(statusSlot(lblBytesRead), 0, 2);
     status->addWidget(lblOfBytes, 0, 3);
     status->addWidget(gagProgress, 0, 4);
-    status->addWidget(lblHintURL, 1, 1);
-    status->addWidget(lblDocLoc, 1, 2, 1, 3);
+    status->addWidget(statusSlot(lblHintURL), 1, 1);
+    status->addWidget(statusSlot(lblDocLoc), 1, 2, 1, 3);
     status->setColumnStretch(1, 3);
     status->setColumnStretch(2, 2);
     layout->addWidget(panStatus);
