@@ -68,6 +68,25 @@ TEST(QtEventPump, AMessagePostedFromAnotherThreadEndsTheWait)
     EXPECT_LT(wall.elapsed(), 5000);
 }
 
+TEST(QtEventPump, AnEventPostedBeforeTheWaitEndsItAtOnceEvenWhenItsHandlerPumps)
+{
+    // The handler of a socket message pumps too, as the programs' handlers do.
+    platform::QtEventPump pump;
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            pump.processEvents();
+            handled = true;
+        },
+        Qt::QueuedConnection);
+    QElapsedTimer wall;
+    wall.start();
+    pump.waitForEvents(3000);
+    EXPECT_TRUE(handled);
+    EXPECT_LT(wall.elapsed(), 1500);
+}
+
 TEST(QtEventPump, AWaitWithNothingToDoReturnsAtItsBound)
 {
     platform::QtEventPump pump;
