@@ -9,11 +9,17 @@
 // CheckLinksScaling runs the program alone on 10,000 and 100,000 links, to show that time and
 // peak memory grow in step with the number of links.
 //
+// CheckPageList runs the page list the same way: 100 pages of 10 links each into that site, named
+// in the program's page list, opened as at start-up, all added to be checked, Check Page List
+// pressed, until the run is over; linkchecker checks the same 100 pages one level deep.
+//
 //   linkverifier_run_bench --benchmark_filter=CheckLinks/        1,000 links and the comparison, 5 runs
 //   linkverifier_run_bench --benchmark_filter=CheckLinksScaling  10,000 and 100,000 links
+//   linkverifier_run_bench --benchmark_filter=CheckPageList      100 pages of 10 links, 3 runs
 //
 // nginx must be installed; the other checkers are left out when they cannot run.
 
+#include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/THTMLResult.h"
 #include "linkverifier/windows/QtServices.h"
@@ -27,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -42,6 +49,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
@@ -59,6 +67,9 @@ extern char** environ;
 namespace {
 
 constexpr const char* kChild = "--child-check-links";
+constexpr const char* kPageListChild = "--child-check-page-list";
+constexpr int kListPages = 100;
+constexpr int kLinksPerListPage = 10;
 // A wait for the page blocks in the event loop at most this long before it looks again.
 constexpr int kWaitSliceMs = 250;
 
@@ -88,9 +99,10 @@ struct ChildReport {
     int shown = 0;         // the browser pane shows the result page (or the notice of its file)
 };
 
-// The child: the program started as main() starts it, the location typed, Enter, the page, Check
-// Links until the result page is drawn in the browser pane; then its report on stdout.
-int runChild(int argc, char** argv, const std::string& location)
+// Runs `work` in the program started as main() starts it, once its message loop is going, and
+// ends the program after it.
+int runProgram(int argc, char** argv,
+               const std::function<void(linkverifier::SitepatrolProgram&, linkverifier::QtServices&)>& work)
 {
     QApplication application(argc, argv);
     platform::installButtonAccessibility();
@@ -102,41 +114,8 @@ int runChild(int argc, char** argv, const std::string& location)
         linkverifier::SitepatrolProgram program(qt.services(), std::getenv("KIT_HOME"), {});
         qt.setMainWindow(&program.frmSitepatrol());
         program.showMainWindow();
-        linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
-        platform::EventPump& pump = qt.services().pump;
-        QTimer::singleShot(0, &main, [&] {
-            main.edURL->setText(QString::fromStdString(location));
-            const double wallStart = clockSeconds(CLOCK_MONOTONIC);
-            const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QCoreApplication::sendEvent(main.edURL, &enter);
-            while (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")
-                   && !main.lblStatus->text().startsWith(QStringLiteral("ERROR")))
-                pump.waitForEvents(kWaitSliceMs);
-            // The run returns once the result page is in the pane; drawing it ends the timing.
-            main.btnCheckLinks->click();
-            main.htmlView->viewport()->repaint();
-            ChildReport report;
-            report.wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
-            report.cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-            rusage usage {};
-            getrusage(RUSAGE_SELF, &usage);
-            report.peakKb = usage.ru_maxrss;
-            const linkverifier::SitepatrolState& state = program.state();
-            for (const auto& line : state.HTMLResult->FailedLines) {
-                report.failed += line.rfind("<BR><DT><A HREF=", 0) == 0;
-                report.missing += line == "<DD><H5>Could not find this file.</H5>";
-                report.moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
-            }
-            report.checked = state.LinksCheckedCount;
-            report.valid = state.ValidLinksCount;
-            report.movedCounted = state.MovedLinksCount;
-            const QString shown = main.htmlView->toPlainText();
-            report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
-                || shown.contains(QStringLiteral("Your file has been saved as"));
-            std::printf("report %f %f %ld %d %d %d %d %d %d %d\n", report.wall, report.cpu, report.peakKb, report.checked,
-                        report.valid, report.missing, report.moved, report.failed, report.movedCounted, report.shown);
-            std::fflush(stdout);
+        QTimer::singleShot(0, &program.frmSitepatrol(), [&] {
+            work(program, qt);
             QCoreApplication::quit();
         });
         result = QApplication::exec();
@@ -144,6 +123,72 @@ int runChild(int argc, char** argv, const std::string& location)
         qt.setMainWindow(nullptr);
     }
     return result;
+}
+
+// The child: the location typed, Enter, the page, Check Links until the result page is drawn in
+// the browser pane; then its report on stdout.
+int runChild(int argc, char** argv, const std::string& location)
+{
+    return runProgram(argc, argv, [&](linkverifier::SitepatrolProgram& program, linkverifier::QtServices& qt) {
+        linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
+        platform::EventPump& pump = qt.services().pump;
+        main.edURL->setText(QString::fromStdString(location));
+        const double wallStart = clockSeconds(CLOCK_MONOTONIC);
+        const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(main.edURL, &enter);
+        while (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")
+               && !main.lblStatus->text().startsWith(QStringLiteral("ERROR")))
+            pump.waitForEvents(kWaitSliceMs);
+        // The run returns once the result page is in the pane; drawing it ends the timing.
+        main.btnCheckLinks->click();
+        main.htmlView->viewport()->repaint();
+        ChildReport report;
+        report.wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
+        report.cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        report.peakKb = usage.ru_maxrss;
+        const linkverifier::SitepatrolState& state = program.state();
+        for (const auto& line : state.HTMLResult->FailedLines) {
+            report.failed += line.rfind("<BR><DT><A HREF=", 0) == 0;
+            report.missing += line == "<DD><H5>Could not find this file.</H5>";
+            report.moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
+        }
+        report.checked = state.LinksCheckedCount;
+        report.valid = state.ValidLinksCount;
+        report.movedCounted = state.MovedLinksCount;
+        const QString shown = main.htmlView->toPlainText();
+        report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
+            || shown.contains(QStringLiteral("Your file has been saved as"));
+        std::printf("report %f %f %ld %d %d %d %d %d %d %d\n", report.wall, report.cpu, report.peakKb, report.checked,
+                    report.valid, report.missing, report.moved, report.failed, report.movedCounted, report.shown);
+        std::fflush(stdout);
+    });
+}
+
+// The page-list child: the page list of the program's folder opened as at start-up, all its
+// pages added to be checked, Check Page List until the run is over; then one line "pagelist
+// wall cpu peakKB entries entriesWithErrors" on stdout.
+int runPageListChild(int argc, char** argv)
+{
+    return runProgram(argc, argv, [](linkverifier::SitepatrolProgram& program, linkverifier::QtServices&) {
+        linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
+        main.LoadPageListAtStartUp();
+        main.popPageAddAllClick();
+        const double wallStart = clockSeconds(CLOCK_MONOTONIC);
+        const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        main.btnCheckPageList->click();
+        const double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
+        const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        int withErrors = 0;
+        for (int row = 0; row < main.lstURLList->count(); ++row)
+            withErrors += main.lstURLList->item(row)->text().contains(QStringLiteral(" has ERRORS "));
+        std::printf("pagelist %f %f %ld %d %d\n", wall, cpu, usage.ru_maxrss, main.lstURLList->count(), withErrors);
+        std::fflush(stdout);
+    });
 }
 
 // The report line among the program's output (Qt's own warnings come with it).
@@ -209,6 +254,31 @@ Expected writeSite(const std::filesystem::path& folder, int links)
     }
     writeFile(folder / "index.htm", index + "</UL>\n</BODY></HTML>\n");
     return expected;
+}
+
+std::string listPageName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "l%03d.htm", number);
+    return name;
+}
+
+// The pages of the page list in `site`, each with ten links of its own into the site of
+// writeSite, and the page list in `home` naming them; the pages' locations.
+std::vector<std::string> writeListPages(const std::filesystem::path& site, const std::filesystem::path& home,
+                                        const std::string& root)
+{
+    linkverifier::StringList pages;
+    for (int i = 0; i < kListPages; ++i) {
+        std::string page = "<HTML><HEAD><TITLE>List page " + std::to_string(i) + "</TITLE></HEAD><BODY>\n<H1>Ten links</H1>\n";
+        for (int link = 0; link < kLinksPerListPage; ++link)
+            page += "<P><A HREF=\"" + pageName(i * kLinksPerListPage + link) + "\">Page</A> and some text around it.</P>\n";
+        writeFile(site / listPageName(i), page + "</BODY></HTML>\n");
+        pages.push_back(root + listPageName(i));
+    }
+    linkverifier::writePageList(home / linkverifier::kPageListFileName, "http://www.farrowgate.example/sitepatrol/",
+                                pages);
+    return pages;
 }
 
 std::uint16_t freePort()
@@ -366,7 +436,8 @@ public:
         std::filesystem::remove_all(m_folder, ignored);
     }
     bool running() const { return m_nginx->running() && accepts(m_port); }
-    std::string location() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/index.htm"; }
+    std::string root() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
+    std::string location() const { return root() + "index.htm"; }
     const std::filesystem::path& folder() const { return m_folder; }
 
     Expected expected;
@@ -431,6 +502,14 @@ double numberBefore(const std::string& text, const std::string& after)
     return begin == at ? -1 : std::atof(text.c_str() + begin);
 }
 
+// linkchecker's settings, without its limit of 10 requests a second; the file's name.
+std::string writeLinkcheckerSettings(const ServedSite& site)
+{
+    const std::string file = (site.folder() / "linkcheckerrc").string();
+    writeFile(file, "[checking]\nmaxrequestspersecond=1000\n");
+    return file;
+}
+
 void countersOf(benchmark::State& run, const std::string& name, const Measured& measured)
 {
     run.counters[name + "_wall_s"] = measured.wall;
@@ -446,8 +525,7 @@ void CheckLinks(benchmark::State& run)
         return;
     }
     const std::string location = site.location();
-    const std::string linkcheckerrc = (site.folder() / "linkcheckerrc").string();
-    writeFile(linkcheckerrc, "[checking]\nmaxrequestspersecond=1000\n");
+    const std::string linkcheckerrc = writeLinkcheckerSettings(site);
     for (auto _ : run) {
         ChildReport ours;
         if (!runOurs(run, site, ours))
@@ -490,12 +568,58 @@ void CheckLinksScaling(benchmark::State& run)
 }
 BENCHMARK(CheckLinksScaling)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void CheckPageList(benchmark::State& run)
+{
+    const ServedSite site(kListPages * kLinksPerListPage);
+    if (!site.running()) {
+        run.SkipWithError("nginx did not start");
+        return;
+    }
+    const std::vector<std::string> pages = writeListPages(site.folder() / "site", site.folder() / "home", site.root());
+    std::vector<std::string> linkchecker = {"linkchecker", "-f", writeLinkcheckerSettings(site), "--no-status",
+                                            "--no-warnings", "-r", "1", "-o", "text"};
+    linkchecker.insert(linkchecker.end(), pages.begin(), pages.end());
+    for (auto _ : run) {
+        const Measured ours = measure({selfPath(), kPageListChild},
+                                      {"QT_QPA_PLATFORM=offscreen", "KIT_HOME=" + (site.folder() / "home").string()});
+        double wall = 0, cpu = 0;
+        long peakKb = 0;
+        int entries = 0, withErrors = 0;
+        const auto at = ours.output.find("pagelist ");
+        if (at == std::string::npos
+            || std::sscanf(ours.output.c_str() + at, "pagelist %lf %lf %ld %d %d", &wall, &cpu, &peakKb, &entries,
+                           &withErrors)
+                != 5) {
+            run.SkipWithError("the program did not report");
+            break;
+        }
+        // Every page has a missing link among its ten; PageInfo.htm comes first.
+        if (entries != kListPages + 1 || withErrors != kListPages) {
+            const std::string text =
+                "wrong entries: " + std::to_string(entries) + ", " + std::to_string(withErrors) + " with errors";
+            run.SkipWithError(text.c_str());
+            break;
+        }
+        run.SetIterationTime(wall);
+        run.counters["wall_s"] = wall;
+        run.counters["cpu_s"] = cpu;
+        run.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+        const Measured debian = measure(linkchecker);
+        countersOf(run, "linkchecker", debian);
+        run.counters["linkchecker_links"] = numberBefore(debian.output, " links in ");
+        run.counters["linkchecker_errors"] = numberBefore(debian.output, " errors found");
+    }
+}
+BENCHMARK(CheckPageList)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], kChild) == 0)
         return runChild(argc, argv, argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], kPageListChild) == 0)
+        return runPageListChild(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
