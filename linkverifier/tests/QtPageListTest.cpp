@@ -60,6 +60,8 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         rig.folder.write(kPageListFileName, "<A HREF=\"http://b.example/\">b</A> <a href=http://B.example/>B</a>\r\n"
                                             "<A HREF=\"mailto:me@example.org\">me</A>\r\n");
         chooseOption(main, choice);
+        // The page shown stays shown: the commands read the list into their own.
+        rig.state().PageLines = {"<P>shown page"};
 
         rig.dialogs.answerInput("http://new.example/page.htm");
         main.mnuInternetAddWebClick();
@@ -86,6 +88,7 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(fileEntries(rig),
                   (StringList {localPage, "http://B.example/", "http://b.example/", "mailto:me@example.org"}));
         EXPECT_EQ(rig.state().Options.Links, choice);
+        EXPECT_EQ(rig.state().PageLines, StringList {"<P>shown page"});
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
         EXPECT_FALSE(main.sbStop->isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
