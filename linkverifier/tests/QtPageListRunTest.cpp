@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,8 @@ void expectIdle(WindowRig& rig)
     EXPECT_EQ(main.windowTitle(), "Sitepatrol");
     EXPECT_FALSE(main.sbStop->isEnabled());
     EXPECT_FALSE(main.edURL->isReadOnly());
+    // Not the busy animation of a bar from 0 to 0, after a last page without links too.
+    EXPECT_GT(main.gagProgress->maximum(), 0);
 }
 
 TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInformationPage)
@@ -333,8 +336,7 @@ TEST(PageListRunWindow, AFileThatCannotBeWrittenIsReportedOnceAfterTheRun)
 
 TEST(PageListRunWindow, TheMenuAndThePopupRunThePageListOnlyWhenTheButtonWould)
 {
-    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"ok.htm"})))},
-                      {"/ok.htm", lt::sendAndClose(kFine)}});
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {})))}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     ASSERT_NE(main.popCheckPageList, nullptr);

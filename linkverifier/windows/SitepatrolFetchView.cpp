@@ -30,6 +30,12 @@ int barValue(std::size_t value)
     return static_cast<int>(std::min<std::size_t>(value, INT_MAX));
 }
 
+// A bar from 0 to 0 would show Qt's busy animation, as if work went on: nothing to do shows empty.
+int barMaximum(std::size_t maximum)
+{
+    return std::max(barValue(maximum), 1);
+}
+
 // Each entry keeps its bytes beside the text it shows, so that a link written in an 8-bit
 // encoding comes back out of the list as it went in.
 constexpr int kBytesRole = Qt::UserRole;
@@ -161,7 +167,7 @@ void SitepatrolFetchView::setCaption(const std::string& caption)
 
 void SitepatrolFetchView::setGaugeMaximum(std::size_t maximum)
 {
-    m_form.gagProgress->setRange(0, barValue(maximum));
+    m_form.gagProgress->setRange(0, barMaximum(maximum));
 }
 
 void SitepatrolFetchView::setGaugePosition(std::size_t position)
@@ -183,7 +189,7 @@ void SitepatrolFetchView::showInformation(const std::string& caption, const std:
 void SitepatrolFetchView::setInformationMaximum(std::size_t maximum)
 {
     if (TfrmInformation* information = m_form.informationWindow())
-        information->pbStatus->setRange(0, barValue(maximum));
+        information->pbStatus->setRange(0, barMaximum(maximum));
 }
 
 void SitepatrolFetchView::setInformationPosition(std::size_t position)
