@@ -72,6 +72,8 @@ constexpr int kListPages = 100;
 constexpr int kLinksPerListPage = 10;
 // A wait for the page blocks in the event loop at most this long before it looks again.
 constexpr int kWaitSliceMs = 250;
+// Longer than any fetch of the generated page takes; a page not ready by then is reported.
+constexpr double kPageWaitSeconds = 300;
 
 double seconds(const timespec& time)
 {
@@ -138,8 +140,14 @@ int runChild(int argc, char** argv, const std::string& location)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(main.edURL, &enter);
         while (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")
-               && !main.lblStatus->text().startsWith(QStringLiteral("ERROR")))
+               && !main.lblStatus->text().startsWith(QStringLiteral("ERROR"))
+               && clockSeconds(CLOCK_MONOTONIC) - wallStart < kPageWaitSeconds)
             pump.waitForEvents(kWaitSliceMs);
+        if (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")) {
+            std::printf("no page: %s\n", main.lblStatus->text().toStdString().c_str());
+            std::fflush(stdout);
+            return;
+        }
         // The run returns once the result page is in the pane; drawing it ends the timing.
         main.btnCheckLinks->click();
         main.htmlView->viewport()->repaint();
@@ -455,7 +463,12 @@ bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report)
     const Measured ours = measure({selfPath(), kChild, site.location()},
                                   {"QT_QPA_PLATFORM=offscreen", "KIT_HOME=" + (site.folder() / "home").string()});
     if (!parseReport(ours.output, report)) {
-        run.SkipWithError("the program did not report");
+        const auto noPage = ours.output.find("no page: ");
+        const std::string reason = noPage == std::string::npos
+            ? std::string("the program did not report")
+            : ours.output.substr(noPage, ours.output.find('\n', noPage) - noPage);
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        run.SkipWithError(reason.c_str());
         return false;
     }
     const Expected& want = site.expected;
