@@ -150,7 +150,21 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 
 WriteResult writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
 {
-    return writeFileAtomic(path, joinLines(lines));
+    // Written a block at a time: a file of many lines is never held a second time in memory.
+    constexpr std::size_t kBlock = 64 * 1024;
+    AtomicFileWriter writer(path);
+    std::string block;
+    block.reserve(kBlock);
+    for (const auto& line : lines) {
+        block += line;
+        block += "\r\n";
+        if (block.size() >= kBlock) {
+            writer.write(block);
+            block.clear();
+        }
+    }
+    writer.write(block);
+    return writer.commit();
 }
 
 } // namespace platform

@@ -23,6 +23,12 @@ TEST(Files, WritesAtomicallyAndReadsBack)
     ASSERT_TRUE(platform::writeLines(file, {"a", "b"}));
     EXPECT_EQ(platform::readFile(file), "a\r\nb\r\n");
     EXPECT_EQ(platform::readLines(file), (std::vector<std::string> {"a", "b"}));
+    // Many lines, written a block at a time, come back whole and in order.
+    std::vector<std::string> many;
+    for (int i = 0; i < 30000; ++i)
+        many.push_back("line " + std::to_string(i));
+    ASSERT_TRUE(platform::writeLines(file, many));
+    EXPECT_EQ(platform::readLines(file), many);
 
     // Nothing but the file itself is left in the folder.
     int entries = 0;
