@@ -4,7 +4,8 @@
 // pressed, the page fetched and shown, Check Links pressed, until the result page is shown. The
 // program runs as a child process (offscreen, in a folder of its own) that reports its wall and
 // CPU time from Enter to the result page and its peak resident size; the same page is then
-// checked by the npm link checker linkinator 6 and by Debian's linkchecker, for the comparison.
+// checked by the npm link checker linkinator 6 (its own command, and through npx) and by Debian's
+// linkchecker, for the comparison.
 // The counts are checked: 880 valid links, 100 missing (30002) and 20 moved (30018) of 1,000.
 // CheckLinksScaling runs the program alone on 10,000 and 100,000 links, to show that time and
 // peak memory grow in step with the number of links.
@@ -544,13 +545,23 @@ void CheckLinks(benchmark::State& run)
         if (!runOurs(run, site, ours))
             break;
 
-        // The first run of npx may fetch the package; only the second is timed.
-        const std::vector<std::string> linkinator = {"npx", "--yes", "linkinator@6", location, "--concurrency", "100"};
-        measure(linkinator);
-        const Measured other = measure(linkinator);
-        countersOf(run, "linkinator", other);
-        run.counters["linkinator_links"] = numberAfter(other.output, "Scanned ");
-        run.counters["linkinator_broken"] = numberAfter(other.output, "Detected ");
+        // npx looks the package up before every start, which costs more than the check itself:
+        // the checker's own command is found once through npx (which fetches the package the
+        // first time) and timed directly; the whole npx command is timed as well.
+        const std::vector<std::string> arguments = {location, "--concurrency", "100"};
+        std::vector<std::string> viaNpx = {"npx", "--yes", "linkinator@6"};
+        viaNpx.insert(viaNpx.end(), arguments.begin(), arguments.end());
+        std::string command = measure({"npx", "--yes", "--package=linkinator@6", "--", "which", "linkinator"}).output;
+        command = command.substr(0, command.find('\n'));
+        if (!command.empty()) {
+            std::vector<std::string> direct = {command};
+            direct.insert(direct.end(), arguments.begin(), arguments.end());
+            const Measured other = measure(direct);
+            countersOf(run, "linkinator", other);
+            run.counters["linkinator_links"] = numberAfter(other.output, "Scanned ");
+            run.counters["linkinator_broken"] = numberAfter(other.output, "Detected ");
+        }
+        countersOf(run, "npx_linkinator", measure(viaNpx));
 
         // linkchecker runs as nobody when started by root, so its files are readable by all.
         const Measured debian = measure({"linkchecker", "-f", linkcheckerrc, "--no-status", "--no-warnings", "-r", "1",
