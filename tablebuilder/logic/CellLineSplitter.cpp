@@ -11,8 +11,22 @@ namespace tablebuilder {
 
 namespace {
 
-constexpr std::string_view kRowOpen = "<TR>";
+constexpr std::string_view kRowTagName = "<TR";
 constexpr std::string_view kRowClose = "</TR>";
+
+// What may follow "<TR" in a row's start tag: its ">", or the white space before its
+// attributes.
+bool endsRowTagName(char c)
+{
+    return c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\n';
+}
+
+// Whether "<TR" at `at` of the upper-cased text opens a row, not a longer tag name.
+bool opensRow(std::string_view upper, std::size_t at)
+{
+    const std::size_t after = at + kRowTagName.size();
+    return after == upper.size() || endsRowTagName(upper[after]);
+}
 
 bool isCellLine(const std::string& upper)
 {
@@ -22,6 +36,21 @@ bool isCellLine(const std::string& upper)
 bool holdsAt(const std::string& upper, std::size_t at, std::string_view tag)
 {
     return upper.compare(at, tag.size(), tag) == 0;
+}
+
+// The length of the row tag that stands at `at`: a row's start tag up to its ">" or a
+// "</TR>"; 0 when there is none, or when the start tag does not close before another tag
+// begins.
+std::size_t rowTagLength(const std::string& upper, std::size_t at)
+{
+    if (holdsAt(upper, at, kRowClose))
+        return kRowClose.size();
+    if (!holdsAt(upper, at, kRowTagName) || !opensRow(upper, at))
+        return 0;
+    const std::size_t tagEnd = upper.find_first_of("<>", at + kRowTagName.size());
+    if (tagEnd == std::string::npos || upper[tagEnd] != '>')
+        return 0;
+    return tagEnd + 1 - at;
 }
 
 // The offset just past the first "</TH>" or "</TD>" at or after `from`, or npos. Each tag's
@@ -70,12 +99,10 @@ std::vector<std::string> splitUpperCellLine(std::string_view line, const std::st
         }
         // A row tag in front of a further cell stands on its own line, so that the reader
         // sees where each row begins and ends.
-        const std::string_view rowTag = holdsAt(upper, start, kRowOpen) ? kRowOpen
-            : holdsAt(upper, start, kRowClose)                          ? kRowClose
-                                                                        : std::string_view();
-        if (!rowTag.empty() && start + rowTag.size() < end) {
-            pieces.emplace_back(line.substr(start, rowTag.size()));
-            start += rowTag.size();
+        const std::size_t rowTag = rowTagLength(upper, start);
+        if (rowTag > 0 && start + rowTag < end) {
+            pieces.emplace_back(line.substr(start, rowTag));
+            start += rowTag;
             continue;
         }
         pieces.emplace_back(line.substr(start, end - start));
@@ -87,6 +114,16 @@ std::vector<std::string> splitUpperCellLine(std::string_view line, const std::st
 }
 
 } // namespace
+
+bool holdsRowStart(std::string_view upper)
+{
+    for (std::size_t at = upper.find(kRowTagName); at != std::string::npos;
+         at = upper.find(kRowTagName, at + 1)) {
+        if (opensRow(upper, at))
+            return true;
+    }
+    return false;
+}
 
 std::vector<std::string> splitCellLine(std::string_view line)
 {

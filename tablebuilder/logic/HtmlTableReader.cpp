@@ -339,7 +339,7 @@ bool TableWalk::run(const FoundTable& table)
                 showProgress(j);
                 upper = platform::upperCase(m_lines[static_cast<std::size_t>(j)]);
             }
-            if (upper.find("<TR>") != npos) {
+            if (holdsRowStart(upper)) {
                 const auto rowEnd = readRow(j);
                 if (!rowEnd)
                     return false;

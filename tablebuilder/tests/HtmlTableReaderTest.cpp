@@ -318,6 +318,47 @@ TEST(HtmlTableReader, ReformatsTheDocumentBeforeReading)
     EXPECT_EQ(import.messages(), std::vector<std::string>{});
 }
 
+TEST(HtmlTableReader, ReadsRowsWhoseTagsCarryAttributes)
+{
+    Import import;
+    const auto lines = import.run({
+        "<TABLE BORDER=1>",
+        "<TR>",
+        "<TH>Name</TH>",
+        "<TH>Size</TH>",
+        "</TR>",
+        "<TR VALIGN=TOP>",
+        "<TD>a</TD>",
+        "<TD>1</TD>",
+        "</TR>",
+        "<tr class=\"odd\"><td>b</td><td align=RIGHT>2</td></tr>",
+        "<TR BGCOLOR=\"#CCEEFF\">",
+        "<TD>c</TD><TD>3</TD>",
+        "</TR>",
+        "  <Tr",
+        "   ALIGN=LEFT><TD>d</TD>",
+        "<TD>4</TD>",
+        "</TR>",
+        "</TABLE>",
+    });
+    ASSERT_TRUE(import.result.reformatted);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "<TABLE BORDER=1>", "<TR>", "<TH>Name</TH>", "<TH>Size</TH>", "</TR>",
+                         "<TR VALIGN=TOP>", "<TD>a</TD>", "<TD>1</TD>", "</TR>",
+                         "<tr class=\"odd\">", "<td>b</td>", "<td align=RIGHT>2</td>", "</tr>",
+                         "<TR BGCOLOR=\"#CCEEFF\">", "<TD>c</TD>", "<TD>3</TD>", "</TR>", "  <Tr",
+                         "   ALIGN=LEFT><TD>d</TD>", "<TD>4</TD>", "</TR>", "</TABLE>"}));
+    EXPECT_EQ(import.messages(), std::vector<std::string>{});
+    EXPECT_EQ(import.grid().rowCount(), 6);
+    EXPECT_EQ(import.grid().colCount(), 3);
+    const std::string texts[] = {"Name", "Size", "a", "1", "b", "2", "c", "3", "d", "4"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(import.grid().text(i % 2 + 1, i / 2 + 1), texts[i]) << texts[i];
+    EXPECT_EQ(import.info(2, 3).AlignText, "RIGHT");
+    EXPECT_EQ(import.info(1, 5).AlignText, "") << "the row's ALIGN is not the cell's";
+    EXPECT_EQ(import.attributes().TableColor, "$00FFFFFF") << "only cells give the table's colour";
+}
+
 TEST(HtmlTableReader, ACancelOrANoImportsNothing)
 {
     const std::vector<std::string> document = {"<TABLE WIDTH=5 BORDER=7>", "<TR>",
