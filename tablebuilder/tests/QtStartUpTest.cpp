@@ -7,8 +7,10 @@
 
 #include "platform/runtime/Files.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,9 +19,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +346,88 @@ TEST(ContextHelp, TheButtonTurnsTheModeOnAndTheBoxsLabelEndsIt)
     button->click();
     EXPECT_FALSE(button->isChecked());
     EXPECT_EQ(h.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(ContextHelp, TheModeFollowsTheButtonHoweverItIsPressed)
+{
+    MainFormHarness h;
+    TMainForm& form = h.start();
+    auto* button = h.find<QToolButton>("SpeedButton2");
+    auto* box = form.findChild<TContextHelpBox*>("ContextHelpBox");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const auto mode = [&] { return h.cursor.cursor(); };
+
+    const struct {
+        const char* way;
+        std::function<void()> press;
+    } ways[] = {
+        {"screen reader's toggle", [&] { actions->doAction(QAccessibleActionInterface::toggleAction()); }},
+        {"screen reader's press", [&] { actions->doAction(QAccessibleActionInterface::pressAction()); }},
+        {"space bar", [&] { QTest::keyClick(button, Qt::Key_Space); }},
+        {"mouse", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        w.press();
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_EQ(mode(), platform::CursorShape::Help);
+        h.click("NewTable");
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(h.dialogs.records().empty()) << "the command only shows its help";
+        w.press();
+        EXPECT_FALSE(button->isChecked());
+        EXPECT_EQ(mode(), platform::CursorShape::Normal);
+        EXPECT_TRUE(box->isHidden());
+    }
+
+    // The box's label ends a mode that a screen reader began, and releases the button.
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    h.click("NewTable");
+    click(box->findChild<QLabel*>("Label1"));
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(mode(), platform::CursorShape::Normal);
+}
+
+TEST(ContextHelp, TheBoxStaysWholeOnTheScreenNearItsEdges)
+{
+    MainFormHarness h;
+    TMainForm& form = h.start();
+    auto* box = form.findChild<TContextHelpBox*>("ContextHelpBox");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    h.click("SpeedButton2");
+    // The box of New Table's text, to know how far it has to move.
+    QCursor::setPos(area.topLeft());
+    h.click("NewTable");
+    const QSize size = box->size();
+    ASSERT_LT(size.width(), area.width() / 2);
+    ASSERT_LT(size.height(), area.height() / 2);
+
+    const QPoint middle = area.center();
+    const int left = area.right() + 1 - size.width();
+    const int top = area.bottom() + 1 - size.height();
+    const struct {
+        const char* name;
+        QPoint mouse;
+        QPoint corner;
+    } cases[] = {
+        {"away from the edges: at the mouse", middle, middle},
+        {"near the right edge: moved left", {area.right() - 5, middle.y()}, {left, middle.y()}},
+        {"near the bottom edge: moved up", {middle.x(), area.bottom() - 2}, {middle.x(), top}},
+        {"in the bottom right corner: both", area.bottomRight(), {left, top}},
+        {"just whole at the edges: not moved", {left, top}, {left, top}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCursor::setPos(c.mouse);
+        h.click("NewTable");
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->pos(), c.corner);
+        EXPECT_EQ(box->size(), size);
+        EXPECT_TRUE(area.contains(box->frameGeometry()));
+    }
 }
 
 TEST(ToolPanel, HidesFloatsAndDocks)

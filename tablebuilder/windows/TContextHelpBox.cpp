@@ -2,8 +2,12 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tablebuilder {
 
@@ -40,6 +44,22 @@ void TContextHelpBox::setHelpText(const QString& text)
 QString TContextHelpBox::helpText() const
 {
     return Label1->text();
+}
+
+void TContextHelpBox::showAt(const QPoint& corner)
+{
+    QPoint place = corner;
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // A box wider or higher than the screen keeps its left or top edge on it.
+        const QRect area = screen->availableGeometry();
+        place.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - width())));
+        place.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - height())));
+    }
+    move(place);
+    show();
 }
 
 bool TContextHelpBox::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,9 @@ public:
     // Puts the text in the label and sizes the box to it, a pixel of border on each side.
     void setHelpText(const QString& text);
     QString helpText() const;
+    // Shows the box with its top left corner at `corner`, a point on the screen, moved left or
+    // up just enough that the whole box stays on that screen's free area.
+    void showAt(const QPoint& corner);
     void setOnLabelClick(std::function<void()> handler) { m_onLabelClick = std::move(handler); }
 
 protected:

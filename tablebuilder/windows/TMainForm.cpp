@@ -296,9 +296,10 @@ void TMainForm::buildToolPanel()
     addSpeedButton(Panel1, "HelpButton", "Help", QStyle::SP_DialogHelpButton, &TMainForm::HelpButtonOnClick);
     addSpeedButton(Panel1, "SpeedButton1", "Preview Table in Browser", QStyle::SP_FileDialogContentsView,
                    &TMainForm::SpeedButton1Click);
-    SpeedButton2 = addSpeedButton(Panel1, "SpeedButton2", "Context Sensitive Help",
-                                  QStyle::SP_TitleBarContextHelpButton, &TMainForm::SpeedButton2Click);
+    SpeedButton2 =
+        addSpeedButton(Panel1, "SpeedButton2", "Context Sensitive Help", QStyle::SP_TitleBarContextHelpButton, nullptr);
     SpeedButton2->setCheckable(true);
+    connect(SpeedButton2, &QToolButton::toggled, this, &TMainForm::SpeedButton2Click);
     panel1Layout->addStretch();
     Panel1->resize(kPanel1Width, Panel1->height());
     contentLayout->addWidget(Panel1);
@@ -803,21 +804,24 @@ bool TMainForm::isContextHelpMode() const
     return m_services.cursor.cursor() == platform::CursorShape::Help;
 }
 
-void TMainForm::SpeedButton2Click()
+void TMainForm::SpeedButton2Click(bool checked)
 {
-    if (isContextHelpMode()) {
-        endContextHelpMode();
+    if (checked) {
+        m_services.cursor.setCursor(platform::CursorShape::Help);
         return;
     }
-    SpeedButton2->setChecked(true);
-    m_services.cursor.setCursor(platform::CursorShape::Help);
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    ContextHelpBox->hide();
 }
 
 void TMainForm::endContextHelpMode()
 {
-    SpeedButton2->setChecked(false);
-    m_services.cursor.setCursor(platform::CursorShape::Normal);
-    ContextHelpBox->hide();
+    // Releasing the button ends the mode through its handler; a button already up says
+    // nothing, so the mode is ended here.
+    if (SpeedButton2->isChecked())
+        SpeedButton2->setChecked(false);
+    else
+        SpeedButton2Click(false);
 }
 
 bool TMainForm::showsHelpInstead(const char* helpText)
@@ -826,9 +830,8 @@ bool TMainForm::showsHelpInstead(const char* helpText)
         return false;
     ContextHelpBox->hide();
     HelpBoxPos = QCursor::pos();
-    ContextHelpBox->move(HelpBoxPos);
     ContextHelpBox->setHelpText(platform::toQString(helpText).replace("\r\n", "\n"));
-    ContextHelpBox->show();
+    ContextHelpBox->showAt(HelpBoxPos);
     return true;
 }
 

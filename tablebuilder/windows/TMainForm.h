@@ -132,7 +132,9 @@ public:
     void ExportCSV1Click();
     void Exit1Click();
     void Preferences1Click();
-    void SpeedButton2Click();
+    // The mode follows the button's checked state, however it changes: a click, the keyboard
+    // or a screen reader's toggle.
+    void SpeedButton2Click(bool checked);
     void HelpTopicsOnClick();
     void HelpButtonOnClick();
     void Hide1Click();
