@@ -35,6 +35,8 @@
 
 namespace wsock32 {
 
+using namespace platform::winsock;
+
 namespace {
 
 // The C library's own calls whose names the module exports too. They are looked up in the C

@@ -7,32 +7,32 @@
 
 namespace wsock32 {
 
-using namespace platform::winsock;
-
-int wsBind(SOCKET s, const SockAddrIn* name, int namelen);
-int wsCloseSocket(SOCKET s);
-int wsConnect(SOCKET s, const SockAddrIn* name, int namelen);
-int wsIoctlSocket(SOCKET s, std::uint32_t cmd, std::uint32_t* argp);
-int wsGetPeerName(SOCKET s, SockAddrIn* name, int* namelen);
+int wsBind(platform::winsock::SOCKET s, const platform::winsock::SockAddrIn* name, int namelen);
+int wsCloseSocket(platform::winsock::SOCKET s);
+int wsConnect(platform::winsock::SOCKET s, const platform::winsock::SockAddrIn* name, int namelen);
+int wsIoctlSocket(platform::winsock::SOCKET s, std::uint32_t cmd, std::uint32_t* argp);
+int wsGetPeerName(platform::winsock::SOCKET s, platform::winsock::SockAddrIn* name, int* namelen);
 std::uint16_t wsHtons(std::uint16_t value);
 std::uint32_t wsInetAddr(const char* text);
-char* wsInetNtoa(InAddr address);
-int wsListen(SOCKET s, int backlog);
-int wsRecv(SOCKET s, char* buf, int len, int flags);
-int wsSend(SOCKET s, const char* buf, int len, int flags);
-SOCKET wsSocket(int af, int type, int protocol);
-int wsStartup(std::uint16_t versionRequested, WSAData* data);
+char* wsInetNtoa(platform::winsock::InAddr address);
+int wsListen(platform::winsock::SOCKET s, int backlog);
+int wsRecv(platform::winsock::SOCKET s, char* buf, int len, int flags);
+int wsSend(platform::winsock::SOCKET s, const char* buf, int len, int flags);
+platform::winsock::SOCKET wsSocket(int af, int type, int protocol);
+int wsStartup(std::uint16_t versionRequested, platform::winsock::WSAData* data);
 int wsCleanup();
 int wsGetLastError();
 int wsIsBlocking();
 int wsCancelBlockingCall();
-HANDLE wsAsyncGetServByName(HWND window, unsigned message, const char* name, const char* proto, char* buf,
-                            int buflen);
-HANDLE wsAsyncGetServByPort(HWND window, unsigned message, int port, const char* proto, char* buf, int buflen);
-HANDLE wsAsyncGetHostByName(HWND window, unsigned message, const char* name, char* buf, int buflen);
-HANDLE wsAsyncGetHostByAddr(HWND window, unsigned message, const char* addr, int len, int type, char* buf,
-                            int buflen);
-int wsCancelAsyncRequest(HANDLE request);
-int wsAsyncSelect(SOCKET s, HWND window, unsigned message, long events);
+platform::winsock::HANDLE wsAsyncGetServByName(platform::winsock::HWND window, unsigned message, const char* name,
+                                               const char* proto, char* buf, int buflen);
+platform::winsock::HANDLE wsAsyncGetServByPort(platform::winsock::HWND window, unsigned message, int port,
+                                               const char* proto, char* buf, int buflen);
+platform::winsock::HANDLE wsAsyncGetHostByName(platform::winsock::HWND window, unsigned message, const char* name,
+                                               char* buf, int buflen);
+platform::winsock::HANDLE wsAsyncGetHostByAddr(platform::winsock::HWND window, unsigned message, const char* addr,
+                                               int len, int type, char* buf, int buflen);
+int wsCancelAsyncRequest(platform::winsock::HANDLE request);
+int wsAsyncSelect(platform::winsock::SOCKET s, platform::winsock::HWND window, unsigned message, long events);
 
 } // namespace wsock32
