@@ -13,20 +13,17 @@ namespace {
 constexpr std::size_t kShortestLine = 7;
 constexpr std::int64_t kMovedTestBelow = 3000;
 
-constexpr StatusFailure kNoFile{"No File Exists", 30002, " Could Not Find File."};
-constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};
-
 // In the order they are tested: not the order of the link rules.
 constexpr PhraseRule kPagePhraseRules[] = {
     {"FILE NOT FOUND", {}, kNoFile},
     {"404 NOT FOUND", {}, kNoFile},
     {"NOT FOUND", {}, kNoFile},
     {"ERROR-(404)", {}, kNoFile},
-    {"REDIRECTION", "REDIRECTED", {"Redirected", 30011, " Page Redirected."}},
+    {"REDIRECTION", "REDIRECTED", kRedirected},
     {"403 ACCESS FORBIDDEN", {}, kForbidden},
     {"ACCESS FORBIDDEN", {}, kForbidden},
     {"FORBIDDEN", {}, kForbidden},
-    {"AUTHORIZATION REQUIRED", {}, {"Need Authorization", 30022, " Need Authorization."}},
+    {"AUTHORIZATION REQUIRED", {}, kNeedAuthorization},
     {"CANNOT BE FOUND", {}, kNoFile},
     {"DOCUMENT MISSING", {}, kNoFile},
     {"MISSING DOCUMENT", {}, kNoFile},
@@ -34,12 +31,12 @@ constexpr PhraseRule kPagePhraseRules[] = {
     {"INVALID URL", {}, kNoFile},
     {"BAD URL", {}, kNoFile},
     {"INVALID HTTP REQUEST", {}, kNoFile},
-    {"FATAL ERROR", {}, {"No File Exists", 30025, " Could Not Find File."}},
+    {"FATAL ERROR", {}, kFatalError},
     {"BAD FILE REQUEST", {}, kNoFile},
     {"DOESN'T EXISTS ANYMORE", {}, kNoFile},
-    {"PERMISSION DENIED", {}, {"Permission Denied", 30003, " Access Forbidden."}},
-    {"SERVER ERROR", {}, {"Server Busy", 30025, " Server Error."}},
-    {"SERVER IS TO BUSY", {}, {"Server Busy", 30023, " Server Busy."}},
+    {"PERMISSION DENIED", {}, kPermissionDenied},
+    {"SERVER ERROR", {}, kServerError},
+    {"SERVER IS TO BUSY", {}, kServerBusy},
 };
 
 void judgePage(StringList& pageLines, std::string_view statusLine, bool pageFetchMode, std::int64_t bytesRead,
@@ -56,7 +53,7 @@ void judgePage(StringList& pageLines, std::string_view statusLine, bool pageFetc
     if (const auto failure = statusCodeFailure(statusLine))
         failure->raise(control);
     if (IsMovedPage(pageLines, movedLinksCount) && pageFetchMode && bytesRead < kMovedTestBelow)
-        StatusFailure{"File Moved", 30018, " File Moved."}.raise(control);
+        kFileMoved.raise(control);
 }
 
 } // namespace

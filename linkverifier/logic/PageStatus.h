@@ -2,6 +2,11 @@
 // Whether a page of the page-list run, read without error, is itself an error page of its
 // server: the phrase rules of page-list pages over the whole prepared page, the code of the
 // page's status line, and the moved-page test.
+//
+// The link rules are in ReplyStatusRules.h. These share their failures and their status-code
+// rule, but test their phrases in another order and only in lines of 7 characters or more, and
+// their moved test has limits of its own: below 3000 bytes of a page fetch, where a link's is
+// below 2000 bytes with the moved-documents option.
 
 #include "linkverifier/logic/SitepatrolState.h"
 

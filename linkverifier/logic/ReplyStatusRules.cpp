@@ -18,12 +18,6 @@ constexpr std::int64_t kPhraseRulesBelow = 3000;
 constexpr std::int64_t kMovedTestBelow = 2000;
 constexpr long long kReplyDetailLength = 255;
 
-constexpr StatusFailure kNoFile{"No File Exists", 30002, " Could Not Find File."};
-constexpr StatusFailure kRedirected{"Redirected", 30011, " Page Redirected."};
-constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};
-constexpr StatusFailure kServerError{"Server Busy", 30025, " Server Error."};
-constexpr StatusFailure kFileMoved{"File Moved", 30018, " File Moved."};
-
 // In the order they are tested; "SERVER IS TO BUSY" is what the servers of the day wrote.
 constexpr PhraseRule kLinkPhraseRules[] = {
     {"FILE NOT FOUND", {}, kNoFile},
@@ -41,10 +35,10 @@ constexpr PhraseRule kLinkPhraseRules[] = {
     {"403 ACCESS FORBIDDEN", {}, kForbidden},
     {"ACCESS FORBIDDEN", {}, kForbidden},
     {"FORBIDDEN", {}, kForbidden},
-    {"PERMISSION DENIED", {}, {"Permission Denied", 30003, " Access Forbidden."}},
-    {"AUTHORIZATION REQUIRED", {}, {"Need Authorization", 30022, " Need Authorization."}},
-    {"SERVER IS TO BUSY", {}, {"Server Busy", 30023, " Server Busy."}},
-    {"FATAL ERROR", {}, {"No File Exists", 30025, " Could Not Find File."}},
+    {"PERMISSION DENIED", {}, kPermissionDenied},
+    {"AUTHORIZATION REQUIRED", {}, kNeedAuthorization},
+    {"SERVER IS TO BUSY", {}, kServerBusy},
+    {"FATAL ERROR", {}, kFatalError},
     {"SERVER ERROR", {}, kServerError},
     {"BAD FILE REQUEST", {}, kNoFile},
     {"INVALID HTTP REQUEST", {}, kNoFile},

@@ -6,6 +6,9 @@
 //
 // It does not touch the connection: the wiring closes the link's socket before EvaluateReply,
 // runs the time-out rules and the cancel itself, and empties ReplyLines after every outcome.
+//
+// A page of the page-list run is judged by rules of its own in PageStatus.h: a phrase table in
+// another order, with the failures below and the status-code rule, but its own moved test.
 
 #include "linkverifier/logic/SitepatrolState.h"
 
@@ -37,6 +40,22 @@ struct PhraseRule {
     std::string_view otherPhrase;
     StatusFailure failure;
 };
+
+// The failures of the phrase rules, shared by the link rules here and the page-list rules: a
+// phrase fails a link and a page with the same result word, code and text. Look-alikes stay
+// apart on purpose: "PERMISSION DENIED" shows its own result word with the forbidden code and
+// text, "FATAL ERROR" gives code 30025 with the missing-file text, and "SERVER ERROR" shows the
+// busy server's result word.
+inline constexpr StatusFailure kNoFile{"No File Exists", 30002, " Could Not Find File."};
+inline constexpr StatusFailure kFatalError{"No File Exists", 30025, " Could Not Find File."};
+inline constexpr StatusFailure kRedirected{"Redirected", 30011, " Page Redirected."};
+inline constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};
+inline constexpr StatusFailure kPermissionDenied{"Permission Denied", 30003, " Access Forbidden."};
+inline constexpr StatusFailure kNeedAuthorization{"Need Authorization", 30022, " Need Authorization."};
+inline constexpr StatusFailure kServerBusy{"Server Busy", 30023, " Server Busy."};
+inline constexpr StatusFailure kServerError{"Server Busy", 30025, " Server Error."};
+// A moved page, for both moved tests (each has its own limits).
+inline constexpr StatusFailure kFileMoved{"File Moved", 30018, " File Moved."};
 
 // The first rule of the table whose phrase `line` contains (exact, case-sensitive search).
 const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::string_view line);
