@@ -31,6 +31,73 @@ function(kit_add_program name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
+# kit_split_by_qt(<qt-var> <plain-var> <files...>)
+# Files whose names start with "Qt" need Qt (the widgets, or a QApplication in a test); the
+# others build without it. Both lists keep the files' order.
+function(kit_split_by_qt qt_out plain_out)
+    set(qt "")
+    set(plain "")
+    foreach(source ${ARGN})
+        get_filename_component(file_name ${source} NAME)
+        if(file_name MATCHES "^Qt")
+            list(APPEND qt ${source})
+        else()
+            list(APPEND plain ${source})
+        endif()
+    endforeach()
+    set(${qt_out} ${qt} PARENT_SCOPE)
+    set(${plain_out} ${plain} PARENT_SCOPE)
+endfunction()
+
+# kit_add_program_folder(<name> PROGRAM <exe> [LOGIC_LIBS <targets...>] [WINDOWS_LIBS <targets...>]
+#                        [PROGRAM_LIBS <targets...>])
+# A program's folder by convention: every .cpp under logic/ makes <name>_logic, every .cpp and .h
+# under windows/ makes <name>_windows over the logic and WINDOWS_LIBS, and main.cpp makes the
+# program over the windows and PROGRAM_LIBS. Both folders are searched with their sub-folders. A
+# folder with no windows yet builds its logic only, and no program.
+function(kit_add_program_folder name)
+    cmake_parse_arguments(ARG "" "PROGRAM" "LOGIC_LIBS;WINDOWS_LIBS;PROGRAM_LIBS" ${ARGN})
+    if(NOT ARG_PROGRAM)
+        message(FATAL_ERROR "kit_add_program_folder(${name}) needs the PROGRAM it builds")
+    endif()
+    file(GLOB_RECURSE logic_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/logic/*.cpp)
+    add_library(${name}_logic STATIC ${logic_sources})
+    target_link_libraries(${name}_logic PUBLIC ${ARG_LOGIC_LIBS})
+
+    file(GLOB_RECURSE windows_sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.h)
+    if(NOT windows_sources)
+        return()
+    endif()
+    add_library(${name}_windows STATIC ${windows_sources})
+    target_link_libraries(${name}_windows PUBLIC ${name}_logic ${ARG_WINDOWS_LIBS})
+    kit_add_program(${ARG_PROGRAM} SOURCES main.cpp LIBS ${name}_windows ${ARG_PROGRAM_LIBS})
+endfunction()
+
+# kit_add_bench(<name> SOURCES <files...> [LIBS <targets...>] [DEFINITIONS <definitions...>]
+#               [BENCHMARK_MAIN | OWN_TIMING])
+# A benchmark, built only when the kit builds its benchmarks. It links the benchmark library after
+# LIBS, and with BENCHMARK_MAIN the library's main as well; a bench that times itself and prints
+# its own figure (OWN_TIMING) links neither.
+function(kit_add_bench name)
+    cmake_parse_arguments(ARG "BENCHMARK_MAIN;OWN_TIMING" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+    if(NOT KIT_BENCHMARKS)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    set(libs ${ARG_LIBS})
+    if(NOT ARG_OWN_TIMING)
+        list(APPEND libs benchmark::benchmark)
+    endif()
+    if(ARG_BENCHMARK_MAIN)
+        list(APPEND libs benchmark::benchmark_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${libs})
+    if(ARG_DEFINITIONS)
+        target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+    endif()
+endfunction()
+
 # kit_add_platform_library(<lib>)
 # Builds platform/<lib> from its sources by convention: files starting with "Qt" make the
 # Qt half (platform_<lib>_qt), the rest the plain half (platform_<lib>), and tests/*Test.cpp
@@ -39,26 +106,8 @@ function(kit_add_platform_library lib)
     cmake_parse_arguments(ARG "" "" "LIBS;QT_LIBS" ${ARGN})
     file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
-    set(plain_sources "")
-    set(qt_sources "")
-    foreach(source ${all_sources})
-        get_filename_component(file_name ${source} NAME)
-        if(file_name MATCHES "^Qt")
-            list(APPEND qt_sources ${source})
-        else()
-            list(APPEND plain_sources ${source})
-        endif()
-    endforeach()
-    set(plain_tests "")
-    set(qt_tests "")
-    foreach(source ${all_tests})
-        get_filename_component(file_name ${source} NAME)
-        if(file_name MATCHES "^Qt")
-            list(APPEND qt_tests ${source})
-        else()
-            list(APPEND plain_tests ${source})
-        endif()
-    endforeach()
+    kit_split_by_qt(qt_sources plain_sources ${all_sources})
+    kit_split_by_qt(qt_tests plain_tests ${all_tests})
 
     add_library(platform_${lib} STATIC ${plain_sources})
     target_link_libraries(platform_${lib} PUBLIC ${ARG_LIBS})
