@@ -61,6 +61,13 @@ std::string lineEndOf(std::string_view bytes)
     return lineFeed > 0 && bytes[lineFeed - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// A double quote would end the base value the marker is read back by, and a ">" the comment
+// itself, so the rest of the marker would show as text on the user's page.
+bool breaksMarker(const std::string& answer)
+{
+    return answer.find_first_of("\">") != std::string::npos;
+}
+
 void writeMarker(platform::DialogService& dialogs, const std::string& fileName, const std::string& bytes,
                  const std::string& answer)
 {
@@ -142,6 +149,8 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
         dialogs.error("Sitepatrol", "Only Http(s) Links And Files Allowed In Page List.");
         return false;
     }
+    if (breaksMarker(trimmed))
+        raiseError(30001, " Could Not Resolve Server.");
     ResolveBaseServer(state, trimmed);
     // The answer goes in as typed, unless it would break the marker's line.
     writeMarker(dialogs, fileName, *bytes, breaksRequestLine(*answer) ? trimmed : *answer);

@@ -176,15 +176,32 @@ TEST(FindBaseLink, RefusedOrCancelledAnswersLeaveTheFileAlone)
     }
 }
 
-TEST(FindBaseLink, AnAnswerWithALineBreakIsRefusedBeforeWriting)
+TEST(FindBaseLink, AnAnswerThatWouldBreakTheMarkerIsRefusedBeforeWriting)
 {
-    TempFolder folder;
-    const std::string file = folder.write("page.htm", "<HTML></HTML>\r\n");
-    SitepatrolState state;
-    platform::ScriptedDialogs dialogs;
-    dialogs.answerInput("http://example.org/\r\n<SCRIPT>");
-    EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, file); }), "ERROR 30001 Could Not Resolve Server.");
-    EXPECT_EQ(folder.read("page.htm"), "<HTML></HTML>\r\n");
+    struct Case {
+        const char* name;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"a line break", "http://example.org/\r\n<SCRIPT>"},
+        // Read back, the marker would name http://example.org/a as the base.
+        {"mended: a double quote", "http://example.org/a\"b/"},
+        // The comment would end there and show "<B>bold</B>/" Don't Edit -!>" on the page.
+        {"mended: a closing bracket", "http://example.org/-><B>bold</B>/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string file = folder.write("page.htm", "<HTML></HTML>\r\n");
+        SitepatrolState state;
+        platform::ScriptedDialogs dialogs;
+        dialogs.answerInput(std::string(c.answer));
+        EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, file); }), "ERROR 30001 Could Not Resolve Server.");
+        EXPECT_EQ(state.LinkProtocol, protocol::LocalFile);
+        EXPECT_TRUE(dialogs.messageTexts().empty());
+        EXPECT_EQ(folder.read("page.htm"), "<HTML></HTML>\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
 }
 
 } // namespace
