@@ -4,6 +4,7 @@
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ TfrmDelete::TfrmDelete(SitepatrolState& state, platform::DialogService& dialogs,
     lstList->setUniformItemSizes(true);
     layout->addWidget(lstList, 1);
     lblURL = plainLabel(this, "lblURL");
-    lblURL->setAccessibleName(QStringLiteral("Page"));
+    platform::makeValueLabel(*lblURL, QStringLiteral("Page"));
     layout->addWidget(lblURL);
     auto* buttons = new QHBoxLayout;
     btnDelete = new QPushButton(QStringLiteral("&Delete"), this);

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,14 +25,15 @@ TfrmNetwork::TfrmNetwork(SitepatrolState& state, ScreenSize screen, QWidget* par
     Label1->setGeometry(8, 8, 128, 16);
     lblSent = plainLabel(this, "lblSent");
     lblSent->setGeometry(140, 8, 92, 16);
-    lblSent->setAccessibleName(QStringLiteral("Total Bytes Sent"));
+    platform::makeValueLabel(*lblSent, Label1->text());
     Label2 = plainLabel(this, "Label2", QStringLiteral("Total Bytes Received"));
     Label2->setGeometry(8, 28, 128, 16);
     lblRead = plainLabel(this, "lblRead");
     lblRead->setGeometry(140, 28, 92, 16);
-    lblRead->setAccessibleName(QStringLiteral("Total Bytes Received"));
+    platform::makeValueLabel(*lblRead, Label2->text());
     lblSR = plainLabel(this, "lblSR", QStringLiteral("Currently Idle"));
     lblSR->setGeometry(8, 50, 150, 18);
+    platform::makeValueLabel(*lblSR, QStringLiteral("Network Activity"));
     QFont small = lblSR->font();
     small.setPixelSize(13);
     lblSR->setFont(small);

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 #include "platform/ui/TimeSource.h"
 
 #include <QGuiApplication>
@@ -40,7 +41,7 @@ TfrmPaused::TfrmPaused(SitepatrolState& state, platform::TimeSource& clock, QWid
     lblTime = plainLabel(this, "lblTime");
     lblTime->setGeometry(8, 48, 273, 18);
     lblTime->setAlignment(Qt::AlignCenter);
-    lblTime->setAccessibleName(QStringLiteral("Time Elapsed"));
+    platform::makeValueLabel(*lblTime, Label1->text());
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -21,6 +21,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 #include "platform/ui/TimeSource.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,20 @@ QIcon goPicture()
     painter.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(11, 7), QPointF(11, 2), QPointF(18, 10), QPointF(11, 18),
                                    QPointF(11, 13), QPointF(3, 13)}));
     return QIcon(picture);
+}
+
+// What the status light tells a screen reader, which cannot see its colour.
+QString lightState(StatusLight light)
+{
+    switch (light) {
+    case StatusLight::Green:
+        return QStringLiteral("Working");
+    case StatusLight::Red:
+        return QStringLiteral("Error");
+    case StatusLight::Gray:
+        break;
+    }
+    return QStringLiteral("Idle");
 }
 
 QFrame* panelFrame(QWidget* parent, const char* name)
@@ -279,7 +294,7 @@ void TfrmSitepatrol::buildPanels()
     const auto addInformation = [&](const char* name, const QString& caption, QLabel*& value) {
         information->addWidget(plainLabel(panInformation, "", caption));
         value = plainLabel(panInformation, name);
-        value->setAccessibleName(caption.chopped(1));
+        platform::makeValueLabel(*value, caption.chopped(1));
         value->setMinimumWidth(60);
         information->addWidget(value, 1);
     };
@@ -303,11 +318,11 @@ void TfrmSitepatrol::buildPanels()
     Gray->setPixmap(lightPicture(QColor(150, 150, 150)));
     for (QLabel* picture : {Green, Red, Gray})
         picture->hide();
-    imgStatus->setPixmap(Gray->pixmap());
+    setLight(StatusLight::Gray);
     lblStatus = statusLabel(panStatus, "lblStatus");
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    platform::makeValueLabel(*lblStatus, QStringLiteral("Status"));
     lblBytesRead = statusLabel(panStatus, "lblBytesRead");
-    lblBytesRead->setAccessibleName(QStringLiteral("Bytes Read"));
+    platform::makeValueLabel(*lblBytesRead, QStringLiteral("Bytes Read"));
     lblOfBytes = plainLabel(panStatus, "lblOfBytes");
     lblOfBytes->hide();
     gagProgress = new QProgressBar(panStatus);
@@ -315,9 +330,9 @@ void TfrmSitepatrol::buildPanels()
     gagProgress->setValue(0);
     gagProgress->setMaximumWidth(160);
     lblHintURL = statusLabel(panStatus, "lblHintURL", QStringLiteral("Sitepatrol V1.0"));
-    lblHintURL->setAccessibleName(QStringLiteral("Hint"));
+    platform::makeValueLabel(*lblHintURL, QStringLiteral("Hint"));
     lblDocLoc = statusLabel(panStatus, "lblDocLoc");
-    lblDocLoc->setAccessibleName(QStringLiteral("Document"));
+    platform::makeValueLabel(*lblDocLoc, QStringLiteral("Document"));
     status->addWidget(imgStatus, 0, 0);
     status->addWidget(statusSlot(lblStatus), 0, 1);
     status->addWidget(statusSlot(lblBytesRead), 0, 2);
@@ -675,6 +690,9 @@ void TfrmSitepatrol::setLight(StatusLight light)
 {
     const QLabel* source = light == StatusLight::Green ? Green : light == StatusLight::Red ? Red : Gray;
     imgStatus->setPixmap(source->pixmap());
+    // Qt announces every description it is given, a repeated one too.
+    if (const QString state = lightState(light); imgStatus->accessibleDescription() != state)
+        imgStatus->setAccessibleDescription(state);
 }
 
 void TfrmSitepatrol::setStatusText(const std::string& text)

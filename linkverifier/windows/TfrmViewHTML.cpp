@@ -7,6 +7,7 @@
 #include "platform/ui/EventPump.h"
 #include "platform/ui/QtPrinter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/QtValueLabel.h"
 #include "platform/ui/TextPrinter.h"
 #include "platform/ui/TimeSource.h"
 
@@ -174,10 +175,10 @@ TfrmViewHTML::TfrmViewHTML(Services& services, platform::TextPrinter& printer,
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(57);
     lblFileName = plainLabel(Panel1, "lblFileName");
-    lblFileName->setAccessibleName(QStringLiteral("Lines Displayed"));
+    platform::makeValueLabel(*lblFileName, QStringLiteral("Lines Displayed"));
     lblFileName->setGeometry(8, 6, 380, 18);
     lblPrinting = plainLabel(Panel1, "lblPrinting");
-    lblPrinting->setAccessibleName(QStringLiteral("Printing"));
+    platform::makeValueLabel(*lblPrinting, QStringLiteral("Printing"));
     lblPrinting->setGeometry(8, 30, 380, 18);
     btnPrint = new QPushButton(QStringLiteral("&Print"), Panel1);
     nameControl(btnPrint, "btnPrint", btnPrint->text());

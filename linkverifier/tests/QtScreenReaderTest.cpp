@@ -1,0 +1,224 @@
+// What a screen reader gets of Sitepatrol's windows through the accessibility interfaces: the
+// labels that show a value read it out, the status light tells its state, and no label of any
+// window hides what it shows behind a fixed name. (The offscreen platform has no accessibility
+// bridge, so the tests read what a screen reader would ask for rather than the change events Qt
+// sends it.)
+
+#include "support/WindowRig.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/TfrmDelete.h"
+#include "linkverifier/windows/TfrmLookup.h"
+#include "linkverifier/windows/TfrmNetwork.h"
+#include "linkverifier/windows/TfrmOpenList.h"
+#include "linkverifier/windows/TfrmPaused.h"
+#include "linkverifier/windows/TfrmViewHTML.h"
+#include "platform/ui/TimeSource.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace linkverifier;
+using linkverifier::testing::ProgramRig;
+using linkverifier::testing::WindowRig;
+using Texts = std::vector<std::string>;
+
+std::string heard(QObject* object, QAccessible::Text kind = QAccessible::Name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(kind).toStdString() : "<none>";
+}
+
+// Qt announces a label's new text to screen readers as the change of its name, but only while the
+// label has no name of its own: a fixed name is all a screen reader would ever hear.
+bool announcesItsText(const QLabel& label)
+{
+    return label.accessibleName().isEmpty();
+}
+
+// The program with the windows it makes on demand open as well: the source window, the pause
+// window, the delete window, the lookup window and a list window.
+struct AllWindows {
+    AllWindows()
+        : paused(rig.state(), rig.sockets.clock)
+        , deleting(rig.state(), rig.dialogs)
+        , lookup(rig.services, [](std::exception_ptr) {})
+    {
+        rig.state().PageLines = {"<HTML>", "<P>Some text</P>", "</HTML>"};
+        rig.main().mnuViewHTMLClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto sources = rig.main().findChildren<TfrmViewHTML*>();
+        source = sources.isEmpty() ? nullptr : sources.front();
+        list = new TfrmOpenList(&rig.main());
+    }
+    ~AllWindows()
+    {
+        TfrmOpenList::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ProgramRig rig;
+    TfrmPaused paused;
+    TfrmDelete deleting;
+    TfrmLookup lookup;
+    TfrmViewHTML* source = nullptr;
+    TfrmOpenList* list = nullptr;
+};
+
+struct ValueLabelCase {
+    const char* window;
+    const char* label;
+    const char* meaning;
+};
+
+const ValueLabelCase kValueLabels[] = {
+    {"main", "lblStatus", "Status"},
+    {"main", "lblHintURL", "Hint"},
+    {"main", "lblBytesRead", "Bytes Read"},
+    {"main", "lblDocLoc", "Document"},
+    {"main", "lblProtocol", "Protocol"},
+    {"main", "lblHost", "Host"},
+    {"main", "lblAddress", "Address"},
+    {"main", "lblPort", "Port"},
+    {"network", "lblSent", "Total Bytes Sent"},
+    {"network", "lblRead", "Total Bytes Received"},
+    {"network", "lblSR", "Network Activity"},
+    {"paused", "lblTime", "Time Elapsed"},
+    {"delete", "lblURL", "Page"},
+    {"source", "lblFileName", "Lines Displayed"},
+    {"source", "lblPrinting", "Printing"},
+};
+
+TEST(ScreenReader, EveryValueLabelReadsOutWhatItShowsAndAnnouncesEachChange)
+{
+    AllWindows windows;
+    ASSERT_NE(windows.source, nullptr);
+    const auto windowNamed = [&](const std::string& name) -> QWidget* {
+        if (name == "main")
+            return &windows.rig.main();
+        if (name == "network")
+            return &windows.rig.program->frmNetwork();
+        if (name == "paused")
+            return &windows.paused;
+        if (name == "delete")
+            return &windows.deleting;
+        return windows.source;
+    };
+    for (const auto& c : kValueLabels) {
+        SCOPED_TRACE(c.label);
+        auto* label = windowNamed(c.window)->findChild<QLabel*>(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr);
+        label->setText(QStringLiteral("Found 880 of 1000"));
+        EXPECT_EQ(heard(label), "Found 880 of 1000");
+        label->setText(QStringLiteral("Site OK <b>"));
+        EXPECT_EQ(heard(label), "Site OK <b>");
+        EXPECT_EQ(heard(label, QAccessible::Description), c.meaning);
+        EXPECT_TRUE(announcesItsText(*label));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+}
+
+TEST(ScreenReader, APageOpenedAndAPageRefusedAreHeardFromTheStatusPanel)
+{
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const std::string page = rig.folder.write("page.htm", "<HTML><HEAD><BASE HREF=\"http://example.org/site/\">\r\n"
+                                                          "</HEAD><BODY><A HREF=\"a.htm\">a</A></BODY></HTML>\r\n");
+    EXPECT_EQ(heard(main.imgStatus), "Status Light");
+    EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), "Idle");
+
+    rig.dialogs.answerFile(page);
+    main.sbOpenFile->click();
+    ASSERT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_EQ(heard(main.lblStatus), "Done Preparing HTML Document");
+    EXPECT_EQ(heard(main.lblDocLoc), "2 links to verify.");
+    EXPECT_EQ(heard(main.lblProtocol), "disk");
+    EXPECT_EQ(heard(main.lblHintURL), "Sitepatrol V1.0");
+    EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), "Working");
+
+    // A page whose base link is refused shows its error, and says so.
+    const std::string unbased = rig.folder.write("unbased.htm", "<HTML><A HREF=\"b.htm\">b</A></HTML>\r\n");
+    rig.dialogs.answerFile(unbased);
+    rig.dialogs.answerInput("http://example.org/\"><B>bold</B>");
+    main.sbOpenFile->click();
+    EXPECT_EQ(rig.dialogs.messageTexts(), Texts {"Could not resolve this location."});
+    EXPECT_EQ(rig.folder.read("unbased.htm"), "<HTML><A HREF=\"b.htm\">b</A></HTML>\r\n");
+    EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), "Error");
+    EXPECT_TRUE(main.lblBytesRead->text().startsWith("Error in "));
+    EXPECT_EQ(heard(main.lblBytesRead), main.lblBytesRead->text().toStdString());
+    EXPECT_EQ(heard(main.lblStatus), main.lblStatus->text().toStdString());
+}
+
+TEST(ScreenReader, ThePauseClockAndTheNetworkCountsAreHeardAsTheyChange)
+{
+    ProgramRig rig;
+    TfrmPaused paused(rig.state(), rig.sockets.clock);
+    paused.FormShow();
+    EXPECT_EQ(heard(paused.lblTime), "00:00:00");
+    rig.sockets.clock.advance(61000);
+    EXPECT_EQ(heard(paused.lblTime), "00:01:01");
+    EXPECT_EQ(heard(paused.lblTime, QAccessible::Description), "Time Elapsed");
+
+    TfrmNetwork& network = rig.program->frmNetwork();
+    EXPECT_EQ(heard(network.lblSR), "Currently Idle");
+    rig.state().Network.addSent(300);
+    rig.state().Network.addReceived(5000000000);
+    rig.state().Network.setActivity(NetworkCounters::kReading);
+    EXPECT_EQ(heard(network.lblSent), "300");
+    EXPECT_EQ(heard(network.lblRead), "5000000000");
+    EXPECT_EQ(heard(network.lblSR), "Currently Reading");
+}
+
+TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const struct {
+        StatusLight light;
+        const char* state;
+    } lights[] = {{StatusLight::Green, "Working"}, {StatusLight::Red, "Error"}, {StatusLight::Gray, "Idle"}};
+    for (const auto& each : lights) {
+        SCOPED_TRACE(each.state);
+        main.setLight(each.light);
+        EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), each.state);
+    }
+    EXPECT_EQ(heard(main.imgStatus), "Status Light");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.imgStatus)->role(), QAccessible::Graphic);
+}
+
+TEST(ScreenReader, NoLabelOfAnyWindowHidesWhatItShowsBehindAFixedName)
+{
+    AllWindows windows;
+    int walked = 0;
+    Texts hiding;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            // A picture has a name of its own; its state is its description. A label of a
+            // window the walk comes to by itself is looked at there.
+            if (!label->pixmap().isNull() || label->window() != window)
+                continue;
+            ++walked;
+            // Whatever the label comes to show is what a screen reader hears.
+            const QString shown = label->text();
+            label->setText(QStringLiteral("Done Verifying Document"));
+            if (heard(label) != "Done Verifying Document")
+                hiding.push_back(window->objectName().toStdString() + "." + label->objectName().toStdString() + " as "
+                                 + heard(label));
+            label->setText(shown);
+        }
+    }
+    EXPECT_EQ(hiding, Texts {});
+    EXPECT_GE(walked, 40);
+}
+
+} // namespace
