@@ -1,28 +1,31 @@
 // What a screen reader gets of Sitepatrol's windows through the accessibility interfaces: the
-// labels that show a value read it out, the status light tells its state, and no label of any
-// window hides what it shows behind a fixed name. (The offscreen platform has no accessibility
-// bridge, so the tests read what a screen reader would ask for rather than the change events Qt
-// sends it.)
+// labels that show a value read it out, the status light tells its state, the about page's form
+// buttons are buttons the keyboard presses, and no label of any window hides what it shows
+// behind a fixed name. (The offscreen platform has no accessibility bridge, so the tests read
+// what a screen reader would ask for rather than the change events Qt sends it.)
 
 #include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmLookup.h"
 #include "linkverifier/windows/TfrmNetwork.h"
 #include "linkverifier/windows/TfrmOpenList.h"
 #include "linkverifier/windows/TfrmPaused.h"
 #include "linkverifier/windows/TfrmViewHTML.h"
+#include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/TimeSource.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,57 @@ TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
     }
     EXPECT_EQ(heard(main.imgStatus), "Status Light");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(main.imgStatus)->role(), QAccessible::Graphic);
+}
+
+// The accessible objects below `root` in the tree a screen reader walks, with the given role.
+std::vector<QAccessibleInterface*> accessiblesOf(QAccessibleInterface* root, QAccessible::Role role)
+{
+    std::vector<QAccessibleInterface*> found;
+    std::vector<QAccessibleInterface*> open {root};
+    for (std::size_t visited = 0; !open.empty() && visited < 10000; ++visited) {
+        QAccessibleInterface* next = open.back();
+        open.pop_back();
+        if (next->role() == role)
+            found.push_back(next);
+        for (int child = next->childCount() - 1; child >= 0; --child) {
+            if (QAccessibleInterface* inner = next->child(child))
+                open.push_back(inner);
+        }
+    }
+    return found;
+}
+
+TEST(ScreenReader, TheAboutPagesFormButtonsAreButtonsTheKeyboardPresses)
+{
+    ProgramRig rig;
+    TAboutBox& about = rig.program->AboutBox();
+    rig.state().Printer.outputFile = rig.folder.file("about.pdf");
+    rig.main().mnuAboutClick();
+    ASSERT_TRUE(about.isVisible());
+
+    Texts buttons;
+    for (QAccessibleInterface* button : accessiblesOf(QAccessible::queryAccessibleInterface(&about), QAccessible::Button)) {
+        buttons.push_back(button->text(QAccessible::Name).toStdString());
+        EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_EQ(buttons, (Texts {"Print Sitepatrol Information", "Close Sitepatrol About Box"}));
+
+    // Tab leads from the page to its buttons; the space bar presses the one reached.
+    about.htmlAbout->setFocus();
+    QTest::keyClick(about.htmlAbout, Qt::Key_Tab);
+    QWidget* focused = about.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(heard(focused), "Print Sitepatrol Information");
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_EQ(linkverifier::testing::readBytes(rig.folder.file("about.pdf")).substr(0, 4), "%PDF");
+    EXPECT_TRUE(about.isVisible());
+    QTest::keyClick(focused, Qt::Key_Tab);
+    focused = about.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(heard(focused), "Close Sitepatrol About Box");
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 }
 
 TEST(ScreenReader, NoLabelOfAnyWindowHidesWhatItShowsBehindAFixedName)

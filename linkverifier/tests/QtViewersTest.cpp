@@ -139,14 +139,23 @@ TEST(SitepatrolViewers, TheAboutPageIsMadeWithItsDateAndItsButtonsPrintOrClose)
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(about.isModal());
     EXPECT_TRUE(about.htmlAbout->toPlainText().contains("Sitepatrol V1.0 About Box"));
-    EXPECT_TRUE(about.htmlAbout->toPlainText().contains("Print Sitepatrol Information"));
     ASSERT_EQ(about.htmlAbout->forms().size(), 2u);
 
-    // The buttons as the viewer draws them.
-    emit about.htmlAbout->anchorClicked(QUrl("kit-form-submit:0"));
+    // The buttons as the viewer shows them.
+    QPushButton* print = nullptr;
+    QPushButton* close = nullptr;
+    for (QPushButton* button : about.htmlAbout->findChildren<QPushButton*>()) {
+        if (button->text() == "Print Sitepatrol Information")
+            print = button;
+        else if (button->text() == "Close Sitepatrol About Box")
+            close = button;
+    }
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(close, nullptr);
+    print->click();
     EXPECT_EQ(linkverifier::testing::readBytes(rig.folder.file("about.pdf")).substr(0, 4), "%PDF");
     EXPECT_TRUE(about.isVisible());
-    emit about.htmlAbout->anchorClicked(QUrl("kit-form-submit:1"));
+    close->click();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 

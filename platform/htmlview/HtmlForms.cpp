@@ -54,30 +54,6 @@ bool isTagNamed(std::string_view upper, std::size_t at, std::string_view name)
     return upper.compare(at, name.size(), name) == 0 && (after >= upper.size() || !isNameCharacter(upper[after]));
 }
 
-std::string escapedText(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text) {
-        if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else if (c == '&')
-            escaped += "&amp;";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-std::string submitButton(std::size_t formIndex, const std::string& value)
-{
-    const std::string caption = value.empty() ? std::string("Submit") : value;
-    return "<a href=\"" + std::string(kSubmitLinkPrefix) + std::to_string(formIndex)
-        + "\" style=\"background-color:#d4d0c8; color:#000000; text-decoration:none;\">&nbsp;"
-        + escapedText(caption) + "&nbsp;</a>";
-}
-
 } // namespace
 
 std::vector<HtmlForm> findForms(std::string_view html)
@@ -101,11 +77,11 @@ std::vector<HtmlForm> findForms(std::string_view html)
     return forms;
 }
 
-std::string withSubmitButtons(std::string_view html)
+ButtonedHtml withSubmitButtons(std::string_view html)
 {
     const std::string upper = upperCase(html);
-    std::string result;
-    result.reserve(html.size());
+    ButtonedHtml result;
+    result.html.reserve(html.size());
     std::size_t copied = 0;
     std::size_t formCount = 0;
     std::size_t at = 0;
@@ -124,13 +100,19 @@ std::string withSubmitButtons(std::string_view html)
         const std::string_view tag = html.substr(at, end - at);
         const std::string_view upperTag = std::string_view(upper).substr(at, end - at);
         if (upperCase(attributeValue(tag, upperTag, "TYPE")) == "SUBMIT") {
-            result.append(html.substr(copied, at - copied));
-            result += submitButton(formCount - 1, attributeValue(tag, upperTag, "VALUE"));
+            result.html.append(html.substr(copied, at - copied));
+            // The zero-width space makes the place text, which after a heading or a paragraph
+            // starts a line of its own as the button's caption did, where a picture alone would
+            // join the heading's line.
+            result.html += "&#8203;<img src=\"" + std::string(kSubmitButtonPrefix)
+                + std::to_string(result.buttons.size()) + "\">";
+            const std::string value = attributeValue(tag, upperTag, "VALUE");
+            result.buttons.push_back({formCount - 1, value.empty() ? std::string("Submit") : value});
             copied = end;
         }
         at = end;
     }
-    result.append(html.substr(copied));
+    result.html.append(html.substr(copied));
     return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The forms of an HTML document, as the viewer hands them to its form-submit event, and the
-// submit buttons the viewer draws for them. Other form controls are not drawn.
+// submit buttons the viewer shows for them. Other form controls are not drawn.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +19,27 @@ struct HtmlForm {
 // any case): "<FORM METHOD=\"GET\">" -> {"GET", ""}.
 std::vector<HtmlForm> findForms(std::string_view html);
 
-// The link target the viewer gives the submit button of the index-th form.
-inline constexpr std::string_view kSubmitLinkPrefix = "kit-form-submit:";
+// A submit button of a form: the index of its form (0-based, as findForms counts them) and its
+// caption, the INPUT's VALUE or "Submit" when it has none.
+struct SubmitButton {
+    std::size_t form = 0;
+    std::string caption;
+    friend bool operator==(const SubmitButton&, const SubmitButton&) = default;
+};
 
-// The html with every submit INPUT that follows a FORM tag drawn as a button-like link to
-// kSubmitLinkPrefix + the index of that form (0-based, as findForms counts them):
-// "<FORM METHOD=GET><INPUT TYPE=submit VALUE=Go>" -> "<FORM METHOD=GET><a href=\"kit-form-submit:0\" ...>Go</a>".
-// A submit input before the first FORM tag stays as it is.
-std::string withSubmitButtons(std::string_view html);
+// The picture that keeps a submit button's place in the document, as the viewer names it.
+inline constexpr std::string_view kSubmitButtonPrefix = "kit-form-button:";
+
+struct ButtonedHtml {
+    std::string html;
+    std::vector<SubmitButton> buttons; // in document order
+};
+
+// The html with every submit INPUT that follows a FORM tag replaced by the picture that keeps its
+// button's place, named kSubmitButtonPrefix + the button's index in `buttons`, after a zero-width
+// space: "<FORM METHOD=GET><INPUT TYPE=submit VALUE=Go>" ->
+// "<FORM METHOD=GET>&#8203;<img src=\"kit-form-button:0\">", with the button {0, "Go"}. A submit
+// input before the first FORM tag stays as it is.
+ButtonedHtml withSubmitButtons(std::string_view html);
 
 } // namespace platform

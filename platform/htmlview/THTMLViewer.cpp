@@ -5,11 +5,18 @@
 #include "platform/ui/QtPrinter.h"
 #include "platform/ui/QtText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,6 +27,15 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     setOpenExternalLinks(false);
     setMouseTracking(true);
     connect(this, &QTextBrowser::anchorClicked, this, &THTMLViewer::anchorActivated);
+    // A new layout (another width, other fonts) moves the places the buttons stand in.
+    m_layoutChanges = connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+                              [this] { moveFormButtons(); });
+}
+
+THTMLViewer::~THTMLViewer()
+{
+    // The document goes with the base class, after the buttons' list.
+    disconnect(m_layoutChanges);
 }
 
 void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
@@ -40,7 +56,12 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     m_forms = findForms(text);
     m_coveredSource.clear();
     processing(true);
-    setHtml(toQString(withSubmitButtons(withHeadClosed(text))));
+    const ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
+    // The buttons come first: the layout asks for the size of their places as it meets them.
+    makeFormButtons(page.buttons);
+    setHtml(toQString(page.html));
+    findFormButtonPlaces();
+    moveFormButtons();
     processing(false);
 }
 
@@ -48,6 +69,7 @@ void THTMLViewer::clearDocument()
 {
     m_forms.clear();
     m_coveredSource.clear();
+    removeFormButtons();
     clear();
 }
 
@@ -100,10 +122,8 @@ void THTMLViewer::submitForm(std::size_t index)
     guarded([&] { OnFormSubmit(form.method, form.action); });
 }
 
-void THTMLViewer::coverHotSpot(const QString& shown)
+void THTMLViewer::coverHotSpot(const QString& source)
 {
-    // A form's submit button is no link of the document.
-    const QString source = submitIndex(shown) ? QString() : shown;
     if (source == m_coveredSource)
         return;
     m_coveredSource = source;
@@ -120,12 +140,17 @@ void THTMLViewer::clickHotSpot(const QString& source)
         scrollToAnchor(source.mid(1));
 }
 
-QVariant THTMLViewer::loadResource(int type, const QUrl&)
+QVariant THTMLViewer::loadResource(int type, const QUrl& name)
 {
     // A valid answer for every name, so that neither the document nor Qt's own fall-backs go
     // looking for the resource on disk.
     switch (type) {
     case QTextDocument::ImageResource: {
+        if (const auto index = formButtonIndex(name.toString())) {
+            QImage place(m_formButtons[*index].button->sizeHint(), QImage::Format_ARGB32);
+            place.fill(Qt::transparent);
+            return place;
+        }
         QImage nothing(1, 1, QImage::Format_ARGB32);
         nothing.fill(Qt::transparent);
         return nothing;
@@ -165,23 +190,124 @@ void THTMLViewer::anchorActivated(const QUrl& url)
     if (source.isEmpty())
         source = url.toString();
     m_pressedSource.clear();
-    if (const auto form = submitIndex(source)) {
-        submitForm(*form);
-        return;
-    }
     clickHotSpot(source);
 }
 
-std::optional<std::size_t> THTMLViewer::submitIndex(const QString& source)
+void THTMLViewer::resizeEvent(QResizeEvent* event)
 {
-    const QString prefix = QString::fromLatin1(kSubmitLinkPrefix.data(), static_cast<qsizetype>(kSubmitLinkPrefix.size()));
-    if (!source.startsWith(prefix))
+    QTextBrowser::resizeEvent(event);
+    moveFormButtons();
+}
+
+void THTMLViewer::scrollContentsBy(int dx, int dy)
+{
+    QTextBrowser::scrollContentsBy(dx, dy);
+    moveFormButtons();
+}
+
+bool THTMLViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (const auto* button = qobject_cast<const QPushButton*>(watched))
+            showFormButton(*button);
+    }
+    return QTextBrowser::eventFilter(watched, event);
+}
+
+void THTMLViewer::makeFormButtons(const std::vector<SubmitButton>& buttons)
+{
+    removeFormButtons();
+    m_formButtons.reserve(buttons.size());
+    for (const SubmitButton& each : buttons) {
+        QString caption = toQString(each.caption);
+        // The caption as written: an "&" in it is no mnemonic.
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* button = new QPushButton(caption, viewport());
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+        const std::size_t form = each.form;
+        connect(button, &QPushButton::clicked, this, [this, form] { submitForm(form); });
+        button->hide();
+        m_formButtons.push_back({button, -1});
+    }
+}
+
+void THTMLViewer::removeFormButtons()
+{
+    // Later, since a button's own press may load the next document.
+    for (const FormButton& each : m_formButtons) {
+        each.button->hide();
+        each.button->deleteLater();
+    }
+    m_formButtons.clear();
+}
+
+void THTMLViewer::findFormButtonPlaces()
+{
+    if (m_formButtons.empty())
+        return;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            if (const auto index = formButtonIndex(format.toImageFormat().name()))
+                m_formButtons[*index].position = fragment.fragment().position();
+        }
+    }
+}
+
+void THTMLViewer::moveFormButtons()
+{
+    if (m_formButtons.empty() || m_movingButtons)
+        return;
+    // Finding a place may lay the document out further, which reports its change here again.
+    m_movingButtons = true;
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (const FormButton& each : m_formButtons) {
+        const QTextBlock block = each.position < 0 ? QTextBlock() : document()->findBlock(each.position);
+        if (!block.isValid()) {
+            each.button->hide();
+            continue;
+        }
+        const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
+        const int inBlock = each.position - block.position();
+        const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+        if (!line.isValid()) {
+            each.button->hide();
+            continue;
+        }
+        const QSize size = each.button->sizeHint();
+        // A picture stands on the line's base line.
+        const QPointF topLeft(blockRect.left() + line.cursorToX(inBlock),
+                              blockRect.top() + line.y() + line.ascent() - size.height());
+        each.button->setGeometry(QRect(topLeft.toPoint() - scrolled, size));
+        each.button->show();
+    }
+    m_movingButtons = false;
+}
+
+std::optional<std::size_t> THTMLViewer::formButtonIndex(const QString& name) const
+{
+    const QString prefix = QString::fromLatin1(kSubmitButtonPrefix.data(), static_cast<qsizetype>(kSubmitButtonPrefix.size()));
+    if (!name.startsWith(prefix))
         return std::nullopt;
     bool valid = false;
-    const qulonglong index = source.mid(prefix.size()).toULongLong(&valid);
-    if (!valid)
+    const qulonglong index = name.mid(prefix.size()).toULongLong(&valid);
+    if (!valid || index >= m_formButtons.size())
         return std::nullopt;
     return static_cast<std::size_t>(index);
+}
+
+void THTMLViewer::showFormButton(const QPushButton& button)
+{
+    const QRect place = button.geometry();
+    const QRect shown = viewport()->rect();
+    QScrollBar* bar = verticalScrollBar();
+    if (place.top() < shown.top())
+        bar->setValue(bar->value() + place.top() - shown.top());
+    else if (place.bottom() > shown.bottom())
+        bar->setValue(bar->value() + std::min(place.bottom() - shown.bottom(), place.top() - shown.top()));
 }
 
 void THTMLViewer::processing(bool on)

@@ -1,8 +1,9 @@
 #pragma once
 // Stands in for the HTML viewer component: shows an HTML document given as lines, over
 // QTextBrowser. It loads nothing by itself (no pictures, style sheets, files or network), follows
-// only "#" anchors inside the document, and of a document's forms it draws only the submit
-// buttons, whose click raises OnFormSubmit (as does submitForm()).
+// only "#" anchors inside the document, and of a document's forms it shows only the submit
+// buttons: real push buttons in the places the document keeps for them, so the keyboard and
+// screen readers reach them as buttons. Pressing one raises OnFormSubmit (as does submitForm()).
 
 #include "platform/htmlview/HtmlForms.h"
 #include "platform/ui/DialogService.h"
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
+
 namespace platform {
 
 enum class FindCase { Ignore, Match };
@@ -28,6 +31,7 @@ public:
     static constexpr std::size_t kDefaultDocumentLimit = 4 * 1024 * 1024;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
+    ~THTMLViewer() override;
 
     // The largest document loadStrings accepts, in bytes with a line end after every line.
     void setDocumentLimit(std::size_t bytes) { m_documentLimit = bytes; }
@@ -72,19 +76,38 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    struct FormButton {
+        QPushButton* button = nullptr;
+        int position = -1; // of the picture that keeps its place
+    };
+
     void anchorActivated(const QUrl& url);
     void processing(bool on);
-    // The form index of a submit button's link target; nothing for any other link.
-    static std::optional<std::size_t> submitIndex(const QString& source);
     void guarded(const std::function<void()>& action);
+    void makeFormButtons(const std::vector<SubmitButton>& buttons);
+    void removeFormButtons();
+    // Finds the pictures that keep the buttons' places, once the document is loaded.
+    void findFormButtonPlaces();
+    // Lays each button over its picture, where the document's layout and scrolling put it.
+    void moveFormButtons();
+    // The index of the button a picture name stands for.
+    std::optional<std::size_t> formButtonIndex(const QString& name) const;
+    // Scrolls the pane so that a button that got the focus shows whole.
+    void showFormButton(const QPushButton& button);
 
     std::size_t m_documentLimit = kDefaultDocumentLimit;
     std::vector<HtmlForm> m_forms;
+    std::vector<FormButton> m_formButtons;
+    QMetaObject::Connection m_layoutChanges;
+    bool m_movingButtons = false;
     QString m_coveredSource;
     QString m_pressedSource;
 };

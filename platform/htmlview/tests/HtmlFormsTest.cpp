@@ -37,31 +37,36 @@ struct ButtonCase {
     const char* name;
     std::string html;
     std::string drawn;
+    std::vector<platform::SubmitButton> buttons;
 };
 
-std::string button(int form, const std::string& caption)
+std::string place(int button)
 {
-    return "<a href=\"kit-form-submit:" + std::to_string(form)
-        + "\" style=\"background-color:#d4d0c8; color:#000000; text-decoration:none;\">&nbsp;" + caption + "&nbsp;</a>";
+    return "&#8203;<img src=\"kit-form-button:" + std::to_string(button) + "\">";
 }
 
-TEST(HtmlForms, DrawsEachSubmitInputAsAButtonOfItsForm)
+TEST(HtmlForms, PutsAPlaceForEachSubmitInputsButtonOfItsForm)
 {
     const ButtonCase cases[] = {
         {"the button of the second form", "<FORM METHOD=GET><Input Type=\"submit\" Value=\"Print\"></FORM>\n"
                                           "<form method=post><input type=SUBMIT value='Close It'></form>",
-         "<FORM METHOD=GET>" + button(0, "Print") + "</FORM>\n<form method=post>" + button(1, "Close It") + "</form>"},
+         "<FORM METHOD=GET>" + place(0) + "</FORM>\n<form method=post>" + place(1) + "</form>",
+         {{0, "Print"}, {1, "Close It"}}},
+        {"two buttons of one form", "<FORM><INPUT TYPE=submit VALUE=A><INPUT TYPE=submit VALUE=B>",
+         "<FORM>" + place(0) + place(1), {{0, "A"}, {0, "B"}}},
         {"other inputs stay", "<FORM><INPUT TYPE=text VALUE=a><INPUT TYPE=submit>",
-         "<FORM><INPUT TYPE=text VALUE=a>" + button(0, "Submit")},
-        {"markup in the caption stays text", "<FORM><INPUT TYPE=submit VALUE=\"a&b <i\">",
-         "<FORM>" + button(0, "a&amp;b &lt;i")},
-        {"no form before the input", "<INPUT TYPE=submit VALUE=x><FORM>", "<INPUT TYPE=submit VALUE=x><FORM>"},
-        {"an input without its closing bracket", "<FORM><INPUT TYPE=submit", "<FORM>" + button(0, "Submit")},
-        {"a longer tag name is no input", "<FORM><INPUTS TYPE=submit>", "<FORM><INPUTS TYPE=submit>"},
+         "<FORM><INPUT TYPE=text VALUE=a>" + place(0), {{0, "Submit"}}},
+        {"markup in the caption goes nowhere near the page", "<FORM><INPUT TYPE=submit VALUE=\"a&b <i\">",
+         "<FORM>" + place(0), {{0, "a&b <i"}}},
+        {"no form before the input", "<INPUT TYPE=submit VALUE=x><FORM>", "<INPUT TYPE=submit VALUE=x><FORM>", {}},
+        {"an input without its closing bracket", "<FORM><INPUT TYPE=submit", "<FORM>" + place(0), {{0, "Submit"}}},
+        {"a longer tag name is no input", "<FORM><INPUTS TYPE=submit>", "<FORM><INPUTS TYPE=submit>", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::withSubmitButtons(c.html), c.drawn);
+        const platform::ButtonedHtml page = platform::withSubmitButtons(c.html);
+        EXPECT_EQ(page.html, c.drawn);
+        EXPECT_EQ(page.buttons, c.buttons);
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include "platform/htmlview/EHTMLError.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -228,24 +232,128 @@ TEST(THTMLViewer, SubmitsTheDocumentsFormsByIndex)
     EXPECT_EQ(submitted, (std::vector<std::string> {"POST http://nowhere.invalid/", "GET "}));
 }
 
-TEST(THTMLViewer, DrawsSubmitButtonsThatSubmitTheirFormAndAreNoLinks)
+// The submit buttons the viewer shows, in document order.
+std::vector<QPushButton*> formButtons(THTMLViewer& view)
+{
+    std::vector<QPushButton*> buttons;
+    for (QPushButton* button : view.viewport()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isHidden())
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+std::vector<std::string> captions(const std::vector<QPushButton*>& buttons)
+{
+    std::vector<std::string> texts;
+    for (const QPushButton* button : buttons)
+        texts.push_back(QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(button))
+                            ->text(QAccessible::Name)
+                            .toStdString());
+    return texts;
+}
+
+TEST(THTMLViewer, ShowsSubmitButtonsThatSubmitTheirFormAndAreNoLinks)
 {
     THTMLViewer view;
+    view.resize(400, 300);
+    view.show();
     view.loadStrings({"<FORM METHOD=\"GET\">", "<Input Type=\"submit\" Value=\"Print It\">", "</FORM>",
-                      "<FORM METHOD=\"POST\">", "<Input Type=\"submit\" Value=\"Close It\">", "</FORM>"});
-    EXPECT_TRUE(view.toPlainText().contains("Print It"));
+                      "<FORM METHOD=\"POST\">", "<Input Type=\"submit\" Value=\"Fish & Chips\">", "</FORM>"});
+    const std::vector<QPushButton*> buttons = formButtons(view);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(captions(buttons), (std::vector<std::string> {"Print It", "Fish & Chips"}));
     std::vector<std::string> submitted;
     std::vector<std::string> covered;
     std::vector<std::string> clicked;
     view.OnFormSubmit = [&](const std::string& method, const std::string&) { submitted.push_back(method); };
     view.OnHotSpotCovered = [&](const std::string& source) { covered.push_back(source); };
     view.OnHotSpotClick = [&](const std::string& source, bool&) { clicked.push_back(source); };
-    view.coverHotSpot("kit-form-submit:1");
-    emit view.anchorClicked(QUrl("kit-form-submit:1"));
-    emit view.anchorClicked(QUrl("kit-form-submit:0"));
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
     EXPECT_EQ(submitted, (std::vector<std::string> {"POST", "GET"}));
     EXPECT_TRUE(covered.empty());
     EXPECT_TRUE(clicked.empty());
+
+    // The next document brings its own buttons; a document without forms has none.
+    view.loadStrings({"<FORM><INPUT TYPE=submit VALUE=Again></FORM>"});
+    EXPECT_EQ(captions(formButtons(view)), (std::vector<std::string> {"Again"}));
+    view.loadStrings({"<P>No forms</P>"});
+    EXPECT_TRUE(formButtons(view).empty());
+    view.loadStrings({"<FORM><INPUT TYPE=submit VALUE=Again></FORM>"});
+    view.clearDocument();
+    EXPECT_TRUE(formButtons(view).empty());
+}
+
+TEST(THTMLViewer, SubmitButtonsAreAnnouncedAsButtonsAndPressedFromTheKeyboard)
+{
+    THTMLViewer view;
+    view.resize(300, 200);
+    view.show();
+    view.activateWindow();
+    QCoreApplication::processEvents();
+    std::vector<std::string> lines = longDocument(150);
+    lines.insert(lines.end() - 1, {"<FORM METHOD=GET>", "<INPUT TYPE=submit VALUE=\"Print\">", "</FORM>",
+                                   "<FORM METHOD=POST>", "<INPUT TYPE=submit VALUE=\"Close\">", "</FORM>"});
+    view.loadStrings(lines);
+    std::vector<std::string> submitted;
+    view.OnFormSubmit = [&](const std::string& method, const std::string&) { submitted.push_back(method); };
+    const std::vector<QPushButton*> buttons = formButtons(view);
+    ASSERT_EQ(buttons.size(), 2u);
+
+    // Qt's own button interface: a press through it is a click.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(buttons[1]);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Close");
+    EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // Tab goes from the page to its buttons, and the page scrolls down to show the one reached.
+    EXPECT_EQ(view.position(), 0);
+    EXPECT_FALSE(view.viewport()->rect().contains(buttons[0]->geometry()));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(view.window()->focusWidget(), buttons[0]);
+    EXPECT_GT(view.position(), 0);
+    EXPECT_TRUE(view.viewport()->rect().contains(buttons[0]->geometry()));
+    QTest::keyClick(buttons[0], Qt::Key_Space);
+    EXPECT_EQ(submitted, (std::vector<std::string> {"GET"}));
+    QTest::keyClick(buttons[0], Qt::Key_Tab);
+    ASSERT_EQ(view.window()->focusWidget(), buttons[1]);
+    QTest::keyClick(buttons[1], Qt::Key_Space);
+    EXPECT_EQ(submitted, (std::vector<std::string> {"GET", "POST"}));
+}
+
+TEST(THTMLViewer, ASubmitButtonStandsInItsPlaceWhereverThePageIsScrolledOrLaidOut)
+{
+    THTMLViewer view;
+    view.resize(300, 200);
+    view.show();
+    std::vector<std::string> lines = longDocument(60);
+    lines.insert(lines.begin() + 30, "<FORM><P>Press <INPUT TYPE=submit VALUE=\"Here\"> now</P></FORM>");
+    view.loadStrings(lines);
+    const std::vector<QPushButton*> buttons = formButtons(view);
+    ASSERT_EQ(buttons.size(), 1u);
+    const QTextCursor place = view.document()->find(QString(QChar::ObjectReplacementCharacter));
+    ASSERT_FALSE(place.isNull());
+    QTextCursor before(view.document());
+    before.setPosition(place.selectionStart());
+    const auto expectInPlace = [&] {
+        const QRect line = view.cursorRect(before);
+        const QRect button = buttons[0]->geometry();
+        EXPECT_EQ(button.left(), line.left());
+        EXPECT_GE(button.top(), line.top());
+        EXPECT_LE(button.bottom(), line.bottom());
+        EXPECT_EQ(button.size(), buttons[0]->sizeHint());
+    };
+    expectInPlace();
+    view.setPosition(view.verticalScrollBar()->maximum() / 2);
+    expectInPlace();
+    view.resize(180, 240);
+    QCoreApplication::processEvents();
+    expectInPlace();
+    view.setDefaultFonts(QStringLiteral("Times New Roman"), QStringLiteral("Arial"), 20);
+    QCoreApplication::processEvents();
+    expectInPlace();
 }
 
 } // namespace
