@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,32 @@ TEST(ResultViewers, LinkInformationShowsEntriesAndOpensSpillFiles)
     information->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TfrmOpenList::last(), nullptr);
+}
+
+TEST(ResultViewers, LinkInformationListsShowLongEntriesWholeAndScrollSidewaysToThem)
+{
+    ProgramRig rig;
+    TfrmLinkInformation& information = rig.program->frmLinkInformation();
+    rig.main().mnuInformationClick();
+    QCoreApplication::processEvents();
+    // Wider than the list, narrower than four times its width, and followed by a short one.
+    const std::string visited = "http://a.example/" + std::string(60, 'p') + ".htm- File Size 1234- 2 Links Found";
+    const std::string checked = "http://b.example/" + std::string(90, 'l') + ".htm";
+    rig.state().VisitedPages.add(visited);
+    rig.state().VisitedPages.add("http://a.example/- File Size 12- 0 Links Found");
+    rig.state().CheckedLinks.add(checked);
+    rig.state().CheckedLinks.add("http://b.example/");
+    for (QListWidget* list : {information.lstPages, information.lstLinks}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_EQ(list->count(), 2);
+        const QString entry = list->item(0)->text();
+        const int entryWidth = list->fontMetrics().horizontalAdvance(entry);
+        ASSERT_GT(entryWidth, list->viewport()->width());
+        EXPECT_GT(list->visualItemRect(list->item(0)).width(), entryWidth);
+        EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        EXPECT_GT(list->horizontalScrollBar()->value(), entryWidth - list->viewport()->width());
+    }
 }
 
 } // namespace
