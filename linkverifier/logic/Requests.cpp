@@ -271,9 +271,10 @@ void Requests::ConnectGopher()
 
 void Requests::ConnectNews()
 {
-    // A link that names its server is checked there; any other on the preferences' server.
+    // A link that names its server is checked there; any other on the default news server of
+    // the preferences, as the window holds it now.
     const bool namedServer = !m_state.Host.empty();
-    const std::string server = namedServer ? m_state.Host : newsServer;
+    const std::string server = namedServer ? m_state.Host : m_state.Prefs.NewsServer;
     if (server.empty() || server.size() > 255 || breaksRequestLine(server))
         raiseError(30001, " Could Not Resolve News Server.");
     if (auto* client = m_state.Client.get())

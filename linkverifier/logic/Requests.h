@@ -56,8 +56,6 @@ public:
     RequestHandlers handlers;
     RequestTimers timers;
     ServicePorts ports;
-    // The default news server of the preferences (edNewsServer).
-    std::string newsServer = "news";
     // The authorities secure links are checked against.
     void setTlsSettings(const TlsSettings& settings);
 

@@ -241,7 +241,7 @@ TEST(LinkRun, NewsMailFtpAndGopherLinksAreJudgedByTheirServersReplies)
         RunRig rig;
         auto& ports = rig.engine.requests.ports;
         ports.news = ports.mail = ports.gopher = server.portText();
-        rig.engine.requests.newsServer = "127.0.0.1";
+        rig.state.Prefs.NewsServer = "127.0.0.1";
         const std::string name = c.name;
         const std::string link = name.find("news") != std::string::npos ? "news:comp.test"
             : name.find("mail") != std::string::npos                   ? "mailto:jane@127.0.0.1"

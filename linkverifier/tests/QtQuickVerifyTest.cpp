@@ -201,7 +201,7 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         const QSize shownSize = main.size();
         auto& requests = main.fetchEngine().requests;
         requests.ports.news = requests.ports.mail = port;
-        requests.newsServer = "127.0.0.1";
+        rig.state().Prefs.NewsServer = "127.0.0.1";
 
         quickCheck(rig, main.*c.item, c.answer(port));
 

@@ -224,10 +224,10 @@ TEST(VerifyNewsGroup, AsksForTheGroupOnTheNamedOrDefaultServer)
         ScriptedServer news(dialogue("200 news.example ready\r\n", {"211 3 1 3 comp.lang.c\r\n"}));
         std::string link = "news:Comp.Lang.C";
         if (named) {
-            rig.requests.newsServer = "no-such-server.invalid";
+            rig.state.Prefs.NewsServer = "no-such-server.invalid";
             link = "news://127.0.0.1:" + news.portText() + "/comp.lang.c";
         } else {
-            rig.requests.newsServer = "127.0.0.1";
+            rig.state.Prefs.NewsServer = "127.0.0.1";
             rig.requests.ports.news = news.portText();
         }
         rig.check(link);
@@ -242,7 +242,7 @@ TEST(VerifyNewsGroup, AServerThatNeverGreetsGetsNothing)
 {
     RequestRig rig;
     ScriptedServer news(linkverifier::testing::staySilent());
-    rig.requests.newsServer = "127.0.0.1";
+    rig.state.Prefs.NewsServer = "127.0.0.1";
     rig.requests.ports.news = news.portText();
     // What the time-out handler does when the component's time-out fires.
     rig.pump.eachRound = [&] {

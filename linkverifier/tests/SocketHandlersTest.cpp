@@ -152,7 +152,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
     {
         lt::ScriptedServer news(lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.lang\r\n"}));
         FetchRig rig;
-        rig.engine.requests.newsServer = "127.0.0.1";
+        rig.state.Prefs.NewsServer = "127.0.0.1";
         rig.engine.requests.ports.news = news.portText();
         check(rig, "news:comp.lang");
         EXPECT_EQ(rig.state.ReplyLines, (StringList{"211 3 1 3 comp.lang\r\n"})); // not the greeting
