@@ -1,5 +1,6 @@
 #include "linkverifier/logic/ImageLinks.h"
 
+#include "linkverifier/logic/LinkValues.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ bool contains(std::string_view text, std::string_view part)
 
 bool IsImageLine(std::string_view upperLine)
 {
-    return (contains(upperLine, "<IMG") && contains(upperLine, "SRC"))
-        || (contains(upperLine, "<BODY") && contains(upperLine, "BACKGROUND"));
+    return (contains(upperLine, "<IMG") && findAttributeName(upperLine, "SRC") != std::string_view::npos)
+        || (contains(upperLine, "<BODY") && findAttributeName(upperLine, "BACKGROUND") != std::string_view::npos);
 }
 
 std::string ExtractImageLink(std::string_view line)
@@ -26,16 +27,12 @@ std::string ExtractImageLink(std::string_view line)
     // Upper-casing keeps every position, so after the two word searches the line itself is
     // searched for the punctuation that the upper-cased copy would have at the same places.
     std::string text(line);
-    std::string upper = platform::upperCase(line);
+    const std::string upper = platform::upperCase(line);
+    std::size_t source = findAttributeName(upper, "SRC");
     if (contains(upper, "<BODY")) {
-        const std::size_t background = upper.find("BACKGROUND");
-        if (background != std::string::npos) {
-            // The background is read like an image source.
-            text.insert(background, "SRC ");
-            upper.insert(background, "SRC ");
-        }
+        // The background is read like an image source, from whichever of the two comes first.
+        source = std::min(source, findAttributeName(upper, "BACKGROUND"));
     }
-    const std::size_t source = upper.find("SRC");
     if (source != std::string::npos)
         text.erase(0, source);
 

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/ImageLinks.h"
 #include "linkverifier/logic/LinkFilters.h"
+#include "linkverifier/logic/LinkValues.h"
 #include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/PassControl.h"
 #include "platform/runtime/Strings.h"
@@ -123,6 +124,27 @@ std::optional<std::string> quotedValue(const std::string& line, std::size_t href
     return line.substr(start, (end == std::string::npos ? line.size() : end) - start);
 }
 
+bool holdsLineBreakOrNul(std::string_view value)
+{
+    for (const char c : value) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            return true;
+    }
+    return false;
+}
+
+// The value a link is checked by: the value as written with its character references decoded.
+// Nothing when it names no network resource, or when it would carry a line break or a NUL into
+// the request: such a value is no link to check and is left out as a filtered link is.
+std::optional<std::string> linkValue(std::string value)
+{
+    if (value.find('&') != std::string::npos)
+        value = decodeCharacterReferences(value);
+    if (namesNoNetworkResource(value) || holdsLineBreakOrNul(value))
+        return std::nullopt;
+    return value;
+}
+
 // Room for the links of a page of `lineCount` prepared lines, so the key table need not grow.
 std::size_t expectedLinks(std::size_t lineCount)
 {
@@ -239,13 +261,13 @@ bool Search::readImage(const std::string& line, const std::string& upper)
 {
     if (m_mode != SearchMode::Normal || !m_includeImages || !IsImageLine(upper))
         return true;
-    std::string value = platform::trim(ExtractImageLink(line));
-    if (value.empty() || IsSkippedDomain(m_state, m_options.skip, upper))
+    const std::optional<std::string> value = linkValue(platform::trim(ExtractImageLink(line)));
+    if (!value || value->empty() || IsSkippedDomain(m_state, m_options.skip, upper))
         return false;
     ++m_state.ImageLinkCount;
-    m_control.showHint(value);
+    m_control.showHint(*value);
     countFound();
-    listUnique(platform::trim(NormaliseLink(m_state, value)));
+    listUnique(platform::trim(NormaliseLink(m_state, *value)));
     return false;
 }
 
@@ -321,18 +343,24 @@ void Search::readLine(const std::string& line)
     }
     if (!readImage(line, upper))
         return;
-    const std::size_t href = upper.find("HREF");
+    const std::size_t href = findAttributeName(upper, "HREF");
     if (href == std::string::npos || !IsCheckableLink(m_state, m_options, line))
         return;
+    std::optional<std::string> written = quotedValue(line, href);
+    std::optional<std::string> value;
+    if (written) {
+        value = linkValue(std::move(*written));
+        if (!value)
+            return;
+    }
     countFound();
-    const std::optional<std::string> value = quotedValue(line, href);
     if (!value)
         return;
     m_control.showHint(*value);
     if (contains(upper, "MAILTO:") && m_options.includeEmail)
-        readMailAddresses(*value);
+        readMailAddresses(std::move(*value));
     else
-        readReference(*value);
+        readReference(std::move(*value));
 }
 
 LinkSearchResult Search::run(const StringList& lines)

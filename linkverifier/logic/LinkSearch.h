@@ -8,7 +8,10 @@
 //   regard to letter case.
 // A line is tested in this order: empty; in the head, LINK and META lines; the image rule
 // (normal mode with the images option); "HREF"; IsCheckableLink; a quote after "HREF"; the mail
-// rule; an empty or "/" value; the duplicate test.
+// rule; an empty or "/" value; the duplicate test. An attribute counts only under its own name
+// (HREF is not found in DATA-HREF, SRC not in SRCSET), and a value is read with its character
+// references decoded; one that names no network resource (a "data:" or "javascript:" value, say)
+// or that would carry a line break into a request is left out as a filtered line is.
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the
 // client is connected, copies `list` into its list box and the final label into lblDocLoc, and

@@ -18,10 +18,13 @@ const ImageCase kImageCases[] = {
     {"<IMG SRC=pic.gif WIDTH=10>", "pic.gif"},
     {"<body background=\"bg.gif\" text=\"#000000\">", "bg.gif"},
     {"<IMG SRC=\"dir/my pic.gif\">", "dir/my"},
-    {"<img alt=\"src of\" src=\"y.gif\">", "src="},
+    {"<img alt=\"src of\" src=\"y.gif\">", "y.gif"}, // the ALT text holds no attribute
+    {"<IMG SRCSET=\"small.png 1x, large.png 2x\" SRC=\"pic.png\">", "pic.png"},
+    {"<IMG DATA-SRC=\"lazy.png\" SRC=\"real.png\">", "real.png"},
+    {"<BODY DATA-BACKGROUND=\"no.gif\" BACKGROUND=\"bg.gif\">", "bg.gif"},
     {"<IMG SRC=\"a\">", "a"},
     {"<IMG SRC='q.gif'>", "'q.gif'"},
-    {"<BODY onload=\"src()\" BACKGROUND=\"b.gif\">", "SRC"}, // read from the first SRC, in the script
+    {"<BODY onload=\"src()\" BACKGROUND=\"b.gif\">", "b.gif"}, // the script holds no attribute
     {"<IMG SRC=\"Images/Logo.GIF\"><BR>", "Images/Logo.GIF"},
     {"<IMG SRC=", ""},
     {"<IMG SRC", ""},
@@ -30,7 +33,7 @@ const ImageCase kImageCases[] = {
     {"<IMG SRC=x>", "x"},
 };
 
-TEST(ExtractImageLink, ReadsTheValueAfterTheFirstSrc)
+TEST(ExtractImageLink, ReadsTheValueOfTheFirstSrcAttribute)
 {
     for (const auto& c : kImageCases) {
         SCOPED_TRACE(c.line);
@@ -50,9 +53,12 @@ const ImageLineCase kImageLineCases[] = {
     {"<BODY BGCOLOR=\"#FFFFFF\">", false},
     {"<SCRIPT SRC=\"A.JS\">", false},
     {"<img src=\"a.gif\">", false},
+    {"<IMG SRCSET=\"A.PNG 1X\">", false},
+    {"<IMG DATA-SRC=\"A.PNG\">", false},
+    {"<BODY DATA-BACKGROUND=\"B.GIF\">", false},
 };
 
-TEST(IsImageLine, WantsAnImageTagWithSourceOrABodyWithBackground)
+TEST(IsImageLine, WantsAnImageTagWithSourceOrABodyWithBackgroundUnderTheirOwnNames)
 {
     for (const auto& c : kImageLineCases) {
         SCOPED_TRACE(c.line);

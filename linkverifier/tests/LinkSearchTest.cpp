@@ -89,6 +89,23 @@ const SearchCase kSearchCases[] = {
     {"a body background is an image", {"<BODY BACKGROUND=\"back.gif\">"}, {kBase + "back.gif"}},
     {"an image line with an empty source is not searched for HREF", {"<A HREF=\"a.htm\"><IMG SRC=\"\">"}, {}},
     {"remote links stay as written", {"<A HREF=\"http://other.org/x/\">"}, {"http://other.org/x/"}},
+    {"an attribute counts only under its own name",
+     {"<IMG SRCSET=\"small.png 1x, large.png 2x\" SRC=\"pic.png\">", "<A DATA-HREF=\"x.htm\" HREF=\"y.htm\">",
+      "<DIV DATA-HREF=\"z.htm\">", "<IMG SRCSET=\"only.png 1x\">"},
+     {kBase + "pic.png", kBase + "y.htm"}},
+    {"what names no network resource is no link",
+     {"<IMG SRC=\"data:image/png;base64,AAAA\">", "<A HREF=\" JAVASCRIPT:go()\">", "<A HREF=\"about:blank\">",
+      "<A HREF=\"blob:http://h/1\">", "<A HREF=\"tel:+1555\">", "<A HREF=\"sms:+1555\">", "<A HREF=\"&#100;ata:x\">",
+      "<A HREF=\"database.htm\">"},
+     {kBase + "database.htm"}},
+    {"character references are decoded",
+     {"<A HREF=\"/s?a=1&amp;b=2\">", "<IMG SRC=\"a&AMP;b.gif\">", "<A HREF=\"mailto:ann&#64;example.org\">",
+      "<A HREF=\"x&#x2E;htm\">", "<A HREF=\"page.htm&#\">"},
+     {kSite + "/s?a=1&b=2", kBase + "a&b.gif", "mailto:ann@example.org", kBase + "x.htm", kBase + "page.htm&"}},
+    {"a reference that gives a line break or a NUL is refused",
+     {"<A HREF=\"a&#13;.htm\">", "<A HREF=\"b&#x0a;.htm\">", "<A HREF=\"c&#0;.htm\">", "<IMG SRC=\"d.gif&#10;\">",
+      "<A HREF=\"mailto:e&#13;@example.org\">"},
+     {}},
 };
 
 TEST(SearchLinks, CollectsTheReferencesOfAPage)
@@ -145,6 +162,15 @@ TEST(SearchLinks, CountsWhatItFoundAndSaysHowManyToVerify)
     EXPECT_EQ(search({"<P>no links</P>"}).result.label, "No Links Found");
     EXPECT_EQ(search({}).result.label, "No Links Found");
     EXPECT_EQ(foundLabel(12), "12 links(s) found");
+}
+
+TEST(SearchLinks, CountsNoLinkThatNamesNoNetworkResource)
+{
+    const Search found = search({"<IMG SRC=\"data:image/gif;base64,R0lGOD\">", "<A HREF=\"javascript:void(0)\">",
+                                 "<A HREF=\"cr&#13;.htm\">", "<IMG SRC=\"a.gif\">", "<A HREF=\"x.htm\">"});
+    EXPECT_EQ(found.imageLinks, 1);
+    EXPECT_EQ(found.result.foundCount, 2);
+    EXPECT_EQ(found.list, (StringList{kBase + "a.gif", kBase + "x.htm"}));
 }
 
 TEST(SearchLinks, LoadsThePageListWithWebPagesAndExistingFiles)

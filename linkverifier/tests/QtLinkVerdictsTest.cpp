@@ -33,6 +33,8 @@ using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
 namespace lt = linkverifier::testing;
 
+const std::string kFine = lt::httpReply("<HTML><HEAD><TITLE>Fine</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>");
+
 // A page with `head` in its head and `body` after it.
 std::string pageText(const std::string& head, const std::string& body)
 {
@@ -63,6 +65,20 @@ void checkLinks(WindowRig& rig)
     QTest::mouseClick(rig.main().btnCheckLinks, Qt::LeftButton);
 }
 
+// The request line of every request the server read, in order: "GET /b/x.htm HTTP/1.0".
+std::vector<std::string> requestLines(const WebServer& server)
+{
+    std::vector<std::string> lines;
+    for (const auto& head : server.requests())
+        lines.push_back(head.substr(0, head.find("\r\n")));
+    return lines;
+}
+
+std::string get(const std::string& path)
+{
+    return "GET " + path + " HTTP/1.0";
+}
+
 // The records of the result page: a link that works (with the title of what it returned, for a
 // web link) and one that failed.
 std::string success(const std::string& link, const std::string& title, const std::string& sentence)
@@ -70,6 +86,11 @@ std::string success(const std::string& link, const std::string& title, const std
     return "<DT><A HREF=\"" + link + "\">\r\n" + (title.empty() ? "" : "<BR><DT><I>" + title + "</I><BR>\r\n") + "<I>"
         + link + "</I></A>\r\n" + "<DD><H5>" + sentence + "</H5>\r\n" + "<H5>Verification Time<BR>\r\n"
         + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n";
+}
+
+std::string webSuccess(const std::string& link)
+{
+    return success(link, "FINE", "This link was found successfully.");
 }
 
 enum class Kind { Web, Other };
@@ -194,6 +215,137 @@ TEST(LinkVerdicts, TheNewsGroupCheckOfTheInternetMenuAndANewsLinkNamingItsServer
     EXPECT_EQ(news.connections(), 1);
     EXPECT_EQ(rig.state().CheckedLinks.entries().back(),
               named + "-  Found In Quick Verification- This news group was found successfully.");
+}
+
+TEST(LinkVerdicts, LinksThatNameNoNetworkResourceAreLeftOutAndNeverRequested)
+{
+    const std::string body = "<BODY>\r\n"
+                             "<IMG SRC=\"data:image/png;base64,iVBORw0KGgo=\">\r\n"
+                             "<IMG SRC=\" DATA:image/gif;base64,R0lGOD\">\r\n"
+                             "<A HREF=\"javascript:void(0)\">script</A>\r\n"
+                             "<A HREF=\"  JavaScript:open('x.htm')\">script</A>\r\n"
+                             "<A HREF=\"&#106;avascript:go()\">script, written with a reference</A>\r\n"
+                             "<A HREF=\"about:blank\">blank</A>\r\n"
+                             "<A HREF=\"blob:http://127.0.0.1/0a1b\">blob</A>\r\n"
+                             "<A HREF=\"tel:+15551234\">call</A>\r\n"
+                             "<A HREF=\"SMS:+15551234\">text</A>\r\n"
+                             "<A HREF=\"ok.htm\">a page</A>\r\n"
+                             "<IMG SRC=\"pic.gif\">\r\n"
+                             "</BODY>\r\n";
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
+                   {"/b/ok.htm", lt::sendAndClose(kFine)},
+                   {"/b/pic.gif", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(fetch(rig, page));
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{web.location("/b/ok.htm"), web.location("/b/pic.gif")}));
+    EXPECT_EQ(rig.main().lblDocLoc->text(), "2 links to verify.");
+
+    checkLinks(rig);
+
+    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/b/ok.htm"), get("/b/pic.gif")}));
+    EXPECT_EQ(joined(rig.state().PageLines),
+              resultPage(page, webSuccess(web.location("/b/ok.htm")) + webSuccess(web.location("/b/pic.gif")), "",
+                         {pageText("", body).size(), 2, 2, 1}));
+}
+
+TEST(LinkVerdicts, AnAttributeIsFoundOnlyUnderItsOwnName)
+{
+    const std::string body = "<BODY DATA-BACKGROUND=\"no.gif\" BACKGROUND=\"bg.gif\">\r\n"
+                             "<IMG SRCSET=\"small.png 1x, large.png 2x\" SRC=\"pic.png\">\r\n"
+                             "<IMG DATA-SRC=\"lazy.png\" SRC = \"real.png\">\r\n"
+                             "<IMG SRCSET=\"only.png 1x\">\r\n"
+                             "<img alt=\"src of\" src=\"y.gif\">\r\n"
+                             "<A DATA-HREF=\"decoy.htm\" HREF=\"target.htm\">link</A>\r\n"
+                             "<DIV DATA-HREF=\"nothing.htm\">no link</DIV>\r\n"
+                             "</BODY>\r\n";
+    std::map<std::string, lt::Script> scripts{{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))}};
+    for (const char* path : {"/b/bg.gif", "/b/pic.png", "/b/real.png", "/b/y.gif", "/b/target.htm"})
+        scripts[path] = lt::sendAndClose(kFine);
+    WebServer web(std::move(scripts));
+    WindowRig rig;
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(fetch(rig, page));
+    const std::vector<std::string> links{web.location("/b/bg.gif"), web.location("/b/pic.png"),
+                                         web.location("/b/real.png"), web.location("/b/y.gif"),
+                                         web.location("/b/target.htm")};
+    EXPECT_EQ(rig.links(), links);
+
+    checkLinks(rig);
+
+    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/b/bg.gif"), get("/b/pic.png"),
+                                                            get("/b/real.png"), get("/b/y.gif"), get("/b/target.htm")}));
+    std::string successes;
+    for (const auto& link : links)
+        successes += webSuccess(link);
+    EXPECT_EQ(joined(rig.state().PageLines), resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
+}
+
+TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
+{
+    const std::string body = "<BODY>\r\n"
+                             "<A HREF=\"/search?a=1&amp;b=2\">search</A>\r\n"
+                             "<A HREF=\"caf&#233;.htm\">caf&eacute;</A>\r\n"
+                             "<A HREF=\"&#x2F;x&#47;y.htm\">slashes</A>\r\n"
+                             "<IMG SRC=\"pic&AMP;more.gif\">\r\n"
+                             "<A HREF=\"a&copy;b.htm\">an unknown name stays</A>\r\n"
+                             "</BODY>\r\n";
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
+                   {"/search?a=1&b=2", lt::sendAndClose(kFine)},
+                   {"/b/caf%C3%A9.htm", lt::sendAndClose(kFine)},
+                   {"/x/y.htm", lt::sendAndClose(kFine)},
+                   {"/b/pic&more.gif", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(fetch(rig, page));
+    const std::string site = web.location("");
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{site + "/search?a=1&b=2", site + "/b/caf\xC3\xA9.htm",
+                                                     site + "/x/y.htm", site + "/b/pic&more.gif",
+                                                     site + "/b/a&copy;b.htm"}));
+
+    checkLinks(rig);
+
+    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/search?a=1&b=2"),
+                                                            get("/b/caf%C3%A9.htm"), get("/x/y.htm"),
+                                                            get("/b/pic&more.gif"), get("/b/a&copy;b.htm")}));
+    // The result page escapes the links again, as it escapes every link.
+    const std::string successes = webSuccess(site + "/search?a=1&amp;b=2") + webSuccess(site + "/b/caf\xC3\xA9.htm")
+        + webSuccess(site + "/x/y.htm") + webSuccess(site + "/b/pic&amp;more.gif");
+    EXPECT_EQ(joined(rig.state().PageLines),
+              resultPage(page, successes, failure(site + "/b/a&amp;copy;b.htm", "Could not find this file."),
+                         {pageText("", body).size(), 5, 4, 1}));
+}
+
+TEST(LinkVerdicts, HostileValuesAreDecodedSafelyAndALineBreakIsNeverSent)
+{
+    std::string amps;
+    for (std::size_t count = 0; count < 100 * 1024 / 5; ++count)
+        amps += "&amp;";
+    const std::string body = "<BODY>\r\n"
+                             "<A HREF=\"open.htm&#\">an unterminated reference at the end</A>\r\n"
+                             "<A HREF=\"big.htm?c=&#x110000;\">beyond the last character</A>\r\n"
+                             "<A HREF=\"nul&#0;.htm\">a NUL</A>\r\n"
+                             "<A HREF=\"cr&#13;.htm\">a CR</A>\r\n"
+                             "<A HREF=\"lf&#x0A;.htm\">an LF</A>\r\n"
+                             "<IMG SRC=\"end.gif&#10;\">\r\n"
+                             "<IMG SRC=\"DATA:image/png;base64,AAAA\">\r\n"
+                             "<A HREF=\"/q?" + amps + "\">100 KB of references</A>\r\n"
+                             "</BODY>\r\n";
+    const std::string query = "/q?" + std::string(amps.size() / 5, '&');
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
+                   {query, lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(fetch(rig, page));
+    const std::string site = web.location("");
+    // A reference that is not one stays as written; what follows a "#" is an anchor.
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{site + "/b/open.htm&", site + "/b/big.htm?c=&", site + query}));
+
+    checkLinks(rig);
+
+    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/b/open.htm&"),
+                                                            get("/b/big.htm?c=&"), get(query)}));
+    EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 1 of 3");
 }
 
 } // namespace
