@@ -32,9 +32,9 @@ std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::strin
     const QuietParse quiet(state);
     std::string hint;
     std::string link;
-    // A file named by its full path begins with "/" as a link from the site's root does; the
-    // file on disk is the one meant.
-    if (source.rfind("/", 0) == 0 && namesExistingFile(state, source)) {
+    // A file named by its full path begins with "/" as a link from the site's root does; on a
+    // local page the file on disk is the one meant, on a page from the web never.
+    if (source.rfind("/", 0) == 0 && linksMayNameLocalFiles(state) && namesExistingFile(state, source)) {
         hint = "Local Link: " + source;
         link = source;
     } else if (source.rfind("/", 0) == 0) {

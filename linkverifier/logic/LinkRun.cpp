@@ -65,7 +65,8 @@ private:
 
 std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link)
 {
-    if (namesExistingFile(state, link) || platform::upperCase(link).find("MAILTO:") != std::string::npos)
+    if ((linksMayNameLocalFiles(state) && namesExistingFile(state, link))
+        || platform::upperCase(link).find("MAILTO:") != std::string::npos)
         return link;
     std::string joined = state.SiteRoot;
     if (joined.empty() || joined.back() != '/')

@@ -93,7 +93,8 @@ std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location)
 std::string CompleteLocation(const SitepatrolState& state, const std::string& location)
 {
     const std::string trimmed = platform::trim(location);
-    if (namesExistingFile(state, trimmed) || state.PageListCollectMode || state.PageListLoadMode)
+    if (state.PageListCollectMode || state.PageListLoadMode
+        || (linksMayNameLocalFiles(state) && namesExistingFile(state, trimmed)))
         return trimmed;
     const std::string upper = platform::upperCase(location);
     for (std::string_view prefix : {"MAILTO:", "FTP://", "NEWS:", "GOPHER://"}) {
@@ -258,6 +259,17 @@ std::string localPageFolder(const SitepatrolState& state)
     if (!isUsableName(page) || page.front() != '/' || !isRegularFile(page))
         return {};
     return std::filesystem::path(page).parent_path().string();
+}
+
+bool pageCameFromWeb(const SitepatrolState& state)
+{
+    const std::string upper = platform::upperCase(platform::trim(state.CurrentDocument));
+    return startsWithPrefix(upper, "HTTP://") || startsWithPrefix(upper, "HTTPS://");
+}
+
+bool linksMayNameLocalFiles(const SitepatrolState& state)
+{
+    return state.PageListLoadMode || state.PageListCollectMode || !pageCameFromWeb(state);
 }
 
 std::string existingFilePath(const SitepatrolState& state, const std::string& name)

@@ -18,7 +18,8 @@ struct SitepatrolState;
 std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location);
 
 // The location trimmed, and a web location that names a folder completed with "/". Files, the
-// page-list modes, mail, news, FTP and gopher locations and texts without "://" stay as they are.
+// page-list modes, mail, news, FTP and gopher locations and texts without "://" stay as they are;
+// a page that came from the web names no files (see linksMayNameLocalFiles).
 std::string CompleteLocation(const SitepatrolState& state, const std::string& location);
 
 // The host of a location: after "//", past any "user:password@", up to the port, the path, a
@@ -68,5 +69,13 @@ std::string existingFilePath(const SitepatrolState& state, const std::string& na
 
 // The folder of the local page being shown, "" when the page is a web page.
 std::string localPageFolder(const SitepatrolState& state);
+
+// Whether the page being shown came from the web: its location is a web or secure web location.
+bool pageCameFromWeb(const SitepatrolState& state);
+
+// Whether a link of the page being shown may name a file on this machine: always in the page list,
+// never on a page that came from the web. The links of such a page are all the web's, so none of
+// them is looked up on the disk: a root-relative "/etc/passwd" there is a page of the site.
+bool linksMayNameLocalFiles(const SitepatrolState& state);
 
 } // namespace linkverifier

@@ -43,6 +43,13 @@ TEST(BrowserLinks, TheLinkUnderTheMouseGivesItsHintAndLocation)
         EXPECT_FALSE(state.QuietParse);
     }
 
+    // On a page that came from the web the same name is a page of the site, not the file here.
+    SitepatrolState web;
+    web.CurrentDocument = "http://site.example/dir/index.htm";
+    web.SiteRoot = "http://site.example";
+    EXPECT_EQ(coverHotSpot(web, local), "Local Link: " + local);
+    EXPECT_EQ(web.HotSpotLink, "http://site.example" + local);
+
     SitepatrolState running;
     running.VerifyRunning = true;
     running.HotSpotLink = "before";

@@ -133,6 +133,24 @@ TEST(CompleteLocation, AddsTheClosingSlashOnlyToWebFolders)
     EXPECT_EQ(CompleteLocation(state, "http://h/dir"), "http://h/dir");
 }
 
+TEST(CompleteLocation, LooksForAFileOnTheDiskOnlyForTheLinksOfALocalPage)
+{
+    TempFolder folder;
+    const std::string page = folder.write("site/index.htm", "x");
+    folder.write("http:/host/about", "x");
+    const std::string schemeLike = folder.path().string() + "/http://host/about";
+    SitepatrolState state;
+    state.CurrentDocument = "http://www.example.org/index.htm";
+    EXPECT_FALSE(linksMayNameLocalFiles(state));
+    EXPECT_EQ(CompleteLocation(state, schemeLike), schemeLike + "/");
+    state.CurrentDocument = page;
+    EXPECT_TRUE(linksMayNameLocalFiles(state));
+    EXPECT_EQ(CompleteLocation(state, schemeLike), schemeLike);
+    state.CurrentDocument.clear();
+    state.PageListLoadMode = true;
+    EXPECT_TRUE(linksMayNameLocalFiles(state));
+}
+
 TEST(ExtractPieces, CutsHostPathSchemeAndPort)
 {
     struct Case {

@@ -348,4 +348,32 @@ TEST(LinkVerdicts, HostileValuesAreDecodedSafelyAndALineBreakIsNeverSent)
     EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 1 of 3");
 }
 
+TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThisDisk)
+{
+    // Files on this machine whose names the page's links happen to spell.
+    lt::TempFolder disk;
+    const std::string secret = disk.write("secret.htm", "<HTML><BODY><P>Local secret</P></BODY></HTML>");
+    disk.write("http:/host/about", "a file in a folder named like a scheme");
+    const std::string schemeLike = disk.path().string() + "/http://host/about";
+    const std::string body = "<BODY>\r\n<A HREF=\"" + secret + "\">secret</A>\r\n<A HREF=\"" + schemeLike
+        + "\">about</A>\r\n</BODY>\r\n";
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
+                   {secret, lt::sendAndClose(lt::httpReply("<HTML><BODY><P>The site's page</P></BODY></HTML>"))}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    ASSERT_TRUE(fetch(rig, web.location("/b/index.htm")));
+    // Joined to the site, and completed as a folder as any web location is.
+    const std::string site = web.location("");
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{site + secret, site + schemeLike + "/"}));
+
+    // Following the link in the browser pane fetches the site's page, not the file on this disk.
+    main.htmlView->coverHotSpot(QString::fromStdString(secret));
+    EXPECT_EQ(rig.state().HotSpotLink, site + secret);
+    main.htmlView->clickHotSpot(QString::fromStdString(secret));
+    ASSERT_TRUE(rig.pumpUntilShown());
+    EXPECT_EQ(requestLines(web).back(), get(secret));
+    EXPECT_TRUE(main.htmlView->toPlainText().contains("The site's page"));
+    EXPECT_FALSE(main.htmlView->toPlainText().contains("Local secret"));
+}
+
 } // namespace
