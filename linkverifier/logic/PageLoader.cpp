@@ -1,14 +1,19 @@
 #include "linkverifier/logic/PageLoader.h"
 
+#include "linkverifier/logic/EInvalidLocation.h"
 #include "linkverifier/logic/EngineTimers.h"
 #include "linkverifier/logic/FetchView.h"
 #include "linkverifier/logic/LinkFilters.h"
 #include "linkverifier/logic/LinkSearch.h"
+#include "linkverifier/logic/LinkValues.h"
+#include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/PagePreparation.h"
 #include "linkverifier/logic/PassControl.h"
 #include "linkverifier/logic/RunningList.h"
 #include "linkverifier/logic/ServerResolution.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/WebPageCheck.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
@@ -206,6 +211,11 @@ void PageLoader::prepareAndShow()
     }
     m_parts.pump.processEvents();
     m_parts.pump.processEvents();
+    // A page from the web resolves its links against the base it names, as a local file does.
+    if (pageCameFromWeb(m_state)) {
+        if (const auto base = webPageBase(m_state.PageLines))
+            takeBase(*base);
+    }
     SearchLinks();
     m_parts.pump.processEvents();
     if (m_state.Aborted)
@@ -233,8 +243,13 @@ void PageLoader::showPage(std::int64_t characterCount)
             else
                 m_parts.dialogs.error(kCaption, *refused);
         }
-        // The base of the page shown steers the later verification of its links, not their search.
-        if (const std::string base = m_view.viewerBaseLocation(); !base.empty()) {
+        // The base of the page shown steers the later verification of its links. A page from
+        // the web had its links searched against it already; only a web location is its base.
+        const std::string base = m_view.viewerBaseLocation();
+        if (pageCameFromWeb(m_state)) {
+            if (const std::string decoded = platform::trim(decodeCharacterReferences(base)); isWebBase(decoded))
+                takeBase(decoded);
+        } else if (!base.empty()) {
             m_state.SiteRoot = base;
             try {
                 ResolveBaseServer(m_state, base);
@@ -246,6 +261,17 @@ void PageLoader::showPage(std::int64_t characterCount)
         m_view.setEnabled(Command::sbSaveFileAs, true);
     } catch (...) {
         // Showing the page is not worth more than a page that is not shown.
+    }
+}
+
+void PageLoader::takeBase(const std::string& base)
+{
+    LocationSnapshot before(m_state);
+    try {
+        ResolveBaseServer(m_state, base);
+        before.keep();
+    } catch (const EInvalidLocation&) {
+        // A base that cannot be resolved is none: the page's own folder stays the base.
     }
 }
 

@@ -50,6 +50,8 @@ public:
 private:
     void prepareAndShow();
     void showPage(std::int64_t characterCount);
+    // Makes `base` the base of the page's links; one that cannot be resolved leaves them as they were.
+    void takeBase(const std::string& base);
     void showDone();
     void closePreparation();
     void recordVisitedPage();

@@ -1,6 +1,7 @@
 #include "linkverifier/logic/PagePreparation.h"
 
 #include "linkverifier/logic/LineCutter.h"
+#include "linkverifier/logic/LinkValues.h"
 #include "linkverifier/logic/PassControl.h"
 #include "platform/runtime/Strings.h"
 
@@ -146,12 +147,15 @@ std::optional<std::string> hrefOfTag(std::string_view line, std::size_t index)
     }
 }
 
-} // namespace
+enum class BaseScope { Page, Head };
 
-std::string findBaseLocation(const StringList& lines)
+// The HREF of the first BASE tag that has one, in the whole page or in its head only (up to and
+// with the line holding "</HEAD>").
+std::string findBase(const StringList& lines, BaseScope scope)
 {
+    std::string upper;
     for (const auto& line : lines) {
-        const std::string upper = platform::upperCase(line);
+        platform::assignUpperCase(upper, line);
         for (std::size_t at = upper.find("<BASE"); at != std::string::npos; at = upper.find("<BASE", at + 1)) {
             const std::size_t attributes = at + 5;
             if (attributes < upper.size() && !isTagNameEnd(upper[attributes]))
@@ -159,8 +163,31 @@ std::string findBaseLocation(const StringList& lines)
             if (auto href = hrefOfTag(line, attributes); href && !href->empty())
                 return *href;
         }
+        if (scope == BaseScope::Head && upper.find("</HEAD>") != std::string::npos)
+            break;
     }
     return {};
+}
+
+} // namespace
+
+std::string findBaseLocation(const StringList& lines)
+{
+    return findBase(lines, BaseScope::Page);
+}
+
+bool isWebBase(const std::string& base)
+{
+    const std::string upper = platform::upperCase(base);
+    return platform::startsWith(upper, "HTTP://") || platform::startsWith(upper, "HTTPS://");
+}
+
+std::optional<std::string> webPageBase(const StringList& lines)
+{
+    const std::string base = platform::trim(decodeCharacterReferences(findBase(lines, BaseScope::Head)));
+    if (!isWebBase(base))
+        return std::nullopt;
+    return base;
 }
 
 std::string pageCaption(const std::string& title)

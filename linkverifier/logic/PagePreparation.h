@@ -10,6 +10,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace linkverifier {
@@ -44,6 +45,15 @@ std::string GetPageTitle(const StringList& lines);
 
 // The HREF of the page's first BASE tag that has one, trimmed; empty when there is none.
 std::string findBaseLocation(const StringList& lines);
+
+// The base a page from the web gives its links: the HREF of the first BASE tag of its head (up to
+// and with the line holding "</HEAD>"; a page without one is head throughout), its character
+// references decoded, when it is a web location. Nothing when the head names none, or when its
+// first BASE names a script, a relative location or anything else: the page's folder stays.
+std::optional<std::string> webPageBase(const StringList& lines);
+
+// Whether a base location is a web location, beginning with "http://" or "https://".
+bool isWebBase(const std::string& base);
 
 // The main window's caption for a page whose viewer title is `title`.
 std::string pageCaption(const std::string& title);

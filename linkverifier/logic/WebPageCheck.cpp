@@ -23,6 +23,8 @@ LocationSnapshot::LocationSnapshot(SitepatrolState& state)
 
 LocationSnapshot::~LocationSnapshot()
 {
+    if (m_kept)
+        return;
     m_state.Host = std::move(m_host);
     m_state.Path = std::move(m_path);
     m_state.Scheme = std::move(m_scheme);

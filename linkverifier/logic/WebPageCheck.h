@@ -15,7 +15,7 @@ enum class WebPageCheck { Web, NotWeb, Unresolvable };
 WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page);
 
 // The location pieces of the shared state (host, path, scheme, port, base pieces, protocol),
-// put back when the snapshot ends.
+// put back when the snapshot ends unless it was told to keep them.
 class LocationSnapshot {
 public:
     explicit LocationSnapshot(SitepatrolState& state);
@@ -23,11 +23,15 @@ public:
     LocationSnapshot(const LocationSnapshot&) = delete;
     LocationSnapshot& operator=(const LocationSnapshot&) = delete;
 
+    // The pieces as they are now stay: nothing is put back.
+    void keep() { m_kept = true; }
+
 private:
     SitepatrolState& m_state;
     std::string m_host, m_path, m_scheme, m_currentLink, m_portOverride, m_siteRoot, m_baseFolder;
     std::uint8_t m_linkProtocol;
     bool m_quietParse;
+    bool m_kept = false;
 };
 
 } // namespace linkverifier

@@ -24,6 +24,7 @@ void givePage(FetchRig& rig, const StringList& chunks, const std::string& locati
 {
     rig.view.location = location;
     rig.state.CurrentLocation = location;
+    rig.state.CurrentDocument = location;
     rig.state.SiteRoot = "http://example.org";
     rig.state.BaseFolder = "http://example.org/dir/";
     rig.state.PageLines = chunks;
@@ -133,26 +134,39 @@ TEST(PageLoader, ARefusedDocumentIsSaidInABoxOrHiddenDuringAPageListRun)
     }
 }
 
-TEST(PageLoader, TheBaseThePaneReportsSteersTheLaterChecks)
+TEST(PageLoader, TheBaseOfTheHeadSteersTheSearchOfAWebPageAndThePanesBaseTheLaterChecks)
 {
     struct Case {
+        const char* name;
         const char* base;
+        bool webPage;
         const char* siteRoot;
         const char* baseFolder;
+        const char* link; // of "a.htm"
     };
     const Case cases[] = {
-        {"http://base.example.org/sub/index.htm", "http://base.example.org", "http://base.example.org/sub/"},
-        {"nonsense", "nonsense", "http://example.org/dir/"},
+        {"a web page's web base", "http://base.example.org/sub/index.htm", true, "http://base.example.org",
+         "http://base.example.org/sub/", "http://base.example.org/sub/a.htm"},
+        {"a web page's base that is no web location", "nonsense", true, "http://example.org",
+         "http://example.org/dir/", "http://example.org/dir/a.htm"},
+        {"a web page's script base", "javascript:go()", true, "http://example.org", "http://example.org/dir/",
+         "http://example.org/dir/a.htm"},
+        // A local page's base comes from its own rule before the search; the pane's follows.
+        {"a local page", "http://base.example.org/sub/index.htm", false, "http://base.example.org",
+         "http://base.example.org/sub/", "http://example.org/dir/a.htm"},
+        {"a local page's base that cannot be resolved", "nonsense", false, "nonsense", "http://example.org/dir/",
+         "http://example.org/dir/a.htm"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.base);
+        SCOPED_TRACE(c.name);
         FetchRig rig;
         givePage(rig, {"<HTML><HEAD><BASE HREF=\"", c.base, "\"></HEAD><BODY><A HREF=\"a.htm\">a</A></BODY></HTML>"});
+        if (!c.webPage)
+            rig.state.CurrentDocument = rig.folder.write("page.htm", "x");
         rig.engine.loader.PrepareFile();
         EXPECT_EQ(rig.state.SiteRoot, c.siteRoot);
         EXPECT_EQ(rig.state.BaseFolder, c.baseFolder);
-        // The links were searched before the base was known.
-        EXPECT_EQ(rig.view.links.back(), "http://example.org/dir/a.htm");
+        EXPECT_EQ(rig.view.links.back(), c.link);
     }
 }
 

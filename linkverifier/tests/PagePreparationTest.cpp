@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 namespace linkverifier {
@@ -216,6 +218,33 @@ TEST(FindBaseLocation, ReadsTheHrefOfTheBaseTag)
     for (const auto& c : kBaseCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(findBaseLocation(c.lines), c.base);
+    }
+}
+
+struct WebBaseCase {
+    const char* name;
+    StringList lines;
+    std::optional<std::string> base;
+};
+
+const WebBaseCase kWebBaseCases[] = {
+    {"a web base in the head", {"<HEAD>", "<BASE HREF=\"http://h/sub/\">", "</HEAD>"}, "http://h/sub/"},
+    {"a secure one, decoded", {"<base href=\" HTTPS://h/a&amp;b/ \">"}, "HTTPS://h/a&b/"},
+    {"the first of two", {"<BASE HREF=\"http://one/\">", "<BASE HREF=\"http://two/\">"}, "http://one/"},
+    {"a script is none", {"<BASE HREF=\"javascript:alert(1)\">"}, std::nullopt},
+    {"a relative one is none", {"<BASE HREF=\"sub/\">"}, std::nullopt},
+    {"a first that is none leaves the second unused", {"<BASE HREF=\"/x/\">", "<BASE HREF=\"http://two/\">"},
+     std::nullopt},
+    {"after the head is none", {"<HEAD>", "</HEAD><BODY>", "<BASE HREF=\"http://late/\">"}, std::nullopt},
+    {"a page without </HEAD> is head throughout", {"<P>", "<BASE HREF=\"http://h/\">"}, "http://h/"},
+    {"no BASE", {"<A HREF=\"http://no/\">"}, std::nullopt},
+};
+
+TEST(WebPageBase, IsTheFirstBaseOfTheHeadWhenItIsAWebLocation)
+{
+    for (const auto& c : kWebBaseCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(webPageBase(c.lines), c.base);
     }
 }
 

@@ -376,4 +376,56 @@ TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThis
     EXPECT_FALSE(main.htmlView->toPlainText().contains("Local secret"));
 }
 
+TEST(LinkVerdicts, TheLinksOfAWebPageAreJoinedToTheBaseItsHeadNames)
+{
+    struct BaseCase {
+        const char* name;
+        std::string head; // "@" stands for the server's "http://127.0.0.1:<port>"
+        std::vector<std::string> links;
+        std::vector<std::string> requested;
+    };
+    const BaseCase cases[] = {
+        {"a web base", "<BASE HREF=\"@/sub/\">\r\n", {"@/sub/", "@/sub/t.txt", "@/r.htm"},
+         {"/sub/", "/sub/t.txt", "/r.htm"}},
+        {"a web base with a reference in it", "<base href=\"@/s&amp;t/\">\r\n", {"@/s&t/", "@/s&t/t.txt", "@/r.htm"},
+         {"/s&t/", "/s&t/t.txt", "/r.htm"}},
+        {"the first of two bases", "<BASE HREF=\"@/first/\">\r\n<BASE HREF=\"@/second/\">\r\n",
+         {"@/first/", "@/second/", "@/first/t.txt", "@/r.htm"}, {"/first/", "/second/", "/first/t.txt", "/r.htm"}},
+        {"a script is no base", "<BASE HREF=\"javascript:alert(1)\">\r\n", {"@/b/t.txt", "@/r.htm"},
+         {"/b/t.txt", "/r.htm"}},
+        {"a relative base is none", "<BASE HREF=\"other/\">\r\n", {"@/b/other/", "@/b/t.txt", "@/r.htm"},
+         {"/b/other/", "/b/t.txt", "/r.htm"}},
+        {"a first base that is no web location leaves the second unused",
+         "<BASE HREF=\"/root/\">\r\n<BASE HREF=\"@/second/\">\r\n", {"@/root/", "@/second/", "@/b/t.txt", "@/r.htm"},
+         {"/root/", "/second/", "/b/t.txt", "/r.htm"}},
+    };
+    const std::string body = "<BODY>\r\n<A HREF=\"t.txt\">text</A>\r\n<A HREF=\"/r.htm\">root</A>\r\n</BODY>\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The page names the server's own address, known once the server listens.
+        std::string pageReply;
+        WebServer web({{"/b/index.htm", [&pageReply](lt::Peer& peer) { peer.send(pageReply); }}});
+        const std::string site = web.location("");
+        auto withSite = [&](std::string text) {
+            for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+                text.replace(at, 1, site);
+            return text;
+        };
+        pageReply = lt::httpReply(pageText(withSite(c.head), body));
+        WindowRig rig;
+        ASSERT_TRUE(fetch(rig, web.location("/b/index.htm")));
+        std::vector<std::string> links;
+        for (const auto& link : c.links)
+            links.push_back(withSite(link));
+        EXPECT_EQ(rig.links(), links);
+
+        checkLinks(rig);
+
+        std::vector<std::string> requested{get("/b/index.htm")};
+        for (const auto& path : c.requested)
+            requested.push_back(get(path));
+        EXPECT_EQ(requestLines(web), requested);
+    }
+}
+
 } // namespace
