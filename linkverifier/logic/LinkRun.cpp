@@ -6,6 +6,7 @@
 #include "linkverifier/logic/FailureRecords.h"
 #include "linkverifier/logic/FetchEngine.h"
 #include "linkverifier/logic/FetchView.h"
+#include "linkverifier/logic/HttpReplyHeader.h"
 #include "linkverifier/logic/RunView.h"
 #include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/PassControl.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr int kWaitSliceMs = 250;
 // What the run pumps after a failure it did not expect, so that what caused it can settle.
 constexpr int kSettleRoundsAfterUnknownFailure = 25;
+// The failure of a web link whose server has no such file.
+constexpr int kNotFoundCode = 30002;
 
 bool endsLinkWait(const SitepatrolState& state)
 {
@@ -337,6 +340,8 @@ void LinkRun::evaluateReply()
     }
     m_parts.pump.processEvents();
     m_parts.engine.handlers.finishLinkReply();
+    if (!m_state.ReplyLines.empty())
+        m_replyStatus = httpStatusCode(m_state.ReplyLines.front());
     RunPass pass(m_parts.pump, m_parts.clock, m_state, m_view);
     EvaluateReply(m_state, m_state.Options.Moved, pass);
 }
@@ -386,21 +391,43 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
 
     if (index >= m_state.LinksToVerify.size())
         return LinkEnd::EndLoop;
-    m_view.setLocationText(m_state.LinksToVerify[index]);
-    m_view.setText(Label::lblHintURL, m_state.LinksToVerify[index]);
+    const std::string entry = m_state.LinksToVerify[index];
+    m_view.setLocationText(entry);
+    m_view.setText(Label::lblHintURL, entry);
     m_state.ReplyTitle = "No Title";
-
-    const int timeOut = timeOutSeconds();
-    if (m_state.Client)
-        m_state.Client->SetTimeOut(timeOut);
-    m_parts.timers.tmrCancel->setInterval(timeOut * 500);
+    setCheckTimeOut();
     m_view.setGaugePosition(index + 1);
     m_view.setText(Label::lblDocLoc, "Verifying " + std::to_string(index + 1) + " of " + std::to_string(count));
 
     m_state.ConnectionState = connection::Contacting;
-    const std::string link = PrepareLinkForCheck(index);
-    m_state.CurrentLocation = link;
+    std::string link = PrepareLinkForCheck(index);
     const std::string startTime = m_parts.pages.timeOfDay();
+    LinkEnd end = LinkEnd::Next;
+    try {
+        end = checkOnce(link);
+    } catch (const EInvalidLocation& failure) {
+        // A file named without an extension gained its "/" as a folder would; a server that has
+        // no such folder is asked once more for the name as it was written, which decides.
+        const std::optional<std::string> written = linkAsWritten(entry, link);
+        if (!written || !isNotFound(failure))
+            throw;
+        link = *written;
+        prepareSecondCheck();
+        end = checkOnce(link);
+    }
+    if (end != LinkEnd::Next)
+        return end;
+    ++m_successes;
+    if (m_state.ApplicationTerminating)
+        return LinkEnd::EndRun;
+    recordSuccess(link, startTime, m_finishTime);
+    return LinkEnd::Next;
+}
+
+LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
+{
+    m_state.CurrentLocation = link;
+    m_replyStatus.reset();
     m_parts.timers.tmrDeath->setInterval(m_parts.timers.tmrCancel->interval() * 4);
     m_parts.timers.tmrDeath->setEnabled(true);
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
@@ -412,7 +439,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_view.setEnabled(Command::btnLocation, false);
     m_parts.timers.tmrDeath->setEnabled(false);
-    const std::string finishTime = m_parts.pages.timeOfDay();
+    m_finishTime = m_parts.pages.timeOfDay();
     m_state.Network.setActivity(NetworkCounters::kIdle);
     m_parts.timers.tmrLinkCheck->setEnabled(false);
 
@@ -422,11 +449,46 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     }
     if (!CheckLinkOutcome())
         return LinkEnd::EndLoop;
-    ++m_successes;
-    if (m_state.ApplicationTerminating)
-        return LinkEnd::EndRun;
-    recordSuccess(link, startTime, finishTime);
     return LinkEnd::Next;
+}
+
+std::optional<std::string> LinkRun::linkAsWritten(const std::string& entry, const std::string& checked) const
+{
+    if (m_state.LinkProtocol != protocol::Http && m_state.LinkProtocol != protocol::Https)
+        return std::nullopt;
+    std::string written = platform::trim(entry);
+    if (written.empty() || written.back() == '/' || checked != written + "/")
+        return std::nullopt;
+    return written;
+}
+
+bool LinkRun::isNotFound(const EInvalidLocation& failure) const
+{
+    return ErrorCodeFromMessage(failure.what()) == kNotFoundCode
+        || (m_replyStatus && *m_replyStatus >= 400 && *m_replyStatus <= 499);
+}
+
+void LinkRun::prepareSecondCheck()
+{
+    m_state.PortOverride.clear();
+    RecreateClient(m_state, m_parts.timers, m_parts.pump);
+    m_state.Aborted = false;
+    m_parts.timers.stopAll();
+    m_state.LinkProtocol = protocol::Unresolvable;
+    m_state.ReplyLines.clear();
+    m_state.PageFetchMode = false;
+    m_state.CheckDone = false;
+    m_state.ConnectionState = connection::Contacting;
+    m_state.ReplyTitle = "No Title";
+    setCheckTimeOut();
+}
+
+void LinkRun::setCheckTimeOut()
+{
+    const int timeOut = timeOutSeconds();
+    if (m_state.Client)
+        m_state.Client->SetTimeOut(timeOut);
+    m_parts.timers.tmrCancel->setInterval(timeOut * 500);
 }
 
 void LinkRun::recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime)

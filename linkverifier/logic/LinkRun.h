@@ -3,13 +3,16 @@
 // all) checked strictly one after the other, each on a new client component, each outcome judged
 // by the reply status rules and recorded as a success or a failure, and the result page written
 // and shown at the end. Every wait blocks in the event pump, so the socket events, the timers and
-// the stop and pause buttons work while it runs.
+// the stop and pause buttons work while it runs. A web link that gained its closing "/" from the
+// folder rule (a last segment without ".") and is not found there is asked once more as written,
+// since a file may well have no extension; the second answer decides.
 //
 // It does not deal with the time limits, the stop or the pause (RunControl), nor with how a
 // reply is read (the socket handlers) or judged (the status rules).
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -20,6 +23,7 @@ class TimeSource;
 
 namespace linkverifier {
 
+class EInvalidLocation;
 class FailureRecorder;
 class FetchEngine;
 class FetchView;
@@ -81,6 +85,15 @@ private:
     void startRun();
     LinkEnd checkOneLink(std::size_t index, std::size_t count);
     LinkEnd checkAndRecord(std::size_t index, std::size_t count);
+    // One check of `link`, from its request to its outcome; a failure is raised.
+    LinkEnd checkOnce(const std::string& link);
+    // The list entry `entry` as written, when the link `checked` is that web link with only the
+    // "/" added that the folder rule gives a last segment without a ".".
+    std::optional<std::string> linkAsWritten(const std::string& entry, const std::string& checked) const;
+    // The failure says the server has no such file: 30002, or a 4xx status line.
+    bool isNotFound(const EInvalidLocation& failure) const;
+    void prepareSecondCheck();
+    void setCheckTimeOut();
     void recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime);
     void failLink(const std::string& message, bool cancelWhenForced);
     LinkEnd afterLink();
@@ -96,6 +109,9 @@ private:
     std::string m_keptLocation;
     std::string m_shortPage;
     std::size_t m_successes = 0;
+    std::string m_finishTime;
+    // The status code of the last web reply judged, when it had a status line.
+    std::optional<int> m_replyStatus;
 };
 
 } // namespace linkverifier

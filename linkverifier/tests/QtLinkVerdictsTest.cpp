@@ -428,4 +428,53 @@ TEST(LinkVerdicts, TheLinksOfAWebPageAreJoinedToTheBaseItsHeadNames)
     }
 }
 
+TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedForAsWritten)
+{
+    const std::string body = "<BODY>\r\n"
+                             "<A HREF=\"about\">a file without an extension</A>\r\n"
+                             "<A HREF=\"docs\">a folder</A>\r\n"
+                             "<A HREF=\"missing\">neither</A>\r\n"
+                             "<A HREF=\"private\">a 4xx status for the folder</A>\r\n"
+                             "<A HREF=\"broken\">a server error for the folder</A>\r\n"
+                             "<A HREF=\"gone.htm\">a file with an extension</A>\r\n"
+                             "</BODY>\r\n";
+    const std::string forbidden = "HTTP/1.0 403 Forbidden\r\n\r\n<HTML><BODY><P>No.</P></BODY></HTML>";
+    const std::string serverError = "HTTP/1.0 500 Internal Server Error\r\n\r\n<HTML><BODY><P>Oops.</P></BODY></HTML>";
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
+                   {"/b/about", lt::sendAndClose(kFine)},
+                   {"/b/docs/", lt::sendAndClose(kFine)},
+                   {"/b/private/", lt::sendAndClose(forbidden)},
+                   {"/b/private", lt::sendAndClose(kFine)},
+                   {"/b/broken/", lt::sendAndClose(serverError)},
+                   {"/b/broken", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(fetch(rig, page));
+    const std::string folder = web.location("/b/");
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{folder + "about", folder + "docs", folder + "missing",
+                                                     folder + "private", folder + "broken", folder + "gone.htm"}));
+
+    checkLinks(rig);
+
+    EXPECT_EQ(requestLines(web),
+              (std::vector<std::string>{get("/b/index.htm"), get("/b/about/"), get("/b/about"), get("/b/docs/"),
+                                        get("/b/missing/"), get("/b/missing"), get("/b/private/"), get("/b/private"),
+                                        get("/b/broken/"), get("/b/gone.htm")}));
+    EXPECT_EQ(joined(rig.state().PageLines),
+              resultPage(page, webSuccess(folder + "about") + webSuccess(folder + "docs/") + webSuccess(folder + "private"),
+                         failure(folder + "missing", "Could not find this file.")
+                             + failure(folder + "broken/", "Server Error.  The server returned an uknown error.")
+                             + failure(folder + "gone.htm", "Could not find this file."),
+                         {pageText("", body).size(), 6, 3, 0}));
+    EXPECT_EQ(rig.state().CheckedLinks.entries().front(),
+              folder + "about-  Found In " + page + "- This link was found successfully.");
+    EXPECT_EQ(main.lblDocLoc->text(), "Found 3 of 6");
+
+    // The location box and a fetched page keep their own completion.
+    ASSERT_TRUE(fetch(rig, web.location("/b/docs")));
+    EXPECT_EQ(main.edURL->text().toStdString(), web.location("/b/docs/"));
+    EXPECT_EQ(requestLines(web).back(), get("/b/docs/"));
+}
+
 } // namespace
