@@ -10,15 +10,30 @@
 // CheckLinksScaling runs the program alone on 10,000 and 100,000 links, to show that time and
 // peak memory grow in step with the number of links.
 //
+// CheckLinksWindow runs the same in a real window: the program on its normal platform (xcb) on an
+// Xvfb server of its own, worked by real key presses and clicks (xdotool): the splash clicked away,
+// the location typed into the box, Enter, and a click on Check Links once "Done Preparing HTML
+// Document" is drawn. It times from the Enter to the drawn page and from the click to the drawn
+// result page (the few milliseconds between the two, the bench's own reaction, are left out and
+// shown apart), and how long the list of links takes after the fetch. /0 has no accessibility
+// bridge; /1 has one (dbus-launch, at-spi-bus-launcher, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) with a
+// listener registered for every object event, as a screen reader registers; /2 adds a client that
+// reads the browser pane's whole text every 100 ms while the run goes on (atspi_listener.py beside
+// this file). linkinator runs on the same page in each round. CheckLinksWindowScaling runs the
+// program alone in the window without the bridge on 1,000 and 10,000 links: time per link.
+//
 // CheckPageList runs the page list the same way: 100 pages of 10 links each into that site, named
 // in the program's page list, opened as at start-up, all added to be checked, Check Page List
 // pressed, until the run is over; linkchecker checks the same 100 pages one level deep.
 //
 //   linkverifier_run_bench --benchmark_filter=CheckLinks/        1,000 links and the comparison, 5 runs
 //   linkverifier_run_bench --benchmark_filter=CheckLinksScaling  10,000 and 100,000 links
+//   linkverifier_run_bench --benchmark_filter=CheckLinksWindow/  the real window, three modes, 5 runs each
+//   linkverifier_run_bench --benchmark_filter=CheckLinksWindowScaling
 //   linkverifier_run_bench --benchmark_filter=CheckPageList      100 pages of 10 links, 3 runs
 //
-// nginx must be installed; the other checkers are left out when they cannot run.
+// setup_run_bench.sh beside this file installs what it needs (nginx, linkchecker, Xvfb, xdotool,
+// the accessibility bus and python3-pyatspi); the other checkers are left out when they cannot run.
 
 #include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
@@ -26,10 +41,13 @@
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
+#include "linkverifier/windows/TfrmSplash.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/QtAccessibleButtons.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +55,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +87,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kChild = "--child-check-links";
+constexpr const char* kWindowChild = "--child-check-links-window";
 constexpr const char* kPageListChild = "--child-check-page-list";
 constexpr int kListPages = 100;
 constexpr int kLinksPerListPage = 10;
@@ -128,51 +148,182 @@ int runProgram(int argc, char** argv,
     return result;
 }
 
+// The report line: the times given, the process's peak size, the counts of the run and whether
+// the result page is in the browser pane.
+void printReport(linkverifier::SitepatrolProgram& program, double wall, double cpu)
+{
+    linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
+    ChildReport report;
+    report.wall = wall;
+    report.cpu = cpu;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    report.peakKb = usage.ru_maxrss;
+    const linkverifier::SitepatrolState& state = program.state();
+    for (const auto& line : state.HTMLResult->FailedLines) {
+        report.failed += line.rfind("<BR><DT><A HREF=", 0) == 0;
+        report.missing += line == "<DD><H5>Could not find this file.</H5>";
+        report.moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
+    }
+    report.checked = state.LinksCheckedCount;
+    report.valid = state.ValidLinksCount;
+    report.movedCounted = state.MovedLinksCount;
+    const QString shown = main.htmlView->toPlainText();
+    report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
+        || shown.contains(QStringLiteral("Your file has been saved as"));
+    std::printf("report %f %f %ld %d %d %d %d %d %d %d\n", report.wall, report.cpu, report.peakKb, report.checked,
+                report.valid, report.missing, report.moved, report.failed, report.movedCounted, report.shown);
+    std::fflush(stdout);
+}
+
+const QString kPageDone = QStringLiteral("Done Preparing HTML Document");
+
+// The titles of the result page and of the notice that it was saved instead (each written on a
+// line of its own between the title's tags).
+bool isResultPage(const QString& title)
+{
+    const QString shown = title.simplified();
+    return shown == QStringLiteral("Results from link checking") || shown == QStringLiteral("Result Information");
+}
+
+// Watches a run from the events of the main window's controls, without taking part in it: the
+// times (monotonic seconds, 0 until they come) of the Enter in the location box, of the link list
+// emptied for the fetched page (the last time before its entries come), of the list drawn with
+// all `links` entries, of "Done Preparing HTML Document" drawn, of the press on Check Links and of
+// the result page drawn in the browser pane.
+class RunProbe : public QObject {
+public:
+    RunProbe(linkverifier::TfrmSitepatrol& main, int links)
+        : m_main(main)
+        , m_links(links)
+        , m_list(main.findChild<QAbstractItemView*>(QStringLiteral("lstURLList")))
+    {
+        for (QObject* watched : {static_cast<QObject*>(main.edURL), static_cast<QObject*>(main.lblStatus),
+                                 static_cast<QObject*>(main.btnCheckLinks),
+                                 static_cast<QObject*>(main.htmlView->viewport())})
+            watched->installEventFilter(this);
+        if (m_list) {
+            m_list->viewport()->installEventFilter(this);
+            connect(m_list->model(), &QAbstractItemModel::modelReset, this, [this] {
+                if (enter > 0 && filled == 0)
+                    fetched = now();
+            });
+            connect(m_list->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+                if (enter > 0 && filled == 0)
+                    filled = now();
+            });
+        }
+    }
+
+    static double now() { return clockSeconds(CLOCK_MONOTONIC); }
+
+    double enter = 0;
+    double enterCpu = 0;
+    double fetched = 0;
+    double filled = 0;
+    double listed = 0;
+    double pageDone = 0;
+    double pageDoneCpu = 0;
+    double checkPressed = 0;
+    double checkPressedCpu = 0;
+    double resultDrawn = 0;
+    double resultCpu = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == m_main.edURL && enter == 0) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    enter = now();
+                    enterCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+                }
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == m_main.btnCheckLinks && checkPressed == 0) {
+                checkPressed = now();
+                checkPressedCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            }
+            break;
+        case QEvent::Paint:
+            painted(watched);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void painted(QObject* watched)
+    {
+        if (enter == 0)
+            return;
+        if (m_list && watched == m_list->viewport() && listed == 0 && m_list->model()->rowCount() >= m_links)
+            listed = now();
+        if (watched == m_main.lblStatus && pageDone == 0 && m_main.lblStatus->text() == kPageDone) {
+            pageDone = now();
+            pageDoneCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        }
+        // The pane is drawn inside the window's update; the time is taken once that is over.
+        if (watched == m_main.htmlView->viewport() && checkPressed > 0 && !m_resultPending
+            && isResultPage(m_main.htmlView->documentTitle())) {
+            m_resultPending = true;
+            QTimer::singleShot(0, this, [this] {
+                resultDrawn = now();
+                resultCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            });
+        }
+    }
+
+    linkverifier::TfrmSitepatrol& m_main;
+    int m_links;
+    QAbstractItemView* m_list;
+    bool m_resultPending = false;
+};
+
+// The window figures' line: from Enter to the list drawn with every link, from the list emptied
+// for the fetched page to the list drawn, from the press on Check Links to the result page drawn,
+// and the bench's own reaction between "Done Preparing HTML Document" drawn and that press.
+void printWindowTimes(const RunProbe& probe)
+{
+    const auto since = [](double from, double to) { return from > 0 && to > 0 ? to - from : -1; };
+    std::printf("window %f %f %f %f\n", since(probe.enter, probe.listed), since(probe.fetched, probe.listed),
+                since(probe.checkPressed, probe.resultDrawn), since(probe.pageDone, probe.checkPressed));
+    std::fflush(stdout);
+}
+
 // The child: the location typed, Enter, the page, Check Links until the result page is drawn in
 // the browser pane; then its report on stdout.
-int runChild(int argc, char** argv, const std::string& location)
+int runChild(int argc, char** argv, const std::string& location, int links)
 {
     return runProgram(argc, argv, [&](linkverifier::SitepatrolProgram& program, linkverifier::QtServices& qt) {
         linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
         platform::EventPump& pump = qt.services().pump;
+        RunProbe probe(main, links);
         main.edURL->setText(QString::fromStdString(location));
         const double wallStart = clockSeconds(CLOCK_MONOTONIC);
         const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(main.edURL, &enter);
-        while (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")
-               && !main.lblStatus->text().startsWith(QStringLiteral("ERROR"))
+        while (main.lblStatus->text() != kPageDone && !main.lblStatus->text().startsWith(QStringLiteral("ERROR"))
                && clockSeconds(CLOCK_MONOTONIC) - wallStart < kPageWaitSeconds)
             pump.waitForEvents(kWaitSliceMs);
-        if (main.lblStatus->text() != QStringLiteral("Done Preparing HTML Document")) {
+        if (main.lblStatus->text() != kPageDone) {
             std::printf("no page: %s\n", main.lblStatus->text().toStdString().c_str());
             std::fflush(stdout);
             return;
         }
         // The run returns once the result page is in the pane; drawing it ends the timing.
+        probe.checkPressed = clockSeconds(CLOCK_MONOTONIC);
         main.btnCheckLinks->click();
         main.htmlView->viewport()->repaint();
-        ChildReport report;
-        report.wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
-        report.cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-        rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        report.peakKb = usage.ru_maxrss;
-        const linkverifier::SitepatrolState& state = program.state();
-        for (const auto& line : state.HTMLResult->FailedLines) {
-            report.failed += line.rfind("<BR><DT><A HREF=", 0) == 0;
-            report.missing += line == "<DD><H5>Could not find this file.</H5>";
-            report.moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
-        }
-        report.checked = state.LinksCheckedCount;
-        report.valid = state.ValidLinksCount;
-        report.movedCounted = state.MovedLinksCount;
-        const QString shown = main.htmlView->toPlainText();
-        report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
-            || shown.contains(QStringLiteral("Your file has been saved as"));
-        std::printf("report %f %f %ld %d %d %d %d %d %d %d\n", report.wall, report.cpu, report.peakKb, report.checked,
-                    report.valid, report.missing, report.moved, report.failed, report.movedCounted, report.shown);
-        std::fflush(stdout);
+        probe.resultDrawn = clockSeconds(CLOCK_MONOTONIC);
+        printReport(program, probe.resultDrawn - wallStart, clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+        printWindowTimes(probe);
     });
 }
 
@@ -210,6 +361,23 @@ bool parseReport(const std::string& output, ChildReport& report)
                        &report.checked, &report.valid, &report.missing, &report.moved, &report.failed,
                        &report.movedCounted, &report.shown)
         == 10;
+}
+
+// The window figures' line (seconds; -1 where a time did not come).
+struct WindowTimes {
+    double enterToListed = -1;
+    double listing = -1;
+    double run = -1;
+    double reaction = -1;
+};
+
+bool parseWindowTimes(const std::string& output, WindowTimes& times)
+{
+    const auto at = output.find("window ");
+    return at != std::string::npos
+        && std::sscanf(output.c_str() + at, "window %lf %lf %lf %lf", &times.enterToListed, &times.listing, &times.run,
+                       &times.reaction)
+        == 4;
 }
 
 std::string pageName(int number)
@@ -320,17 +488,45 @@ struct Spawned {
     int output = -1;
 };
 
-// Starts `arguments` (an argument list, no shell) with `environment` added; its output and its
-// errors to one pipe, or to /dev/null.
-Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, bool keepOutput)
+// Where a started program's output goes: to /dev/null, with its errors to one pipe, or to a pipe
+// with its errors to /dev/null.
+enum class Output { Discarded, Captured, CapturedWithoutErrors };
+// A program that starts programs of its own is given a process group, which is ended as a whole.
+enum class Group { Inherited, Own };
+
+// The environment of a started program: `changes` first, so that they win over the inherited
+// variables ("NAME=value"); a change that is a bare name leaves that inherited variable out.
+std::vector<std::string> environmentWith(const std::vector<std::string>& changes)
+{
+    std::vector<std::string> variables;
+    std::vector<std::string> removed;
+    for (const auto& change : changes) {
+        if (change.find('=') == std::string::npos)
+            removed.push_back(change + "=");
+        else
+            variables.push_back(change);
+    }
+    for (char** each = environ; *each; ++each) {
+        const std::string variable = *each;
+        bool kept = true;
+        for (const auto& name : removed)
+            kept = kept && variable.rfind(name, 0) != 0;
+        if (kept)
+            variables.push_back(variable);
+    }
+    return variables;
+}
+
+// Starts `arguments` (an argument list, no shell) with `environment` changed as environmentWith
+// says.
+Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, Output output,
+              Group group = Group::Inherited)
 {
     std::vector<char*> argv;
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> variables(environment);
-    for (char** each = environ; *each; ++each)
-        variables.emplace_back(*each);
+    std::vector<std::string> variables = environmentWith(environment);
     std::vector<char*> envp;
     for (auto& variable : variables)
         envp.push_back(variable.data());
@@ -339,22 +535,51 @@ Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::
     int pipeEnds[2] = {-1, -1};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (keepOutput && ::pipe(pipeEnds) == 0) {
+    if (output != Output::Discarded && ::pipe(pipeEnds) == 0) {
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+        if (output == Output::Captured)
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+        else
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (group == Group::Own) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     Spawned spawned;
-    if (posix_spawnp(&spawned.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+    if (posix_spawnp(&spawned.pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0)
         spawned.pid = 0;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (pipeEnds[1] >= 0)
         ::close(pipeEnds[1]);
     spawned.output = pipeEnds[0];
     return spawned;
+}
+
+// Reads `from` onto `text` until `wanted` is in it, the pipe ends or `seconds` are over; whether
+// `wanted` came.
+bool readUntil(int from, std::string& text, const std::string& wanted, double seconds)
+{
+    const double end = clockSeconds(CLOCK_MONOTONIC) + seconds;
+    char buffer[4096];
+    while (text.find(wanted) == std::string::npos) {
+        const double left = end - clockSeconds(CLOCK_MONOTONIC);
+        pollfd readable {from, POLLIN, 0};
+        if (from < 0 || left <= 0 || ::poll(&readable, 1, static_cast<int>(left * 1000) + 1) <= 0)
+            return false;
+        const ssize_t count = ::read(from, buffer, sizeof buffer);
+        if (count <= 0)
+            return false;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return true;
 }
 
 struct Measured {
@@ -370,7 +595,7 @@ Measured measure(const std::vector<std::string>& arguments, const std::vector<st
 {
     Measured measured;
     const double start = clockSeconds(CLOCK_MONOTONIC);
-    const Spawned child = spawn(arguments, environment, true);
+    const Spawned child = spawn(arguments, environment, Output::Captured);
     if (child.pid == 0)
         return measured;
     char buffer[4096];
@@ -405,7 +630,7 @@ public:
                       // linkchecker holds itself to 10 requests a second unless the server names it.
                       + "  server { listen 127.0.0.1:" + std::to_string(port) + "; root " + prefix + "/site;\n"
                       + "    add_header LinkChecker bench always; }\n}\n");
-        m_pid = spawn({"nginx", "-p", prefix, "-c", prefix + "/nginx.conf"}, {}, false).pid;
+        m_pid = spawn({"nginx", "-p", prefix, "-c", prefix + "/nginx.conf"}, {}, Output::Discarded).pid;
         for (int round = 0; round < 200 && m_pid != 0 && !accepts(port); ++round)
             ::poll(nullptr, 0, 10);
     }
@@ -457,12 +682,255 @@ private:
     std::unique_ptr<Nginx> m_nginx;
 };
 
-// One run of the program on the site; false (and the benchmark skipped with the reason) when it
-// did not report or found other counts than the site holds.
-bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report)
+// The user's hands in the window child: xdotool's key presses and clicks through the X server
+// (its test extension, as a keyboard and a mouse would give them), started without waiting for
+// them so that the window answers them as they come; the starts are reaped at the end.
+class Hands {
+public:
+    ~Hands()
+    {
+        for (const pid_t started : m_started)
+            ::waitpid(started, nullptr, 0);
+    }
+
+    // A click at the middle of `control` on the screen, with the pointer there first.
+    void click(const QWidget& control, std::vector<std::string> thenKeys = {})
+    {
+        const QPoint middle = control.mapToGlobal(control.rect().center());
+        std::vector<std::string> arguments = {"xdotool", "mousemove", "--sync", std::to_string(middle.x()),
+                                              std::to_string(middle.y()), "click", "1"};
+        arguments.insert(arguments.end(), thenKeys.begin(), thenKeys.end());
+        run(arguments);
+    }
+
+    void press(const std::string& key) { run({"xdotool", "key", key}); }
+
+private:
+    void run(const std::vector<std::string>& arguments)
+    {
+        if (const pid_t started = spawn(arguments, {}, Output::Discarded).pid; started != 0)
+            m_started.push_back(started);
+    }
+
+    std::vector<pid_t> m_started;
+};
+
+// Longer than any run of the benchmark's pages takes in a window; a run not over by then is reported.
+constexpr double kRunWaitSeconds = 900;
+
+// The window child: on the normal platform, a user's way through the window. The splash clicked
+// away, a click into the location box, its text selected and the location typed over it, Enter;
+// once "Done Preparing HTML Document" is drawn a click on Check Links, until the result page is
+// drawn; then the report line and the window figures. Wall and CPU time run from the Enter to the
+// drawn result page, less the wait between the drawn status and the click.
+int runWindowChild(int argc, char** argv, const std::string& location, int links)
 {
-    const Measured ours = measure({selfPath(), kChild, site.location()},
-                                  {"QT_QPA_PLATFORM=offscreen", "KIT_HOME=" + (site.folder() / "home").string()});
+    return runProgram(argc, argv, [&](linkverifier::SitepatrolProgram& program, linkverifier::QtServices& qt) {
+        linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
+        platform::EventPump& pump = qt.services().pump;
+        RunProbe probe(main, links);
+        Hands hands;
+        const auto waitFor = [&](const std::function<bool()>& done, double seconds) {
+            const double end = clockSeconds(CLOCK_MONOTONIC) + seconds;
+            while (!done() && clockSeconds(CLOCK_MONOTONIC) < end)
+                pump.waitForEvents(kWaitSliceMs);
+            return done();
+        };
+        const auto fail = [](const std::string& reason) {
+            std::printf("no page: %s\n", reason.c_str());
+            std::fflush(stdout);
+        };
+        if (!waitFor([&] { return main.windowHandle() && main.windowHandle()->isExposed(); }, 60))
+            return fail("the main window was not shown");
+        if (program.frmSplash()) {
+            waitFor([&] { return !program.frmSplash() || program.frmSplash()->windowHandle()->isExposed(); }, 60);
+            if (program.frmSplash())
+                hands.click(*program.frmSplash());
+            if (!waitFor([&] { return !program.frmSplash(); }, 60))
+                return fail("the splash did not go");
+        }
+        hands.click(*main.edURL, {"key", "ctrl+a", "type", "--delay", "1", location});
+        if (!waitFor([&] { return main.edURL->text() == QString::fromStdString(location); }, 60))
+            return fail("the location was not typed: " + main.edURL->text().toStdString());
+        hands.press("Return");
+        if (!waitFor([&] { return probe.enter > 0; }, 60))
+            return fail("Enter did not come");
+        const bool page = waitFor(
+            [&] { return probe.pageDone > 0 || main.lblStatus->text().startsWith(QStringLiteral("ERROR")); },
+            kPageWaitSeconds);
+        if (!page || probe.pageDone == 0)
+            return fail(main.lblStatus->text().toStdString());
+        hands.click(*main.btnCheckLinks);
+        if (!waitFor([&] { return probe.checkPressed > 0; }, 60))
+            return fail("the click on Check Links did not come");
+        if (!waitFor([&] { return probe.resultDrawn > 0; }, kRunWaitSeconds))
+            return fail("the run did not end: " + main.lblStatus->text().toStdString());
+        const double wall = (probe.pageDone - probe.enter) + (probe.resultDrawn - probe.checkPressed);
+        const double cpu = (probe.resultCpu - probe.enterCpu) - (probe.checkPressedCpu - probe.pageDoneCpu);
+        printReport(program, wall, cpu);
+        printWindowTimes(probe);
+    });
+}
+
+// Xvfb on a display number of its own choosing, for as long as the object lives.
+class XServer {
+public:
+    XServer()
+    {
+        const Spawned server = spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                     {}, Output::CapturedWithoutErrors);
+        m_pid = server.pid;
+        m_output = server.output;
+        std::string number;
+        if (m_pid != 0 && readUntil(m_output, number, "\n", 30) && std::isdigit(static_cast<unsigned char>(number[0])))
+            m_display = ":" + number.substr(0, number.find('\n'));
+    }
+    ~XServer()
+    {
+        if (m_pid != 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_output >= 0)
+            ::close(m_output);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", or empty when the server did not start.
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = 0;
+    // Held open while the server runs, which may still write to it.
+    int m_output = -1;
+    std::string m_display;
+};
+
+enum class Bridge { Off, Listener, ReadingClient };
+
+// The value of `name=` on a line of `text`, or empty.
+std::string valueOf(const std::string& text, const std::string& name)
+{
+    const auto at = text.find(name + "=");
+    if (at == std::string::npos)
+        return {};
+    const auto begin = at + name.size() + 1;
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+// A session bus from dbus-launch, the accessibility bus and its registry on it from
+// at-spi-bus-launcher, and atspi_listener.py registered for every object event (reading the pane
+// as well for Bridge::ReadingClient), for as long as the object lives.
+class AccessibilityBus {
+public:
+    AccessibilityBus(const std::string& display, Bridge bridge)
+    {
+        const Measured launched = measure({"dbus-launch"}, {"DISPLAY=" + display});
+        m_address = valueOf(launched.output, "DBUS_SESSION_BUS_ADDRESS");
+        m_busPid = std::atoi(valueOf(launched.output, "DBUS_SESSION_BUS_PID").c_str());
+        if (m_address.empty() || m_busPid <= 0) {
+            m_problem = "dbus-launch gave no session bus";
+            return;
+        }
+        m_environment = {"DISPLAY=" + display, "DBUS_SESSION_BUS_ADDRESS=" + m_address};
+        m_launcher = spawn({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, m_environment,
+                           Output::Discarded, Group::Own)
+                         .pid;
+        if (m_launcher == 0 || !accessibilityBusUp()) {
+            m_problem = "at-spi-bus-launcher gave no accessibility bus";
+            return;
+        }
+        const Spawned listener = spawn({"/usr/bin/python3", SITEPATROL_BENCH_FOLDER "/atspi_listener.py",
+                                        bridge == Bridge::ReadingClient ? "read" : "listen"},
+                                       m_environment, Output::Captured);
+        m_listener = listener.pid;
+        m_listenerOutput = listener.output;
+        if (m_listener == 0 || !readUntil(m_listenerOutput, m_heard, "listening\n", 60))
+            m_problem = "the listener did not register: " + m_heard;
+    }
+    ~AccessibilityBus()
+    {
+        finish();
+        if (m_launcher != 0) {
+            ::kill(-m_launcher, SIGTERM);
+            ::waitpid(m_launcher, nullptr, 0);
+        }
+        if (m_busPid > 0)
+            ::kill(m_busPid, SIGTERM);
+    }
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    // Empty when everything runs, else what did not start.
+    const std::string& problem() const { return m_problem; }
+    // What the program needs to reach the bus, with its bridge on whatever the desktop's settings.
+    std::vector<std::string> programEnvironment() const
+    {
+        std::vector<std::string> environment = m_environment;
+        environment.emplace_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+        return environment;
+    }
+
+    // Ends the listener; what it heard: its count line.
+    std::string finish()
+    {
+        if (m_listener == 0)
+            return m_heard;
+        ::kill(m_listener, SIGTERM);
+        readUntil(m_listenerOutput, m_heard, "characters", 30);
+        ::close(m_listenerOutput);
+        // A listener still waiting for an answer of the program is not waited for.
+        int round = 0;
+        for (; round < 100 && ::waitpid(m_listener, nullptr, WNOHANG) == 0; ++round)
+            ::poll(nullptr, 0, 50);
+        if (round == 100) {
+            ::kill(m_listener, SIGKILL);
+            ::waitpid(m_listener, nullptr, 0);
+        }
+        m_listener = 0;
+        return m_heard;
+    }
+
+private:
+    // Whether the launcher has named itself on the session bus within a few seconds.
+    bool accessibilityBusUp() const
+    {
+        for (int round = 0; round < 100; ++round) {
+            const Measured answer = measure({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                                             "string:org.a11y.Bus"},
+                                            m_environment);
+            if (answer.output.find("boolean true") != std::string::npos)
+                return true;
+            ::poll(nullptr, 0, 50);
+        }
+        return false;
+    }
+
+    std::string m_address;
+    int m_busPid = 0;
+    pid_t m_launcher = 0;
+    pid_t m_listener = 0;
+    int m_listenerOutput = -1;
+    std::string m_heard;
+    std::vector<std::string> m_environment;
+    std::string m_problem;
+};
+
+// One run of the program on the site; false (and the benchmark skipped with the reason) when it
+// did not report or found other counts than the site holds. The offscreen child, or the window
+// child with `environment` (the display and the bus) added.
+bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report, WindowTimes* window = nullptr,
+             const std::vector<std::string>& environment = {})
+{
+    const bool inWindow = !environment.empty();
+    std::vector<std::string> variables = {"KIT_HOME=" + (site.folder() / "home").string(),
+                                          inWindow ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen"};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    const Measured ours = measure({selfPath(), inWindow ? kWindowChild : kChild, site.location(),
+                                   std::to_string(site.expected.links)},
+                                  variables);
     if (!parseReport(ours.output, report)) {
         const auto noPage = ours.output.find("no page: ");
         const std::string reason = noPage == std::string::npos
@@ -485,6 +953,10 @@ bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report)
                       want.missing + want.moved, want.moved);
         std::fprintf(stderr, "%s\n", text);
         run.SkipWithError(text);
+        return false;
+    }
+    if (window && !parseWindowTimes(ours.output, *window)) {
+        run.SkipWithError("the program gave no window figures");
         return false;
     }
     run.SetIterationTime(report.wall);
@@ -531,6 +1003,52 @@ void countersOf(benchmark::State& run, const std::string& name, const Measured& 
     run.counters[name + "_peak_MB"] = measured.peakMb;
 }
 
+// linkinator's own command, found once through npx (which fetches the package the first time),
+// since npx looks the package up before every start, which costs more than the check itself;
+// empty when it cannot be had.
+const std::string& linkinatorCommand()
+{
+    static const std::string command = [] {
+        const std::string found =
+            measure({"npx", "--yes", "--package=linkinator@6", "--", "which", "linkinator"}).output;
+        return found.substr(0, found.find('\n'));
+    }();
+    return command;
+}
+
+const std::vector<std::string> kLinkinatorArguments = {"--concurrency", "100"};
+
+// linkinator on `location`: its figures among the counters, and ours beside its as ratios.
+void runLinkinator(benchmark::State& run, const std::string& location, const ChildReport& ours)
+{
+    if (linkinatorCommand().empty())
+        return;
+    std::vector<std::string> direct = {linkinatorCommand(), location};
+    direct.insert(direct.end(), kLinkinatorArguments.begin(), kLinkinatorArguments.end());
+    const Measured other = measure(direct);
+    countersOf(run, "linkinator", other);
+    run.counters["linkinator_links"] = numberAfter(other.output, "Scanned ");
+    run.counters["linkinator_broken"] = numberAfter(other.output, "Detected ");
+    if (other.wall > 0 && other.cpu > 0 && other.peakMb > 0) {
+        run.counters["wall_per_linkinator"] = ours.wall / other.wall;
+        run.counters["cpu_per_linkinator"] = ours.cpu / other.cpu;
+        run.counters["peak_per_linkinator"] = static_cast<double>(ours.peakKb) / 1024.0 / other.peakMb;
+    }
+}
+
+void windowCounters(benchmark::State& run, const WindowTimes& times)
+{
+    run.counters["enter_to_listed_s"] = times.enterToListed;
+    run.counters["listing_s"] = times.listing;
+    run.counters["run_s"] = times.run;
+}
+
+double loadAverage()
+{
+    double load[1] = {-1};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
 void CheckLinks(benchmark::State& run)
 {
     const ServedSite site(1000);
@@ -541,26 +1059,15 @@ void CheckLinks(benchmark::State& run)
     const std::string location = site.location();
     const std::string linkcheckerrc = writeLinkcheckerSettings(site);
     for (auto _ : run) {
+        run.counters["load_1min"] = loadAverage();
         ChildReport ours;
-        if (!runOurs(run, site, ours))
+        WindowTimes times;
+        if (!runOurs(run, site, ours, &times))
             break;
-
-        // npx looks the package up before every start, which costs more than the check itself:
-        // the checker's own command is found once through npx (which fetches the package the
-        // first time) and timed directly; the whole npx command is timed as well.
-        const std::vector<std::string> arguments = {location, "--concurrency", "100"};
-        std::vector<std::string> viaNpx = {"npx", "--yes", "linkinator@6"};
-        viaNpx.insert(viaNpx.end(), arguments.begin(), arguments.end());
-        std::string command = measure({"npx", "--yes", "--package=linkinator@6", "--", "which", "linkinator"}).output;
-        command = command.substr(0, command.find('\n'));
-        if (!command.empty()) {
-            std::vector<std::string> direct = {command};
-            direct.insert(direct.end(), arguments.begin(), arguments.end());
-            const Measured other = measure(direct);
-            countersOf(run, "linkinator", other);
-            run.counters["linkinator_links"] = numberAfter(other.output, "Scanned ");
-            run.counters["linkinator_broken"] = numberAfter(other.output, "Detected ");
-        }
+        windowCounters(run, times);
+        runLinkinator(run, location, ours);
+        std::vector<std::string> viaNpx = {"npx", "--yes", "linkinator@6", location};
+        viaNpx.insert(viaNpx.end(), kLinkinatorArguments.begin(), kLinkinatorArguments.end());
         countersOf(run, "npx_linkinator", measure(viaNpx));
 
         // linkchecker runs as nobody when started by root, so its files are readable by all.
@@ -591,6 +1098,87 @@ void CheckLinksScaling(benchmark::State& run)
     }
 }
 BENCHMARK(CheckLinksScaling)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One run in a real window on its own X server, with the accessibility bus and its listener when
+// `bridge` asks for them; false (and the benchmark skipped) when something did not start.
+bool runInWindow(benchmark::State& run, const ServedSite& site, Bridge bridge, ChildReport& ours, WindowTimes& times)
+{
+    const XServer screen;
+    if (screen.display().empty()) {
+        run.SkipWithError("Xvfb did not start");
+        return false;
+    }
+    if (bridge == Bridge::Off) {
+        // No session bus to reach, and none started for the program on its display.
+        return runOurs(run, site, ours, &times,
+                       {"DISPLAY=" + screen.display(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (site.folder() / "no-session-bus").string()});
+    }
+    AccessibilityBus bus(screen.display(), bridge);
+    if (!bus.problem().empty()) {
+        run.SkipWithError(bus.problem().c_str());
+        return false;
+    }
+    if (!runOurs(run, site, ours, &times, bus.programEnvironment()))
+        return false;
+    const std::string heard = bus.finish();
+    run.counters["a11y_events"] = numberAfter(heard, "events ");
+    if (bridge == Bridge::ReadingClient)
+        run.counters["pane_reads"] = numberAfter(heard, "reads ");
+    return true;
+}
+
+// The 1,000 links in a real window: /0 without the accessibility bridge, /1 with it and a listener,
+// /2 with a client reading the pane as well; linkinator beside it in every round.
+void CheckLinksWindow(benchmark::State& run)
+{
+    const ServedSite site(1000);
+    if (!site.running()) {
+        run.SkipWithError("nginx did not start");
+        return;
+    }
+    const auto bridge = static_cast<Bridge>(run.range(0));
+    for (auto _ : run) {
+        run.counters["load_1min"] = loadAverage();
+        ChildReport ours;
+        WindowTimes times;
+        if (!runInWindow(run, site, bridge, ours, times))
+            break;
+        windowCounters(run, times);
+        run.counters["reaction_s"] = times.reaction;
+        runLinkinator(run, site.location(), ours);
+    }
+}
+BENCHMARK(CheckLinksWindow)
+    ->ArgName("bridge")
+    ->Arg(static_cast<int>(Bridge::Off))
+    ->Arg(static_cast<int>(Bridge::Listener))
+    ->Arg(static_cast<int>(Bridge::ReadingClient))
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The program alone in the window without the bridge on a thousand and ten thousand links.
+void CheckLinksWindowScaling(benchmark::State& run)
+{
+    const ServedSite site(static_cast<int>(run.range(0)));
+    if (!site.running()) {
+        run.SkipWithError("nginx did not start");
+        return;
+    }
+    for (auto _ : run) {
+        run.counters["load_1min"] = loadAverage();
+        ChildReport ours;
+        WindowTimes times;
+        if (!runInWindow(run, site, Bridge::Off, ours, times))
+            break;
+        windowCounters(run, times);
+        run.counters["wall_ms_per_link"] = ours.wall * 1000.0 / static_cast<double>(run.range(0));
+        run.counters["cpu_ms_per_link"] = ours.cpu * 1000.0 / static_cast<double>(run.range(0));
+    }
+}
+BENCHMARK(CheckLinksWindowScaling)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void CheckPageList(benchmark::State& run)
 {
@@ -640,8 +1228,10 @@ BENCHMARK(CheckPageList)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(b
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], kChild) == 0)
-        return runChild(argc, argv, argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], kChild) == 0)
+        return runChild(argc, argv, argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], kWindowChild) == 0)
+        return runWindowChild(argc, argv, argv[2], std::atoi(argv[3]));
     if (argc == 2 && std::strcmp(argv[1], kPageListChild) == 0)
         return runPageListChild(argc, argv);
     benchmark::Initialize(&argc, argv);
