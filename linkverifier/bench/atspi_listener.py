@@ -22,8 +22,10 @@ READ_INTERVAL_MS = 100
 # thousand entries costs the program a round trip per entry.
 SKIPPED_ROLES = (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
                  pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU)
+# The pane is known by its accessible name; a multi-line text view is taken where it has none.
+PANE_NAME = "Browser"
 PANE_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT, pyatspi.ROLE_DOCUMENT_WEB,
-              pyatspi.ROLE_DOCUMENT_FRAME, pyatspi.ROLE_ENTRY)
+              pyatspi.ROLE_DOCUMENT_FRAME)
 
 
 class Listener:
@@ -38,14 +40,14 @@ class Listener:
         self.events += 1
 
     def find_pane(self, node, depth=0):
-        """The first multi-line text below `node` that is not the location box, or None."""
+        """The browser pane below `node`, or None."""
         if node is None or depth > 12:
             return None
         try:
             role = node.getRole()
             if role in SKIPPED_ROLES:
                 return None
-            if role in PANE_ROLES and node.getState().contains(pyatspi.STATE_MULTI_LINE):
+            if node.name == PANE_NAME or (role in PANE_ROLES and node.getState().contains(pyatspi.STATE_MULTI_LINE)):
                 return node
             for index in range(node.childCount):
                 found = self.find_pane(node.getChildAtIndex(index), depth + 1)
