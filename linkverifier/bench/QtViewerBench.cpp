@@ -12,6 +12,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/QtServices.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
 #include "linkverifier/windows/TfrmViewHTML.h"
@@ -104,7 +105,7 @@ public:
     void showPage(std::vector<std::string> lines)
     {
         state().PageLines = std::move(lines);
-        main().sbViewHTML->setEnabled(true);
+        main().fetchView().setEnabled(Command::sbViewHTML, true);
     }
 
     // View HTML, and the source window it opened once it has painted.

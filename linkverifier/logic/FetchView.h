@@ -2,8 +2,10 @@
 // What fetching, preparing and searching a page show in the main window and ask of it: the
 // location box, the commands they switch, the status and link-information labels, the light,
 // the progress displays, the link and page lists and the browser pane. The main window
-// implements it; the tests give a recording fake.
+// implements it; the tests give a recording fake. What may be pressed is held here, as a value
+// the engine reads back, and the window is told each time it changes.
 
+#include "linkverifier/logic/CommandStates.h"
 #include "linkverifier/logic/SitepatrolState.h"
 
 #include <cstddef>
@@ -11,26 +13,6 @@
 #include <string>
 
 namespace linkverifier {
-
-// The commands a fetch enables and disables, named as the window names them.
-enum class Command {
-    btnLocation,
-    btnPageList,
-    btnMainIndex,
-    btnBackToTop,
-    btnCheckLinks,
-    btnCheckPageList,
-    btnPause,
-    sbStop,
-    sbOpenFile,
-    sbClear,
-    sbFind,
-    sbPrint,
-    sbSaveFileAs,
-    sbViewHTML,
-    sbViewResults,
-    mnuEditUnselect,
-};
 
 // The labels of the status panel and of the link-information panel.
 enum class Label {
@@ -49,14 +31,20 @@ enum class Light { Green, Red, Gray };
 
 class FetchView {
 public:
+    explicit FetchView(CommandStates commands = {})
+        : m_commands(commands)
+    {
+    }
     virtual ~FetchView() = default;
 
     virtual std::string locationText() const = 0;
     virtual void setLocationText(const std::string& text) = 0;
     virtual void setLocationReadOnly(bool readOnly) = 0;
 
-    virtual void setEnabled(Command command, bool enabled) = 0;
-    virtual bool isEnabled(Command command) const = 0;
+    const CommandStates& commands() const { return m_commands; }
+    void setEnabled(Command command, bool enabled);
+    // Several at once, which the window shows once.
+    void setCommands(const CommandStates& commands);
 
     virtual void setText(Label label, const std::string& text) = 0;
     virtual void setOfBytesVisible(bool visible) = 0;
@@ -94,6 +82,13 @@ public:
 
     // Ends the verification display, as opening a file does before it fetches.
     virtual void CancelVerification() = 0;
+
+protected:
+    // Shows what may be pressed; called after every change.
+    virtual void showCommands(const CommandStates& commands) = 0;
+
+private:
+    CommandStates m_commands;
 };
 
 } // namespace linkverifier

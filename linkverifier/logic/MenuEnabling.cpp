@@ -1,5 +1,8 @@
 #include "linkverifier/logic/MenuEnabling.h"
 
+#include "linkverifier/logic/CommandStates.h"
+#include "linkverifier/logic/SitepatrolState.h"
+
 #include <algorithm>
 
 namespace linkverifier {
@@ -48,6 +51,16 @@ bool whileViewButton(const MenuState& s)
     return s.viewHtmlButton;
 }
 
+bool whileIdle(const MenuState& s)
+{
+    return !s.VerifyRunning;
+}
+
+bool withPages(const MenuState& s)
+{
+    return s.pageList;
+}
+
 const ItemRule kRules[] = {
     {"mnuViewPrevious", [](const MenuState& s) { return !s.VerifyRunning && s.lastResultPage; }},
     {"mnuViewPrevList", [](const MenuState& s) { return !s.VerifyRunning && s.lastResultList; }},
@@ -79,6 +92,13 @@ const ItemRule kRules[] = {
     {"mnuNewsGroup", stopIsOff},
     {"mnuFTPSite", stopIsOff},
     {"mnuGopherSite", stopIsOff},
+    {"mnuLookupByAddress", whileIdle},
+    {"mnuLookupByName", whileIdle},
+    {"mnuLookupByService", whileIdle},
+    {"mnuLookupByPort", whileIdle},
+    {"mnuPreferences", whileIdle},
+    // The cache's files may be in use by a connection.
+    {"mnuDeleteResults", [](const MenuState& s) { return !s.VerifyRunning && s.connectionAtRest; }},
     {"popWithErrors", withPageEntries},
     {"popWithoutErrors", withPageEntries},
     {"popRemoveWith", withPageEntries},
@@ -103,8 +123,10 @@ const ItemRule kRules[] = {
     {"popBackToTop", whileViewButton},
     {"popFullPage", [](const MenuState& s) { return s.linkListVisible; }},
     {"popHalfPage", [](const MenuState& s) { return !s.linkListVisible; }},
-    {"popPreferences", [](const MenuState& s) { return !s.VerifyRunning; }},
-    {"mnuPreferences", [](const MenuState& s) { return !s.VerifyRunning; }},
+    {"popPageAddAll", withPages},
+    {"popPageAddToList", withPages},
+    {"popPageGoToLocation", [](const MenuState& s) { return s.pageList && !s.VerifyRunning; }},
+    {"popPreferences", whileIdle},
 };
 
 } // namespace
@@ -116,6 +138,28 @@ std::optional<bool> itemEnabled(std::string_view item, const MenuState& state)
     if (rule == std::end(kRules))
         return std::nullopt;
     return rule->enabled(state);
+}
+
+MenuState menuStateOf(const SitepatrolState& state, const CommandStates& commands)
+{
+    MenuState s;
+    s.VerifyRunning = state.VerifyRunning;
+    s.PageListRun = state.PageListRun;
+    s.lastResultPage = !state.LastResultPage.empty();
+    s.lastResultList = !state.LastResultList.empty();
+    s.pageListPages = !state.PageListPages.empty();
+    s.openFileButton = commands.isEnabled(Command::sbOpenFile);
+    s.viewResultsButton = commands.isEnabled(Command::sbViewResults);
+    s.viewHtmlButton = commands.isEnabled(Command::sbViewHTML);
+    s.stopButton = commands.isEnabled(Command::sbStop);
+    s.checkLinksButton = commands.isEnabled(Command::btnCheckLinks);
+    s.checkPageListButton = commands.isEnabled(Command::btnCheckPageList);
+    s.pageListButton = commands.isEnabled(Command::btnPageList);
+    s.mainIndexButton = commands.isEnabled(Command::btnMainIndex);
+    const std::uint8_t connection = state.ConnectionState;
+    s.connectionAtRest = connection == connection::Contacting || connection == connection::Stopped
+        || connection == connection::ChoosingFile;
+    return s;
 }
 
 const std::vector<std::string_view>& ruledItems()

@@ -1,7 +1,7 @@
 #pragma once
 // Which menu and popup items are enabled, worked out from the window's state when a menu opens
-// and again when a command arrives (a shortcut can fire while a menu's state is stale). It does
-// not touch the items: the window sets them.
+// and again when a command arrives (a shortcut can fire while a menu's state is stale). This is
+// the one table of these rules. It does not touch the items: the window sets them.
 
 #include <optional>
 #include <string_view>
@@ -31,7 +31,15 @@ struct MenuState {
     bool pageListVisible = false;
     bool pageListEnabled = false;
     bool linkListVisible = false;   // the link list beside the browser pane is shown
+    bool connectionAtRest = false;  // no connection is being set up or used
 };
+
+class CommandStates;
+struct SitepatrolState;
+
+// The rules' view of the shared state and of what may be pressed; what the window's lists and
+// location box hold is the window's to add.
+MenuState menuStateOf(const SitepatrolState& state, const CommandStates& commands);
 
 // Whether the named item is enabled; nothing for an item these rules do not cover.
 std::optional<bool> itemEnabled(std::string_view item, const MenuState& state);

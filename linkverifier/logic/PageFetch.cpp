@@ -220,7 +220,7 @@ void PageFetch::pageReadEnded()
 void PageFetch::edURLKeyPress(char& key)
 {
     try {
-        if (!m_view.isEnabled(Command::btnLocation))
+        if (!m_view.commands().isEnabled(Command::btnLocation))
             return;
         if (m_state.VerifyRunning) {
             key = 0;

@@ -121,7 +121,7 @@ void PageLoader::setInformationMaximum(std::size_t maximum)
 
 bool PageLoader::stopRequested() const
 {
-    return m_state.Aborted || !m_view.isEnabled(Command::sbStop) || m_state.ApplicationTerminating;
+    return m_state.Aborted || !m_view.commands().isEnabled(Command::sbStop) || m_state.ApplicationTerminating;
 }
 
 void PageLoader::PrepareFile()

@@ -7,15 +7,15 @@ namespace linkverifier {
 const std::array<QuickCheck, 5>& quickChecks()
 {
     static const std::array<QuickCheck, 5> checks {{
-        {QuickKind::WebPage, "mnuwebSite", "Web &Page", "Web Page Check", "Enter a Web Page to Verify.",
+        {QuickKind::WebPage, "Web Page Check", "Enter a Web Page to Verify.",
          {"HTTP://", "HTTPS://"}, "http://"},
-        {QuickKind::EMail, "mnuEMail", "&E-Mail Address", "E-Mail Check", "Enter an E-Mail Address to Verify.",
+        {QuickKind::EMail, "E-Mail Check", "Enter an E-Mail Address to Verify.",
          {"MAILTO:"}, "mailto:"},
-        {QuickKind::NewsGroup, "mnuNewsGroup", "&News Group", "News Check", "Enter the News Group to Verify.",
+        {QuickKind::NewsGroup, "News Check", "Enter the News Group to Verify.",
          {"NEWS:"}, "news:"},
-        {QuickKind::FtpSite, "mnuFTPSite", "&FTP Site", "FTP Check", "Enter a FTP Site to Verify.", {"FTP://"},
+        {QuickKind::FtpSite, "FTP Check", "Enter a FTP Site to Verify.", {"FTP://"},
          "ftp://"},
-        {QuickKind::GopherSite, "mnuGopherSite", "&Gopher Site", "Gopher Check", "Enter the Gopher Site to Verify.",
+        {QuickKind::GopherSite, "Gopher Check", "Enter the Gopher Site to Verify.",
          {"GOPHER://"}, "gopher://"},
     }};
     return checks;

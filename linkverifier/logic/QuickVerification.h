@@ -1,6 +1,6 @@
 #pragma once
 // The five quick verifications of one typed location (a web page, an e-mail address, a news
-// group, an FTP site, a gopher site): each one's menu item, input box and the rule that turns
+// group, an FTP site, a gopher site): each one's input box and the rule that turns
 // the answer into the location to check. It asks nothing and checks nothing itself: the main
 // window asks through the dialog service and runs the link check on the one location.
 
@@ -18,8 +18,6 @@ enum class QuickKind { WebPage, EMail, NewsGroup, FtpSite, GopherSite };
 
 struct QuickCheck {
     QuickKind kind;
-    const char* item;         // the menu item's name
-    const char* itemCaption;  // "Web &Page"
     const char* inputCaption; // "Web Page Check"
     const char* prompt;       // "Enter a Web Page to Verify."
     // An answer that holds one of these (upper-cased, anywhere) is checked as typed.

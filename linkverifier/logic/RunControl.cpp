@@ -104,7 +104,7 @@ void RunControl::tmrDeathTimer()
     } catch (...) {
     }
     m_state.ConnectionState = connection::TimedOut;
-    if (!m_parts.view.isEnabled(Command::sbStop)) {
+    if (!m_parts.view.commands().isEnabled(Command::sbStop)) {
         m_state.Aborted = true;
         m_state.ConnectionState = connection::Stopped;
         m_state.VerifyRunning = false;

@@ -108,8 +108,8 @@ TEST(LinkRun, AValidAMissingAMovedAndARefusedLinkGiveTheWholeResultPage)
     EXPECT_EQ(rig.view.location, "http://127.0.0.1/index.htm");
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_FALSE(rig.state.VerifyRunning);
-    EXPECT_TRUE(rig.view.isEnabled(Command::btnCheckLinks));
-    EXPECT_FALSE(rig.view.isEnabled(Command::sbStop));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckLinks));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.state.MovedLinksCount, 1);
     EXPECT_EQ(rig.state.LinksVerified, 4);
 }
@@ -428,9 +428,9 @@ TEST(LinkRun, StopDuringACheckEndsTheRunAtOnceWithoutAResultPage)
     EXPECT_TRUE(rig.view.viewerLines.empty());
     EXPECT_EQ(server.connections(), 1);
     EXPECT_EQ(rig.view.location, "http://127.0.0.1/page.htm");
-    EXPECT_FALSE(rig.view.isEnabled(Command::sbStop));
-    EXPECT_FALSE(rig.view.isEnabled(Command::btnPause));
-    EXPECT_TRUE(rig.view.isEnabled(Command::sbOpenFile));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnPause));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbOpenFile));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_FALSE(rig.state.VerifyRunning);
     EXPECT_FALSE(rig.state.Aborted);
@@ -446,7 +446,7 @@ TEST(LinkRun, APauseWaitsForTheCurrentLinkAndTheRunGoesOnAfterIt)
         if (!pressed && rig.state.ConnectionState != connection::Contacting) {
             pressed = true;
             rig.control.btnPauseClick();
-            EXPECT_FALSE(rig.view.isEnabled(Command::btnPause));
+            EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnPause));
         }
     };
     std::size_t checkedWhenPaused = 0;

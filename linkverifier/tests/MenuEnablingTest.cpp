@@ -1,5 +1,8 @@
 #include "linkverifier/logic/MenuEnabling.h"
 
+#include "linkverifier/logic/CommandStates.h"
+#include "linkverifier/logic/SitepatrolState.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +81,17 @@ const EnablingCase kEnablingCases[] = {
     {"mnuFTPSite", {.stopButton = true}, false},
     {"mnuGopherSite", {}, true},
     {"mnuGopherSite", {.stopButton = true}, false},
+    {"mnuLookupByAddress", {.stopButton = true}, true},
+    {"mnuLookupByAddress", {.VerifyRunning = true}, false},
+    {"mnuLookupByName", {}, true},
+    {"mnuLookupByName", {.VerifyRunning = true}, false},
+    {"mnuLookupByService", {}, true},
+    {"mnuLookupByService", {.VerifyRunning = true}, false},
+    {"mnuLookupByPort", {}, true},
+    {"mnuLookupByPort", {.VerifyRunning = true}, false},
+    {"mnuDeleteResults", {.connectionAtRest = true}, true},
+    {"mnuDeleteResults", {.VerifyRunning = true, .connectionAtRest = true}, false},
+    {"mnuDeleteResults", {}, false},
     {"popWithErrors", {.pageEntries = true}, true},
     {"popWithErrors", {.linkList = true}, false},
     {"popWithoutErrors", {.pageEntries = true}, true},
@@ -126,6 +140,12 @@ const EnablingCase kEnablingCases[] = {
     {"popFullPage", {}, false},
     {"popHalfPage", {}, true},
     {"popHalfPage", {.linkListVisible = true}, false},
+    {"popPageAddAll", {.VerifyRunning = true, .pageList = true}, true},
+    {"popPageAddAll", {.linkList = true}, false},
+    {"popPageAddToList", {.pageList = true}, true},
+    {"popPageAddToList", {.pageListVisible = true}, false},
+    {"popPageGoToLocation", {.pageList = true}, true},
+    {"popPageGoToLocation", {.VerifyRunning = true, .pageList = true}, false},
     {"popPreferences", {}, true},
     {"popPreferences", {.VerifyRunning = true}, false},
     {"mnuPreferences", {}, true},
@@ -145,6 +165,39 @@ TEST(MenuEnabling, EachItemIsEnabledByItsOwnRule)
         EXPECT_TRUE(tested) << item;
     }
     EXPECT_EQ(itemEnabled("mnuExit", {}), std::nullopt);
+}
+
+// The rules read the buttons from what may be pressed, and a connection is at rest while it is
+// not being set up or used.
+TEST(MenuEnabling, TakesTheButtonsFromWhatMayBePressedAndTheConnectionFromTheState)
+{
+    using linkverifier::Command;
+    linkverifier::SitepatrolState state;
+    state.VerifyRunning = true;
+    state.LastResultList = {"entry"};
+    linkverifier::CommandStates commands;
+    commands.setEnabled(Command::sbStop, true);
+    commands.setEnabled(Command::btnMainIndex, true);
+    MenuState s = linkverifier::menuStateOf(state, commands);
+    EXPECT_TRUE(s.VerifyRunning);
+    EXPECT_TRUE(s.lastResultList);
+    EXPECT_FALSE(s.lastResultPage);
+    EXPECT_TRUE(s.stopButton);
+    EXPECT_TRUE(s.mainIndexButton);
+    EXPECT_FALSE(s.viewHtmlButton);
+    EXPECT_FALSE(s.checkLinksButton);
+
+    namespace connection = linkverifier::connection;
+    const std::pair<std::uint8_t, bool> kRest[] = {
+        {connection::Contacting, true}, {connection::Connected, false},   {connection::Connecting, false},
+        {connection::Disconnected, false}, {connection::Reading, false},  {connection::Sending, false},
+        {connection::TimedOut, false},  {connection::Stopped, true},      {connection::ChoosingFile, true},
+    };
+    for (const auto& [value, atRest] : kRest) {
+        SCOPED_TRACE(static_cast<int>(value));
+        state.ConnectionState = value;
+        EXPECT_EQ(linkverifier::menuStateOf(state, commands).connectionAtRest, atRest);
+    }
 }
 
 } // namespace

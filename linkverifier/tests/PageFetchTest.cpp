@@ -59,9 +59,9 @@ TEST(PageFetch, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     EXPECT_EQ(rig.state.ConnectionState, connection::Disconnected);
     EXPECT_EQ(rig.state.MainIndex, location);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
-    EXPECT_TRUE(rig.view.isEnabled(Command::btnLocation));
-    EXPECT_TRUE(rig.view.isEnabled(Command::btnCheckLinks));
-    EXPECT_FALSE(rig.view.isEnabled(Command::sbStop));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnLocation));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckLinks));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
 
     const auto statuses = rig.view.history(Label::lblStatus);
@@ -149,7 +149,7 @@ TEST(PageFetch, AReadThatBringsNothingOfThePageFailsWithNoData)
         EXPECT_EQ(rig.view.text(Label::lblStatus), location);
         EXPECT_EQ(rig.visitedPages(), (StringList{location + "- File Size 0- 0 Links Found"}));
         EXPECT_EQ(rig.view.viewerLoads, 0);
-        EXPECT_TRUE(rig.view.isEnabled(Command::btnLocation));
+        EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnLocation));
         EXPECT_EQ(rig.state.ConnectionState, connection::Disconnected);
     }
 }
@@ -313,7 +313,7 @@ TEST(PageFetch, LocationsThatNameNoFileOrNoPageAreRefusedOrLeftAlone)
         EXPECT_FALSE(rig.engine.handlers.pageReadArmed());
     }
     rig.go("");
-    EXPECT_FALSE(rig.view.isEnabled(Command::btnLocation));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnLocation));
 }
 
 TEST(PageFetch, OpenFileAsksForAnHtmlFileAndFetchesIt)

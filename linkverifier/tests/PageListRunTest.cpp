@@ -171,8 +171,8 @@ TEST(PageListRun, TwoPagesOneOfThemANotFoundPageGiveTheirFilesAndTheInformationP
     EXPECT_EQ(rig.view.history(Label::lblDocLoc).front(), "Checking Page 1");
     EXPECT_FALSE(rig.state.PageListRun);
     EXPECT_FALSE(rig.state.VerifyRunning);
-    EXPECT_FALSE(rig.view.isEnabled(Command::sbStop));
-    EXPECT_TRUE(rig.view.isEnabled(Command::sbViewResults));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbViewResults));
     EXPECT_TRUE(rig.dialogs.records().empty());
 
     // The page's own text says it was not found: its links are still checked and its result

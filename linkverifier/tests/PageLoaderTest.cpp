@@ -74,8 +74,8 @@ TEST(PageLoader, APageIsPreparedSearchedShownAndRecorded)
     for (Command command : {Command::btnLocation, Command::btnBackToTop, Command::sbSaveFileAs, Command::sbPrint,
                             Command::btnPageList, Command::sbOpenFile, Command::btnCheckLinks, Command::sbFind,
                             Command::mnuEditUnselect})
-        EXPECT_TRUE(rig.view.isEnabled(command)) << static_cast<int>(command);
-    EXPECT_FALSE(rig.view.isEnabled(Command::sbStop));
+        EXPECT_TRUE(rig.view.commands().isEnabled(command)) << static_cast<int>(command);
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
 
@@ -199,8 +199,8 @@ TEST(PageLoader, AStopEndsThePreparationAndTheClosingStepsStillRun)
     EXPECT_EQ(rig.state.PageLines.size(), 2000u); // the page stays as it was read
     EXPECT_EQ(rig.view.viewerLoads, 0);
     EXPECT_TRUE(rig.view.links.empty());
-    EXPECT_TRUE(rig.view.isEnabled(Command::btnPageList));
-    EXPECT_TRUE(rig.view.isEnabled(Command::sbOpenFile));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnPageList));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbOpenFile));
     EXPECT_FALSE(rig.view.informationShown);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(rig.visitedPages().size(), 1u);
@@ -226,7 +226,7 @@ TEST(PageLoader, TheSearchFillsThePageListInItsTwoModes)
     rig.engine.loader.SearchLinks();
     EXPECT_EQ(rig.view.pages, (StringList{"http://a.example/", "https://b.example/x.htm", file, "HTTP://A.example/"}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "4 sites in Page List");
-    EXPECT_TRUE(rig.view.isEnabled(Command::btnCheckPageList));
+    EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckPageList));
     EXPECT_FALSE(rig.view.ofBytesVisible);
 
     rig.state.PageListLoadMode = false;
@@ -242,7 +242,7 @@ TEST(PageLoader, TheSearchFillsThePageListInItsTwoModes)
     rig.state.PageLines = {"<HTML><BODY>nothing</BODY></HTML>"};
     rig.engine.loader.SearchLinks();
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "Empty Page List");
-    EXPECT_FALSE(rig.view.isEnabled(Command::btnCheckPageList));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnCheckPageList));
 }
 
 TEST(PageLoader, AStoppedSearchKeepsTheLinksFoundSoFar)
@@ -262,18 +262,18 @@ TEST(PageLoader, AStoppedSearchKeepsTheLinksFoundSoFar)
     EXPECT_GT(rig.view.links.size(), 0u);
     EXPECT_LT(rig.view.links.size(), 500u);
     EXPECT_NE(rig.view.text(Label::lblDocLoc), std::to_string(rig.view.links.size()) + " links to verify.");
-    EXPECT_FALSE(rig.view.isEnabled(Command::btnLocation)); // aborted: the go button stays off
-    EXPECT_FALSE(rig.view.isEnabled(Command::sbStop));
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnLocation)); // aborted: the go button stays off
+    EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.view.text(Label::lblStatus), "");
 
     FetchRig empty;
     givePage(empty, {"<HTML><BODY>no links</BODY></HTML>"});
     empty.engine.loader.SearchLinks();
     EXPECT_EQ(empty.view.text(Label::lblDocLoc), "No Links Found");
-    EXPECT_FALSE(empty.view.isEnabled(Command::btnCheckLinks));
-    EXPECT_FALSE(empty.view.isEnabled(Command::sbFind));
-    EXPECT_TRUE(empty.view.isEnabled(Command::mnuEditUnselect));
-    EXPECT_TRUE(empty.view.isEnabled(Command::btnLocation));
+    EXPECT_FALSE(empty.view.commands().isEnabled(Command::btnCheckLinks));
+    EXPECT_FALSE(empty.view.commands().isEnabled(Command::sbFind));
+    EXPECT_TRUE(empty.view.commands().isEnabled(Command::mnuEditUnselect));
+    EXPECT_TRUE(empty.view.commands().isEnabled(Command::btnLocation));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/ProgramRig.h"
 
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "platform/htmlview/THTMLViewer.h"
 
@@ -37,7 +38,7 @@ void showPage(ProgramRig& rig, const std::vector<std::string>& lines)
 {
     rig.state().PageLines = lines;
     rig.main().htmlView->loadStrings(lines);
-    rig.main().sbViewHTML->setEnabled(true);
+    rig.main().fetchView().setEnabled(Command::sbViewHTML, true);
 }
 
 std::vector<std::string> selectedEntries(QListWidget* list)
@@ -87,7 +88,7 @@ TEST(SitepatrolCommands, FindInListSelectsEveryEntryHoldingTheTextAndUnselectCle
     main.lstURLList->addItems({"news:comp.lang", "http://a.example/", "http://b.example/News.htm", "mailto:x@y"});
     main.lstURLList->item(1)->setSelected(true);
     rig.dialogs.answerFind(std::string("NEWS"));
-    main.sbFind->setEnabled(true);
+    main.fetchView().setEnabled(Command::sbFind, true);
     main.sbFind->click();
     EXPECT_EQ(rig.dialogs.records().at(0).find.left, 175);
     EXPECT_EQ(rig.dialogs.records().at(0).find.top, 175);
@@ -115,7 +116,7 @@ TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
     const std::string file = rig.folder.file("saved.htm");
 
     rig.dialogs.answerFile(file);
-    main.sbSaveFileAs->setEnabled(true);
+    main.fetchView().setEnabled(Command::sbSaveFileAs, true);
     main.sbSaveFileAs->click();
     const auto& request = rig.dialogs.records().at(0).file;
     EXPECT_EQ(request.title, "Save HTML File As");
@@ -166,7 +167,7 @@ TEST(SitepatrolCommands, PrintsThePaneLikeThePrintButtonAndSaysWhereItWent)
     EXPECT_EQ(main.lblStatus->text().toStdString(), "Printed into " + rig.folder.file("pane.pdf"));
 
     rig.state().Printer.outputFile = rig.folder.file("gone/pane.pdf");
-    main.sbPrint->setEnabled(true);
+    main.fetchView().setEnabled(Command::sbPrint, true);
     main.sbPrint->click();
     ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
@@ -216,7 +217,7 @@ TEST(SitepatrolCommands, BackToTopFullPageAndTheLocationBoxWidth)
     EXPECT_EQ(main.edURL->width(), main.edURL->parentWidget()->width() - 115);
     showPage(rig, longPage(300));
     main.htmlView->verticalScrollBar()->setValue(500);
-    main.btnBackToTop->setEnabled(true);
+    main.fetchView().setEnabled(Command::btnBackToTop, true);
     main.btnBackToTop->click();
     EXPECT_EQ(main.htmlView->position(), 0);
 
@@ -239,7 +240,7 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
     TfrmSitepatrol& main = rig.main();
     showPage(rig, {"<P>page</P>"});
     main.lstURLList->addItem("http://a.example/");
-    main.sbClear->setEnabled(true);
+    main.fetchView().setEnabled(Command::sbClear, true);
     rig.state().VerifyRunning = true;
     main.sbClear->click();
     EXPECT_FALSE(main.sbClear->isEnabled());
@@ -300,7 +301,7 @@ TEST(SitepatrolCommands, ACommandTestsItsOwnRuleWhenItsMenuStateIsStale)
     EXPECT_FALSE(main.mnuListFind->isEnabled());
 
     // The source button went off after the menu last opened: the shortcuts do nothing.
-    main.sbViewHTML->setEnabled(false);
+    main.fetchView().setEnabled(Command::sbViewHTML, false);
     main.mnuSaveAs->trigger();
     main.mnuEditBrowserFind->trigger();
     main.mnuViewHTML->trigger();

@@ -7,6 +7,7 @@
 
 #include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAction>
 #include <QLabel>
@@ -353,7 +354,7 @@ TEST(PageListRunWindow, TheMenuAndThePopupRunThePageListOnlyWhenTheButtonWould)
     EXPECT_EQ(server.connections(), 0);
     EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
 
-    main.btnCheckPageList->setEnabled(true);
+    main.fetchView().setEnabled(Command::btnCheckPageList, true);
     main.popCheckPageList->trigger();
     EXPECT_EQ(listTexts(*main.lstURLList).size(), 2u);
     EXPECT_TRUE(lt::exists(rig.folder, "Results/PageInfo.htm"));
@@ -365,8 +366,8 @@ TEST(PageListRunWindow, WhileThePageListRunsNoOtherRunStartsAndExitAsksFirst)
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));
-    main.btnCheckLinks->setEnabled(true);
-    main.btnCheckPageList->setEnabled(true);
+    main.fetchView().setEnabled(Command::btnCheckLinks, true);
+    main.fetchView().setEnabled(Command::btnCheckPageList, true);
     // Between two pages the link run of the last one has cleared VerifyRunning; the run is on.
     rig.state().PageListRun = true;
 

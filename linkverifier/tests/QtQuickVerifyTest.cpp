@@ -332,7 +332,7 @@ TEST(QuickVerification, CancelInTheInputBoxAndAnItemThatIsOffLeaveTheWindowAsItW
     EXPECT_EQ(main.edURL->text(), "http://shown.example/");
 
     // While the stop button is on, a fetch or a run is going: the command asks nothing.
-    main.sbStop->setEnabled(true);
+    main.fetchView().setEnabled(Command::sbStop, true);
     quickCheck(rig, main.mnuEMail, "jane@127.0.0.1");
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_FALSE(rig.state().VerifyRunning);

@@ -109,7 +109,7 @@ TEST(ResultViewers, SelectInvertAndRemoveWorkOnTheResultEntries)
     EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {true, false, false, true}));
     main.SelectListEntries(9);
     EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {true, false, false, true}));
-    main.refreshResultCommands();
+    main.popListBoxPopup();
     EXPECT_TRUE(main.popRemoveWithout->isEnabled());
 
     main.popRemoveWithoutClick();

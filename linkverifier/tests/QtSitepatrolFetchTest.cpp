@@ -193,7 +193,7 @@ TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
     TfrmSitepatrol& main = rig.main();
     main.edURL->setText(QStringLiteral("www.example.org"));
     rig.state().VerifyRunning = true;
-    main.btnLocation->setEnabled(true);
+    main.fetchView().setEnabled(Command::btnLocation, true);
     QTest::keyClicks(main.edURL, QStringLiteral("/x"));
     QTest::keyClick(main.edURL, Qt::Key_Return);
     EXPECT_EQ(main.edURL->text(), "www.example.org");
@@ -201,7 +201,7 @@ TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
     EXPECT_EQ(main.lblStatus->text(), "");
 
     rig.state().VerifyRunning = false;
-    main.btnLocation->setEnabled(false);
+    main.fetchView().setEnabled(Command::btnLocation, false);
     QTest::keyClicks(main.edURL, QStringLiteral("/x"));
     EXPECT_EQ(main.edURL->text(), "www.example.org/x");
 }

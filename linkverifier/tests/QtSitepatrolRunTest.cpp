@@ -5,6 +5,7 @@
 #include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmPaused.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "socketclient/tests/TestSupport.h"
@@ -160,7 +161,7 @@ TEST(SitepatrolRun, TheInternetMenuAndTheLinkListPopupCheckLinksToo)
     EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol V1.0");
 
     main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));
-    main.btnCheckLinks->setEnabled(true);
+    main.fetchView().setEnabled(Command::btnCheckLinks, true);
     main.popCheckLinks->trigger();
     EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 1");
 }

@@ -1,6 +1,7 @@
 #include "support/ProgramRig.h"
 
 #include "linkverifier/logic/LookupSession.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLookup.h"
@@ -97,8 +98,8 @@ TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
 TEST(SitepatrolViewers, ViewHtmlOfNoPageTurnsTheSourceButtonsOff)
 {
     ProgramRig rig;
-    rig.main().sbViewHTML->setEnabled(true);
-    rig.main().sbViewResults->setEnabled(true);
+    rig.main().fetchView().setEnabled(Command::sbViewHTML, true);
+    rig.main().fetchView().setEnabled(Command::sbViewResults, true);
     rig.main().mnuViewHTMLClick();
     EXPECT_TRUE(sourceWindows(rig.main()).empty());
     EXPECT_FALSE(rig.main().sbViewHTML->isEnabled());

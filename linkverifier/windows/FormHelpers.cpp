@@ -4,11 +4,9 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QWidget>
 
 namespace linkverifier {
@@ -122,13 +120,6 @@ void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSi
         if ((*child)->testAttribute(Qt::WA_SetFont))
             (*child)->setFont(scaledFont((*child)->font(), scale.fontFactor));
     }
-}
-
-QAction* addMenuCommand(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
 }
 
 std::vector<std::string> listEntries(const QListWidget& list, ListEntries which)

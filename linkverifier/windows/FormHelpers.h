@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-class QAction;
 class QLabel;
 class QListWidget;
-class QMenu;
 class QWidget;
 
 namespace linkverifier {
@@ -36,9 +34,6 @@ void nameControl(QWidget* control, const char* name, const QString& accessibleNa
 
 // "&Close" -> "Close".
 QString withoutMnemonic(QString caption);
-
-// A menu command with its object name.
-QAction* addMenuCommand(QMenu* menu, const char* name, const QString& caption);
 
 // The texts of a list box's entries, all or the selected ones, in list order.
 enum class ListEntries { All, Selected };

@@ -6,6 +6,7 @@
 #include "linkverifier/logic/BrowserLinks.h"
 #include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/DialogService.h"
@@ -13,13 +14,9 @@
 #include "platform/ui/Launcher.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 #include <filesystem>
 
@@ -28,14 +25,6 @@ namespace linkverifier {
 namespace {
 
 constexpr const char* kCaption = "Sitepatrol";
-
-QAction* browserItem(QMenu* menu, const char* name, const QString& caption, QAction* before)
-{
-    auto* action = new QAction(caption, menu);
-    action->setObjectName(QString::fromLatin1(name));
-    menu->insertAction(before, action);
-    return action;
-}
 
 // The first selected entry of a list, none when nothing is selected.
 std::optional<std::string> firstSelected(const QListWidget* list)
@@ -56,25 +45,6 @@ void TfrmSitepatrol::buildBrowserCommands()
         guarded([&] { htmlViewHotSpotClick(source, handled); });
     };
     htmlView->OnProcessing = [this](bool on) { htmlViewProcessing(on); };
-
-    mnuBrowser = browserItem(mnuFile, "mnuBrowser", QStringLiteral("Open File in &Browser"), mnuExit);
-    mnuGoToLinkLocation = browserItem(mnuFile, "mnuGoToLinkLocation", QStringLiteral("&Go To Link List Location"), mnuExit);
-    mnuGoToPageLocation = browserItem(mnuFile, "mnuGoToPageLocation", QStringLiteral("Go &To Page List Location"), mnuExit);
-    mnuFile->insertSeparator(mnuExit);
-    bindRuled(mnuBrowser, &TfrmSitepatrol::mnuBrowserClick);
-    bindRuled(mnuGoToLinkLocation, &TfrmSitepatrol::popGoToLocationClick);
-    bindRuled(mnuGoToPageLocation, &TfrmSitepatrol::popPageGoToLocationClick);
-
-    mnuMainIndex = browserItem(mnuInternet, "mnuMainIndex", QStringLiteral("&Back To Main Index"), nullptr);
-    mnuMainIndex->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    bindRuled(mnuMainIndex, &TfrmSitepatrol::btnMainIndexClick);
-    bind(btnMainIndex, &TfrmSitepatrol::btnMainIndexClick);
-    popBackToMain = browserItem(popBrowser, "popBackToMain", QStringLiteral("Back To Initial &Location"),
-                                popBrowser->actions().value(0));
-    bindRuled(popBackToMain, &TfrmSitepatrol::btnMainIndexClick);
-    popGoToLocation = browserItem(popListBox, "popGoToLocation", QStringLiteral("&Go To This Location"),
-                                  popListBox->actions().value(0));
-    bindRuled(popGoToLocation, &TfrmSitepatrol::popGoToLocationClick);
 }
 
 void TfrmSitepatrol::htmlViewHotSpotCovered(const std::string& source)
@@ -93,12 +63,12 @@ void TfrmSitepatrol::htmlViewHotSpotClick(const std::string& source, bool& handl
     if (!click.follow)
         return;
     m_state.HotSpotFollowed = true;
-    sbStop->setEnabled(true);
+    m_fetchView->setEnabled(Command::sbStop, true);
     edURL->setText(platform::toQString(*click.follow));
-    btnMainIndex->setEnabled(false);
+    m_fetchView->setEnabled(Command::btnMainIndex, false);
     m_state.Stopped = false;
     btnLocationClick();
-    btnMainIndex->setEnabled(true);
+    m_fetchView->setEnabled(Command::btnMainIndex, true);
 }
 
 void TfrmSitepatrol::htmlViewProcessing(bool on)
@@ -109,14 +79,14 @@ void TfrmSitepatrol::htmlViewProcessing(bool on)
     if (on && !m_state.PageLines.empty())
         lblStatus->setText(QStringLiteral("Preparing HTML Document"));
     if (!htmlView->isHidden() && !m_state.VerifyRunning) {
-        for (QWidget* control : std::initializer_list<QWidget*> {sbViewHTML, btnBackToTop, sbClear})
-            control->setEnabled(true);
+        for (const Command command : {Command::sbViewHTML, Command::btnBackToTop, Command::sbClear})
+            m_fetchView->setEnabled(command, true);
     }
 }
 
 void TfrmSitepatrol::btnMainIndexClick()
 {
-    btnMainIndex->setEnabled(false);
+    m_fetchView->setEnabled(Command::btnMainIndex, false);
     edURL->setText(platform::toQString(m_state.MainIndex));
     m_state.HotSpotFollowed = false;
     btnLocationClick();
@@ -132,7 +102,7 @@ void TfrmSitepatrol::goToEntryOf(QListWidget* list)
     ResetDisplay();
     edURL->setText(platform::toQString(*entry));
     m_state.Stopped = false;
-    btnLocation->setEnabled(true);
+    m_fetchView->setEnabled(Command::btnLocation, true);
     btnLocationClick();
 }
 

@@ -1,5 +1,5 @@
 // The main window's own commands: the source view, about, the lookups, find, print, save,
-// panels, navigation in the pane, help, and the menus' enabling.
+// panels, navigation in the pane and help. The menus that reach them are SitepatrolMenus.cpp's.
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
@@ -8,6 +8,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/SourceListing.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLookup.h"
@@ -22,20 +23,17 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TimeSource.h"
 
-#include <QBoxLayout>
 #include <QEvent>
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include <cassert>
 #include <filesystem>
 
 namespace linkverifier {
@@ -43,14 +41,6 @@ namespace linkverifier {
 namespace {
 
 constexpr const char* kCaption = "Sitepatrol";
-
-QAction* commandItem(QMenu* menu, const char* name, const QString& caption, QAction* before = nullptr)
-{
-    auto* action = new QAction(caption, menu);
-    action->setObjectName(QString::fromLatin1(name));
-    menu->insertAction(before, action);
-    return action;
-}
 
 // Shows the listing's progress on the progress window's bar, pumping the messages paced by time.
 class ListingPass : public PacedPassControl {
@@ -88,161 +78,22 @@ void TfrmSitepatrol::buildCommands()
     m_ownTextPrinter = std::make_unique<platform::QtTextPrinter>();
     textPrinter = m_ownTextPrinter.get();
 
-    mnuSaveAs = commandItem(mnuFile, "mnuSaveAs", QStringLiteral("Save File &As..."), mnuExit);
-    mnuSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFile->insertSeparator(mnuExit);
-    mnuPrint = commandItem(mnuFile, "mnuPrint", QStringLiteral("&Print"), mnuExit);
-    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuPrintSetup = commandItem(mnuFile, "mnuPrintSetup", QStringLiteral("Print &Setup"), mnuExit);
-    mnuFile->insertSeparator(mnuExit);
-    mnuViewHTML = commandItem(mnuFile, "mnuViewHTML", QStringLiteral("&View HTML"), mnuExit);
-    mnuFile->insertSeparator(mnuExit);
-    bindRuled(mnuSaveAs, &TfrmSitepatrol::sbSaveFileAsClick);
-    bindRuled(mnuPrint, &TfrmSitepatrol::sbPrintClick);
-    bind(mnuPrintSetup, &TfrmSitepatrol::mnuPrintSetupClick);
-    bindRuled(mnuViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
-    bind(sbViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
-    bind(sbSaveFileAs, &TfrmSitepatrol::sbSaveFileAsClick);
-    bind(sbPrint, &TfrmSitepatrol::sbPrintClick);
-    bind(sbClear, &TfrmSitepatrol::sbClearClick);
-    bind(sbFind, &TfrmSitepatrol::popFindClick);
-    bind(btnBackToTop, &TfrmSitepatrol::btnBackToTopClick);
-
-    mnuEditBrowserFind = commandItem(mnuEdit, "mnuEditBrowserFind", QStringLiteral("Find In &Browser..."), mnuEditUnselect);
-    mnuEditBrowserFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuBrowserFindNext = commandItem(mnuEdit, "mnuBrowserFindNext", QStringLiteral("Find &Next In Browser"), mnuEditUnselect);
-    mnuBrowserFindNext->setShortcut(QKeySequence(Qt::Key_F3));
-    mnuListFind = commandItem(mnuEdit, "mnuListFind", QStringLiteral("Find In &List"), mnuEditUnselect);
-    mnuListFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuEdit->insertSeparator(mnuEditUnselect);
-    bindRuled(mnuEditBrowserFind, &TfrmSitepatrol::mnuEditBrowserFindClick);
-    bindRuled(mnuBrowserFindNext, &TfrmSitepatrol::mnuBrowserFindNextClick);
-    bindRuled(mnuListFind, &TfrmSitepatrol::popFindClick);
-    // Ctrl+U comes to the item whatever the menu last showed.
-    disconnect(mnuEditUnselect, &QAction::triggered, this, nullptr);
-    bindRuled(mnuEditUnselect, &TfrmSitepatrol::mnuEditUnselectClick);
-
-    auto* speedRow = qobject_cast<QBoxLayout*>(panTool->layout()->itemAt(0)->layout());
-    sbHelp = speedButton(panTool, "sbHelp", QStringLiteral("Help"), QStringLiteral("Help Contents"));
-    sbSearchHelp = speedButton(panTool, "sbSearchHelp", QStringLiteral("Search"), QStringLiteral("Search for Help on"));
-    if (speedRow) {
-        speedRow->insertWidget(speedRow->count() - 5, sbHelp);
-        speedRow->insertWidget(speedRow->count() - 5, sbSearchHelp);
-    }
-    bind(sbHelp, &TfrmSitepatrol::sbHelpClick);
-    bind(sbSearchHelp, &TfrmSitepatrol::sbSearchHelpClick);
-
-    mnuLookup = new QMenu(QStringLiteral("Look&up"), this);
-    mnuLookup->setObjectName(QStringLiteral("mnuLookup"));
-    menuBar()->insertMenu(mnuOptions->menuAction(), mnuLookup);
-    mnuLookupByAddress = commandItem(mnuLookup, "mnuLookupByAddress", QStringLiteral("&Host By Address"));
-    mnuLookupByName = commandItem(mnuLookup, "mnuLookupByName", QStringLiteral("&Address By Host"));
-    mnuLookupByService = commandItem(mnuLookup, "mnuLookupByService", QStringLiteral("&Port By Service"));
-    mnuLookupByPort = commandItem(mnuLookup, "mnuLookupByPort", QStringLiteral("&Service By Port"));
-    bind(mnuLookupByAddress, &TfrmSitepatrol::mnuLookupByAddressClick);
-    bind(mnuLookupByName, &TfrmSitepatrol::mnuLookupByNameClick);
-    bind(mnuLookupByService, &TfrmSitepatrol::mnuLookupByServiceClick);
-    bind(mnuLookupByPort, &TfrmSitepatrol::mnuLookupByPortClick);
-    connect(mnuLookup, &QMenu::aboutToShow, this, [this] { guarded([this] { mnuLookupClick(); }); });
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = commandItem(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
-    mnuSearchHelp = commandItem(mnuHelp, "mnuSearchHelp", QStringLiteral("&Search for Help on..."));
-    mnuHelp->addSeparator();
-    mnuAbout = commandItem(mnuHelp, "mnuAbout", QStringLiteral("&About..."));
-    bind(mnuHelpContents, &TfrmSitepatrol::sbHelpClick);
-    bind(mnuSearchHelp, &TfrmSitepatrol::sbSearchHelpClick);
-    bind(mnuAbout, &TfrmSitepatrol::mnuAboutClick);
-
-    popBrowser = new QMenu(this);
-    popBrowser->setObjectName(QStringLiteral("popBrowser"));
-    popBackToTop = commandItem(popBrowser, "popBackToTop", QStringLiteral("&Back To Top"));
-    popBrowser->addSeparator();
-    popBrowserFind = commandItem(popBrowser, "popBrowserFind", QStringLiteral("&Find"));
-    popBrowserFindNext = commandItem(popBrowser, "popBrowserFindNext", QStringLiteral("Find &Next"));
-    popBrowser->addSeparator();
-    popViewHTML = commandItem(popBrowser, "popViewHTML", QStringLiteral("&View HTML Code"));
-    popFullPage = commandItem(popBrowser, "popFullPage", QStringLiteral("View Full &Page"));
-    popHalfPage = commandItem(popBrowser, "popHalfPage", QStringLiteral("View &Default"));
-    bindRuled(popBackToTop, &TfrmSitepatrol::btnBackToTopClick);
-    bindRuled(popBrowserFind, &TfrmSitepatrol::mnuEditBrowserFindClick);
-    bindRuled(popBrowserFindNext, &TfrmSitepatrol::mnuBrowserFindNextClick);
-    bindRuled(popViewHTML, &TfrmSitepatrol::mnuViewHTMLClick);
-    bindRuled(popFullPage, &TfrmSitepatrol::popFullPageClick);
-    bindRuled(popHalfPage, &TfrmSitepatrol::popHalfPageClick);
-    htmlView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(htmlView, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popBrowser->popup(htmlView->mapToGlobal(at)); });
-
-    // The link list's popup is made with the result viewers' commands.
-    assert(popListBox && "the link list's popup is made first");
-    popListBox->addSeparator();
-    popFind = commandItem(popListBox, "popFind", QStringLiteral("Fin&d"));
-    popUnSelectAll = commandItem(popListBox, "popUnSelectAll", QStringLiteral("&Un-Select All"));
-    bindRuled(popFind, &TfrmSitepatrol::popFindClick);
-    bindRuled(popUnSelectAll, &TfrmSitepatrol::mnuEditUnselectClick);
-
-    popWindowHide = commandItem(popWindow, "popWindowHide", QStringLiteral("&Hide"), popPreferences);
-    popWindow->insertSeparator(popPreferences);
-    bind(popWindowHide, &TfrmSitepatrol::popWindowHideClick);
+    const auto popupOn = [this](QWidget* control, QWidget* area, QMenu* popup) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [area, popup](const QPoint& at) { popup->popup(area->mapToGlobal(at)); });
+    };
+    popupOn(htmlView, htmlView, popBrowser);
+    popupOn(lstURLList, lstURLList->viewport(), popListBox);
+    popupOn(lstPageList, lstPageList->viewport(), popPageList);
     for (QWidget* each : {panTool, panStatus, panInformation}) {
+        // The panels' frames ask for their popup themselves.
+        connect(each, &QWidget::customContextMenuRequested, this,
+                [this, each](const QPoint& at) { popWindow->popup(each->mapToGlobal(at)); });
         each->setMouseTracking(true);
         each->installEventFilter(this);
     }
-
     buildBrowserCommands();
-    for (QMenu* menu : {mnuFile, mnuEdit, mnuInternet, popListBox, popBrowser, popWindow})
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { guarded([this, menu] { refreshMenu(menu); }); });
-}
-
-void TfrmSitepatrol::bindRuled(QAction* action, void (TfrmSitepatrol::*handler)())
-{
-    connect(action, &QAction::triggered, this, [this, action, handler] {
-        guarded([this, action, handler] {
-            const auto enabled = itemEnabled(platform::fromQString(action->objectName()), menuState());
-            if (enabled && !*enabled)
-                return;
-            (this->*handler)();
-        });
-    });
-}
-
-MenuState TfrmSitepatrol::menuState() const
-{
-    MenuState s;
-    s.VerifyRunning = m_state.VerifyRunning;
-    s.PageListRun = m_state.PageListRun;
-    s.lastResultPage = !m_state.LastResultPage.empty();
-    s.lastResultList = !m_state.LastResultList.empty();
-    s.pageListPages = !m_state.PageListPages.empty();
-    s.openFileButton = sbOpenFile->isEnabled();
-    s.viewResultsButton = sbViewResults->isEnabled();
-    s.viewHtmlButton = sbViewHTML->isEnabled();
-    s.stopButton = sbStop->isEnabled();
-    s.checkLinksButton = btnCheckLinks->isEnabled();
-    s.checkPageListButton = btnCheckPageList->isEnabled();
-    s.pageListButton = btnPageList->isEnabled();
-    s.mainIndexButton = btnMainIndex->isEnabled();
-    s.location = !edURL->text().trimmed().isEmpty();
-    s.linkList = lstURLList->count() > 0;
-    s.linkSelection = lstURLList->selectionModel() && lstURLList->selectionModel()->hasSelection();
-    for (int row = 0; row < lstURLList->count() && !s.pageEntries; ++row)
-        s.pageEntries = lstURLList->item(row)->text().toUpper().contains(QStringLiteral("(PAGE-"));
-    s.pageList = lstPageList->count() > 0;
-    s.pageListVisible = !panPageList->isHidden();
-    s.pageListEnabled = lstPageList->isEnabled();
-    s.linkListVisible = !lstURLList->isHidden();
-    return s;
-}
-
-void TfrmSitepatrol::refreshMenu(QMenu* menu)
-{
-    const MenuState state = menuState();
-    for (QAction* action : menu->actions()) {
-        if (const auto enabled = itemEnabled(platform::fromQString(action->objectName()), state))
-            action->setEnabled(*enabled);
-    }
 }
 
 void TfrmSitepatrol::mnuViewHTMLClick()
@@ -259,8 +110,8 @@ void TfrmSitepatrol::mnuViewHTMLClick()
         }
     } finally {*this};
     if (m_state.PageLines.empty()) {
-        sbViewHTML->setEnabled(false);
-        sbViewResults->setEnabled(false);
+        m_fetchView->setEnabled(Command::sbViewHTML, false);
+        m_fetchView->setEnabled(Command::sbViewResults, false);
         return;
     }
     QProgressBar* bar = nullptr;
@@ -291,12 +142,6 @@ void TfrmSitepatrol::mnuAboutClick()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
-}
-
-void TfrmSitepatrol::mnuLookupClick()
-{
-    for (QAction* item : {mnuLookupByAddress, mnuLookupByName, mnuLookupByService, mnuLookupByPort})
-        item->setEnabled(!m_state.VerifyRunning);
 }
 
 void TfrmSitepatrol::mnuLookupByAddressClick()
@@ -500,12 +345,12 @@ bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
 void TfrmSitepatrol::sbClearClick()
 {
     if (m_state.VerifyRunning || m_state.PageListRun) {
-        sbClear->setEnabled(false);
+        m_fetchView->setEnabled(Command::sbClear, false);
         return;
     }
     ResetDisplay();
-    for (QToolButton* button : {sbViewResults, sbClear, sbViewHTML})
-        button->setEnabled(false);
+    for (const Command command : {Command::sbViewResults, Command::sbClear, Command::sbViewHTML})
+        m_fetchView->setEnabled(command, false);
 }
 
 void TfrmSitepatrol::sbHelpClick()

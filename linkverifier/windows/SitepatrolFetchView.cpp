@@ -6,15 +6,12 @@
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
 #include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QStringList>
-#include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
@@ -71,7 +68,8 @@ void fill(QListWidget& list, const StringList& entries)
 } // namespace
 
 SitepatrolFetchView::SitepatrolFetchView(TfrmSitepatrol& form)
-    : m_form(form)
+    : FetchView(CommandStates::atStart())
+    , m_form(form)
 {
 }
 
@@ -90,45 +88,9 @@ void SitepatrolFetchView::setLocationReadOnly(bool readOnly)
     m_form.edURL->setReadOnly(readOnly);
 }
 
-QWidget* SitepatrolFetchView::commandWidget(Command command) const
+void SitepatrolFetchView::showCommands(const CommandStates&)
 {
-    switch (command) {
-    case Command::btnLocation: return m_form.btnLocation;
-    case Command::btnPageList: return m_form.btnPageList;
-    case Command::btnMainIndex: return m_form.btnMainIndex;
-    case Command::btnBackToTop: return m_form.btnBackToTop;
-    case Command::btnCheckLinks: return m_form.btnCheckLinks;
-    case Command::btnCheckPageList: return m_form.btnCheckPageList;
-    case Command::btnPause: return m_form.btnPause;
-    case Command::sbStop: return m_form.sbStop;
-    case Command::sbOpenFile: return m_form.sbOpenFile;
-    case Command::sbClear: return m_form.sbClear;
-    case Command::sbFind: return m_form.sbFind;
-    case Command::sbPrint: return m_form.sbPrint;
-    case Command::sbSaveFileAs: return m_form.sbSaveFileAs;
-    case Command::sbViewHTML: return m_form.sbViewHTML;
-    case Command::sbViewResults: return m_form.sbViewResults;
-    case Command::mnuEditUnselect: return nullptr;
-    }
-    return nullptr;
-}
-
-void SitepatrolFetchView::setEnabled(Command command, bool enabled)
-{
-    if (command == Command::mnuEditUnselect) {
-        m_form.mnuEditUnselect->setEnabled(enabled);
-        return;
-    }
-    if (QWidget* widget = commandWidget(command))
-        widget->setEnabled(enabled);
-}
-
-bool SitepatrolFetchView::isEnabled(Command command) const
-{
-    if (command == Command::mnuEditUnselect)
-        return m_form.mnuEditUnselect->isEnabled();
-    const QWidget* widget = commandWidget(command);
-    return widget && widget->isEnabled();
+    m_form.refresh();
 }
 
 void SitepatrolFetchView::setText(Label label, const std::string& text)

@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 
-class QWidget;
-
 namespace linkverifier {
 
 class TfrmSitepatrol;
@@ -21,9 +19,6 @@ public:
     std::string locationText() const override;
     void setLocationText(const std::string& text) override;
     void setLocationReadOnly(bool readOnly) override;
-
-    void setEnabled(Command command, bool enabled) override;
-    bool isEnabled(Command command) const override;
 
     void setText(Label label, const std::string& text) override;
     void setOfBytesVisible(bool visible) override;
@@ -58,9 +53,10 @@ public:
     // then nothing is running that could be ended.
     std::function<void()> cancelVerification;
 
-private:
-    QWidget* commandWidget(Command command) const;
+protected:
+    void showCommands(const CommandStates& commands) override;
 
+private:
     TfrmSitepatrol& m_form;
     std::string m_title;
     std::string m_base;

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/EngineTimers.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
@@ -215,12 +216,12 @@ void TfrmPref::FormCreate()
         m_main.mnuOptionsRemoteClick();
     else if (m_savedLinkChoice == 2)
         m_main.mnuOptionsLocalClick();
-    m_main.btnPageList->setEnabled(true);
+    m_main.fetchView().setEnabled(Command::btnPageList, true);
     state.PageListLoadMode = false;
     m_main.lblBytesRead->clear();
     m_main.lblOfBytes->clear();
     m_main.lblOfBytes->hide();
-    m_main.btnLocation->setEnabled(false);
+    m_main.fetchView().setEnabled(Command::btnLocation, false);
     services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
@@ -230,7 +231,7 @@ void TfrmPref::loadPageList()
     try {
         // Read with all links, whatever the choice; the choice comes back afterwards.
         m_main.mnuOptionsAllClick();
-        m_main.btnPageList->setEnabled(false);
+        m_main.fetchView().setEnabled(Command::btnPageList, false);
         state.PageListLoadMode = true;
         m_main.panPageList->show();
         m_main.lstPageList->show();

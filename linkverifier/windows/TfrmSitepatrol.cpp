@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -95,22 +94,6 @@ QFrame* panelFrame(QWidget* parent, const char* name)
     return frame;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* pushButton = new QPushButton(caption, parent);
-    nameControl(pushButton, name, caption);
-    pushButton->setAutoDefault(false);
-    return pushButton;
-}
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(checkable);
-    return action;
-}
-
 } // namespace
 
 TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPointer<TfrmSplash>* splash,
@@ -135,9 +118,8 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     buildMenus();
     wireFetch();
     wireRun();
-    wirePageListRun();
     buildCommands();
-    buildQuickCommands();
+    refreshOptions();
     FormCreate();
 }
 
@@ -202,39 +184,9 @@ void TfrmSitepatrol::buildPanels()
     toolRows->setContentsMargins(4, 2, 4, 2);
     toolRows->setSpacing(2);
     auto* speedRow = new QHBoxLayout;
-    sbOpenFile = speedButton(panTool, "sbOpenFile", QStringLiteral("Open"), QStringLiteral("Open HTML File"));
-    sbSaveFileAs = speedButton(panTool, "sbSaveFileAs", QStringLiteral("Save"), QStringLiteral("Save File As"));
-    sbPrint = speedButton(panTool, "sbPrint", QStringLiteral("Print"), QStringLiteral("Print HTML Window"));
-    sbStop = speedButton(panTool, "sbStop", QStringLiteral("Stop"), QStringLiteral("Stop Process"));
-    sbClear = speedButton(panTool, "sbClear", QStringLiteral("Clear"), QStringLiteral("Clear All Windows"));
-    sbFind = speedButton(panTool, "sbFind", QStringLiteral("Find"), QStringLiteral("Find In List"));
-    sbViewResults = speedButton(panTool, "sbViewResults", QStringLiteral("Results"), QStringLiteral("View Page Results"));
-    sbViewHTML = speedButton(panTool, "sbViewHTML", QStringLiteral("Source"), QStringLiteral("View HTML Code"));
-    sbNetwork = speedButton(panTool, "sbNetwork", QStringLiteral("Network"), QStringLiteral("Network Status"));
-    sbFullPage = speedButton(panTool, "sbFullPage", QStringLiteral("Full Page"), QStringLiteral("View Full Page"));
-    sbHalfPage = speedButton(panTool, "sbHalfPage", QStringLiteral("Default"), QStringLiteral("View Default"));
-    sbToolBar = speedButton(panTool, "sbToolBar", QStringLiteral("Tools"), QStringLiteral("Show Tool Bar"));
-    sbLinkInfo = speedButton(panTool, "sbLinkInfo", QStringLiteral("Link Info"), QStringLiteral("Show Link Information"));
-    sbStatusBar = speedButton(panTool, "sbStatusBar", QStringLiteral("Status"), QStringLiteral("Show Status Bar"));
-    for (QToolButton* speed : {sbOpenFile, sbSaveFileAs, sbPrint, sbStop, sbClear, sbFind, sbViewResults, sbViewHTML,
-                               sbNetwork})
-        speedRow->addWidget(speed);
-    speedRow->addStretch(1);
-    for (QToolButton* speed : {sbFullPage, sbHalfPage, sbToolBar, sbLinkInfo, sbStatusBar})
-        speedRow->addWidget(speed);
-    toolRows->addLayout(speedRow);
     auto* buttonRow = new QHBoxLayout;
-    btnCheckLinks = button(panTool, "btnCheckLinks", QStringLiteral("Check Link&s"));
-    btnCheckPageList = button(panTool, "btnCheckPageList", QStringLiteral("&Check Page List"));
-    btnCheckPageList->setStatusTip(QStringLiteral("Check Pages In List"));
-    btnPageList = button(panTool, "btnPageList", QStringLiteral("Ope&n Page List"));
-    btnPause = button(panTool, "btnPause", QStringLiteral("&Pause Check"));
-    btnPause->setStatusTip(QStringLiteral("Pause Link Verification"));
-    btnMainIndex = button(panTool, "btnMainIndex", QStringLiteral("Back To &Main"));
-    btnBackToTop = button(panTool, "btnBackToTop", QStringLiteral("Back To &Top"));
-    for (QPushButton* command : {btnCheckLinks, btnCheckPageList, btnPageList, btnPause, btnMainIndex, btnBackToTop})
-        buttonRow->addWidget(command);
-    buttonRow->addStretch(1);
+    buildToolButtons(*speedRow, *buttonRow);
+    toolRows->addLayout(speedRow);
     toolRows->addLayout(buttonRow);
     layout->addWidget(panTool);
 
@@ -343,80 +295,6 @@ void TfrmSitepatrol::buildPanels()
     status->setColumnStretch(1, 3);
     status->setColumnStretch(2, 2);
     layout->addWidget(panStatus);
-
-    for (QWidget* control : std::initializer_list<QWidget*> {btnCheckLinks, btnCheckPageList, btnPause, btnMainIndex,
-                                                             btnBackToTop, btnLocation, sbStop, sbSaveFileAs, sbPrint,
-                                                             sbClear, sbFind, sbViewResults, sbViewHTML, sbHalfPage})
-        control->setEnabled(false);
-
-    bind(sbNetwork, &TfrmSitepatrol::sbNetworkClick);
-    bind(sbToolBar, &TfrmSitepatrol::mnuOptionsShowToolClick);
-    bind(sbLinkInfo, &TfrmSitepatrol::mnuOptionsLinkInfoClick);
-    bind(sbStatusBar, &TfrmSitepatrol::mnuOptionsShowStatusClick);
-    bind(sbFullPage, &TfrmSitepatrol::popFullPageClick);
-    bind(sbHalfPage, &TfrmSitepatrol::popHalfPageClick);
-}
-
-void TfrmSitepatrol::buildMenus()
-{
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));
-    bind(mnuExit, &TfrmSitepatrol::mnuExitClick);
-
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditUnselect = menuItem(mnuEdit, "mnuEditUnselect", QStringLiteral("&Unselect All"));
-    mnuEditUnselect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    mnuEditUnselect->setEnabled(false);
-    bind(mnuEditUnselect, &TfrmSitepatrol::mnuEditUnselectClick);
-
-    mnuInternet = menuBar()->addMenu(QStringLiteral("&Internet"));
-    mnuInternet->setObjectName(QStringLiteral("mnuInternet"));
-    mnuNetwork = menuItem(mnuInternet, "mnuNetwork", QStringLiteral("&Network Status"));
-    bind(mnuNetwork, &TfrmSitepatrol::sbNetworkClick);
-
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { guarded([this] { mnuOptionsClick(); }); });
-    mnuPreferences = menuItem(mnuOptions, "mnuPreferences", QStringLiteral("&Preferences"));
-    bind(mnuPreferences, &TfrmSitepatrol::popPreferencesClick);
-    mnuDeleteResults = menuItem(mnuOptions, "mnuDeleteResults", QStringLiteral("&Delete Result Cache"));
-    mnuOptions->addSeparator();
-    mnuOptionsAll = menuItem(mnuOptions, "mnuOptionsAll", QStringLiteral("Verify &All Links"), true);
-    mnuOptionsLocal = menuItem(mnuOptions, "mnuOptionsLocal", QStringLiteral("Verify &Local Links Only"), true);
-    mnuOptionsRemote = menuItem(mnuOptions, "mnuOptionsRemote", QStringLiteral("Verify &Remote Links Only"), true);
-    mnuOptions->addSeparator();
-    mnuOptionsImages = menuItem(mnuOptions, "mnuOptionsImages", QStringLiteral("Verify &Graphic Images"), true);
-    mnuOptionsEmail = menuItem(mnuOptions, "mnuOptionsEmail", QStringLiteral("&Include &E-Mail"), true);
-    mnuOptionsMoved = menuItem(mnuOptions, "mnuOptionsMoved", QStringLiteral("Check For &Moved Documents"), true);
-    mnuOptions->addSeparator();
-    mnuOptionsShowTool = menuItem(mnuOptions, "mnuOptionsShowTool", QStringLiteral("Show &Tool Bar"), true);
-    mnuOptionsLinkInfo = menuItem(mnuOptions, "mnuOptionsLinkInfo", QStringLiteral("Show Link &Information"), true);
-    mnuOptionsShowStatus = menuItem(mnuOptions, "mnuOptionsShowStatus", QStringLiteral("Show &Status Bar"), true);
-    bind(mnuOptionsAll, &TfrmSitepatrol::mnuOptionsAllClick);
-    bind(mnuOptionsLocal, &TfrmSitepatrol::mnuOptionsLocalClick);
-    bind(mnuOptionsRemote, &TfrmSitepatrol::mnuOptionsRemoteClick);
-    bind(mnuOptionsImages, &TfrmSitepatrol::mnuOptionsImagesClick);
-    bind(mnuOptionsEmail, &TfrmSitepatrol::mnuOptionsEmailClick);
-    bind(mnuOptionsMoved, &TfrmSitepatrol::mnuOptionsMovedClick);
-    bind(mnuOptionsShowTool, &TfrmSitepatrol::mnuOptionsShowToolClick);
-    bind(mnuOptionsLinkInfo, &TfrmSitepatrol::mnuOptionsLinkInfoClick);
-    bind(mnuOptionsShowStatus, &TfrmSitepatrol::mnuOptionsShowStatusClick);
-
-    popWindow = new QMenu(this);
-    popWindow->setObjectName(QStringLiteral("popWindow"));
-    popPreferences = menuItem(popWindow, "popPreferences", QStringLiteral("&Preferences"));
-    bind(popPreferences, &TfrmSitepatrol::popPreferencesClick);
-    connect(popWindow, &QMenu::aboutToShow, this,
-            [this] { popPreferences->setEnabled(!m_state.VerifyRunning); });
-    for (QWidget* each : {panTool, panStatus, panInformation}) {
-        connect(each, &QWidget::customContextMenuRequested, this,
-                [this, each](const QPoint& at) { popWindow->popup(each->mapToGlobal(at)); });
-    }
-    buildPageListCommands();
-    buildResultCommands();
-    refreshOptions();
 }
 
 void TfrmSitepatrol::FormCreate()
@@ -532,14 +410,6 @@ void TfrmSitepatrol::popPreferencesClick()
     m_preferences->activateWindow();
 }
 
-void TfrmSitepatrol::mnuOptionsClick()
-{
-    const std::uint8_t connection = m_state.ConnectionState;
-    mnuPreferences->setEnabled(!m_state.VerifyRunning);
-    mnuDeleteResults->setEnabled(!m_state.VerifyRunning
-                                 && (connection == 0 || connection == 7 || connection == 8 || connection == 10));
-}
-
 void TfrmSitepatrol::mnuOptionsAllClick()
 {
     chooseLinks(m_state, LinkChoice::All);
@@ -599,10 +469,7 @@ void TfrmSitepatrol::popFullPageClick()
     lstURLList->hide();
     refreshListColumn();
     m_state.Prefs.FullScreen = true;
-    sbFullPage->setEnabled(false);
-    sbHalfPage->setEnabled(true);
-    btnBackToTop->setEnabled(sbViewHTML->isEnabled());
-    sbClear->setEnabled(sbViewHTML->isEnabled());
+    m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Full));
     refreshOptions();
 }
 
@@ -611,10 +478,7 @@ void TfrmSitepatrol::popHalfPageClick()
     lstURLList->show();
     refreshListColumn();
     m_state.Prefs.FullScreen = false;
-    sbHalfPage->setEnabled(false);
-    sbFullPage->setEnabled(true);
-    btnBackToTop->setEnabled(sbViewHTML->isEnabled());
-    sbClear->setEnabled(sbViewHTML->isEnabled());
+    m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Default));
     refreshOptions();
 }
 

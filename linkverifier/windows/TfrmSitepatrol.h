@@ -27,6 +27,7 @@
 
 class QAbstractButton;
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -97,9 +98,19 @@ public:
     void ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code, socketclient::TSocketBase* socket);
     void ClientTimeOut(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
 
+    // As each menu and popup opens (SitepatrolMenus.cpp declares them all): its items by their rules.
+    void mnuFileClick();
+    void mnuEditClick();
+    void mnuInternetClick();
+    void mnuLookupClick();
+    void mnuOptionsClick();
+    void popListBoxPopup();
+    void popBrowserPopup();
+    void popPageListPopup();
+    void popWindowPopup();
+
     void sbNetworkClick();
     void popPreferencesClick();
-    void mnuOptionsClick();
     void mnuOptionsAllClick();
     void mnuOptionsLocalClick();
     void mnuOptionsRemoteClick();
@@ -118,11 +129,10 @@ public:
     void LoadPageListAtStartUp();
 
     // The window's own commands (SitepatrolCommands.cpp): the source view, about, the lookups,
-    // find, print, save, panels, navigation in the pane, help, and the menus' enabling.
+    // find, print, save, panels, navigation in the pane and help.
     void setAboutBox(TAboutBox* window);
     void mnuViewHTMLClick();
     void mnuAboutClick();
-    void mnuLookupClick();
     void mnuLookupByAddressClick();
     void mnuLookupByNameClick();
     void mnuLookupByServiceClick();
@@ -158,7 +168,7 @@ public:
     QAction* popGoToLocation = nullptr;
     // The stop button pressed by another window (the progress window's Cancel).
     void pressStop();
-    // Sets every item of the menu that has an enabling rule, as the menu opens.
+    // Sets every item of the menu and its sub-menus that has an enabling rule, as the menu opens.
     void refreshMenu(QMenu* menu);
     MenuState menuState() const;
     // The printer of the source listing; tests put in one that records.
@@ -192,6 +202,8 @@ public:
     QAction* mnuSearchHelp = nullptr;
     QAction* mnuAbout = nullptr;
 
+    // Shows what may be pressed, as the fetch view holds it, on the buttons and on Unselect All.
+    void refresh();
     // The Options menu's ticks and the panels, as the shared state has them.
     void refreshOptions();
     // The link list's column beside the browser pane shows while the link list or the page list does.
@@ -310,10 +322,8 @@ public:
     void popPageAddAllClick();
     void popPageAddToListClick();
     void popBackToPageListClick();
-    void popPageListPopup();
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
-    void refreshPageListCommands();
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;
     QAction* mnuAddAll = nullptr;
@@ -346,7 +356,6 @@ public:
     void popRemoveWithClick();
     void popRemoveWithoutClick();
     void mnuDeleteResultsClick();
-    void refreshResultCommands();
     QAction* mnuViewResults = nullptr;
     QAction* mnuViewPrevious = nullptr;
     QAction* mnuViewPrevList = nullptr;
@@ -386,13 +395,12 @@ protected:
 private:
     void buildMenus();
     void buildPanels();
+    void buildToolButtons(QBoxLayout& speedRow, QBoxLayout& buttonRow);
     QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint);
     void bind(QAction* action, void (TfrmSitepatrol::*handler)());
     void bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)());
 
     // Page list and result viewers.
-    void buildPageListCommands();
-    void buildResultCommands();
     bool clientConnected() const;
     std::filesystem::path pageListFile() const;
     bool makePageListWhenMissing();
@@ -433,8 +441,6 @@ private:
     std::unique_ptr<RunView> m_runView;
     std::unique_ptr<RunControl> m_runControl;
     std::unique_ptr<LinkRun> m_linkRun;
-    // Check Page List's part of the window.
-    void wirePageListRun();
     // The window's own commands.
     void buildCommands();
     // Binds an item whose command first tests the item's own enabling rule.
@@ -447,7 +453,6 @@ private:
     QPointer<TAboutBox> m_about;
     std::unique_ptr<platform::TextPrinter> m_ownTextPrinter;
     // Quick verification.
-    void buildQuickCommands();
     void quickVerification(QuickKind kind);
 };
 

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace linkverifier {
 
@@ -57,6 +56,7 @@ private:
 void TfrmSitepatrol::wireFetch()
 {
     m_fetchView = std::make_unique<SitepatrolFetchView>(*this);
+    refresh();
     m_fetchEngine = std::make_unique<FetchEngine>(FetchEngine::Services {
         m_state, *m_fetchView, m_timers, m_failures, m_spiller, m_services.pump, m_services.cursor,
         m_services.dialogs, m_services.clock});
@@ -66,7 +66,6 @@ void TfrmSitepatrol::wireFetch()
     edURL->installEventFilter(m_locationKeys.get());
     connect(edURL, &QLineEdit::textChanged, this, [this] { guarded([this] { edURLChange(); }); });
     connect(btnLocation, &QAbstractButton::clicked, this, [this] { guarded([this] { btnLocationClick(); }); });
-    connect(sbOpenFile, &QAbstractButton::clicked, this, [this] { guarded([this] { sbOpenFileClick(); }); });
     for (QListWidget* list : {lstURLList, lstPageList})
         connect(list, &QListWidget::itemClicked, this, [this, list] { guarded([this, list] { lstURLListClick(list); }); });
 }
@@ -88,7 +87,7 @@ void TfrmSitepatrol::edURLKeyPress(char& key)
 
 void TfrmSitepatrol::edURLChange()
 {
-    btnLocation->setEnabled(locationButtonEnabled(m_state, platform::fromQString(edURL->text())));
+    m_fetchView->setEnabled(Command::btnLocation, locationButtonEnabled(m_state, platform::fromQString(edURL->text())));
 }
 
 void TfrmSitepatrol::sbOpenFileClick()

@@ -9,6 +9,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/WebPageCheck.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmOpenList.h"
 #include "platform/ui/CursorService.h"
@@ -17,14 +18,9 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QToolButton>
 
 namespace linkverifier {
 
@@ -66,66 +62,6 @@ private:
 
 } // namespace
 
-void TfrmSitepatrol::buildPageListCommands()
-{
-    mnuInternet->addSeparator();
-    mnuPageList = addMenuCommand(mnuInternet, "mnuPageList", QStringLiteral("Check Page Li&st"));
-    mnuInternetPageList = addMenuCommand(mnuInternet, "mnuInternetPageList", QStringLiteral("Open Page &List"));
-    mnuAddAll = addMenuCommand(mnuInternet, "mnuAddAll", QStringLiteral("Add All Pages T&o Be Checked"));
-    mnuAddToBeChecked = addMenuCommand(mnuInternet, "mnuAddToBeChecked", QStringLiteral("Add Pages To Be Chec&ked"));
-    mnuRemoveFromChecked = addMenuCommand(mnuInternet, "mnuRemoveFromChecked", QStringLiteral("&Remove From Being Checked"));
-    mnuInternet->addSeparator();
-    mnuInternetAddWeb = addMenuCommand(mnuInternet, "mnuInternetAddWeb", QStringLiteral("Add &Web Page To Page List"));
-    mnuInternetAddWeb->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuInternetAddFile = addMenuCommand(mnuInternet, "mnuInternetAddFile", QStringLiteral("&Add File To Page List"));
-    mnuInternetAddFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuInternetDelete = addMenuCommand(mnuInternet, "mnuInternetDelete", QStringLiteral("&Delete From Page List"));
-    mnuInternetDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuCurrentPageList = addMenuCommand(mnuFile, "mnuCurrentPageList", QStringLiteral("View &Current Page List"));
-    // The File menu's Exit stays its last item.
-    mnuFile->removeAction(mnuCurrentPageList);
-    mnuFile->insertAction(mnuExit, mnuCurrentPageList);
-    bind(mnuInternetPageList, &TfrmSitepatrol::mnuInternetPageListClick);
-    bind(btnPageList, &TfrmSitepatrol::mnuInternetPageListClick);
-    bind(mnuInternetAddWeb, &TfrmSitepatrol::mnuInternetAddWebClick);
-    bind(mnuInternetAddFile, &TfrmSitepatrol::mnuInternetAddFileClick);
-    bind(mnuInternetDelete, &TfrmSitepatrol::mnuInternetDeleteClick);
-    bind(mnuAddAll, &TfrmSitepatrol::popPageAddAllClick);
-    bind(mnuAddToBeChecked, &TfrmSitepatrol::popPageAddToListClick);
-    bind(mnuRemoveFromChecked, &TfrmSitepatrol::popBackToPageListClick);
-    bind(mnuCurrentPageList, &TfrmSitepatrol::mnuCurrentPageListClick);
-    connect(mnuInternet, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshPageListCommands(); }); });
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshPageListCommands(); }); });
-
-    popPageList = new QMenu(this);
-    popPageList->setObjectName(QStringLiteral("popPageList"));
-    popPageAddAll = addMenuCommand(popPageList, "popPageAddAll", QStringLiteral("&Add All To Be Checked"));
-    popPageAddToList = addMenuCommand(popPageList, "popPageAddToList", QStringLiteral("Add To To Be &Checked"));
-    popPageGoToLocation = addMenuCommand(popPageList, "popPageGoToLocation", QStringLiteral("&Go To This Location"));
-    bind(popPageAddAll, &TfrmSitepatrol::popPageAddAllClick);
-    bind(popPageAddToList, &TfrmSitepatrol::popPageAddToListClick);
-    bind(popPageGoToLocation, &TfrmSitepatrol::popPageGoToLocationClick);
-    connect(popPageList, &QMenu::aboutToShow, this, [this] { guarded([this] { popPageListPopup(); }); });
-    lstPageList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstPageList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popPageList->popup(lstPageList->viewport()->mapToGlobal(at)); });
-}
-
-void TfrmSitepatrol::refreshPageListCommands()
-{
-    const bool pageListShown = !panPageList->isHidden() && !lstPageList->isHidden();
-    const bool idle = !m_state.VerifyRunning;
-    const bool stopIdle = !sbStop->isEnabled();
-    mnuInternetPageList->setEnabled(btnPageList->isEnabled());
-    mnuPageList->setEnabled(btnCheckPageList->isEnabled());
-    mnuAddAll->setEnabled(pageListShown && idle);
-    mnuAddToBeChecked->setEnabled(pageListShown && idle);
-    mnuRemoveFromChecked->setEnabled(lstURLList->count() > 0 && pageListShown && idle);
-    for (QAction* item : {mnuInternetAddFile, mnuInternetAddWeb, mnuInternetDelete})
-        item->setEnabled(stopIdle);
-    mnuCurrentPageList->setEnabled(!m_state.PageListPages.empty() && m_state.PageListRun);
-}
-
 bool TfrmSitepatrol::clientConnected() const
 {
     return m_state.Client && m_state.Client->Connected();
@@ -164,7 +100,7 @@ bool TfrmSitepatrol::addPageToPageList(const std::string& page)
     if (!entries)
         return false;
     m_state.PageListPages = collectedPages(*entries);
-    sbStop->setEnabled(true);
+    m_fetchView->setEnabled(Command::sbStop, true);
     m_state.Aborted = false;
     if (m_state.ApplicationTerminating)
         return false;
@@ -197,7 +133,7 @@ void TfrmSitepatrol::endPageListWriter()
     m_state.PageListLoadMode = false;
     m_state.PageListCollectMode = false;
     if (!clientConnected()) {
-        sbStop->setEnabled(false);
+        m_fetchView->setEnabled(Command::sbStop, false);
         m_state.Aborted = true;
     }
     lblBytesRead->clear();
@@ -216,12 +152,12 @@ void TfrmSitepatrol::mnuInternetPageListClick()
         if (!refused)
             openPageList();
     }
-    btnPageList->setEnabled(true);
+    m_fetchView->setEnabled(Command::btnPageList, true);
     m_state.PageListLoadMode = false;
     lblBytesRead->clear();
     lblOfBytes->clear();
     lblOfBytes->hide();
-    btnLocation->setEnabled(false);
+    m_fetchView->setEnabled(Command::btnLocation, false);
     m_services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
@@ -248,7 +184,7 @@ void TfrmSitepatrol::openPageList()
     ResetDisplay();
     RecreateClient();
     m_services.pump.processEvents();
-    btnPageList->setEnabled(false);
+    m_fetchView->setEnabled(Command::btnPageList, false);
     m_state.PageListLoadMode = true;
     m_state.Aborted = false;
     m_state.ConnectionState = connection::Contacting;
@@ -363,7 +299,7 @@ void TfrmSitepatrol::deletePages()
     if (!entries)
         return;
     m_state.PageListPages = collectedPages(*entries);
-    sbStop->setEnabled(true);
+    m_fetchView->setEnabled(Command::sbStop, true);
     m_state.Aborted = false;
     if (m_state.ApplicationTerminating)
         return;
@@ -398,9 +334,9 @@ void TfrmSitepatrol::popPageAddToListClick()
 
 void TfrmSitepatrol::enableCheckedPageCommands()
 {
-    sbFind->setEnabled(true);
-    mnuEditUnselect->setEnabled(true);
-    btnCheckPageList->setEnabled(true);
+    m_fetchView->setEnabled(Command::sbFind, true);
+    m_fetchView->setEnabled(Command::mnuEditUnselect, true);
+    m_fetchView->setEnabled(Command::btnCheckPageList, true);
 }
 
 void TfrmSitepatrol::popBackToPageListClick()
@@ -411,14 +347,6 @@ void TfrmSitepatrol::popBackToPageListClick()
         if (lstURLList->item(row)->isSelected())
             delete lstURLList->takeItem(row);
     }
-}
-
-void TfrmSitepatrol::popPageListPopup()
-{
-    const bool hasPages = lstPageList->count() > 0;
-    popPageAddAll->setEnabled(hasPages);
-    popPageAddToList->setEnabled(hasPages);
-    popPageGoToLocation->setEnabled(hasPages && !m_state.VerifyRunning);
 }
 
 void TfrmSitepatrol::popPageGoToLocationClick()

@@ -8,12 +8,8 @@
 #include "linkverifier/logic/LinkRun.h"
 #include "linkverifier/logic/PageListRun.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QPushButton>
 
 namespace linkverifier {
 
@@ -44,19 +40,6 @@ private:
 };
 
 } // namespace
-
-void TfrmSitepatrol::wirePageListRun()
-{
-    popCheckPageList = addMenuCommand(popListBox, "popCheckPageList", QStringLiteral("Check &Page List"));
-    // Beside Check Links at the head of the popup.
-    popListBox->removeAction(popCheckPageList);
-    const QList<QAction*> popupItems = popListBox->actions();
-    const qsizetype afterCheckLinks = popupItems.indexOf(popCheckLinks) + 1;
-    popListBox->insertAction(popupItems.value(afterCheckLinks), popCheckPageList);
-    bind(btnCheckPageList, &TfrmSitepatrol::btnCheckPageListClick);
-    bindRuled(mnuPageList, &TfrmSitepatrol::btnCheckPageListClick);
-    bindRuled(popCheckPageList, &TfrmSitepatrol::btnCheckPageListClick);
-}
 
 void TfrmSitepatrol::btnCheckPageListClick()
 {

@@ -6,33 +6,14 @@
 
 #include "linkverifier/logic/QuickVerification.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/QtText.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
-#include <QAction>
-#include <QMenu>
 
 namespace linkverifier {
-
-void TfrmSitepatrol::buildQuickCommands()
-{
-    mnuInternet->addSeparator();
-    QAction** items[] = {&mnuwebSite, &mnuEMail, &mnuNewsGroup, &mnuFTPSite, &mnuGopherSite};
-    void (TfrmSitepatrol::*handlers[])() = {&TfrmSitepatrol::mnuwebSiteClick, &TfrmSitepatrol::mnuEMailClick,
-                                            &TfrmSitepatrol::mnuNewsGroupClick, &TfrmSitepatrol::mnuFTPSiteClick,
-                                            &TfrmSitepatrol::mnuGopherSiteClick};
-    for (std::size_t i = 0; i < quickChecks().size(); ++i) {
-        const QuickCheck& check = quickChecks()[i];
-        *items[i] = addMenuCommand(mnuInternet, check.item, platform::toQString(check.itemCaption));
-        // The item is off while the stop button is on, also when the command comes by a
-        // shortcut or a stale menu.
-        bindRuled(*items[i], handlers[i]);
-    }
-}
 
 void TfrmSitepatrol::mnuwebSiteClick()
 {

@@ -9,6 +9,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/TextFileRead.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -17,11 +18,8 @@
 #include "platform/ui/EventPump.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QToolButton>
 
 #include <system_error>
 
@@ -38,81 +36,6 @@ bool isFile(const std::string& name)
 }
 
 } // namespace
-
-void TfrmSitepatrol::buildResultCommands()
-{
-    mnuViewResults = addMenuCommand(mnuFile, "mnuViewResults", QStringLiteral("View &Results"));
-    mnuViewPrevious = addMenuCommand(mnuFile, "mnuViewPrevious", QStringLiteral("Vie&w Previous Results"));
-    mnuViewPrevList = addMenuCommand(mnuFile, "mnuViewPrevList", QStringLiteral("View Previous Page Results &List"));
-    mnuInformation = addMenuCommand(mnuFile, "mnuInformation", QStringLiteral("Link &Information"));
-    mnuInformation->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    // The File menu's Exit stays its last item.
-    for (QAction* item : {mnuViewResults, mnuViewPrevious, mnuViewPrevList, mnuInformation}) {
-        mnuFile->removeAction(item);
-        mnuFile->insertAction(mnuExit, item);
-    }
-    mnuFile->insertSeparator(mnuExit);
-    bind(sbViewResults, &TfrmSitepatrol::sbViewResultsClick);
-    bind(mnuViewResults, &TfrmSitepatrol::sbViewResultsClick);
-    bind(mnuViewPrevious, &TfrmSitepatrol::mnuViewPreviousClick);
-    bind(mnuViewPrevList, &TfrmSitepatrol::mnuViewPrevListClick);
-    bind(mnuInformation, &TfrmSitepatrol::mnuInformationClick);
-    bind(mnuDeleteResults, &TfrmSitepatrol::mnuDeleteResultsClick);
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshResultCommands(); }); });
-
-    popListBox = new QMenu(this);
-    popListBox->setObjectName(QStringLiteral("popListBox"));
-    popViewResults = addMenuCommand(popListBox, "popViewResults", QStringLiteral("&View Results"));
-    QMenu* select = popListBox->addMenu(QStringLiteral("&Select"));
-    select->setObjectName(QStringLiteral("popSelect"));
-    popHttp = addMenuCommand(select, "popHttp", QStringLiteral("Select All &Http Links"));
-    popMailto = addMenuCommand(select, "popMailto", QStringLiteral("Select All &Mailto Links"));
-    popNews = addMenuCommand(select, "popNews", QStringLiteral("Select All &News Links"));
-    popFtp = addMenuCommand(select, "popFtp", QStringLiteral("Select All &Ftp Links"));
-    popGopher = addMenuCommand(select, "popGopher", QStringLiteral("Select All &Gopher Links"));
-    select->addSeparator();
-    popWithErrors = addMenuCommand(select, "popWithErrors", QStringLiteral("Results &With Errors"));
-    popWithoutErrors = addMenuCommand(select, "popWithoutErrors", QStringLiteral("Results With&out Errors"));
-    popInvert = addMenuCommand(popListBox, "popInvert", QStringLiteral("&Invert Selection"));
-    QMenu* remove = popListBox->addMenu(QStringLiteral("Re&move Results"));
-    remove->setObjectName(QStringLiteral("popRemove"));
-    popRemoveWith = addMenuCommand(remove, "popRemoveWith", QStringLiteral("&With Errors"));
-    popRemoveWithout = addMenuCommand(remove, "popRemoveWithout", QStringLiteral("With&out Errors"));
-    popListBox->addSeparator();
-    popBackToPageList = addMenuCommand(popListBox, "popBackToPageList", QStringLiteral("&Remove From Check List"));
-    bind(popViewResults, &TfrmSitepatrol::sbViewResultsClick);
-    bind(popHttp, &TfrmSitepatrol::popHttpClick);
-    bind(popMailto, &TfrmSitepatrol::popMailtoClick);
-    bind(popNews, &TfrmSitepatrol::popNewsClick);
-    bind(popFtp, &TfrmSitepatrol::popFtpClick);
-    bind(popGopher, &TfrmSitepatrol::popGopherClick);
-    bind(popWithErrors, &TfrmSitepatrol::popWithErrorsClick);
-    bind(popWithoutErrors, &TfrmSitepatrol::popWithoutErrorsClick);
-    bind(popInvert, &TfrmSitepatrol::popInvertClick);
-    bind(popRemoveWith, &TfrmSitepatrol::popRemoveWithClick);
-    bind(popRemoveWithout, &TfrmSitepatrol::popRemoveWithoutClick);
-    bind(popBackToPageList, &TfrmSitepatrol::popBackToPageListClick);
-    connect(popListBox, &QMenu::aboutToShow, this, [this] { guarded([this] { refreshResultCommands(); }); });
-    lstURLList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstURLList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popListBox->popup(lstURLList->viewport()->mapToGlobal(at)); });
-}
-
-void TfrmSitepatrol::refreshResultCommands()
-{
-    const bool idle = !m_state.VerifyRunning;
-    mnuViewPrevious->setEnabled(idle && !m_state.LastResultPage.empty());
-    mnuViewPrevList->setEnabled(idle && !m_state.LastResultList.empty());
-    mnuViewResults->setEnabled(sbViewResults->isEnabled());
-    const bool hasEntries = lstURLList->count() > 0;
-    const bool pageResults = holdsPageResults(listEntries(*lstURLList));
-    for (QAction* item : {popWithErrors, popWithoutErrors, popRemoveWith, popRemoveWithout, popViewResults})
-        item->setEnabled(pageResults);
-    popInvert->setEnabled(!lstURLList->selectedItems().isEmpty());
-    popBackToPageList->setEnabled(!panPageList->isHidden() && !lstPageList->isHidden() && hasEntries);
-    for (QAction* item : {popHttp, popFtp, popNews, popGopher, popMailto})
-        item->setEnabled(hasEntries);
-}
 
 void TfrmSitepatrol::sbViewResultsClick()
 {
@@ -171,7 +94,7 @@ void TfrmSitepatrol::mnuViewPrevListClick()
         for (const auto& entry : m_state.LastResultList)
             entries.push_back(platform::toQString(entry));
         lstURLList->addItems(entries);
-        sbViewResults->setEnabled(true);
+        m_fetchView->setEnabled(Command::sbViewResults, true);
     } catch (...) {
         // The list shows what it could take.
     }

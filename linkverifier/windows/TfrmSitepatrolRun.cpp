@@ -14,11 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"
 
-#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 namespace linkverifier {
 
@@ -64,26 +60,6 @@ void TfrmSitepatrol::wireRun()
         m_state, *m_fetchView, *m_runView, *m_fetchEngine, *m_runControl, m_timers, m_failures, m_spiller,
         m_resultPages, m_services.pump, m_services.cursor, m_services.clock});
     m_fetchView->cancelVerification = [this] { m_runControl->CancelVerification(); };
-
-    mnuCheckLinks = new QAction(QStringLiteral("&Check Links"), this);
-    mnuCheckLinks->setObjectName(QStringLiteral("mnuCheckLinks"));
-    // Check Links comes first among the Internet menu's checks.
-    mnuInternet->insertAction(mnuPageList, mnuCheckLinks);
-    connect(mnuInternet, &QMenu::aboutToShow, this, [this] { mnuCheckLinks->setEnabled(btnCheckLinks->isEnabled()); });
-    popCheckLinks = new QAction(QStringLiteral("&Check Links"), this);
-    popCheckLinks->setObjectName(QStringLiteral("popCheckLinks"));
-    const QList<QAction*> popupItems = popListBox->actions();
-    popListBox->insertAction(popupItems.isEmpty() ? nullptr : popupItems.front(), popCheckLinks);
-    connect(popListBox, &QMenu::aboutToShow, this, [this] { popCheckLinks->setEnabled(btnCheckLinks->isEnabled()); });
-    for (QAction* action : {mnuCheckLinks, popCheckLinks}) {
-        connect(action, &QAction::triggered, this, [this] {
-            if (btnCheckLinks->isEnabled())
-                guarded([this] { btnCheckLinksClick(); });
-        });
-    }
-    connect(btnCheckLinks, &QAbstractButton::clicked, this, [this] { guarded([this] { btnCheckLinksClick(); }); });
-    connect(sbStop, &QAbstractButton::clicked, this, [this] { guarded([this] { sbStopClick(); }); });
-    connect(btnPause, &QAbstractButton::clicked, this, [this] { guarded([this] { btnPauseClick(); }); });
 }
 
 void TfrmSitepatrol::btnCheckLinksClick()

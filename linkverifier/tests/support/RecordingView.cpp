@@ -24,12 +24,6 @@ std::string titleOf(const StringList& lines)
 
 } // namespace
 
-bool RecordingView::isEnabled(Command command) const
-{
-    const auto found = enabledCommands.find(command);
-    return found != enabledCommands.end() && found->second;
-}
-
 void RecordingView::setText(Label label, const std::string& text)
 {
     texts[label].push_back(text);

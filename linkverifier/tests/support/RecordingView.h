@@ -1,7 +1,7 @@
 #pragma once
-// The main window as the page fetch sees it, for the logic tests: it keeps what was shown and
-// which commands are enabled, and its browser pane takes the title and base of the lines it is
-// given as a browser would.
+// The main window as the page fetch sees it, for the logic tests: it keeps what was shown (what
+// may be pressed is the view's own value), and its browser pane takes the title and base of the
+// lines it is given as a browser would.
 
 #include "linkverifier/logic/FetchView.h"
 
@@ -18,9 +18,6 @@ public:
     std::string locationText() const override { return location; }
     void setLocationText(const std::string& text) override { location = text; }
     void setLocationReadOnly(bool readOnly) override { locationReadOnly = readOnly; }
-
-    void setEnabled(Command command, bool enabled) override { enabledCommands[command] = enabled; }
-    bool isEnabled(Command command) const override;
 
     void setText(Label label, const std::string& text) override;
     void setOfBytesVisible(bool visible) override { ofBytesVisible = visible; }
@@ -58,7 +55,6 @@ public:
 
     std::string location;
     bool locationReadOnly = false;
-    std::map<Command, bool> enabledCommands;
     std::map<Label, std::vector<std::string>> texts;
     bool ofBytesVisible = false;
     std::optional<Light> light;
@@ -78,6 +74,9 @@ public:
     StringList pages;
     bool pageListShown = false;
     int cancels = 0;
+
+protected:
+    void showCommands(const CommandStates&) override { }
 };
 
 } // namespace linkverifier::testing
