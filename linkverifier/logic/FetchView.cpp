@@ -16,4 +16,12 @@ void FetchView::setCommands(const CommandStates& commands)
     showCommands(m_commands);
 }
 
+void FetchView::setViewerVisible(bool visible)
+{
+    if (visible == m_viewerVisible)
+        return;
+    m_viewerVisible = visible;
+    showViewer(visible);
+}
+
 } // namespace linkverifier

@@ -67,8 +67,9 @@ public:
     virtual std::optional<std::string> loadViewer(const StringList& lines) = 0;
     virtual std::string viewerTitle() const = 0;
     virtual std::string viewerBaseLocation() const = 0;
-    virtual void setViewerVisible(bool visible) = 0;
-    virtual bool isViewerVisible() const = 0;
+    // Whether the pane is shown is held here too; the window is told when it changes.
+    void setViewerVisible(bool visible);
+    bool isViewerVisible() const { return m_viewerVisible; }
 
     // The link list (lstURLList) and the page list (lstPageList).
     virtual void clearLinkList() = 0;
@@ -86,9 +87,12 @@ public:
 protected:
     // Shows what may be pressed; called after every change.
     virtual void showCommands(const CommandStates& commands) = 0;
+    // Shows or hides the browser pane; called after every change.
+    virtual void showViewer(bool visible) = 0;
 
 private:
     CommandStates m_commands;
+    bool m_viewerVisible = true;
 };
 
 } // namespace linkverifier

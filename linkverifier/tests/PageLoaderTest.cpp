@@ -129,7 +129,7 @@ TEST(PageLoader, ARefusedDocumentIsSaidInABoxOrHiddenDuringAPageListRun)
             EXPECT_TRUE(rig.dialogs.records().empty());
         else
             EXPECT_EQ(rig.dialogs.lastMessage().text, "The document is too large to show.");
-        EXPECT_TRUE(rig.view.viewerVisible);
+        EXPECT_TRUE(rig.view.isViewerVisible());
         EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Preparing HTML Document");
     }
 }

@@ -78,7 +78,7 @@ void TfrmSitepatrol::htmlViewProcessing(bool on)
     // A page with lines is being laid out; its fetch says when it is done.
     if (on && !m_state.PageLines.empty())
         lblStatus->setText(QStringLiteral("Preparing HTML Document"));
-    if (!htmlView->isHidden() && !m_state.VerifyRunning) {
+    if (m_fetchView->isViewerVisible() && !m_state.VerifyRunning) {
         for (const Command command : {Command::sbViewHTML, Command::btnBackToTop, Command::sbClear})
             m_fetchView->setEnabled(command, true);
     }

@@ -189,14 +189,9 @@ std::optional<std::string> SitepatrolFetchView::loadViewer(const StringList& lin
     return std::nullopt;
 }
 
-void SitepatrolFetchView::setViewerVisible(bool visible)
+void SitepatrolFetchView::showViewer(bool visible)
 {
     m_form.htmlView->setVisible(visible);
-}
-
-bool SitepatrolFetchView::isViewerVisible() const
-{
-    return !m_form.htmlView->isHidden();
 }
 
 void SitepatrolFetchView::clearLinkList()

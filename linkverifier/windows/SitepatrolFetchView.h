@@ -36,8 +36,6 @@ public:
     std::optional<std::string> loadViewer(const StringList& lines) override;
     std::string viewerTitle() const override { return m_title; }
     std::string viewerBaseLocation() const override { return m_base; }
-    void setViewerVisible(bool visible) override;
-    bool isViewerVisible() const override;
 
     void clearLinkList() override;
     StringList linkList() const override;
@@ -55,6 +53,7 @@ public:
 
 protected:
     void showCommands(const CommandStates& commands) override;
+    void showViewer(bool visible) override;
 
 private:
     TfrmSitepatrol& m_form;

@@ -35,8 +35,6 @@ public:
     std::optional<std::string> loadViewer(const StringList& lines) override;
     std::string viewerTitle() const override { return title; }
     std::string viewerBaseLocation() const override { return base; }
-    void setViewerVisible(bool visible) override { viewerVisible = visible; }
-    bool isViewerVisible() const override { return viewerVisible; }
 
     void clearLinkList() override { links.clear(); }
     StringList linkList() const override { return links; }
@@ -69,7 +67,6 @@ public:
     std::string base;
     // When set, the pane refuses every document with this message.
     std::optional<std::string> refusal;
-    bool viewerVisible = true;
     StringList links;
     StringList pages;
     bool pageListShown = false;
@@ -77,6 +74,7 @@ public:
 
 protected:
     void showCommands(const CommandStates&) override { }
+    void showViewer(bool) override { }
 };
 
 } // namespace linkverifier::testing
