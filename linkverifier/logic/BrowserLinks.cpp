@@ -4,6 +4,9 @@
 #include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/SitepatrolState.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace linkverifier {
 
 namespace {
@@ -78,6 +81,24 @@ HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
     if (!IsHTMLPage(state, link))
         return {true, std::nullopt};
     return {true, link};
+}
+
+BrowserFile browserFileFor(SitepatrolState& state, const std::string& location)
+{
+    std::uint8_t code = 0;
+    {
+        const QuietParse quiet(state);
+        code = ParseLocation(state, location);
+    }
+    if (code == protocol::LocalFile)
+        return {existingFilePath(state, location), std::nullopt};
+    if (code != protocol::Unresolvable)
+        return {location, std::nullopt};
+    const std::filesystem::path inFolder = state.ProgramFolder / ExtractLastSegment(location);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(inFolder, error))
+        return {{}, "Could not find file \"" + location + "\"."};
+    return {inFolder.string(), std::nullopt};
 }
 
 } // namespace linkverifier

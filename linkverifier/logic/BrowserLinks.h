@@ -25,4 +25,15 @@ struct HotSpotClick {
 // followed. A location that cannot be classified raises its location error.
 HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source);
 
+// The file Open File in Browser hands the browser for the location box's text.
+struct BrowserFile {
+    std::string file;
+    // What to say instead when there is no such file: "Could not find file "page.htm"."
+    std::optional<std::string> missing;
+};
+
+// An existing local file goes by its path; a location the parser cannot resolve is the file of
+// its last segment in the program folder, which must exist; anything else goes as it stands.
+BrowserFile browserFileFor(SitepatrolState& state, const std::string& location);
+
 } // namespace linkverifier

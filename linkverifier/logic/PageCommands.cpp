@@ -1,7 +1,10 @@
 #include "linkverifier/logic/PageCommands.h"
 
+#include "linkverifier/logic/SitepatrolState.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Strings.h"
+
+#include <system_error>
 
 namespace linkverifier {
 
@@ -23,6 +26,30 @@ std::vector<bool> entriesHolding(const std::vector<std::string>& entries, const 
 std::string overwriteQuestion(const std::string& fileName)
 {
     return fileName + "\r\n" + "already exists." + "\r\n" + "Overwrite old file?";
+}
+
+bool isPageSavable(const SitepatrolState& state)
+{
+    return !state.VerifyRunning && !state.PageListRun && !state.PageLines.empty();
+}
+
+platform::FileDialogRequest saveAsRequest(const std::filesystem::path& programFolder)
+{
+    platform::FileDialogRequest request;
+    request.title = "Save HTML File As";
+    request.filter = kSaveFilter;
+    request.defaultExtension = "htm";
+    request.initialFolder = programFolder.string();
+    request.confirmOverwrite = false;
+    return request;
+}
+
+std::optional<std::string> overwriteQuestionFor(const std::string& fileName)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error))
+        return std::nullopt;
+    return overwriteQuestion(fileName);
 }
 
 std::optional<std::string> savePage(const std::filesystem::path& file, const std::vector<std::string>& lines)

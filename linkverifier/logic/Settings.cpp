@@ -167,6 +167,23 @@ void toggleShowStatus(SitepatrolState& state)
     toggleBoth(state.Options.ShowStatus, state.Prefs.Status);
 }
 
+bool hidePanelUnderMouse(SitepatrolState& state)
+{
+    switch (state.PanelUnderMouse) {
+    case panel::Tool:
+        state.Options.ShowTool = false;
+        return true;
+    case panel::Status:
+        state.Options.ShowStatus = false;
+        return true;
+    case panel::Information:
+        state.Options.LinkInfo = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
 SettingsFile::SettingsFile(std::filesystem::path programFolder, FileProblems& problems)
     : m_folder(std::move(programFolder))
     , m_problems(problems)

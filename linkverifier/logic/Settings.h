@@ -45,6 +45,9 @@ void toggleMoved(SitepatrolState& state);
 void toggleShowTool(SitepatrolState& state);
 void toggleLinkInfo(SitepatrolState& state);
 void toggleShowStatus(SitepatrolState& state);
+// The panel popup's Hide: the panel the mouse was last over loses its tick (the preference
+// stays); false when the mouse was over none.
+bool hidePanelUnderMouse(SitepatrolState& state);
 
 struct LoadedSettings {
     Preferences preferences;

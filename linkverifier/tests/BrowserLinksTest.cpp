@@ -98,4 +98,31 @@ TEST(BrowserLinks, OnlyAClickedHtmlPageIsFollowed)
     EXPECT_THROW(clickHotSpot(unknown, "x"), EInvalidLocation);
 }
 
+TEST(BrowserLinks, TheBrowserGetsALocalFileByItsPathAndAnUnresolvableNameFromTheProgramFolder)
+{
+    linkverifier::testing::TempFolder folder;
+    const std::string local = folder.write("local.htm", "<HTML>");
+    const std::string kept = folder.write("kept.htm", "<HTML>");
+    struct BrowserCase {
+        const char* name;
+        std::string location;
+        BrowserFile file;
+    };
+    const BrowserCase cases[] = {
+        {"a web page as it stands", "http://a.example/x.htm", {"http://a.example/x.htm", std::nullopt}},
+        {"an existing local file", local, {local, std::nullopt}},
+        {"a name of the program folder", "kept.htm", {kept, std::nullopt}},
+        {"a name that is nowhere", "missing.htm", {"", "Could not find file \"missing.htm\"."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.ProgramFolder = folder.path();
+        const BrowserFile file = browserFileFor(state, c.location);
+        EXPECT_EQ(file.file, c.file.file);
+        EXPECT_EQ(file.missing, c.file.missing);
+        EXPECT_FALSE(state.QuietParse);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "linkverifier/logic/PageCommands.h"
 
+#include "linkverifier/logic/SitepatrolState.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,39 @@ TEST(PageCommands, SavesThePageWithCrLfAndKeepsTheOldFileWhenItCannot)
     const auto missing = savePage(folder.path() / "no" / "page.htm", {"x"});
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->find("No such file or directory"), std::string::npos) << *missing;
+}
+
+// The page shown may be saved while no run goes; a file that is there is saved over only after
+// the question, a new one at once.
+TEST(PageCommands, SaveAsSavesTheShownPageOutsideARunAndAsksOnlyBeforeAnExistingFile)
+{
+    struct SavableCase {
+        const char* name;
+        bool verifyRunning;
+        bool pageListRun;
+        StringList lines;
+        bool savable;
+    };
+    const SavableCase cases[] = {
+        {"a page shown", false, false, {"<P>"}, true},
+        {"no page", false, false, {}, false},
+        {"a link run", true, false, {"<P>"}, false},
+        {"a page-list run", false, true, {"<P>"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.VerifyRunning = c.verifyRunning;
+        state.PageListRun = c.pageListRun;
+        state.PageLines = c.lines;
+        EXPECT_EQ(isPageSavable(state), c.savable);
+    }
+
+    linkverifier::testing::TempFolder folder;
+    const std::string there = folder.write("there.htm", "old");
+    EXPECT_EQ(overwriteQuestionFor(there), there + "\r\nalready exists.\r\nOverwrite old file?");
+    EXPECT_EQ(overwriteQuestionFor(folder.file("new.htm")), std::nullopt);
+    EXPECT_FALSE(saveAsRequest(folder.path()).confirmOverwrite);
 }
 
 } // namespace

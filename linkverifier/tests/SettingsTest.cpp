@@ -232,4 +232,30 @@ TEST(Settings, TheOptionsMenuAndThePreferencesFollowEachOther)
     EXPECT_EQ(defaultsKeepingSkip(state.Prefs), defaults);
 }
 
+// Hide takes the tick of the panel the mouse was last over and leaves the preference as it is.
+TEST(Settings, HideTakesTheTickOfThePanelUnderTheMouse)
+{
+    struct HideCase {
+        const char* name;
+        std::uint8_t panel;
+        bool hidden;
+        OptionTicks ticks;
+    };
+    const HideCase cases[] = {
+        {"the tool panel", panel::Tool, true, {LinkChoice::All, true, true, true, false, true, true}},
+        {"the status panel", panel::Status, true, {LinkChoice::All, true, true, true, true, true, false}},
+        {"the link information panel", panel::Information, true, {LinkChoice::All, true, true, true, true, false, true}},
+        {"no panel", panel::None, false, {LinkChoice::All, true, true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.PanelUnderMouse = c.panel;
+        const Preferences before = state.Prefs;
+        EXPECT_EQ(hidePanelUnderMouse(state), c.hidden);
+        EXPECT_EQ(state.Options, c.ticks);
+        EXPECT_EQ(state.Prefs, before);
+    }
+}
+
 } // namespace

@@ -4,7 +4,6 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
 #include "linkverifier/logic/BrowserLinks.h"
-#include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -18,13 +17,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <filesystem>
 
 namespace linkverifier {
 
 namespace {
 
 constexpr const char* kCaption = "Sitepatrol";
+
+platform::FileDialogRequest browserRequest()
+{
+    platform::FileDialogRequest request;
+    request.title = "Open file with browser";
+    // Programs on this system carry no ".exe"; the second filter shows them.
+    request.filter = "Executable (*.exe)|*.exe|All Files (*.*)|*.*";
+    request.filterIndex = 2;
+    request.mustExist = true;
+    return request;
+}
 
 // The first selected entry of a list, none when nothing is selected.
 std::optional<std::string> firstSelected(const QListWidget* list)
@@ -113,32 +122,13 @@ void TfrmSitepatrol::popGoToLocationClick()
 
 void TfrmSitepatrol::mnuBrowserClick()
 {
-    const std::string location = platform::trim(platform::fromQString(edURL->text()));
-    std::string file = location;
-    m_state.QuietParse = true;
-    const std::uint8_t code = ParseLocation(m_state, location);
-    m_state.QuietParse = false;
-    if (code == protocol::LocalFile) {
-        file = existingFilePath(m_state, location);
-    } else if (code == protocol::Unresolvable) {
-        const std::filesystem::path inFolder = m_state.ProgramFolder / ExtractLastSegment(location);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(inFolder, error)) {
-            m_services.dialogs.error(kCaption, "Could not find file \"" + location + "\".");
-            return;
-        }
-        file = inFolder.string();
-    }
-    platform::FileDialogRequest request;
-    request.title = "Open file with browser";
-    // Programs on this system carry no ".exe"; the second filter shows them.
-    request.filter = "Executable (*.exe)|*.exe|All Files (*.*)|*.*";
-    request.filterIndex = 2;
-    request.mustExist = true;
-    const auto browser = m_services.dialogs.openFile(request);
-    if (!browser)
+    const BrowserFile target = browserFileFor(m_state, platform::trim(platform::fromQString(edURL->text())));
+    if (target.missing) {
+        m_services.dialogs.error(kCaption, *target.missing);
         return;
-    if (!m_services.launcher.startProgram(browser->fileName, {file}))
+    }
+    const auto browser = m_services.dialogs.openFile(browserRequest());
+    if (browser && !m_services.launcher.startProgram(browser->fileName, {target.file}))
         m_services.dialogs.error(kCaption, "Could not open Browser.");
 }
 

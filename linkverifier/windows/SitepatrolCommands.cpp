@@ -5,6 +5,7 @@
 
 #include "linkverifier/logic/PageCommands.h"
 #include "linkverifier/logic/Printing.h"
+#include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/SourceListing.h"
 #include "linkverifier/windows/FormHelpers.h"
@@ -264,23 +265,13 @@ void TfrmSitepatrol::mnuPrintSetupClick()
 
 void TfrmSitepatrol::sbSaveFileAsClick()
 {
-    if (m_state.VerifyRunning || m_state.PageListRun || m_state.PageLines.empty())
+    if (!isPageSavable(m_state))
         return;
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    platform::FileDialogRequest request;
-    request.title = "Save HTML File As";
-    request.filter = kSaveFilter;
-    request.defaultExtension = "htm";
-    request.initialFolder = m_state.ProgramFolder.string();
-    // The question below is the only one: the dialog asks none of its own.
-    request.confirmOverwrite = false;
-    const auto chosen = m_services.dialogs.saveFile(request);
-    if (chosen) {
-        std::error_code error;
-        const bool exists = std::filesystem::exists(chosen->fileName, error);
-        const bool overwrite = !exists
-            || m_services.dialogs.ask(platform::MessageKind::Warning, kCaption, overwriteQuestion(chosen->fileName))
-                == platform::Answer::Yes;
+    if (const auto chosen = m_services.dialogs.saveFile(saveAsRequest(m_state.ProgramFolder))) {
+        const auto question = overwriteQuestionFor(chosen->fileName);
+        const bool overwrite = !question
+            || m_services.dialogs.ask(platform::MessageKind::Warning, kCaption, *question) == platform::Answer::Yes;
         if (overwrite) {
             if (const auto failure = savePage(chosen->fileName, m_state.PageLines))
                 m_services.dialogs.error(kCaption, *failure);
@@ -297,20 +288,8 @@ void TfrmSitepatrol::btnBackToTopClick()
 
 void TfrmSitepatrol::popWindowHideClick()
 {
-    switch (m_state.PanelUnderMouse) {
-    case panel::Tool:
-        m_state.Options.ShowTool = false;
-        break;
-    case panel::Status:
-        m_state.Options.ShowStatus = false;
-        break;
-    case panel::Information:
-        m_state.Options.LinkInfo = false;
-        break;
-    default:
-        return;
-    }
-    refreshOptions();
+    if (hidePanelUnderMouse(m_state))
+        refreshOptions();
 }
 
 void TfrmSitepatrol::panToolMouseMove()

@@ -5,6 +5,7 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
 #include "linkverifier/logic/BaseLink.h"
+#include "linkverifier/logic/PageListCommands.h"
 #include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/WebPageCheck.h"
@@ -143,13 +144,9 @@ void TfrmSitepatrol::endPageListWriter()
 
 void TfrmSitepatrol::mnuInternetPageListClick()
 {
-    const std::uint8_t connection = m_state.ConnectionState;
-    const bool refused = m_state.VerifyRunning || m_state.PageListRun || connection == connection::Connected
-        || connection == connection::Connecting || connection == connection::Reading
-        || connection == connection::Sending;
     {
         LinkOptionKept kept(*this);
-        if (!refused)
+        if (!isPageListOpenRefused(m_state))
             openPageList();
     }
     m_fetchView->setEnabled(Command::btnPageList, true);
@@ -185,21 +182,13 @@ void TfrmSitepatrol::openPageList()
     RecreateClient();
     m_services.pump.processEvents();
     m_fetchView->setEnabled(Command::btnPageList, false);
-    m_state.PageListLoadMode = true;
-    m_state.Aborted = false;
-    m_state.ConnectionState = connection::Contacting;
-    m_state.SiteRoot.clear();
-    m_state.BaseFolder.clear();
+    startPageListLoad(m_state);
     showPageList(chosen->fileName);
-    if (lstPageList->count() == 0) {
+    const bool empty = lstPageList->count() == 0;
+    if (empty)
         ResetDisplay();
-        const bool cancelled = m_state.Aborted || m_state.ConnectionState == connection::Stopped;
-        lblStatus->setText(cancelled ? QStringLiteral("Process Cancelled.")
-                                     : QStringLiteral("No Links Were Found In The Page List."));
-        return;
-    }
-    if (m_state.Stopped) {
-        lblStatus->setText(QStringLiteral("Process Cancelled."));
+    if (const auto status = unshownPageListStatus(m_state, empty)) {
+        lblStatus->setText(platform::toQString(*status));
         return;
     }
     panPageList->show();

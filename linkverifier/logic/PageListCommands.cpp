@@ -1,0 +1,35 @@
+#include "linkverifier/logic/PageListCommands.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+
+namespace linkverifier {
+
+bool isPageListOpenRefused(const SitepatrolState& state)
+{
+    const std::uint8_t connection = state.ConnectionState;
+    return state.VerifyRunning || state.PageListRun || connection == connection::Connected
+        || connection == connection::Connecting || connection == connection::Reading
+        || connection == connection::Sending;
+}
+
+void startPageListLoad(SitepatrolState& state)
+{
+    state.PageListLoadMode = true;
+    state.Aborted = false;
+    state.ConnectionState = connection::Contacting;
+    state.SiteRoot.clear();
+    state.BaseFolder.clear();
+}
+
+std::optional<std::string> unshownPageListStatus(const SitepatrolState& state, bool listEmpty)
+{
+    if (listEmpty) {
+        const bool cancelled = state.Aborted || state.ConnectionState == connection::Stopped;
+        return std::string(cancelled ? "Process Cancelled." : "No Links Were Found In The Page List.");
+    }
+    if (state.Stopped)
+        return std::string("Process Cancelled.");
+    return std::nullopt;
+}
+
+} // namespace linkverifier
