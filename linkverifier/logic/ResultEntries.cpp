@@ -64,4 +64,12 @@ bool holdsPageResults(const StringList& entries)
     return false;
 }
 
+void takeResultPage(SitepatrolState& state, const std::string& file, StringList lines)
+{
+    state.CurrentDocument = file;
+    state.PageLines = std::move(lines);
+    state.LastResultPage = state.PageLines;
+    state.VerifyRunning = false;
+}
+
 } // namespace linkverifier

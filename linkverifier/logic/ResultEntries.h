@@ -41,4 +41,8 @@ std::string resultFileOfEntry(const std::string& entry, const std::function<bool
 // True when some entry is a page result entry: its upper-cased text holds "(PAGE-".
 bool holdsPageResults(const StringList& entries);
 
+// The page of a result entry's file becomes the page shown and the previous result page; a
+// page being viewed ends a verification.
+void takeResultPage(SitepatrolState& state, const std::string& file, StringList lines);
+
 } // namespace linkverifier

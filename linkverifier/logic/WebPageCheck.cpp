@@ -52,4 +52,17 @@ WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page)
     return WebPageCheck::Web;
 }
 
+std::optional<std::string> webPageRefusal(WebPageCheck check, const std::string& answer)
+{
+    switch (check) {
+    case WebPageCheck::NotWeb:
+        return std::string("Only HTTP pages are allowed.");
+    case WebPageCheck::Unresolvable:
+        return "Could Not Resolve Location.\r\n" + answer;
+    case WebPageCheck::Web:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace linkverifier

@@ -4,6 +4,7 @@
 // shared state for the page that is shown.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace linkverifier {
@@ -13,6 +14,10 @@ struct SitepatrolState;
 enum class WebPageCheck { Web, NotWeb, Unresolvable };
 
 WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page);
+
+// What Add Web Page says instead of adding the page, with the user's answer as typed; nothing
+// for a web page.
+std::optional<std::string> webPageRefusal(WebPageCheck check, const std::string& answer);
 
 // The location pieces of the shared state (host, path, scheme, port, base pieces, protocol),
 // put back when the snapshot ends unless it was told to keep them.

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-
 namespace linkverifier {
 
 namespace {

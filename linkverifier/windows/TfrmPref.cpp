@@ -216,13 +216,7 @@ void TfrmPref::FormCreate()
         m_main.mnuOptionsRemoteClick();
     else if (m_savedLinkChoice == 2)
         m_main.mnuOptionsLocalClick();
-    m_main.fetchView().setEnabled(Command::btnPageList, true);
-    state.PageListLoadMode = false;
-    m_main.lblBytesRead->clear();
-    m_main.lblOfBytes->clear();
-    m_main.lblOfBytes->hide();
-    m_main.fetchView().setEnabled(Command::btnLocation, false);
-    services.cursor.setCursor(platform::CursorShape::Normal);
+    m_main.endPageListLoad();
 }
 
 void TfrmPref::loadPageList()

@@ -324,6 +324,9 @@ public:
     void popBackToPageListClick();
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
+    // After a page list was read into the list or not: the list may be opened again, the go
+    // button waits for a location, and the byte labels are empty.
+    void endPageListLoad();
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;
     QAction* mnuAddAll = nullptr;

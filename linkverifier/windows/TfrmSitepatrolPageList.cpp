@@ -149,6 +149,11 @@ void TfrmSitepatrol::mnuInternetPageListClick()
         if (!isPageListOpenRefused(m_state))
             openPageList();
     }
+    endPageListLoad();
+}
+
+void TfrmSitepatrol::endPageListLoad()
+{
     m_fetchView->setEnabled(Command::btnPageList, true);
     m_state.PageListLoadMode = false;
     lblBytesRead->clear();
@@ -214,15 +219,9 @@ void TfrmSitepatrol::addWebPage()
     if (!answer || platform::trim(*answer).empty())
         return;
     const std::string page = platform::trim(*answer);
-    switch (checkWebPage(m_state, page)) {
-    case WebPageCheck::NotWeb:
-        m_services.dialogs.error(kCaption, "Only HTTP pages are allowed.");
+    if (const auto refusal = webPageRefusal(checkWebPage(m_state, page), *answer)) {
+        m_services.dialogs.error(kCaption, *refusal);
         return;
-    case WebPageCheck::Unresolvable:
-        m_services.dialogs.error(kCaption, "Could Not Resolve Location.\r\n" + *answer);
-        return;
-    case WebPageCheck::Web:
-        break;
     }
     addPageToPageList(page);
 }

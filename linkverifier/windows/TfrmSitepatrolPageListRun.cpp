@@ -10,7 +10,6 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
-
 namespace linkverifier {
 
 namespace {

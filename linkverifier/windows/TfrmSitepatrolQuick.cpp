@@ -12,7 +12,6 @@
 #include "platform/ui/QtText.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
-
 namespace linkverifier {
 
 void TfrmSitepatrol::mnuwebSiteClick()

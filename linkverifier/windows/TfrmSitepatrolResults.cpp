@@ -53,23 +53,17 @@ void TfrmSitepatrol::sbViewResultsClick()
 
 void TfrmSitepatrol::viewFirstSelectedResult()
 {
-    for (int row = 0; row < lstURLList->count(); ++row) {
-        if (!lstURLList->item(row)->isSelected())
-            continue;
-        const std::string entry = platform::fromQString(lstURLList->item(row)->text());
-        const std::string file = resultFileOfEntry(entry, isFile);
-        LinesRead read = readTextLines(file);
-        if (!read.ok) {
-            m_services.dialogs.error(kCaption, "Could Not Load File.");
-            return;
-        }
-        m_state.CurrentDocument = file;
-        m_state.PageLines = std::move(read.lines);
-        m_state.LastResultPage = m_state.PageLines;
-        m_state.VerifyRunning = false;
-        htmlView->loadStrings(m_state.PageLines);
+    const std::vector<std::string> selected = listEntries(*lstURLList, ListEntries::Selected);
+    if (selected.empty())
+        return;
+    const std::string file = resultFileOfEntry(selected.front(), isFile);
+    LinesRead read = readTextLines(file);
+    if (!read.ok) {
+        m_services.dialogs.error(kCaption, "Could Not Load File.");
         return;
     }
+    takeResultPage(m_state, file, std::move(read.lines));
+    htmlView->loadStrings(m_state.PageLines);
 }
 
 void TfrmSitepatrol::mnuViewPreviousClick()
