@@ -6,6 +6,7 @@
 #include "linkverifier/logic/ServerResolution.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/DialogService.h"
 
@@ -102,10 +103,7 @@ std::string baseValueOf(const std::string& line)
 bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
                   const std::function<void(const std::string&)>& showResult)
 {
-    struct LocalAtEnd {
-        SitepatrolState& state;
-        ~LocalAtEnd() { state.LinkProtocol = protocol::LocalFile; }
-    } localAtEnd{state};
+    const platform::ScopeExit localAtEnd([&state] { state.LinkProtocol = protocol::LocalFile; });
 
     std::error_code error;
     if (std::filesystem::file_size(fileName, error) > kMaxLocalFileSize && !error)

@@ -17,6 +17,7 @@
 #include "linkverifier/logic/ServerResolution.h"
 #include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/EventPump.h"
@@ -244,16 +245,12 @@ std::string LinkRun::PrepareLinkForCheck(std::size_t index)
 
 void LinkRun::VerifyLink(const std::string& link)
 {
-    struct Final {
-        LinkRun& run;
-        ~Final()
-        {
-            run.m_parts.pump.processEvents();
-            run.m_parts.timers.tmrLinkCheck->setEnabled(false);
-            run.m_state.ForcedTimeOut = false;
-            run.m_parts.pump.processEvents();
-        }
-    } final{*this};
+    const platform::ScopeExit final([this] {
+        m_parts.pump.processEvents();
+        m_parts.timers.tmrLinkCheck->setEnabled(false);
+        m_state.ForcedTimeOut = false;
+        m_parts.pump.processEvents();
+    });
 
     switch (ParseLocation(m_state, link)) {
     case protocol::Http:
@@ -304,10 +301,7 @@ void LinkRun::waitForCheck()
 
 bool LinkRun::CheckLinkOutcome()
 {
-    struct EmptyReply {
-        StringList& lines;
-        ~EmptyReply() { lines.clear(); }
-    } emptyReply{m_state.ReplyLines};
+    const platform::ScopeExit emptyReply([this] { m_state.ReplyLines.clear(); });
 
     switch (linkOutcomeStep(m_state)) {
     case OutcomeStep::Cancel:

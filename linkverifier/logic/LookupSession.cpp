@@ -1,6 +1,7 @@
 #include "linkverifier/logic/LookupSession.h"
 
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/ScopeExit.h"
 #include "socketclient/logic/AsyncInfo.h"
 #include "socketclient/logic/ESockError.h"
 #include "socketclient/logic/SockUnit.h"
@@ -11,26 +12,6 @@ namespace linkverifier {
 namespace {
 
 constexpr std::uint32_t kNoAddress = 0xFFFFFFFFu;
-
-// The window's cursor comes back and the question can be asked again however a waited lookup
-// ends, a socket error included.
-class Finish {
-public:
-    explicit Finish(LookupView& view)
-        : m_view(view)
-    {
-    }
-    ~Finish()
-    {
-        m_view.setQuestionEnabled(true);
-        m_view.setBusy(false);
-    }
-    Finish(const Finish&) = delete;
-    Finish& operator=(const Finish&) = delete;
-
-private:
-    LookupView& m_view;
-};
 
 } // namespace
 
@@ -159,7 +140,9 @@ void LookupSession::LookupPortByService(const std::string& question)
 
 void LookupSession::LookupServiceByPort(const std::string& question)
 {
-    const Finish finishing(m_view);
+    // The window's cursor comes back and the question can be asked again however a waited lookup
+    // ends, a socket error included.
+    const platform::ScopeExit finishing([this] { finish(); });
     m_view.showAnswer("");
     const auto number = platform::strToInt(question);
     // A number outside the ports is no port, rather than the port its low 16 bits name.

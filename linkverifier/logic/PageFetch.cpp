@@ -13,6 +13,7 @@
 #include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/SocketHandlers.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
@@ -91,19 +92,14 @@ void PageFetch::btnLocationClick()
         m_state.MainIndex = location;
 
     // However the fetch ends, the commands and the connection flags are put back.
-    struct End {
-        PageFetch& fetch;
-        ~End()
-        {
-            SitepatrolState& state = fetch.m_state;
-            fetch.m_parts.timers.tmrLinkCheck->setEnabled(false);
-            fetch.m_parts.timers.tmrDeath->setEnabled(false);
-            fetch.m_view.setEnabled(Command::btnPageList, true);
-            state.ConnectPending = false;
-            state.ForcedTimeOut = false;
-            fetch.m_view.setLocationReadOnly(false);
-        }
-    } end{*this};
+    const platform::ScopeExit end([this] {
+        m_parts.timers.tmrLinkCheck->setEnabled(false);
+        m_parts.timers.tmrDeath->setEnabled(false);
+        m_view.setEnabled(Command::btnPageList, true);
+        m_state.ConnectPending = false;
+        m_state.ForcedTimeOut = false;
+        m_view.setLocationReadOnly(false);
+    });
     try {
         m_view.setLight(Light::Gray);
         m_state.PageFetchMode = true;
@@ -236,16 +232,12 @@ void PageFetch::sbOpenFileClick()
 {
     if (m_state.VerifyRunning || m_state.PageListRun)
         return;
-    struct End {
-        PageFetch& fetch;
-        ~End()
-        {
-            if (fetch.m_state.VerifyRunning)
-                return;
-            fetch.m_state.ConnectionState = connection::Contacting;
-            fetch.m_parts.cursor.setCursor(platform::CursorShape::Normal);
-        }
-    } end{*this};
+    const platform::ScopeExit end([this] {
+        if (m_state.VerifyRunning)
+            return;
+        m_state.ConnectionState = connection::Contacting;
+        m_parts.cursor.setCursor(platform::CursorShape::Normal);
+    });
     m_state.ConnectionState = connection::ChoosingFile;
     m_state.PageFetchMode = true;
     platform::FileDialogRequest request;

@@ -13,6 +13,7 @@
 #include "linkverifier/logic/ServerResolution.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/WebPageCheck.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
@@ -320,21 +321,16 @@ void PageLoader::recordVisitedPage()
 void PageLoader::SearchLinks()
 {
     const SearchMode mode = searchMode(m_state);
-    struct Closing {
-        PageLoader& loader;
-        ~Closing()
-        {
-            FetchView& view = loader.m_view;
-            view.setGaugePosition(loader.m_gaugeMaximum);
-            view.setInformationPosition(loader.m_informationMaximum);
-            loader.m_parts.cursor.setCursor(platform::CursorShape::Normal);
-            view.setEnabled(Command::btnLocation, !loader.m_state.Aborted && !view.locationText().empty());
-            view.setLocationReadOnly(false);
-            view.setText(Label::lblHintURL, "Sitepatrol V1.0");
-            view.setText(Label::lblStatus, "");
-            view.setEnabled(Command::sbStop, false);
-        }
-    } closing{*this};
+    const platform::ScopeExit closing([this] {
+        m_view.setGaugePosition(m_gaugeMaximum);
+        m_view.setInformationPosition(m_informationMaximum);
+        m_parts.cursor.setCursor(platform::CursorShape::Normal);
+        m_view.setEnabled(Command::btnLocation, !m_state.Aborted && !m_view.locationText().empty());
+        m_view.setLocationReadOnly(false);
+        m_view.setText(Label::lblHintURL, "Sitepatrol V1.0");
+        m_view.setText(Label::lblStatus, "");
+        m_view.setEnabled(Command::sbStop, false);
+    });
 
     m_state.ImageLinkCount = 0;
     m_view.setEnabled(Command::sbStop, true);

@@ -5,6 +5,7 @@
 #include "linkverifier/logic/MovedPageDetection.h"
 #include "linkverifier/logic/PassControl.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
@@ -242,10 +243,7 @@ void ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& cont
 
 void EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control)
 {
-    struct FinalStatus {
-        PassControl& control;
-        ~FinalStatus() { control.showStatus("File Verified."); }
-    } finalStatus{control};
+    const platform::ScopeExit finalStatus([&control] { control.showStatus("File Verified."); });
     try {
         ApplyStatusRules(state, checkMoved, control);
     } catch (const EConvertError&) {

@@ -6,6 +6,7 @@
 #include "linkverifier/logic/ServerResolution.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/EventPump.h"
@@ -44,6 +45,14 @@ void setTimer(platform::Timer* timer, bool enabled)
 {
     if (timer)
         timer->setEnabled(enabled);
+}
+
+// The timers a news or gopher check leaves off however it ends.
+void stopCheckTimers(const RequestTimers& timers)
+{
+    setTimer(timers.tmrLinkCheck, false);
+    setTimer(timers.tmrCancel, false);
+    setTimer(timers.tmrBaseRead, false);
 }
 
 bool isHexDigit(char c)
@@ -292,10 +301,7 @@ void Requests::CloseBaseSocket()
     auto* client = m_state.Client.get();
     if (!client || !client->Connected())
         return;
-    struct Closing {
-        bool& flag;
-        ~Closing() { flag = false; }
-    } closing{m_state.ClosingSocket};
+    const platform::ScopeExit closing([this] { m_state.ClosingSocket = false; });
     m_state.ClosingSocket = true;
     client->Close();
 }
@@ -333,10 +339,7 @@ void Requests::setReadHandler(const socketclient::TSocketEvent& read)
 void Requests::StartRequest()
 {
     setTimer(timers.tmrCancel, false);
-    struct CancelOff {
-        platform::Timer* timer;
-        ~CancelOff() { setTimer(timer, false); }
-    } cancelOff{timers.tmrCancel};
+    platform::ScopeExit cancelOff([timer = timers.tmrCancel] { setTimer(timer, false); });
     const bool page = m_state.PageFetchMode;
     switch (m_state.LinkProtocol) {
     case protocol::Http:
@@ -353,7 +356,7 @@ void Requests::StartRequest()
         // started goes on running, so that a server that never answers times out at half the
         // time-out (the first piece of the reply stops it).
         if (!page && !m_state.connectionWaitOver())
-            cancelOff.timer = nullptr;
+            cancelOff.release();
         return;
     case protocol::Ftp:
         assignHandlers(handlers.FtpClientInfo, handlers.FtpClientRead, handlers.ClientConnect);
@@ -441,11 +444,7 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
     char buffer[kSocketReadSize];
     int count = 0;
     try {
-        struct Quiet {
-            bool& flag;
-            bool old;
-            ~Quiet() { flag = old; }
-        } quiet{m_quietInfo, m_quietInfo};
+        const platform::ScopeExit quiet([this, old = m_quietInfo] { m_quietInfo = old; });
         m_quietInfo = true;
         count = socket->Receive(buffer, kSocketReadSize);
     } catch (const socketclient::ESockError&) {
@@ -479,11 +478,7 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
 
 void Requests::deliverPieces(TSockCtrl* sender, TSocketBase* socket, const std::string& text)
 {
-    struct Delivering {
-        bool& flag;
-        bool old;
-        ~Delivering() { flag = old; }
-    } delivering{m_delivering, m_delivering};
+    const platform::ScopeExit delivering([this, old = m_delivering] { m_delivering = old; });
     m_delivering = true;
     // A handler may close the connection or replace the component between pieces.
     for (std::size_t at = 0; at < text.size() && isCurrent(sender, socket) && socket->Connected(); at += kPieceSize)
@@ -596,11 +591,7 @@ void Requests::flush()
         return;
     if (channel.tls)
         channel.outgoing += channel.tls->takeForPeer();
-    struct Quiet {
-        bool& flag;
-        bool old;
-        ~Quiet() { flag = old; }
-    } quiet{m_quietInfo, m_quietInfo};
+    const platform::ScopeExit quiet([this, old = m_quietInfo] { m_quietInfo = old; });
     m_quietInfo = channel.tls != nullptr;
     while (channel.outgoingSent < channel.outgoing.size() && socket->Connected()) {
         const std::size_t left = channel.outgoing.size() - channel.outgoingSent;
@@ -694,16 +685,10 @@ void Requests::SendGet()
 
 void Requests::VerifyNewsGroup()
 {
-    struct Final {
-        Requests& requests;
-        ~Final()
-        {
-            requests.m_state.NewsReplySeen = false;
-            setTimer(requests.timers.tmrLinkCheck, false);
-            setTimer(requests.timers.tmrCancel, false);
-            setTimer(requests.timers.tmrBaseRead, false);
-        }
-    } final{*this};
+    const platform::ScopeExit final([this] {
+        m_state.NewsReplySeen = false;
+        stopCheckTimers(timers);
+    });
     m_state.CheckDone = false;
     m_state.Aborted = false;
     m_state.NewsGreetingSeen = false;
@@ -729,15 +714,7 @@ void Requests::VerifyNewsGroup()
 
 void Requests::VerifyGopher()
 {
-    struct Final {
-        RequestTimers& timers;
-        ~Final()
-        {
-            setTimer(timers.tmrLinkCheck, false);
-            setTimer(timers.tmrCancel, false);
-            setTimer(timers.tmrBaseRead, false);
-        }
-    } final{timers};
+    const platform::ScopeExit final([this] { stopCheckTimers(timers); });
     setTimer(timers.tmrLinkCheck, false);
     m_state.Aborted = false;
     m_state.GopherConnected = false;

@@ -7,6 +7,7 @@
 #include "linkverifier/logic/RunView.h"
 #include "linkverifier/logic/ResultPages.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
@@ -209,14 +210,10 @@ void RunControl::btnPauseClick()
 
 void RunControl::PauseVerification()
 {
-    struct Final {
-        RunControl& control;
-        ~Final()
-        {
-            control.m_parts.view.setEnabled(Command::btnPause, true);
-            control.m_state.PauseRequested = false;
-        }
-    } final{*this};
+    const platform::ScopeExit final([this] {
+        m_parts.view.setEnabled(Command::btnPause, true);
+        m_state.PauseRequested = false;
+    });
     // The user works the pause window with a normal cursor; the next link makes it busy again.
     m_parts.cursor.setCursor(platform::CursorShape::Normal);
     try {

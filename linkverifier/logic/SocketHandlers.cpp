@@ -5,6 +5,7 @@
 #include "linkverifier/logic/RequestHandlers.h"
 #include "linkverifier/logic/Requests.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/EventPump.h"
@@ -159,6 +160,16 @@ bool endsEveryWait(std::uint8_t connectionState)
 {
     return connectionState == connection::Disconnected || connectionState == connection::TimedOut
         || connectionState == connection::Stopped;
+}
+
+// The watchdog rests while a read is handled and runs again after it, unless the program is ending.
+auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
+{
+    timers.tmrDeath->setEnabled(false);
+    return platform::ScopeExit([&state, &timers] {
+        if (!state.ApplicationTerminating)
+            timers.tmrDeath->setEnabled(true);
+    });
 }
 
 // The end of the page in a piece, in any letter case: a page ends at the first piece that holds it.
@@ -338,15 +349,7 @@ std::string SocketHandlers::receivePiece(TSocketBase* socket, bool whenConnected
 
 void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    m_timers.tmrDeath->setEnabled(false);
-    struct Rearm {
-        SocketHandlers& handlers;
-        ~Rearm()
-        {
-            if (!handlers.m_state.ApplicationTerminating)
-                handlers.m_timers.tmrDeath->setEnabled(true);
-        }
-    } rearm{*this};
+    const auto rearm = restWatchdog(m_state, m_timers);
     try {
         if (m_state.ApplicationTerminating) {
             m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
@@ -537,15 +540,7 @@ bool SocketHandlers::checkReadMayGoOn(TSocketBase* socket, bool endingSwitchesHa
 
 void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    m_timers.tmrDeath->setEnabled(false);
-    struct Rearm {
-        SocketHandlers& handlers;
-        ~Rearm()
-        {
-            if (!handlers.m_state.ApplicationTerminating)
-                handlers.m_timers.tmrDeath->setEnabled(true);
-        }
-    } rearm{*this};
+    const auto rearm = restWatchdog(m_state, m_timers);
     try {
         m_cursor.setCursor(platform::CursorShape::Busy);
         if (!checkReadMayGoOn(socket, true))

@@ -15,6 +15,7 @@
 #include "linkverifier/windows/TfrmLookup.h"
 #include "linkverifier/windows/TfrmViewHTML.h"
 #include "platform/htmlview/THTMLViewer.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
@@ -100,16 +101,12 @@ void TfrmSitepatrol::buildCommands()
 void TfrmSitepatrol::mnuViewHTMLClick()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    struct Finally {
-        TfrmSitepatrol& window;
-        ~Finally()
-        {
-            if (window.m_information)
-                window.m_information->hide();
-            window.m_services.cursor.setCursor(platform::CursorShape::Normal);
-            window.lblHintURL->clear();
-        }
-    } finally {*this};
+    const platform::ScopeExit finally([this] {
+        if (m_information)
+            m_information->hide();
+        m_services.cursor.setCursor(platform::CursorShape::Normal);
+        lblHintURL->clear();
+    });
     if (m_state.PageLines.empty()) {
         m_fetchView->setEnabled(Command::sbViewHTML, false);
         m_fetchView->setEnabled(Command::sbViewResults, false);

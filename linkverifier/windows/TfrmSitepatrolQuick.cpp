@@ -7,6 +7,7 @@
 #include "linkverifier/logic/QuickVerification.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/QtText.h"
@@ -49,14 +50,10 @@ void TfrmSitepatrol::quickVerification(QuickKind kind)
 
     // However the check ends (its last link, Stop, a failure, the program's end), the location
     // box is emptied and the next command may start.
-    struct Always {
-        TfrmSitepatrol& window;
-        ~Always()
-        {
-            window.m_fetchView->setLocationText("");
-            window.m_state.VerifyRunning = false;
-        }
-    } always {*this};
+    const platform::ScopeExit always([this] {
+        m_fetchView->setLocationText("");
+        m_state.VerifyRunning = false;
+    });
 
     sbStopClick();
     m_state.BytesRead = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/TimeSource.h"
@@ -444,19 +445,14 @@ std::uint16_t TSockCtrl::WaitForReply(HANDLE Handle)
     ++unit.WaitsInProgress;
     // However the wait ends (an exception out of the message loop included), the count goes
     // down again and the replay of the held-back notifications is handed on.
-    struct WaitEnd {
-        TSockCtrl& control;
-        std::list<PendingReply>::iterator wait;
-        ~WaitEnd()
-        {
-            control.m_waits.erase(wait);
-            SockUnitState& unit = sockUnit();
-            if (unit.WaitsInProgress > 0)
-                --unit.WaitsInProgress;
-            if (unit.WaitsInProgress == 0)
-                platform::postMessage(control.m_handle, kReplayNotification, 0, 0);
-        }
-    } end{*this, wait};
+    const platform::ScopeExit end([this, wait] {
+        m_waits.erase(wait);
+        SockUnitState& unit = sockUnit();
+        if (unit.WaitsInProgress > 0)
+            --unit.WaitsInProgress;
+        if (unit.WaitsInProgress == 0)
+            platform::postMessage(m_handle, kReplayNotification, 0, 0);
+    });
     while (!wait->replied && !m_timeOutFired && !m_freeRequested) {
         waitOnce();
         if (applicationTerminating())

@@ -1,6 +1,7 @@
 #include "socketclient/logic/TStreamSocket.h"
 
 #include "platform/msgwindow/MessageWindow.h"
+#include "platform/runtime/ScopeExit.h"
 #include "socketclient/logic/ESockError.h"
 #include "socketclient/logic/SockUnit.h"
 #include "socketclient/logic/TSockCtrl.h"
@@ -112,10 +113,7 @@ void TStreamSocket::Close()
     if (m_closing || !WinsockStarted() || m_socketHandle == INVALID_SOCKET)
         return;
     m_closing = true;
-    struct ClosingFlag {
-        bool& flag;
-        ~ClosingFlag() { flag = false; }
-    } resetClosing{m_closing};
+    const platform::ScopeExit resetClosing([this] { m_closing = false; });
     DrainReads();
     m_connected = false;
     WinsockAPI().closesocket(m_socketHandle);

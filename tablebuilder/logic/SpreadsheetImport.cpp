@@ -3,6 +3,7 @@
 #include "tablebuilder/logic/ProgressView.h"
 #include "tablebuilder/logic/TableEditor.h"
 
+#include "platform/runtime/ScopeExit.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 #include "platform/ui/DialogService.h"
 
@@ -103,10 +104,7 @@ bool SpreadsheetImport::ExcelData1Click(const std::function<bool()>& askToImport
     if (m_running)
         return false;
     m_running = true;
-    struct Done {
-        bool& running;
-        ~Done() { running = false; }
-    } done{m_running};
+    const platform::ScopeExit done([this] { m_running = false; });
 
     const auto connection = reachSpreadsheet();
     if (!connection || !askToImport())
