@@ -134,15 +134,7 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
         return false;
     }
     const std::string trimmed = platform::trim(*answer);
-    std::uint8_t code = protocol::Unresolvable;
-    {
-        struct Quiet {
-            bool& flag;
-            ~Quiet() { flag = false; }
-        } quiet{state.QuietParse};
-        state.QuietParse = true;
-        code = ParseLocation(state, trimmed);
-    }
+    const std::uint8_t code = ParseLocation(state, trimmed, Parse::Quiet);
     if (code != protocol::Http && code != protocol::Https) {
         dialogs.error("Sitepatrol", "Only Http(s) Links And Files Allowed In Page List.");
         return false;

@@ -9,30 +9,12 @@
 
 namespace linkverifier {
 
-namespace {
-
-// Sets QuietParse for as long as it lives, however the classification ends.
-struct QuietParse {
-    explicit QuietParse(SitepatrolState& state)
-        : state(state)
-    {
-        state.QuietParse = true;
-    }
-    ~QuietParse() { state.QuietParse = false; }
-    QuietParse(const QuietParse&) = delete;
-    QuietParse& operator=(const QuietParse&) = delete;
-    SitepatrolState& state;
-};
-
-} // namespace
-
 std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::string& source)
 {
     if (state.VerifyRunning)
         return std::nullopt;
     if (source.empty())
         return std::string();
-    const QuietParse quiet(state);
     std::string hint;
     std::string link;
     // A file named by its full path begins with "/" as a link from the site's root does; on a
@@ -48,7 +30,7 @@ std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::strin
         hint = "Local Link: " + rest;
         link = state.SiteRoot + rest;
     } else {
-        const std::uint8_t code = ParseLocation(state, source);
+        const std::uint8_t code = ParseLocation(state, source, Parse::Quiet);
         if (code <= protocol::File) {
             hint = "Remote Link: " + source;
             link = source;
@@ -85,11 +67,7 @@ HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
 
 BrowserFile browserFileFor(SitepatrolState& state, const std::string& location)
 {
-    std::uint8_t code = 0;
-    {
-        const QuietParse quiet(state);
-        code = ParseLocation(state, location);
-    }
+    const std::uint8_t code = ParseLocation(state, location, Parse::Quiet);
     if (code == protocol::LocalFile)
         return {existingFilePath(state, location), std::nullopt};
     if (code != protocol::Unresolvable)

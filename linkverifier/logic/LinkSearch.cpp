@@ -300,9 +300,7 @@ void Search::readReference(std::string value)
     const bool isNew = !known || !known->referenced;
     switch (m_mode) {
     case SearchMode::PageListLoad: {
-        m_state.QuietParse = true;
-        const std::uint8_t kind = ParseLocation(m_state, value);
-        m_state.QuietParse = false;
+        const std::uint8_t kind = ParseLocation(m_state, value, Parse::Quiet);
         if (kind == protocol::Http || kind == protocol::Https || kind == protocol::LocalFile) {
             addToList(std::move(value), hash, known).referenced = true;
         } else if (!known) {

@@ -15,8 +15,8 @@
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the
 // client is connected, copies `list` into its list box and the final label into lblDocLoc, and
-// enables the commands. It sets ImageLinkCount and, around each classification of the load
-// mode, QuietParse.
+// enables the commands. It sets ImageLinkCount; the load mode classifies each link with a quiet
+// parse.
 
 #include "linkverifier/logic/SitepatrolState.h"
 

@@ -64,7 +64,7 @@ bool startsWithPrefix(std::string_view upper, std::string_view prefix)
 
 } // namespace
 
-std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location)
+std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location, Parse parse)
 {
     std::string text = location;
     const std::string upperLocation = platform::upperCase(location);
@@ -82,7 +82,7 @@ std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location)
     }
     if (!code && namesExistingFile(state, text))
         code = protocol::LocalFile;
-    if (!code && state.QuietParse)
+    if (!code && parse == Parse::Quiet)
         code = protocol::Unresolvable;
     if (!code)
         raiseError(30001, " Could Not Resolve Location.");

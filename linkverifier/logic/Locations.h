@@ -12,10 +12,14 @@ namespace linkverifier {
 
 struct SitepatrolState;
 
+// What the location parser does with a location it cannot resolve: raise its error, or give 8
+// for the callers that only want to know what a link is (the link search, the browser pane).
+enum class Parse { Strict, Quiet };
+
 // The protocol code of a location (see `protocol`), also stored in LinkProtocol. A location that
 // names no known kind and no existing file raises "ERROR 30001 Could Not Resolve Location.",
-// unless QuietParse is set: then it is 8 and nothing is raised.
-std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location);
+// unless it is parsed quietly: then it is 8 and nothing is raised.
+std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location, Parse parse = Parse::Strict);
 
 // The location trimmed, and a web location that names a folder completed with "/". Files, the
 // page-list modes, mail, news, FTP and gopher locations and texts without "://" stay as they are;

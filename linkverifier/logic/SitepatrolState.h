@@ -46,7 +46,7 @@ constexpr std::uint8_t Gopher = 4;
 constexpr std::uint8_t MailTo = 5;
 constexpr std::uint8_t File = 6;
 constexpr std::uint8_t LocalFile = 7;
-constexpr std::uint8_t Unresolvable = 8; // only while QuietParse is set
+constexpr std::uint8_t Unresolvable = 8; // only from a quiet parse
 } // namespace protocol
 
 // Which panel the mouse was last over, for the panel popup.
@@ -126,7 +126,6 @@ struct SitepatrolState {
     bool FtpConnected = false;
     bool GopherConnected = false;
     bool ConnectPending = false;
-    bool QuietParse = false;
     bool PauseRequested = false;
     bool PageListLoadMode = false;
     bool PageListCollectMode = false;

@@ -17,7 +17,6 @@ LocationSnapshot::LocationSnapshot(SitepatrolState& state)
     , m_siteRoot(state.SiteRoot)
     , m_baseFolder(state.BaseFolder)
     , m_linkProtocol(state.LinkProtocol)
-    , m_quietParse(state.QuietParse)
 {
 }
 
@@ -33,15 +32,12 @@ LocationSnapshot::~LocationSnapshot()
     m_state.SiteRoot = std::move(m_siteRoot);
     m_state.BaseFolder = std::move(m_baseFolder);
     m_state.LinkProtocol = m_linkProtocol;
-    m_state.QuietParse = m_quietParse;
 }
 
 WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page)
 {
     LocationSnapshot snapshot(state);
-    state.QuietParse = true;
-    const std::uint8_t kind = ParseLocation(state, page);
-    state.QuietParse = false;
+    const std::uint8_t kind = ParseLocation(state, page, Parse::Quiet);
     if (kind != protocol::Http && kind != protocol::Https)
         return WebPageCheck::NotWeb;
     try {

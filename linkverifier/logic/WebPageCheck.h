@@ -35,7 +35,6 @@ private:
     SitepatrolState& m_state;
     std::string m_host, m_path, m_scheme, m_currentLink, m_portOverride, m_siteRoot, m_baseFolder;
     std::uint8_t m_linkProtocol;
-    bool m_quietParse;
     bool m_kept = false;
 };
 

@@ -160,7 +160,6 @@ TEST(FindBaseLink, RefusedOrCancelledAnswersLeaveTheFileAlone)
         platform::ScriptedDialogs dialogs;
         dialogs.answerInput(c.answer);
         EXPECT_FALSE(FindBaseLink(state, dialogs, file));
-        EXPECT_FALSE(state.QuietParse);
         EXPECT_EQ(state.LinkProtocol, protocol::LocalFile);
         EXPECT_EQ(state.BaseFolder, c.baseFolder);
         EXPECT_EQ(state.SiteRoot, c.siteRoot);

@@ -40,7 +40,6 @@ TEST(BrowserLinks, TheLinkUnderTheMouseGivesItsHintAndLocation)
         state.HotSpotLink = "before";
         EXPECT_EQ(coverHotSpot(state, c.source), c.hint);
         EXPECT_EQ(state.HotSpotLink, c.link);
-        EXPECT_FALSE(state.QuietParse);
     }
 
     // On a page that came from the web the same name is a page of the site, not the file here.
@@ -121,7 +120,6 @@ TEST(BrowserLinks, TheBrowserGetsALocalFileByItsPathAndAnUnresolvableNameFromThe
         const BrowserFile file = browserFileFor(state, c.location);
         EXPECT_EQ(file.file, c.file.file);
         EXPECT_EQ(file.missing, c.file.missing);
-        EXPECT_FALSE(state.QuietParse);
     }
 }
 

@@ -48,7 +48,6 @@ Search search(const StringList& lines, const SearchSetup& setup = {})
     Search found;
     found.result = SearchLinks(state, options, setup.includeImages, lines, found.list, control);
     found.imageLinks = state.ImageLinkCount;
-    EXPECT_FALSE(state.QuietParse);
     return found;
 }
 

@@ -62,8 +62,7 @@ TEST(ParseLocation, RefusesWhatItCannotResolveUnlessQuiet)
         state.LinkProtocol = protocol::Ftp;
         EXPECT_EQ(parseMessage(state, location), "ERROR 30001 Could Not Resolve Location.");
         EXPECT_EQ(state.LinkProtocol, protocol::Ftp);
-        state.QuietParse = true;
-        EXPECT_EQ(ParseLocation(state, location), protocol::Unresolvable);
+        EXPECT_EQ(ParseLocation(state, location, Parse::Quiet), protocol::Unresolvable);
     }
     SitepatrolState state;
     const std::string huge(10000, 'a');
@@ -79,16 +78,15 @@ TEST(ParseLocation, AnExistingFileIsALocalFileByItsOwnName)
     std::filesystem::create_directories(folder.file("site/sub"));
     SitepatrolState state;
     EXPECT_EQ(ParseLocation(state, page), protocol::LocalFile);
-    state.QuietParse = true;
     // mended: a folder is not a file, and letter case counts.
-    EXPECT_EQ(ParseLocation(state, folder.file("site/sub")), protocol::Unresolvable);
-    EXPECT_EQ(ParseLocation(state, folder.file("site/index.htm")), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, folder.file("site/sub"), Parse::Quiet), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, folder.file("site/index.htm"), Parse::Quiet), protocol::Unresolvable);
     // mended: a relative name is looked up beside the local page shown, never in the working folder.
     std::filesystem::current_path(folder.path() / "site");
-    EXPECT_EQ(ParseLocation(state, "other.htm"), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), protocol::Unresolvable);
     state.CurrentDocument = page;
-    EXPECT_EQ(ParseLocation(state, "other.htm"), protocol::LocalFile);
-    EXPECT_EQ(ParseLocation(state, "sub"), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), protocol::LocalFile);
+    EXPECT_EQ(ParseLocation(state, "sub", Parse::Quiet), protocol::Unresolvable);
     std::filesystem::current_path("/");
 }
 

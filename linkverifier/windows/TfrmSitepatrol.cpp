@@ -317,7 +317,7 @@ void TfrmSitepatrol::FormCreate()
     }
 
     m_state.PanelUnderMouse = panel::None;
-    m_state.VerifyRunning = m_state.QuietParse = m_state.ForcedTimeOut = m_state.Aborted = false;
+    m_state.VerifyRunning = m_state.ForcedTimeOut = m_state.Aborted = false;
     m_state.ClosingSocket = m_state.CheckDone = false;
     m_state.NewsGreetingSeen = m_state.NewsReplySeen = m_state.MailReplySeen = false;
     m_state.PageListRun = m_state.ConnectPending = m_state.PauseRequested = m_state.Stopped = false;
