@@ -337,7 +337,9 @@ void LinkRun::evaluateReply()
     if (!m_state.ReplyLines.empty())
         m_replyStatus = httpStatusCode(m_state.ReplyLines.front());
     RunPass pass(m_parts.pump, m_parts.clock, m_state, m_view);
-    EvaluateReply(m_state, m_state.Options.Moved, pass);
+    // The run records a failed link from the failure its check ends with, as it does every other.
+    if (const std::optional<StatusFailure> failure = EvaluateReply(m_state, m_state.Options.Moved, pass))
+        raiseError(failure->code, failure->text);
 }
 
 void LinkRun::LinkTimeOut()

@@ -39,8 +39,8 @@ constexpr PhraseRule kPagePhraseRules[] = {
     {"SERVER IS TO BUSY", {}, kServerBusy},
 };
 
-void judgePage(StringList& pageLines, std::string_view statusLine, bool pageFetchMode, std::int64_t bytesRead,
-               std::int32_t& movedLinksCount, PassControl& control)
+std::optional<StatusFailure> judgePage(StringList& pageLines, std::string_view statusLine, bool pageFetchMode,
+                                       std::int64_t bytesRead, std::int32_t& movedLinksCount)
 {
     for (std::size_t index = 0; index < pageLines.size(); ++index) {
         std::string& line = pageLines[index];
@@ -48,12 +48,13 @@ void judgePage(StringList& pageLines, std::string_view statusLine, bool pageFetc
         if (line.size() < kShortestLine)
             continue;
         if (const StatusFailure* failure = matchPhraseRules(kPagePhraseRules, line))
-            failure->raise(control);
+            return *failure;
     }
     if (const auto failure = statusCodeFailure(statusLine))
-        failure->raise(control);
+        return failure;
     if (IsMovedPage(pageLines, movedLinksCount) && pageFetchMode && bytesRead < kMovedTestBelow)
-        kFileMoved.raise(control);
+        return kFileMoved;
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,10 +65,12 @@ std::optional<std::string> DeterminePageStatus(StringList& pageLines, std::strin
 {
     control.showStatus("Determining File Status.");
     try {
-        judgePage(pageLines, statusLine, pageFetchMode, bytesRead, movedLinksCount, control);
-        return std::nullopt;
-    } catch (const EInvalidLocation& failure) {
-        return std::string(failure.what());
+        const std::optional<StatusFailure> failure =
+            judgePage(pageLines, statusLine, pageFetchMode, bytesRead, movedLinksCount);
+        if (!failure)
+            return std::nullopt;
+        control.showResultWord(failure->resultWord);
+        return failure->message();
     } catch (...) {
         return errorMessage(30021, " Unknown.");
     }

@@ -72,7 +72,7 @@ bool isWithin(int code, int low, int high)
     return code >= low && code <= high;
 }
 
-void applyWebRules(SitepatrolState& state, bool checkMoved, PassControl& control)
+std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMoved, PassControl& control)
 {
     // The status line is read before the reply is re-cut, which may join it to the text after it.
     const std::optional<StatusFailure> statusFailure
@@ -82,48 +82,50 @@ void applyWebRules(SitepatrolState& state, bool checkMoved, PassControl& control
     if (state.BytesRead < kPhraseRulesBelow) {
         for (const auto& line : state.ReplyLines) {
             if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, line))
-                failure->raise(control);
+                return *failure;
         }
     }
     if (statusFailure)
-        statusFailure->raise(control);
+        return statusFailure;
     if (checkMoved && state.BytesRead < kMovedTestBelow && IsMovedPage(state.ReplyLines, state.MovedLinksCount))
-        kFileMoved.raise(control);
+        return kFileMoved;
+    return std::nullopt;
 }
 
-void applyNewsRules(const StringList& replyLines, PassControl& control)
+std::optional<StatusFailure> applyNewsRules(const StringList& replyLines, PassControl& control)
 {
     const std::string& line = firstReplyLine(replyLines);
     control.showStatus("Reading News.");
     switch (leadingNumber(line, 3)) {
     case 400:
-        StatusFailure{"Discontinued", 30005, " Service Discontinued."}.raise(control);
+        return StatusFailure{"Discontinued", 30005, " Service Discontinued."};
     case 411:
-        StatusFailure{"No Group Found", 30004, " No Such Newsgroup Found."}.raise(control);
+        return StatusFailure{"No Group Found", 30004, " No Such Newsgroup Found."};
     case 430:
-        StatusFailure{"No Article", 30006, " No Such Article Found."}.raise(control);
+        return StatusFailure{"No Article", 30006, " No Such Article Found."};
     default:
-        return; // 211: the group exists; any other code passes too
+        return std::nullopt; // 211: the group exists; any other code passes too
     }
 }
 
-void applyFtpRules(const StringList& replyLines, PassControl& control)
+std::optional<StatusFailure> applyFtpRules(const StringList& replyLines, PassControl& control)
 {
     const std::string& line = firstReplyLine(replyLines);
     control.showStatus("Reading Ftp.");
     const int code = leadingNumber(line, 3);
     if (isOneOf(code, {200, 220, 230, 331}))
-        return;
+        return std::nullopt;
     if (code == 332)
-        StatusFailure{"Need Account", 30008, " Need Account to login."}.raise(control);
-    StatusFailure{"Not Available", 30007, " Ftp Server not available."}.raise(control);
+        return StatusFailure{"Need Account", 30008, " Need Account to login."};
+    return StatusFailure{"Not Available", 30007, " Ftp Server not available."};
 }
 
-void applyGopherRules(const StringList& replyLines, PassControl& control)
+std::optional<StatusFailure> applyGopherRules(const StringList& replyLines, PassControl& control)
 {
     control.showStatus("Reading Gopher.");
     if (leadingNumber(firstReplyLine(replyLines), 1) == 3)
-        StatusFailure{"Gopher Error", 30009, " Gopher returned an error."}.raise(control);
+        return StatusFailure{"Gopher Error", 30009, " Gopher returned an error."};
+    return std::nullopt;
 }
 
 // The mail failure of a VRFY reply code, or nothing for 250.
@@ -150,7 +152,7 @@ bool isKnownMailCode(int code)
     return !failure || failure->code != 30016;
 }
 
-void applyMailRules(SitepatrolState& state, PassControl& control)
+std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassControl& control)
 {
     control.showStatus("Reading Mail Information.");
     const std::string line = platform::trim(firstReplyLine(state.ReplyLines));
@@ -162,21 +164,37 @@ void applyMailRules(SitepatrolState& state, PassControl& control)
         detail.erase(std::min(detail.find_first_of("\r\n"), detail.size()));
         state.ReplyDetail = std::move(detail);
     }
-    if (const auto failure = mailFailure(code))
-        failure->raise(control);
+    return mailFailure(code);
 }
+
+// The rules of the link's kind; a kind without rules works.
+std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved, PassControl& control)
+{
+    switch (state.LinkProtocol) {
+    case protocol::Http:
+    case protocol::Https:
+        return applyWebRules(state, checkMoved, control);
+    case protocol::News:
+        return applyNewsRules(state.ReplyLines, control);
+    case protocol::Ftp:
+        return applyFtpRules(state.ReplyLines, control);
+    case protocol::Gopher:
+        return applyGopherRules(state.ReplyLines, control);
+    case protocol::MailTo:
+        return applyMailRules(state, control);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A reply code that is not a number: the check failed for a reason the rules do not name.
+constexpr StatusFailure kUnreadableReply{nullptr, 30021, " Unknown Error."};
 
 } // namespace
 
 std::string StatusFailure::message() const
 {
     return errorMessage(code, text);
-}
-
-void StatusFailure::raise(PassControl& control) const
-{
-    control.showResultWord(resultWord);
-    raiseError(code, text);
 }
 
 const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::string_view line)
@@ -217,39 +235,24 @@ OutcomeStep linkOutcomeStep(const SitepatrolState& state)
     }
 }
 
-void ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& control)
+std::optional<StatusFailure> ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& control)
 {
-    switch (state.LinkProtocol) {
-    case protocol::Http:
-    case protocol::Https:
-        applyWebRules(state, checkMoved, control);
-        return;
-    case protocol::News:
-        applyNewsRules(state.ReplyLines, control);
-        return;
-    case protocol::Ftp:
-        applyFtpRules(state.ReplyLines, control);
-        return;
-    case protocol::Gopher:
-        applyGopherRules(state.ReplyLines, control);
-        return;
-    case protocol::MailTo:
-        applyMailRules(state, control);
-        return;
-    default:
-        return;
-    }
+    const std::optional<StatusFailure> failure = rulesOfKind(state, checkMoved, control);
+    if (failure && failure->resultWord)
+        control.showResultWord(failure->resultWord);
+    return failure;
 }
 
-void EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control)
+std::optional<StatusFailure> EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control)
 {
     const platform::ScopeExit finalStatus([&control] { control.showStatus("File Verified."); });
     try {
-        ApplyStatusRules(state, checkMoved, control);
+        return ApplyStatusRules(state, checkMoved, control);
     } catch (const EConvertError&) {
-        raiseError(30021, " Unknown Error.");
+        return kUnreadableReply;
     } catch (const EListError&) {
         // No reply line to judge: the link works.
+        return std::nullopt;
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Decides whether a checked link works, from how its wait ended and from its reply: for web
 // links a table of phrases searched in the upper-cased reply and the code of its status line,
-// for news, FTP, gopher and mail the numeric reply code of the server. A failure raises
-// EInvalidLocation ("ERROR " + code + text) after showing its result word.
+// for news, FTP, gopher and mail the numeric reply code of the server. A failure is returned as
+// a value after its result word is shown; the run that records it turns it into its message
+// ("ERROR " + code + text).
 //
 // It does not touch the connection: the wiring closes the link's socket before EvaluateReply,
 // runs the time-out rules and the cancel itself, and empties ReplyLines after every outcome.
@@ -23,15 +24,15 @@ namespace linkverifier {
 
 class PassControl;
 
-// A failure a rule finds: the result word for lblBytesRead and the code and text it raises.
+// A failure a rule finds: the result word for lblBytesRead (none when null) and the code and
+// text of its message.
 struct StatusFailure {
     const char* resultWord;
     int code;
     const char* text;
 
+    // "ERROR " + code + text, the message the failure is recorded with.
     std::string message() const;
-    // Shows the result word, then raises EInvalidLocation with the message.
-    [[noreturn]] void raise(PassControl& control) const;
 };
 
 // A line containing `phrase`, or `otherPhrase` when there is one, fails as `failure`.
@@ -91,14 +92,16 @@ OutcomeStep linkOutcomeStep(const SitepatrolState& state);
 
 // The rules of LinkProtocol. Reads ReplyLines (web links: re-cut in place by
 // CheckFileInformation), BytesRead; sets ReplyTitle, ReplyDetail (mail) and MovedLinksCount.
-// `checkMoved` is the moved-documents option (mnuOptionsMoved). Raises EInvalidLocation on a
-// failure, EListError for an empty reply and EConvertError for a code that is not a number.
-void ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& control);
+// `checkMoved` is the moved-documents option (mnuOptionsMoved). Gives the failure the rules
+// find, its result word shown, or nothing when the link works. Raises EListError for an empty
+// reply and EConvertError for a code that is not a number.
+std::optional<StatusFailure> ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassControl& control);
 
 // ApplyStatusRules with its error mapping: a code that is not a number fails with 30021
-// " Unknown Error.", an empty reply works. The status line shows "File Verified." at the end
-// whatever happened. Called once the wiring has pumped and closed the link's socket.
-void EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control);
+// " Unknown Error." (no result word), an empty reply works. The status line shows
+// "File Verified." at the end whatever happened. Called once the wiring has pumped and closed
+// the link's socket.
+std::optional<StatusFailure> EvaluateReply(SitepatrolState& state, bool checkMoved, PassControl& control);
 
 // Whether the first reply line fits the mail dialogue's `smtpStep` (SmtpStep): 220 for the
 // greeting (0), 250 for the answer to HELO (2), a code the mail rules know for the answer to

@@ -1,6 +1,5 @@
 #include "linkverifier/logic/ReplyStatusRules.h"
 
-#include "linkverifier/logic/EInvalidLocation.h"
 #include "support/RecordingPass.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@ namespace linkverifier {
 namespace {
 
 struct Verdict {
-    std::optional<std::string> failure; // the raised message; nothing when the link works
+    std::optional<std::string> failure; // the failure's message; nothing when the link works
     std::string resultWord;
     std::string lastStatus;
     std::string replyDetail;
@@ -28,11 +27,8 @@ Verdict evaluate(std::uint8_t linkProtocol, const StringList& reply, bool checkM
     state.BytesRead = bytesRead;
     RecordingPass control;
     Verdict verdict;
-    try {
-        EvaluateReply(state, checkMoved, control);
-    } catch (const EInvalidLocation& error) {
-        verdict.failure = error.what();
-    }
+    if (const std::optional<StatusFailure> failure = EvaluateReply(state, checkMoved, control))
+        verdict.failure = failure->message();
     verdict.resultWord = control.resultWord;
     verdict.lastStatus = control.statuses.empty() ? "" : control.statuses.back();
     verdict.replyDetail = state.ReplyDetail;
