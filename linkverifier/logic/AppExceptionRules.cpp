@@ -32,6 +32,8 @@ std::optional<std::string> shownExceptionMessage(std::exception_ptr error, bool 
     } catch (const socketclient::ESockError& e) {
         return boxText(e.what());
     } catch (...) {
+        // Any other exception is dropped without a word: only the program's own failures, the
+        // viewer's and the socket component's are the user's business.
     }
     return std::nullopt;
 }

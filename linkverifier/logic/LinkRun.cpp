@@ -288,6 +288,8 @@ void LinkRun::VerifyLink(const std::string& link)
             && m_state.Client->Socket()->BytesWaiting() > 0)
             m_state.Client->Socket()->DrainReads();
     } catch (...) {
+        // The reply keeps what came; what a failing drain leaves unread goes with this link's
+        // client, and the next link gets a new one.
     }
     // What the reply's header block still held belongs to the reply now.
     m_parts.engine.handlers.finishLinkReply();
@@ -331,6 +333,8 @@ void LinkRun::evaluateReply()
         if (m_state.Client && m_state.Client->Connected())
             m_state.Client->Close();
     } catch (...) {
+        // The reply is judged as it came; a connection that will not close goes with this link's
+        // client, and the next link gets a new one.
     }
     m_parts.pump.processEvents();
     m_parts.engine.handlers.finishLinkReply();

@@ -225,6 +225,8 @@ void PageFetch::edURLKeyPress(char& key)
         if (key == '\r')
             btnLocationClick();
     } catch (...) {
+        // The fetch reports its own failures; a key that fails otherwise leaves the location box
+        // as it was, as if it had not been typed.
     }
 }
 

@@ -103,6 +103,8 @@ void RunControl::tmrDeathTimer()
         if (m_state.ConnectPending && m_state.Client)
             m_state.Client->TimedOut();
     } catch (...) {
+        // The watchdog's time is up whether the forced time-out works or not: the state below
+        // ends the wait either way.
     }
     m_state.ConnectionState = connection::TimedOut;
     if (!m_parts.view.commands().isEnabled(Command::sbStop)) {

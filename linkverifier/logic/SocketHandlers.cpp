@@ -555,6 +555,8 @@ void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
         if (!text.empty())
             m_linkHeader->feed(text, m_state.ReplyLines);
     } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
     }
 }
 
@@ -576,6 +578,8 @@ void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)
             m_state.ReplyLines.emplace_back(text);
         m_state.FtpConnected = true;
     } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
     }
 }
 
@@ -588,6 +592,8 @@ void SocketHandlers::GopherClientRead(TSockCtrl*, TSocketBase* socket)
         if (const std::string_view text = textBeforeNul(piece); !text.empty())
             m_state.ReplyLines.emplace_back(text);
     } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
     }
 }
 
@@ -602,6 +608,8 @@ void SocketHandlers::MailClientRead(TSockCtrl*, TSocketBase* socket)
             m_state.ReplyLines.emplace_back(text);
         m_state.MailReplySeen = true;
     } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
     }
 }
 
@@ -622,6 +630,8 @@ void SocketHandlers::NewsClientRead(TSockCtrl*, TSocketBase* socket)
             m_state.ReplyLines.emplace_back(text);
         m_state.NewsReplySeen = true;
     } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
     }
 }
 
@@ -632,6 +642,7 @@ void SocketHandlers::CheckClientRead(TSockCtrl*, TSocketBase* socket)
             return;
         receivePiece(socket, true);
     } catch (...) {
+        // The piece is only taken off the socket: one that cannot be taken is nothing to keep.
     }
 }
 
@@ -641,6 +652,7 @@ void SocketHandlers::DiscardClientRead(TSockCtrl*, TSocketBase* socket)
         char buffer[kPieceSize];
         m_requests.receive(socket, buffer, kPieceSize);
     } catch (...) {
+        // The piece is thrown away however the read goes.
     }
 }
 

@@ -175,6 +175,8 @@ void TfrmSitepatrol::openLookup(std::uint8_t mode)
         if (!window.closeRequested())
             m_services.dialogs.showForm(window);
     } catch (...) {
+        // A lookup window that cannot be made or shown leaves the main window as it was; the
+        // failures of its own lookups went to the exception handler.
     }
 }
 
