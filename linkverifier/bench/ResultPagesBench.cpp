@@ -31,9 +31,10 @@ THTMLResult collectorWith(int records)
     for (int i = 0; i < records; ++i) {
         const std::string link = "http://www.example.com/section/page" + std::to_string(i) + ".htm?a=1&b=2";
         if (i % 2 == 0)
-            result.AddSuccessRecord({link, 0, "Page number " + std::to_string(i), "10:32:15 AM", "10:32:16 AM", ""});
+            result.AddSuccessRecord(
+                {link, Protocol::Http, "Page number " + std::to_string(i), "10:32:15 AM", "10:32:16 AM", ""});
         else
-            result.AddFailureRecord({link, 0, "No Title", ErrorDescription(10060, link, ""), 10060, ""});
+            result.AddFailureRecord({link, Protocol::Http, "No Title", ErrorDescription(10060, link, ""), 10060, ""});
     }
     return result;
 }

@@ -103,7 +103,7 @@ std::string baseValueOf(const std::string& line)
 bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
                   const std::function<void(const std::string&)>& showResult)
 {
-    const platform::ScopeExit localAtEnd([&state] { state.LinkProtocol = protocol::LocalFile; });
+    const platform::ScopeExit localAtEnd([&state] { state.LinkProtocol = Protocol::LocalFile; });
 
     std::error_code error;
     if (std::filesystem::file_size(fileName, error) > kMaxLocalFileSize && !error)
@@ -134,8 +134,8 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
         return false;
     }
     const std::string trimmed = platform::trim(*answer);
-    const std::uint8_t code = ParseLocation(state, trimmed, Parse::Quiet);
-    if (code != protocol::Http && code != protocol::Https) {
+    const Protocol code = ParseLocation(state, trimmed, Parse::Quiet);
+    if (code != Protocol::Http && code != Protocol::Https) {
         dialogs.error("Sitepatrol", "Only Http(s) Links And Files Allowed In Page List.");
         return false;
     }

@@ -30,11 +30,11 @@ std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::strin
         hint = "Local Link: " + rest;
         link = state.SiteRoot + rest;
     } else {
-        const std::uint8_t code = ParseLocation(state, source, Parse::Quiet);
-        if (code <= protocol::File) {
+        const Protocol code = ParseLocation(state, source, Parse::Quiet);
+        if (code <= Protocol::File) {
             hint = "Remote Link: " + source;
             link = source;
-        } else if (code == protocol::LocalFile) {
+        } else if (code == Protocol::LocalFile) {
             hint = "Local Link: " + source;
             link = source;
         } else {
@@ -51,12 +51,12 @@ HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
 {
     if (state.VerifyRunning)
         return {true, std::nullopt};
-    state.ConnectionState = connection::Contacting;
+    state.ConnectionState = Connection::Contacting;
     if (source.empty() || source == "Quick Verification" || source.rfind("#", 0) == 0)
         return {false, std::nullopt};
     std::string link = state.HotSpotLink;
-    const std::uint8_t code = ParseLocation(state, link);
-    if (code == protocol::Http || code == protocol::Https) {
+    const Protocol code = ParseLocation(state, link);
+    if (code == Protocol::Http || code == Protocol::Https) {
         link = CompleteLocation(state, link);
         state.HotSpotLink = link;
     }
@@ -67,10 +67,10 @@ HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
 
 BrowserFile browserFileFor(SitepatrolState& state, const std::string& location)
 {
-    const std::uint8_t code = ParseLocation(state, location, Parse::Quiet);
-    if (code == protocol::LocalFile)
+    const Protocol code = ParseLocation(state, location, Parse::Quiet);
+    if (code == Protocol::LocalFile)
         return {existingFilePath(state, location), std::nullopt};
-    if (code != protocol::Unresolvable)
+    if (code != Protocol::Unresolvable)
         return {location, std::nullopt};
     const std::filesystem::path inFolder = state.ProgramFolder / ExtractLastSegment(location);
     std::error_code error;

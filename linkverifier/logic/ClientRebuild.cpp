@@ -12,7 +12,7 @@ namespace {
 void markStopped(SitepatrolState& state, platform::EventPump& pump)
 {
     state.Aborted = true;
-    state.ConnectionState = connection::Stopped;
+    state.ConnectionState = Connection::Stopped;
     pump.processEvents();
 }
 
@@ -37,7 +37,7 @@ void RecreateClient(SitepatrolState& state, EngineTimers& timers, platform::Even
         markStopped(state, pump);
     } catch (...) {
         state.Aborted = true;
-        state.ConnectionState = connection::Stopped;
+        state.ConnectionState = Connection::Stopped;
         try {
             state.Client.reset();
             state.Client = socketclient::TCustomClientSocket::New();

@@ -201,7 +201,7 @@ void FailureRecorder::networkGone()
 {
     for (int i = 0; i < 2; ++i) {
         m_state.Aborted = true;
-        m_state.ConnectionState = connection::Stopped;
+        m_state.ConnectionState = Connection::Stopped;
         m_pump.processEvents();
     }
     if (m_hooks.StopClient)

@@ -40,10 +40,9 @@ constexpr int kNotFoundCode = 30002;
 bool endsLinkWait(const SitepatrolState& state)
 {
     switch (state.ConnectionState) {
-    case connection::Disconnected:
-    case connection::TimedOut:
-    case connection::Stopped:
-    case 9:
+    case Connection::Disconnected:
+    case Connection::TimedOut:
+    case Connection::Stopped:
         return true;
     default:
         return state.CheckDone || state.Aborted || state.ApplicationTerminating;
@@ -78,20 +77,20 @@ std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link
     return joined + link;
 }
 
-std::string successWord(std::uint8_t kind)
+std::string successWord(Protocol kind)
 {
     switch (kind) {
-    case protocol::Http:
-    case protocol::Https:
+    case Protocol::Http:
+    case Protocol::Https:
         return "File OK";
-    case protocol::News:
+    case Protocol::News:
         return "News OK";
-    case protocol::Ftp:
-    case protocol::Gopher:
+    case Protocol::Ftp:
+    case Protocol::Gopher:
         return "Site OK";
-    case protocol::MailTo:
+    case Protocol::MailTo:
         return "Mail OK";
-    case protocol::LocalFile:
+    case Protocol::LocalFile:
         return "Disk File OK";
     default:
         return "Link OK";
@@ -131,7 +130,7 @@ void LinkRun::btnCheckLinksClick()
         if (end != LinkEnd::EndRun && !m_state.Aborted && !m_state.ApplicationTerminating)
             showResultPage();
         if (m_state.Aborted)
-            m_state.ConnectionState = connection::Stopped;
+            m_state.ConnectionState = Connection::Stopped;
     } catch (...) {
         // What escapes the result page's steps ends the run through its clean-up.
     }
@@ -201,7 +200,7 @@ void LinkRun::BeginLinkCheck()
     m_view.clearViewer();
     m_view.loadViewer(m_state.LinksToVerify);
     m_state.CheckDone = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_state.ForcedTimeOut = false;
     CollectLinksToVerify();
     m_view.setEnabled(Command::btnLocation, false);
@@ -233,7 +232,7 @@ std::string LinkRun::PrepareLinkForCheck(std::size_t index)
     m_state.PageFetchMode = false;
     m_parts.timers.tmrBaseRead->setEnabled(false);
     m_state.CheckDone = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     // The list is looked at again here: a handler may have changed it during the last wait.
     if (index >= m_state.LinksToVerify.size())
         return {};
@@ -253,26 +252,26 @@ void LinkRun::VerifyLink(const std::string& link)
     });
 
     switch (ParseLocation(m_state, link)) {
-    case protocol::Http:
-    case protocol::Https:
+    case Protocol::Http:
+    case Protocol::Https:
         ResolveServer(m_state, link);
         break;
-    case protocol::News:
+    case Protocol::News:
         ResolveNewsServer(m_state, link);
         break;
-    case protocol::Ftp:
+    case Protocol::Ftp:
         ResolveFtpServer(m_state, link);
         break;
-    case protocol::Gopher:
+    case Protocol::Gopher:
         ResolveGopherServer(m_state, link);
         break;
-    case protocol::MailTo:
+    case Protocol::MailTo:
         ResolveMailServer(m_state, link);
         break;
-    case protocol::File:
+    case Protocol::File:
         ResolveFileServer(m_state, link);
         break;
-    case protocol::LocalFile:
+    case Protocol::LocalFile:
         if (!namesExistingFile(m_state, link))
             raiseError(30002, " Could Not Find File.");
         m_state.CheckDone = true;
@@ -284,7 +283,7 @@ void LinkRun::VerifyLink(const std::string& link)
     waitForCheck();
     m_parts.pump.processEvents();
     try {
-        if (m_state.ConnectionState == connection::Connected && m_state.Client && m_state.Client->Socket()
+        if (m_state.ConnectionState == Connection::Connected && m_state.Client && m_state.Client->Socket()
             && m_state.Client->Socket()->BytesWaiting() > 0)
             m_state.Client->Socket()->DrainReads();
     } catch (...) {
@@ -348,7 +347,7 @@ void LinkRun::evaluateReply()
 
 void LinkRun::LinkTimeOut()
 {
-    m_state.ConnectionState = connection::TimedOut;
+    m_state.ConnectionState = Connection::TimedOut;
 }
 
 LinkRun::LinkEnd LinkRun::checkOneLink(std::size_t index, std::size_t count)
@@ -386,7 +385,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_parts.timers.stopAll();
     m_parts.pump.processEvents();
     m_state.Network.setActivity(NetworkCounters::kIdle);
-    m_state.LinkProtocol = protocol::Unresolvable;
+    m_state.LinkProtocol = Protocol::Unresolvable;
     m_parts.pump.processEvents();
 
     if (index >= m_state.LinksToVerify.size())
@@ -399,7 +398,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_view.setGaugePosition(index + 1);
     m_view.setText(Label::lblDocLoc, "Verifying " + std::to_string(index + 1) + " of " + std::to_string(count));
 
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     std::string link = PrepareLinkForCheck(index);
     const std::string startTime = m_parts.pages.timeOfDay();
     LinkEnd end = LinkEnd::Next;
@@ -444,7 +443,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
     m_parts.timers.tmrLinkCheck->setEnabled(false);
 
     if (m_state.Aborted) {
-        m_state.ConnectionState = connection::Stopped;
+        m_state.ConnectionState = Connection::Stopped;
         return LinkEnd::EndRun;
     }
     if (!CheckLinkOutcome())
@@ -454,7 +453,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
 
 std::optional<std::string> LinkRun::linkAsWritten(const std::string& entry, const std::string& checked) const
 {
-    if (m_state.LinkProtocol != protocol::Http && m_state.LinkProtocol != protocol::Https)
+    if (m_state.LinkProtocol != Protocol::Http && m_state.LinkProtocol != Protocol::Https)
         return std::nullopt;
     std::string written = platform::trim(entry);
     if (written.empty() || written.back() == '/' || checked != written + "/")
@@ -474,11 +473,11 @@ void LinkRun::prepareSecondCheck()
     RecreateClient(m_state, m_parts.timers, m_parts.pump);
     m_state.Aborted = false;
     m_parts.timers.stopAll();
-    m_state.LinkProtocol = protocol::Unresolvable;
+    m_state.LinkProtocol = Protocol::Unresolvable;
     m_state.ReplyLines.clear();
     m_state.PageFetchMode = false;
     m_state.CheckDone = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_state.ReplyTitle = "No Title";
     setCheckTimeOut();
 }
@@ -493,10 +492,10 @@ void LinkRun::setCheckTimeOut()
 
 void LinkRun::recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime)
 {
-    const std::uint8_t kind = m_state.LinkProtocol;
+    const Protocol kind = m_state.LinkProtocol;
     m_view.setText(Label::lblBytesRead, successWord(kind));
     m_view.setLight(Light::Green);
-    const bool mail = kind == protocol::MailTo;
+    const bool mail = kind == Protocol::MailTo;
     if (mail && m_state.ReplyDetail.empty())
         m_state.ReplyDetail = link;
 
@@ -546,7 +545,7 @@ LinkRun::LinkEnd LinkRun::afterLink()
     m_state.PauseRequested = false;
     m_parts.pump.processEvents();
     if (m_state.Aborted) {
-        m_state.ConnectionState = connection::Stopped;
+        m_state.ConnectionState = Connection::Stopped;
         return LinkEnd::EndRun;
     }
     return LinkEnd::Next;
@@ -614,7 +613,7 @@ void LinkRun::finalCleanUp()
     if (!m_state.PageListRun)
         m_view.setEnabled(Command::sbStop, false);
     m_state.ForcedTimeOut = false;
-    if (m_state.ConnectionState == connection::Stopped)
+    if (m_state.ConnectionState == Connection::Stopped)
         m_state.Aborted = false;
 }
 

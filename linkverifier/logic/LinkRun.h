@@ -10,8 +10,9 @@
 // It does not deal with the time limits, the stop or the pause (RunControl), nor with how a
 // reply is read (the socket handlers) or judged (the status rules).
 
+#include "linkverifier/logic/Protocol.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,7 @@ struct SitepatrolState;
 std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link);
 
 // What the status panel shows for a working link of a kind: "File OK", "News OK", ...
-std::string successWord(std::uint8_t kind);
+std::string successWord(Protocol kind);
 
 // The mail server's answer as the last line of a success record shows it: the first "<" becomes
 // two blanks and a double quote, the first ">" a double quote.

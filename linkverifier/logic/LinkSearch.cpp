@@ -300,8 +300,8 @@ void Search::readReference(std::string value)
     const bool isNew = !known || !known->referenced;
     switch (m_mode) {
     case SearchMode::PageListLoad: {
-        const std::uint8_t kind = ParseLocation(m_state, value, Parse::Quiet);
-        if (kind == protocol::Http || kind == protocol::Https || kind == protocol::LocalFile) {
+        const Protocol kind = ParseLocation(m_state, value, Parse::Quiet);
+        if (kind == Protocol::Http || kind == Protocol::Https || kind == Protocol::LocalFile) {
             addToList(std::move(value), hash, known).referenced = true;
         } else if (!known) {
             m_referenced.push_back(std::move(value));

@@ -16,13 +16,13 @@ namespace {
 // The prefixes in the order they are tested, with their codes.
 struct PrefixCode {
     std::string_view prefix;
-    std::uint8_t code;
+    Protocol code;
 };
 
 constexpr PrefixCode kPrefixes[] = {
-    {"HTTP://", protocol::Http},     {"MAILTO:", protocol::MailTo}, {"FTP://", protocol::Ftp},
-    {"NEWS:", protocol::News},       {"GOPHER://", protocol::Gopher}, {"FILE://", protocol::File},
-    {"HTTPS://", protocol::Https},
+    {"HTTP://", Protocol::Http},     {"MAILTO:", Protocol::MailTo}, {"FTP://", Protocol::Ftp},
+    {"NEWS:", Protocol::News},       {"GOPHER://", Protocol::Gopher}, {"FILE://", Protocol::File},
+    {"HTTPS://", Protocol::Https},
 };
 
 // The marker of the hint texts "Local Link: " and "Remote Link: ".
@@ -64,7 +64,7 @@ bool startsWithPrefix(std::string_view upper, std::string_view prefix)
 
 } // namespace
 
-std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location, Parse parse)
+Protocol ParseLocation(SitepatrolState& state, const std::string& location, Parse parse)
 {
     std::string text = location;
     const std::string upperLocation = platform::upperCase(location);
@@ -73,7 +73,7 @@ std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location, 
         text = location.substr(marker + kHintMarker.size(), kShortText);
     const std::string upper = platform::upperCase(text);
 
-    std::optional<std::uint8_t> code;
+    std::optional<Protocol> code;
     for (const auto& entry : kPrefixes) {
         if (startsWithPrefix(upper, entry.prefix)) {
             code = entry.code;
@@ -81,9 +81,9 @@ std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location, 
         }
     }
     if (!code && namesExistingFile(state, text))
-        code = protocol::LocalFile;
+        code = Protocol::LocalFile;
     if (!code && parse == Parse::Quiet)
-        code = protocol::Unresolvable;
+        code = Protocol::Unresolvable;
     if (!code)
         raiseError(30001, " Could Not Resolve Location.");
     state.LinkProtocol = *code;

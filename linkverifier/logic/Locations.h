@@ -4,7 +4,8 @@
 // Everything works on the text; nothing here touches the network. The only outside thing it
 // looks at is the disk, to tell whether a location names a local file.
 
-#include <cstdint>
+#include "linkverifier/logic/Protocol.h"
+
 #include <optional>
 #include <string>
 
@@ -16,10 +17,10 @@ struct SitepatrolState;
 // for the callers that only want to know what a link is (the link search, the browser pane).
 enum class Parse { Strict, Quiet };
 
-// The protocol code of a location (see `protocol`), also stored in LinkProtocol. A location that
+// The protocol code of a location (see `Protocol`), also stored in LinkProtocol. A location that
 // names no known kind and no existing file raises "ERROR 30001 Could Not Resolve Location.",
 // unless it is parsed quietly: then it is 8 and nothing is raised.
-std::uint8_t ParseLocation(SitepatrolState& state, const std::string& location, Parse parse = Parse::Strict);
+Protocol ParseLocation(SitepatrolState& state, const std::string& location, Parse parse = Parse::Strict);
 
 // The location trimmed, and a web location that names a folder completed with "/". Files, the
 // page-list modes, mail, news, FTP and gopher locations and texts without "://" stay as they are;

@@ -156,9 +156,9 @@ MenuState menuStateOf(const SitepatrolState& state, const CommandStates& command
     s.checkPageListButton = commands.isEnabled(Command::btnCheckPageList);
     s.pageListButton = commands.isEnabled(Command::btnPageList);
     s.mainIndexButton = commands.isEnabled(Command::btnMainIndex);
-    const std::uint8_t connection = state.ConnectionState;
-    s.connectionAtRest = connection == connection::Contacting || connection == connection::Stopped
-        || connection == connection::ChoosingFile;
+    const Connection connection = state.ConnectionState;
+    s.connectionAtRest = connection == Connection::Contacting || connection == Connection::Stopped
+        || connection == Connection::ChoosingFile;
     return s;
 }
 

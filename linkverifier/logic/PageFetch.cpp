@@ -26,9 +26,9 @@ namespace {
 
 constexpr const char* kOpenFileFilter = "HTML File (*.htm),(*.html)|*.htm;*.html|All Files (*.*)|*.*";
 
-bool isFetched(std::uint8_t kind)
+bool isFetched(Protocol kind)
 {
-    return kind == protocol::Http || kind == protocol::Https || kind == protocol::LocalFile;
+    return kind == Protocol::Http || kind == Protocol::Https || kind == Protocol::LocalFile;
 }
 
 } // namespace
@@ -121,7 +121,7 @@ void PageFetch::btnLocationClick()
 
 void PageFetch::fetch(bool followed)
 {
-    const bool web = m_state.LinkProtocol != protocol::LocalFile;
+    const bool web = m_state.LinkProtocol != Protocol::LocalFile;
     m_parts.requests.assignHandlers(m_parts.requests.handlers.ClientInfo, m_parts.requests.handlers.ClientRead,
                                     m_parts.requests.handlers.ClientConnect);
     const int timeOut = timeOutSeconds();
@@ -132,7 +132,7 @@ void PageFetch::fetch(bool followed)
     m_parts.timers.tmrCancel->setInterval(timeOut * 1000 / 2);
 
     m_state.Aborted = true;
-    m_state.ConnectionState = connection::Stopped;
+    m_state.ConnectionState = Connection::Stopped;
     ResetDisplay();
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_view.setEnabled(Command::btnPageList, false);
@@ -160,10 +160,10 @@ void PageFetch::fetch(bool followed)
     if (m_state.Aborted || m_state.ApplicationTerminating)
         return;
     // A secure connection the server ended before the request could go out has no page.
-    if (web && !m_parts.handlers.pageRequestSent() && m_state.ConnectionState == connection::Disconnected)
+    if (web && !m_parts.handlers.pageRequestSent() && m_state.ConnectionState == Connection::Disconnected)
         raiseError(30010, " No Data.");
     m_view.setLight(Light::Green);
-    if (m_state.ConnectionState == connection::TimedOut)
+    if (m_state.ConnectionState == Connection::TimedOut)
         throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
 }
 
@@ -171,7 +171,7 @@ void PageFetch::fetchLocalFile()
 {
     const std::string fileName = existingFilePath(m_state, m_view.locationText());
     if (fileName.empty()) {
-        m_state.ConnectionState = connection::Disconnected;
+        m_state.ConnectionState = Connection::Disconnected;
         m_view.setText(Label::lblBytesRead, "No File Exists");
         raiseError(30002, " Could Not Find File.");
     }
@@ -194,7 +194,7 @@ void PageFetch::reportFailure(const std::string& message, bool greyWhenForced)
     }
     m_view.setText(Label::lblStatus, m_state.CurrentLocation);
     m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode);
-    m_state.ConnectionState = connection::Disconnected;
+    m_state.ConnectionState = Connection::Disconnected;
 }
 
 void PageFetch::pageReadEnded()
@@ -237,10 +237,10 @@ void PageFetch::sbOpenFileClick()
     const platform::ScopeExit end([this] {
         if (m_state.VerifyRunning)
             return;
-        m_state.ConnectionState = connection::Contacting;
+        m_state.ConnectionState = Connection::Contacting;
         m_parts.cursor.setCursor(platform::CursorShape::Normal);
     });
-    m_state.ConnectionState = connection::ChoosingFile;
+    m_state.ConnectionState = Connection::ChoosingFile;
     m_state.PageFetchMode = true;
     platform::FileDialogRequest request;
     request.title = "Open HTML File To Verify";
@@ -287,7 +287,7 @@ void PageFetch::tmrBaseReadTimer()
 
 void PageFetch::tmrCancelTimer()
 {
-    m_state.ConnectionState = connection::TimedOut;
+    m_state.ConnectionState = Connection::TimedOut;
     if (!m_state.PageFetchMode || !m_parts.handlers.pageReadArmed() || !m_parts.handlers.pageRequestSent())
         return;
     m_parts.timers.tmrCancel->setEnabled(false);
@@ -301,7 +301,7 @@ void PageFetch::tmrCancelTimer()
 void PageFetch::ClientTimeOut()
 {
     m_state.PageFetchMode = true;
-    m_state.ConnectionState = connection::TimedOut;
+    m_state.ConnectionState = Connection::TimedOut;
 }
 
 void PageFetch::StopClient()
@@ -310,7 +310,7 @@ void PageFetch::StopClient()
         m_parts.timers.tmrBaseRead->setEnabled(false);
         m_parts.timers.tmrLinkCheck->setEnabled(false);
         m_parts.timers.tmrCancel->setEnabled(false);
-        m_state.ConnectionState = connection::Stopped;
+        m_state.ConnectionState = Connection::Stopped;
         m_state.Aborted = true;
         m_parts.pump.processEvents();
         if (m_state.Client && m_state.Client->Connected()) {
@@ -321,7 +321,7 @@ void PageFetch::StopClient()
         }
         m_parts.pump.processEvents();
         m_state.ConnectPending = false;
-        m_state.ConnectionState = connection::Contacting;
+        m_state.ConnectionState = Connection::Contacting;
     } catch (...) {
         m_state.ClosingSocket = false;
         RecreateClient(m_state, m_parts.timers, m_parts.pump);

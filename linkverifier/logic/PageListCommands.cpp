@@ -6,17 +6,17 @@ namespace linkverifier {
 
 bool isPageListOpenRefused(const SitepatrolState& state)
 {
-    const std::uint8_t connection = state.ConnectionState;
-    return state.VerifyRunning || state.PageListRun || connection == connection::Connected
-        || connection == connection::Connecting || connection == connection::Reading
-        || connection == connection::Sending;
+    const Connection connection = state.ConnectionState;
+    return state.VerifyRunning || state.PageListRun || connection == Connection::Connected
+        || connection == Connection::Connecting || connection == Connection::Reading
+        || connection == Connection::Sending;
 }
 
 void startPageListLoad(SitepatrolState& state)
 {
     state.PageListLoadMode = true;
     state.Aborted = false;
-    state.ConnectionState = connection::Contacting;
+    state.ConnectionState = Connection::Contacting;
     state.SiteRoot.clear();
     state.BaseFolder.clear();
 }
@@ -24,7 +24,7 @@ void startPageListLoad(SitepatrolState& state)
 std::optional<std::string> unshownPageListStatus(const SitepatrolState& state, bool listEmpty)
 {
     if (listEmpty) {
-        const bool cancelled = state.Aborted || state.ConnectionState == connection::Stopped;
+        const bool cancelled = state.Aborted || state.ConnectionState == Connection::Stopped;
         return std::string(cancelled ? "Process Cancelled." : "No Links Were Found In The Page List.");
     }
     if (state.Stopped)

@@ -66,7 +66,7 @@ void PageListRun::start()
     m_unwritten.clear();
     m_unwrittenReason.clear();
     m_state.Aborted = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_view.clearViewer();
     m_view.loadViewer(m_informationLines);
     m_state.VerifyRunning = true;
@@ -132,7 +132,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     m_view.setLocationText(page);
     m_view.setText(Label::lblHintURL, "Checking " + page);
     showProgressCaption(index, page);
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_view.setEnabled(Command::sbStop, true);
     m_entries.push_back(pageResultEntry(m_state.ProgramFolder, number, page, false));
 
@@ -151,7 +151,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
         // A stop, or a connection given up under the run, while the page was read: the page's
         // file is still written, cancelled, and the run ends after it.
         if (m_state.PageReadOK
-            && (m_state.Aborted || m_state.ConnectionState == connection::Stopped || m_state.Stopped))
+            && (m_state.Aborted || m_state.ConnectionState == Connection::Stopped || m_state.Stopped))
             m_state.Stopped = true;
         // Taken before the links are checked: a failed link clears PageReadOK too, and the page
         // was read all the same.
@@ -205,16 +205,16 @@ bool PageListRun::fetchAndWait(const std::string& page)
     m_parts.timers.tmrDeath->setEnabled(true);
     const std::int64_t started = m_parts.clock.nowMs();
     const auto readOver = [this] {
-        const std::uint8_t connection = m_state.ConnectionState;
-        return connection == connection::Disconnected || connection == connection::TimedOut
-            || connection == connection::Stopped || m_state.Aborted || m_state.Stopped || !m_state.PageReadOK
+        const Connection connection = m_state.ConnectionState;
+        return connection == Connection::Disconnected || connection == Connection::TimedOut
+            || connection == Connection::Stopped || m_state.Aborted || m_state.Stopped || !m_state.PageReadOK
             || m_state.ApplicationTerminating;
     };
     while (!readOver()) {
         const std::int64_t waited = m_parts.clock.nowMs() - started;
         if (waited >= watchdog) {
             // The watchdog's own time: the page has had all it gets.
-            m_state.ConnectionState = connection::TimedOut;
+            m_state.ConnectionState = Connection::TimedOut;
             break;
         }
         m_parts.pump.waitForEvents(static_cast<int>(std::min<std::int64_t>(watchdog - waited, 1000)));
@@ -241,7 +241,7 @@ void PageListRun::pageNotRead(const std::string& message, const std::string& pag
     stopTimers();
     m_state.PageReadOK = false;
     m_state.Aborted = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_parts.failures.ReportLinkError(message, page, m_state.PageFetchMode);
     settle();
 }

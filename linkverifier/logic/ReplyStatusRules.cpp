@@ -171,16 +171,16 @@ std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassControl&
 std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved, PassControl& control)
 {
     switch (state.LinkProtocol) {
-    case protocol::Http:
-    case protocol::Https:
+    case Protocol::Http:
+    case Protocol::Https:
         return applyWebRules(state, checkMoved, control);
-    case protocol::News:
+    case Protocol::News:
         return applyNewsRules(state.ReplyLines, control);
-    case protocol::Ftp:
+    case Protocol::Ftp:
         return applyFtpRules(state.ReplyLines, control);
-    case protocol::Gopher:
+    case Protocol::Gopher:
         return applyGopherRules(state.ReplyLines, control);
-    case protocol::MailTo:
+    case Protocol::MailTo:
         return applyMailRules(state, control);
     default:
         return std::nullopt;
@@ -223,14 +223,14 @@ std::optional<StatusFailure> statusCodeFailure(std::string_view statusLine)
 OutcomeStep linkOutcomeStep(const SitepatrolState& state)
 {
     switch (state.ConnectionState) {
-    case connection::Stopped:
+    case Connection::Stopped:
         return OutcomeStep::Cancel;
-    case connection::Disconnected:
-    case connection::TimedOut:
+    case Connection::Disconnected:
+    case Connection::TimedOut:
         return state.ReplyLines.empty() ? OutcomeStep::TimeOutRules : OutcomeStep::JudgeReply;
     default:
         if (state.CheckDone)
-            return state.LinkProtocol == protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;
+            return state.LinkProtocol == Protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;
         return state.Aborted ? OutcomeStep::Cancel : OutcomeStep::Works;
     }
 }

@@ -242,7 +242,7 @@ void Requests::open(const std::string& address, const std::string& port)
         client->SetPort(port);
     if (client->Connected())
         return;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_state.ConnectPending = true;
     m_channel = std::make_unique<Channel>();
     m_channel->client = client;
@@ -342,10 +342,10 @@ void Requests::StartRequest()
     platform::ScopeExit cancelOff([timer = timers.tmrCancel] { setTimer(timer, false); });
     const bool page = m_state.PageFetchMode;
     switch (m_state.LinkProtocol) {
-    case protocol::Http:
-    case protocol::Https:
-    case protocol::File:
-        if (m_state.LinkProtocol == protocol::File && isLocalFileLink(m_state)) {
+    case Protocol::Http:
+    case Protocol::Https:
+    case Protocol::File:
+        if (m_state.LinkProtocol == Protocol::File && isLocalFileLink(m_state)) {
             checkLocalFileLink();
             return;
         }
@@ -358,25 +358,25 @@ void Requests::StartRequest()
         if (!page && !m_state.connectionWaitOver())
             cancelOff.release();
         return;
-    case protocol::Ftp:
+    case Protocol::Ftp:
         assignHandlers(handlers.FtpClientInfo, handlers.FtpClientRead, handlers.ClientConnect);
         VerifyFtp();
         return;
-    case protocol::Gopher:
+    case Protocol::Gopher:
         assignHandlers(handlers.GopherClientInfo, handlers.GopherClientRead, handlers.GopherClientConnect);
         m_state.GopherConnected = false;
         VerifyGopher();
         return;
-    case protocol::News:
+    case Protocol::News:
         assignHandlers(handlers.NewsClientInfo, handlers.NewsClientRead, handlers.ClientConnect);
         m_state.NewsGreetingSeen = false;
         VerifyNewsGroup();
         return;
-    case protocol::MailTo:
+    case Protocol::MailTo:
         assignHandlers(handlers.MailClientInfo, handlers.MailClientRead, handlers.MailClientConnect);
         VerifyMailUser();
         return;
-    case protocol::LocalFile:
+    case Protocol::LocalFile:
         ReadLocalFile();
         return;
     default:
@@ -402,7 +402,7 @@ void Requests::onConnect(TSockCtrl* sender, TSocketBase* socket)
     m_channel->connectError = socket->LastError();
     m_state.ConnectPending = false;
     if (!m_state.Aborted && !m_state.Stopped)
-        m_state.ConnectionState = connection::Disconnected;
+        m_state.ConnectionState = Connection::Disconnected;
 }
 
 void Requests::onRead(TSockCtrl* sender, TSocketBase* socket)
@@ -656,7 +656,7 @@ bool Requests::secureHandshake()
     pumpUntil([&] { return !current() || tls->step() != TlsSession::Step::InProgress || m_handshakeExpired; });
     if (!current() || m_state.Aborted || m_state.ApplicationTerminating)
         return false;
-    if (tls->step() == TlsSession::Step::Done && m_state.ConnectionState == connection::Connected)
+    if (tls->step() == TlsSession::Step::Done && m_state.ConnectionState == Connection::Connected)
         return true;
     if (tls->step() == TlsSession::Step::InProgress && !m_handshakeExpired)
         return false; // the connection ended or timed out: the caller reads ConnectionState
@@ -670,11 +670,11 @@ void Requests::SendGet()
 {
     m_state.Aborted = false;
     ConnectHTTP();
-    pumpUntil([this] { return m_state.ConnectionState == connection::Connected; });
+    pumpUntil([this] { return m_state.ConnectionState == Connection::Connected; });
     throwIfConnectFailed();
-    if (m_state.Aborted || m_state.ConnectionState != connection::Connected || !m_channel)
+    if (m_state.Aborted || m_state.ConnectionState != Connection::Connected || !m_channel)
         return;
-    if (m_state.LinkProtocol == protocol::Https && !secureHandshake())
+    if (m_state.LinkProtocol == Protocol::Https && !secureHandshake())
         return;
     m_state.BytesRead = 0;
     setTimer(timers.tmrLinkCheck, true);
@@ -718,7 +718,7 @@ void Requests::VerifyGopher()
     setTimer(timers.tmrLinkCheck, false);
     m_state.Aborted = false;
     m_state.GopherConnected = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     ConnectGopher();
     pumpUntil([this] { return m_state.GopherConnected; });
     throwIfConnectFailed();
@@ -734,7 +734,7 @@ void Requests::VerifyFtp()
     m_state.CheckDone = false;
     m_state.Aborted = false;
     m_state.FtpConnected = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     ConnectHTTP();
     pumpUntil([this] { return m_state.FtpConnected; });
     throwIfConnectFailed();
@@ -819,7 +819,7 @@ void Requests::VerifyMailUser()
 void Requests::ReadLocalFile()
 {
     m_state.Aborted = false;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     const std::string name = handlers.LocationText ? handlers.LocationText() : m_state.CurrentDocument;
     const std::string path = existingFilePath(m_state, name);
     std::error_code error;
@@ -840,7 +840,7 @@ void Requests::ReadLocalFile()
         if (handlers.PrepareFile)
             handlers.PrepareFile();
     }
-    m_state.ConnectionState = connection::Disconnected;
+    m_state.ConnectionState = Connection::Disconnected;
 }
 
 void Requests::checkLocalFileLink()

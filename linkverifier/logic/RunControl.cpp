@@ -48,7 +48,7 @@ void RunControl::RaiseLinkTimeOut()
             m_state.Client->TimedOut();
         raiseTimedOut();
     }
-    if (m_state.ConnectionState == connection::TimedOut)
+    if (m_state.ConnectionState == Connection::TimedOut)
         raiseTimedOut();
     if (m_state.Client && m_state.Client->Connected()) {
         CloseLinkSocket();
@@ -106,10 +106,10 @@ void RunControl::tmrDeathTimer()
         // The watchdog's time is up whether the forced time-out works or not: the state below
         // ends the wait either way.
     }
-    m_state.ConnectionState = connection::TimedOut;
+    m_state.ConnectionState = Connection::TimedOut;
     if (!m_parts.view.commands().isEnabled(Command::sbStop)) {
         m_state.Aborted = true;
-        m_state.ConnectionState = connection::Stopped;
+        m_state.ConnectionState = Connection::Stopped;
         m_state.VerifyRunning = false;
     }
 }
@@ -168,7 +168,7 @@ void RunControl::sbStopClick()
     m_state.Stopped = true;
     view.setEnabled(Command::sbOpenFile, true);
     view.setEnabled(Command::sbStop, false);
-    m_state.ConnectionState = connection::Stopped;
+    m_state.ConnectionState = Connection::Stopped;
     m_state.Aborted = true;
     view.setLocationText("");
     view.setLocationReadOnly(false);

@@ -170,13 +170,13 @@ void toggleShowStatus(SitepatrolState& state)
 bool hidePanelUnderMouse(SitepatrolState& state)
 {
     switch (state.PanelUnderMouse) {
-    case panel::Tool:
+    case Panel::Tool:
         state.Options.ShowTool = false;
         return true;
-    case panel::Status:
+    case Panel::Status:
         state.Options.ShowStatus = false;
         return true;
-    case panel::Information:
+    case Panel::Information:
         state.Options.LinkInfo = false;
         return true;
     default:

@@ -7,8 +7,8 @@ SitepatrolState::~SitepatrolState() = default;
 
 bool SitepatrolState::connectionWaitOver() const
 {
-    return ConnectionState == connection::Disconnected || ConnectionState == connection::TimedOut
-        || ConnectionState == connection::Stopped;
+    return ConnectionState == Connection::Disconnected || ConnectionState == Connection::TimedOut
+        || ConnectionState == Connection::Stopped;
 }
 
 } // namespace linkverifier

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "linkverifier/logic/Connection.h"
 #include "linkverifier/logic/NetworkCounters.h"
 #include "linkverifier/logic/Preferences.h"
+#include "linkverifier/logic/Protocol.h"
 #include "linkverifier/logic/RunningList.h"
 #include "linkverifier/logic/THTMLResult.h"
 #include "platform/ui/DialogService.h"
@@ -22,40 +24,8 @@ using StringList = std::vector<std::string>;
 // The maker's web address that the footers of the result pages link to.
 inline constexpr const char* kMakerAddress = "http://www.farrowgate.example/sitepatrol/";
 
-// What ConnectionState holds. 3, 6 and 8 end every wait; 1 also ends the wait for a web
-// connection. 7 and 9 are not used.
-namespace connection {
-constexpr std::uint8_t Contacting = 0;
-constexpr std::uint8_t Connected = 1;
-constexpr std::uint8_t Connecting = 2;
-constexpr std::uint8_t Disconnected = 3;
-constexpr std::uint8_t Reading = 4;
-constexpr std::uint8_t Sending = 5;
-constexpr std::uint8_t TimedOut = 6;
-constexpr std::uint8_t Stopped = 8;
-constexpr std::uint8_t ChoosingFile = 10;
-} // namespace connection
-
-// What LinkProtocol holds, as the location parser sets it.
-namespace protocol {
-constexpr std::uint8_t Http = 0;
-constexpr std::uint8_t Https = 1;
-constexpr std::uint8_t News = 2;
-constexpr std::uint8_t Ftp = 3;
-constexpr std::uint8_t Gopher = 4;
-constexpr std::uint8_t MailTo = 5;
-constexpr std::uint8_t File = 6;
-constexpr std::uint8_t LocalFile = 7;
-constexpr std::uint8_t Unresolvable = 8; // only from a quiet parse
-} // namespace protocol
-
 // Which panel the mouse was last over, for the panel popup.
-namespace panel {
-constexpr std::uint8_t Tool = 0;
-constexpr std::uint8_t Status = 1;
-constexpr std::uint8_t Information = 2;
-constexpr std::uint8_t None = 3;
-} // namespace panel
+enum class Panel : std::uint8_t { Tool, Status, Information, None };
 
 struct SitepatrolState {
     SitepatrolState();
@@ -108,8 +78,8 @@ struct SitepatrolState {
     std::int32_t ImageLinkCount = 0;
     std::int32_t PageSize = 0;
 
-    std::uint8_t ConnectionState = connection::Contacting;
-    std::uint8_t LinkProtocol = protocol::Http;
+    Connection ConnectionState = Connection::Contacting;
+    Protocol LinkProtocol = Protocol::Http;
     std::uint8_t SmtpStep = 0;
 
     // Flags; every one is false at start-up but PageFetchMode.
@@ -138,7 +108,7 @@ struct SitepatrolState {
 
     std::string PortOverride; // the port digits of a location written host:port
     std::int64_t BytesRead = 0;
-    std::uint8_t PanelUnderMouse = panel::None;
+    Panel PanelUnderMouse = Panel::None;
     std::string FindText;
 
     // What the network window shows; counted by the request routines and read handlers.

@@ -156,10 +156,10 @@ std::optional<std::string> mailText(TSockInfo code, const SitepatrolState& state
     }
 }
 
-bool endsEveryWait(std::uint8_t connectionState)
+bool endsEveryWait(Connection connectionState)
 {
-    return connectionState == connection::Disconnected || connectionState == connection::TimedOut
-        || connectionState == connection::Stopped;
+    return connectionState == Connection::Disconnected || connectionState == Connection::TimedOut
+        || connectionState == Connection::Stopped;
 }
 
 // The watchdog rests while a read is handled and runs again after it, unless the program is ending.
@@ -179,10 +179,11 @@ bool holdsEndMarker(const std::string& piece)
     return upper.find("</HTML>") != std::string::npos || upper.find("</BODY>") != std::string::npos;
 }
 
-const char* protocolName(std::uint8_t linkProtocol)
+const char* protocolName(Protocol linkProtocol)
 {
     static const char* const kNames[] = {"http", "https", "news", "ftp", "gopher", "mail", "file"};
-    return linkProtocol < std::size(kNames) ? kNames[linkProtocol] : nullptr;
+    const auto index = static_cast<std::size_t>(linkProtocol);
+    return index < std::size(kNames) ? kNames[index] : nullptr;
 }
 
 } // namespace
@@ -206,23 +207,23 @@ std::optional<std::string> infoText(InfoKind kind, TSockInfo code, const Sitepat
     return std::nullopt;
 }
 
-std::optional<std::uint8_t> connectionStateOf(TSockInfo code)
+std::optional<Connection> connectionStateOf(TSockInfo code)
 {
     switch (code) {
     case TSockInfo::siSocketCreated:
-        return connection::Contacting;
+        return Connection::Contacting;
     case TSockInfo::siConnecting:
-        return connection::Connecting;
+        return Connection::Connecting;
     case TSockInfo::siConnected:
-        return connection::Connected;
+        return Connection::Connected;
     case TSockInfo::siReceiving:
-        return connection::Reading;
+        return Connection::Reading;
     case TSockInfo::siSending:
-        return connection::Sending;
+        return Connection::Sending;
     case TSockInfo::siClosed:
-        return connection::Disconnected;
+        return Connection::Disconnected;
     case TSockInfo::siTimedOut:
-        return connection::TimedOut;
+        return Connection::TimedOut;
     default:
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 // header block, into PageLines; what becomes of the page once it is in is PageFetch's business,
 // told through `onPageReadEnded`.
 
+#include "linkverifier/logic/Connection.h"
 #include "linkverifier/logic/HttpReplyHeader.h"
 #include "linkverifier/logic/PassControl.h"
 #include "socketclient/logic/TSockCtrl.h"
@@ -37,7 +38,7 @@ enum class InfoKind { Page, WebLink, News, Gopher, Ftp, Mail };
 std::optional<std::string> infoText(InfoKind kind, socketclient::TSockInfo code, const SitepatrolState& state);
 
 // The ConnectionState an info code moves to; nothing for listening and unknown codes.
-std::optional<std::uint8_t> connectionStateOf(socketclient::TSockInfo code);
+std::optional<Connection> connectionStateOf(socketclient::TSockInfo code);
 
 class SocketHandlers {
 public:

@@ -54,7 +54,7 @@ void THTMLResult::AddSuccessRecord(const SuccessRecord& record)
     SuccessLines.push_back("<H5>Verification Time<BR>");
     SuccessLines.push_back("Start: " + escapeHtml(platform::lowerCase(record.startTime)) + " - Finish: "
                            + escapeHtml(platform::lowerCase(record.finishTime)) + "</H5>");
-    if (record.protocol == protocol::MailTo)
+    if (record.protocol == Protocol::MailTo)
         SuccessLines.push_back("<DD><H5>" + escapeHtml(record.mailDetail) + "</H5>");
 }
 
@@ -69,26 +69,26 @@ void THTMLResult::AddFailureRecord(const FailureRecord& record)
         FailedLines.push_back("<DD><H5>" + escapeHtml(record.replyDetail) + "</H5>");
 }
 
-std::string successSentence(std::uint8_t kind)
+std::string successSentence(Protocol kind)
 {
     switch (kind) {
-    case protocol::News:
+    case Protocol::News:
         return "This news group was found successfully.";
-    case protocol::Ftp:
-    case protocol::Gopher:
+    case Protocol::Ftp:
+    case Protocol::Gopher:
         return "This site was found successfully.";
-    case protocol::MailTo:
+    case Protocol::MailTo:
         return "This e-mail address was found successfully.";
-    case protocol::LocalFile:
+    case Protocol::LocalFile:
         return "This file was found on the local disk.";
     default:
         return "This link was found successfully.";
     }
 }
 
-bool recordsTitle(std::uint8_t kind)
+bool recordsTitle(Protocol kind)
 {
-    return kind == protocol::Http || kind == protocol::Https;
+    return kind == Protocol::Http || kind == Protocol::Https;
 }
 
 } // namespace linkverifier

@@ -3,7 +3,8 @@
 // the success records, each record in the form of the result page. It escapes the outside texts
 // it writes; it does not compose the whole page (ResultPages does that) nor decide what failed.
 
-#include <cstdint>
+#include "linkverifier/logic/Protocol.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ using StringList = std::vector<std::string>;
 // One working link, as the run records it.
 struct SuccessRecord {
     std::string link;
-    std::uint8_t protocol = 0; // LinkProtocol of the link
+    Protocol protocol = Protocol::Http; // LinkProtocol of the link
     std::string title;         // title of the page a web link returned
     std::string startTime;     // time of day the check began, as the clock writes it
     std::string finishTime;
@@ -24,7 +25,7 @@ struct SuccessRecord {
 // One failed link, as the failure record files it.
 struct FailureRecord {
     std::string link;
-    std::uint8_t protocol = 0;
+    Protocol protocol = Protocol::Http;
     std::string title;
     std::string description; // from the error code; may hold a line break
     int code = 0;
@@ -50,9 +51,9 @@ public:
 };
 
 // The sentence of a working link's kind: "This news group was found successfully." for news.
-std::string successSentence(std::uint8_t kind);
+std::string successSentence(Protocol kind);
 
 // Web and secure web links carry the title of the page they returned.
-bool recordsTitle(std::uint8_t kind);
+bool recordsTitle(Protocol kind);
 
 } // namespace linkverifier

@@ -37,8 +37,8 @@ LocationSnapshot::~LocationSnapshot()
 WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page)
 {
     LocationSnapshot snapshot(state);
-    const std::uint8_t kind = ParseLocation(state, page, Parse::Quiet);
-    if (kind != protocol::Http && kind != protocol::Https)
+    const Protocol kind = ParseLocation(state, page, Parse::Quiet);
+    if (kind != Protocol::Http && kind != Protocol::Https)
         return WebPageCheck::NotWeb;
     try {
         ResolveServer(state, page);

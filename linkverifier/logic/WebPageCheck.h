@@ -3,7 +3,8 @@
 // location parser and the server resolution without changing what they would leave in the
 // shared state for the page that is shown.
 
-#include <cstdint>
+#include "linkverifier/logic/Protocol.h"
+
 #include <optional>
 #include <string>
 
@@ -34,7 +35,7 @@ public:
 private:
     SitepatrolState& m_state;
     std::string m_host, m_path, m_scheme, m_currentLink, m_portOverride, m_siteRoot, m_baseFolder;
-    std::uint8_t m_linkProtocol;
+    Protocol m_linkProtocol;
     bool m_kept = false;
 };
 

@@ -78,12 +78,12 @@ TEST(BrowserLinks, OnlyAClickedHtmlPageIsFollowed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.ConnectionState = connection::Stopped;
+        state.ConnectionState = Connection::Stopped;
         state.HotSpotLink = c.hotSpotLink;
         const HotSpotClick click = clickHotSpot(state, c.source);
         EXPECT_EQ(click.handled, c.handled);
         EXPECT_EQ(click.follow, c.follow);
-        EXPECT_EQ(state.ConnectionState, connection::Contacting);
+        EXPECT_EQ(state.ConnectionState, Connection::Contacting);
     }
 
     SitepatrolState running;

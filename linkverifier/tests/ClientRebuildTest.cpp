@@ -23,7 +23,7 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     state.Client->SetAddress("old.example");
     for (auto* timer : {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
         timer->setEnabled(true);
-    state.ConnectionState = connection::Reading;
+    state.ConnectionState = Connection::Reading;
 
     RecreateClient(state, timers, sockets.pump);
 
@@ -31,7 +31,7 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     EXPECT_EQ(state.Client->Address(), "");
     EXPECT_FALSE(state.Client->OnRead);
     EXPECT_TRUE(state.Aborted);
-    EXPECT_EQ(state.ConnectionState, connection::Stopped);
+    EXPECT_EQ(state.ConnectionState, Connection::Stopped);
     EXPECT_EQ(sockets.clock.enabledTimerCount(), 0);
     EXPECT_GE(sockets.pump.count(), 4);
     state.Client.reset();

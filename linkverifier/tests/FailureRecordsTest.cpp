@@ -155,7 +155,7 @@ TEST(FailureRecords, AFailedLinkIsListedAndFiledWithItsDescription)
 {
     RecorderRig rig;
     rig.state.PageFetchMode = false;
-    rig.state.LinkProtocol = protocol::Http;
+    rig.state.LinkProtocol = Protocol::Http;
     rig.state.PageReadOK = true;
     rig.recorder.ReportLinkError("Error 10060 (Connection timed out) connecting", "http://a.example/x.htm", false);
     EXPECT_FALSE(rig.state.PageReadOK);
@@ -175,7 +175,7 @@ TEST(FailureRecords, AForwardAddressIsFiledTwice)
 {
     RecorderRig rig;
     rig.state.PageFetchMode = false;
-    rig.state.LinkProtocol = protocol::MailTo;
+    rig.state.LinkProtocol = Protocol::MailTo;
     rig.state.ReplyDetail = "<new@b.example>";
     rig.recorder.ReportLinkError("ERROR 30012 Not Local.  Has Forward Address.", "mailto:old@b.example", false);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines,
@@ -221,7 +221,7 @@ TEST(FailureRecords, ANetworkThatIsGoneStopsEverythingAndFilesNothing)
     rig.recorder.ReportLinkError("Error 10051 (Network is unreachable) connecting", "http://a.example/x.htm", false);
     EXPECT_EQ(rig.calls, (std::vector<std::string> {"StopClient", "RecreateClient", "ShowConnectionLostPage"}));
     EXPECT_TRUE(rig.state.Aborted);
-    EXPECT_EQ(rig.state.ConnectionState, connection::Stopped);
+    EXPECT_EQ(rig.state.ConnectionState, Connection::Stopped);
     EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
     EXPECT_EQ(rig.state.CheckedLinks.size(), 0u);
     EXPECT_EQ(rig.state.LinksVerified, 0);

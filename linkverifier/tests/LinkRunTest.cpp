@@ -443,7 +443,7 @@ TEST(LinkRun, APauseWaitsForTheCurrentLinkAndTheRunGoesOnAfterIt)
     RunRig rig;
     bool pressed = false;
     rig.pump.eachRound = [&] {
-        if (!pressed && rig.state.ConnectionState != connection::Contacting) {
+        if (!pressed && rig.state.ConnectionState != Connection::Contacting) {
             pressed = true;
             rig.control.btnPauseClick();
             EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnPause));
@@ -490,7 +490,7 @@ TEST(LinkRun, ACancelDuringARunLeavesOnePageWithTheCancelNoteInItsFailedLinks)
     rig.view.location = "http://127.0.0.1/page.htm";
     int cancels = 0;
     rig.pump.eachRound = [&] {
-        if (cancels < 2 && rig.state.ConnectionState != connection::Contacting) {
+        if (cancels < 2 && rig.state.ConnectionState != Connection::Contacting) {
             ++cancels;
             rig.control.CancelVerification();
         }

@@ -30,25 +30,25 @@ TEST(ParseLocation, ClassifiesByPrefixInTheirOrder)
 {
     struct Case {
         const char* location;
-        std::uint8_t code;
+        Protocol code;
     };
     const Case cases[] = {
-        {"http://www.example.org/", protocol::Http},
-        {"HtTp://mixed.case/", protocol::Http},
-        {"https://secure.example.org/", protocol::Https},
-        {"MailTo:Ann@Example.org", protocol::MailTo},
-        {"ftp://ftp.example.org/pub", protocol::Ftp},
-        {"news:comp.lang.c", protocol::News},
-        {"news://server/comp.lang.c", protocol::News},
-        {"gopher://gopher.example.org/", protocol::Gopher},
-        {"file:///tmp/page.htm", protocol::File},
-        {"Remote Link: http://www.example.org/a.htm", protocol::Http},
-        {"Local Link: mailto:a@b", protocol::MailTo},
+        {"http://www.example.org/", Protocol::Http},
+        {"HtTp://mixed.case/", Protocol::Http},
+        {"https://secure.example.org/", Protocol::Https},
+        {"MailTo:Ann@Example.org", Protocol::MailTo},
+        {"ftp://ftp.example.org/pub", Protocol::Ftp},
+        {"news:comp.lang.c", Protocol::News},
+        {"news://server/comp.lang.c", Protocol::News},
+        {"gopher://gopher.example.org/", Protocol::Gopher},
+        {"file:///tmp/page.htm", Protocol::File},
+        {"Remote Link: http://www.example.org/a.htm", Protocol::Http},
+        {"Local Link: mailto:a@b", Protocol::MailTo},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
         SitepatrolState state;
-        state.LinkProtocol = 99;
+        state.LinkProtocol = Protocol::Unresolvable;
         EXPECT_EQ(ParseLocation(state, c.location), c.code);
         EXPECT_EQ(state.LinkProtocol, c.code);
     }
@@ -59,15 +59,15 @@ TEST(ParseLocation, RefusesWhatItCannotResolveUnlessQuiet)
     for (const char* location : {"www.example.org", "", "ht tp://x", "/no/such/file.htm", "\xff\xfe\x80"}) {
         SCOPED_TRACE(location);
         SitepatrolState state;
-        state.LinkProtocol = protocol::Ftp;
+        state.LinkProtocol = Protocol::Ftp;
         EXPECT_EQ(parseMessage(state, location), "ERROR 30001 Could Not Resolve Location.");
-        EXPECT_EQ(state.LinkProtocol, protocol::Ftp);
-        EXPECT_EQ(ParseLocation(state, location, Parse::Quiet), protocol::Unresolvable);
+        EXPECT_EQ(state.LinkProtocol, Protocol::Ftp);
+        EXPECT_EQ(ParseLocation(state, location, Parse::Quiet), Protocol::Unresolvable);
     }
     SitepatrolState state;
     const std::string huge(10000, 'a');
     EXPECT_EQ(parseMessage(state, huge), "ERROR 30001 Could Not Resolve Location.");
-    EXPECT_EQ(ParseLocation(state, "http://" + huge), protocol::Http);
+    EXPECT_EQ(ParseLocation(state, "http://" + huge), Protocol::Http);
 }
 
 TEST(ParseLocation, AnExistingFileIsALocalFileByItsOwnName)
@@ -77,16 +77,16 @@ TEST(ParseLocation, AnExistingFileIsALocalFileByItsOwnName)
     folder.write("site/other.htm", "x");
     std::filesystem::create_directories(folder.file("site/sub"));
     SitepatrolState state;
-    EXPECT_EQ(ParseLocation(state, page), protocol::LocalFile);
+    EXPECT_EQ(ParseLocation(state, page), Protocol::LocalFile);
     // mended: a folder is not a file, and letter case counts.
-    EXPECT_EQ(ParseLocation(state, folder.file("site/sub"), Parse::Quiet), protocol::Unresolvable);
-    EXPECT_EQ(ParseLocation(state, folder.file("site/index.htm"), Parse::Quiet), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, folder.file("site/sub"), Parse::Quiet), Protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, folder.file("site/index.htm"), Parse::Quiet), Protocol::Unresolvable);
     // mended: a relative name is looked up beside the local page shown, never in the working folder.
     std::filesystem::current_path(folder.path() / "site");
-    EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), Protocol::Unresolvable);
     state.CurrentDocument = page;
-    EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), protocol::LocalFile);
-    EXPECT_EQ(ParseLocation(state, "sub", Parse::Quiet), protocol::Unresolvable);
+    EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), Protocol::LocalFile);
+    EXPECT_EQ(ParseLocation(state, "sub", Parse::Quiet), Protocol::Unresolvable);
     std::filesystem::current_path("/");
 }
 

@@ -187,11 +187,11 @@ TEST(MenuEnabling, TakesTheButtonsFromWhatMayBePressedAndTheConnectionFromTheSta
     EXPECT_FALSE(s.viewHtmlButton);
     EXPECT_FALSE(s.checkLinksButton);
 
-    namespace connection = linkverifier::connection;
-    const std::pair<std::uint8_t, bool> kRest[] = {
-        {connection::Contacting, true}, {connection::Connected, false},   {connection::Connecting, false},
-        {connection::Disconnected, false}, {connection::Reading, false},  {connection::Sending, false},
-        {connection::TimedOut, false},  {connection::Stopped, true},      {connection::ChoosingFile, true},
+    using linkverifier::Connection;
+    const std::pair<Connection, bool> kRest[] = {
+        {Connection::Contacting, true}, {Connection::Connected, false},   {Connection::Connecting, false},
+        {Connection::Disconnected, false}, {Connection::Reading, false},  {Connection::Sending, false},
+        {Connection::TimedOut, false},  {Connection::Stopped, true},      {Connection::ChoosingFile, true},
     };
     for (const auto& [value, atRest] : kRest) {
         SCOPED_TRACE(static_cast<int>(value));

@@ -18,20 +18,20 @@ TEST(PageListCommands, OpenPageListWaitsForRunsAndConnections)
         const char* name;
         bool verifyRunning;
         bool pageListRun;
-        std::uint8_t connection;
+        Connection connection;
         bool refused;
     };
     const RefusalCase cases[] = {
-        {"at rest", false, false, connection::Contacting, false},
-        {"after a read", false, false, connection::Disconnected, false},
-        {"after a time-out", false, false, connection::TimedOut, false},
-        {"stopped", false, false, connection::Stopped, false},
-        {"connected", false, false, connection::Connected, true},
-        {"connecting", false, false, connection::Connecting, true},
-        {"reading", false, false, connection::Reading, true},
-        {"sending", false, false, connection::Sending, true},
-        {"a link run", true, false, connection::Contacting, true},
-        {"a page-list run", false, true, connection::Contacting, true},
+        {"at rest", false, false, Connection::Contacting, false},
+        {"after a read", false, false, Connection::Disconnected, false},
+        {"after a time-out", false, false, Connection::TimedOut, false},
+        {"stopped", false, false, Connection::Stopped, false},
+        {"connected", false, false, Connection::Connected, true},
+        {"connecting", false, false, Connection::Connecting, true},
+        {"reading", false, false, Connection::Reading, true},
+        {"sending", false, false, Connection::Sending, true},
+        {"a link run", true, false, Connection::Contacting, true},
+        {"a page-list run", false, true, Connection::Contacting, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,13 +47,13 @@ TEST(PageListCommands, TheChosenListIsReadIntoThePageListWithoutAnEarlierPagesBa
 {
     SitepatrolState state;
     state.Aborted = true;
-    state.ConnectionState = connection::Stopped;
+    state.ConnectionState = Connection::Stopped;
     state.SiteRoot = "http://a.example";
     state.BaseFolder = "http://a.example/dir/";
     startPageListLoad(state);
     EXPECT_TRUE(state.PageListLoadMode);
     EXPECT_FALSE(state.Aborted);
-    EXPECT_EQ(state.ConnectionState, connection::Contacting);
+    EXPECT_EQ(state.ConnectionState, Connection::Contacting);
     EXPECT_EQ(state.SiteRoot, "");
     EXPECT_EQ(state.BaseFolder, "");
 }
@@ -64,16 +64,16 @@ TEST(PageListCommands, AListThatIsNotShownSaysWhy)
         const char* name;
         bool empty;
         bool aborted;
-        std::uint8_t connection;
+        Connection connection;
         bool stopped;
         std::optional<std::string> status;
     };
     const StatusCase cases[] = {
-        {"pages read", false, false, connection::Contacting, false, std::nullopt},
-        {"pages read, then Stop", false, false, connection::Contacting, true, "Process Cancelled."},
-        {"none in the list", true, false, connection::Contacting, false, "No Links Were Found In The Page List."},
-        {"none, as the read was aborted", true, true, connection::Contacting, false, "Process Cancelled."},
-        {"none, as the connection stopped", true, false, connection::Stopped, false, "Process Cancelled."},
+        {"pages read", false, false, Connection::Contacting, false, std::nullopt},
+        {"pages read, then Stop", false, false, Connection::Contacting, true, "Process Cancelled."},
+        {"none in the list", true, false, Connection::Contacting, false, "No Links Were Found In The Page List."},
+        {"none, as the read was aborted", true, true, Connection::Contacting, false, "Process Cancelled."},
+        {"none, as the connection stopped", true, false, Connection::Stopped, false, "Process Cancelled."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,9 +50,9 @@ public:
         m_state.PageFetchMode = true;
         const auto found = pages.find(page);
         if (found == pages.end() || found->second.unreachable) {
-            m_state.LinkProtocol = protocol::Http;
+            m_state.LinkProtocol = Protocol::Http;
             m_failures.ReportLinkError("ERROR 10061 Connection refused", page, true);
-            m_state.ConnectionState = connection::Disconnected;
+            m_state.ConnectionState = Connection::Disconnected;
             return;
         }
         m_state.PageLines = found->second.lines;
@@ -64,7 +64,7 @@ public:
         m_view.setLinkList(found->second.links);
         m_view.setCaption("the page's title");
         statusLine = found->second.statusLine;
-        m_state.ConnectionState = connection::Disconnected;
+        m_state.ConnectionState = Connection::Disconnected;
     }
 
     void checkLinks() override
@@ -82,7 +82,7 @@ public:
             if (link.find("bad") != std::string::npos) {
                 m_failures.ReportLinkError("ERROR 30002 Could Not Find File.", link, false);
             } else {
-                m_state.HTMLResult->AddSuccessRecord({link, 0, "Fine", "10:00:01 AM", "10:00:02 AM", ""});
+                m_state.HTMLResult->AddSuccessRecord({link, Protocol::Http, "Fine", "10:00:01 AM", "10:00:02 AM", ""});
                 ++valid;
             }
         }

@@ -202,7 +202,7 @@ TEST(SitepatrolCommands, HideHidesThePanelTheMouseWasLastOver)
         EXPECT_TRUE(c.panel->isHidden());
         EXPECT_FALSE(c.item->isChecked());
     }
-    rig.state().PanelUnderMouse = panel::None;
+    rig.state().PanelUnderMouse = Panel::None;
     main.mnuOptionsShowToolClick();
     main.popWindowHideClick();
     EXPECT_FALSE(main.panTool->isHidden());
@@ -282,8 +282,8 @@ TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
     EXPECT_TRUE(rig.state().ApplicationTerminating);
     EXPECT_FALSE(rig.state().VerifyRunning);
     EXPECT_TRUE(rig.state().Aborted);
-    EXPECT_EQ(rig.state().ConnectionState, connection::Stopped);
-    EXPECT_EQ(rig.state().LinkProtocol, protocol::Unresolvable);
+    EXPECT_EQ(rig.state().ConnectionState, Connection::Stopped);
+    EXPECT_EQ(rig.state().LinkProtocol, Protocol::Unresolvable);
     // The engine's objects stay until the program ends.
     EXPECT_TRUE(rig.state().HTMLResult);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);

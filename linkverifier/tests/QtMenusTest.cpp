@@ -314,7 +314,7 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     // The same while a run goes.
     rig.state().VerifyRunning = true;
     rig.state().PageListRun = true;
-    rig.state().ConnectionState = connection::Reading;
+    rig.state().ConnectionState = Connection::Reading;
     for (const Command command : {Command::sbStop, Command::btnPause})
         view.setEnabled(command, true);
     for (const Command command : {Command::btnCheckLinks, Command::btnCheckPageList, Command::btnPageList,

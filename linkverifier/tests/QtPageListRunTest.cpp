@@ -266,7 +266,7 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
                 return;
             const QString status = main.lblStatus->text();
             const bool now = row.at == StopAt::Fetch ? main.windowTitle().startsWith("Sitepatrol Checking Page - 2")
-                    && server.requests().size() >= 3 && rig.state().ConnectionState != connection::Disconnected
+                    && server.requests().size() >= 3 && rig.state().ConnectionState != Connection::Disconnected
                 : row.at == StopAt::LinkChecks ? status.startsWith("Looking For")
                                                : lt::exists(rig.folder, "Results/result1.htm");
             if (now) {

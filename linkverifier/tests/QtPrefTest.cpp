@@ -106,12 +106,13 @@ TEST(Preferences, TheOptionsMenuIsEnabledByTheRunState)
     TfrmSitepatrol& main = rig.main();
     struct Case {
         bool running;
-        std::uint8_t connection;
+        Connection connection;
         bool preferences;
         bool deleteResults;
     };
-    const Case cases[] = {{false, 0, true, true},  {false, 8, true, true},  {false, 10, true, true},
-                          {false, 4, true, false}, {false, 3, true, false}, {true, 0, false, false}};
+    const Case cases[] = {{false, Connection::Contacting, true, true},    {false, Connection::Stopped, true, true},
+                          {false, Connection::ChoosingFile, true, true},  {false, Connection::Reading, true, false},
+                          {false, Connection::Disconnected, true, false}, {true, Connection::Contacting, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.connection));
         rig.state().VerifyRunning = c.running;

@@ -121,7 +121,7 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     EXPECT_EQ(main.lblDocLoc->text(), "4 links to verify.");
     EXPECT_EQ(main.lblProtocol->text(), "disk");
     EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
-    EXPECT_EQ(rig.state().ConnectionState, connection::Contacting);
+    EXPECT_EQ(rig.state().ConnectionState, Connection::Contacting);
     EXPECT_EQ(rig.state().SiteRoot, "http://example.org");
     EXPECT_TRUE(main.htmlView->toPlainText().contains("a"));
 
@@ -219,7 +219,7 @@ TEST(SitepatrolFetch, ARefusedConnectionIsReportedInTheWindow)
     EXPECT_EQ(main.lblStatus->text().toStdString(), location);
     EXPECT_EQ(main.imgStatus->pixmap().toImage(), main.Red->pixmap().toImage());
     EXPECT_TRUE(rig.links().empty());
-    EXPECT_EQ(rig.state().ConnectionState, connection::Disconnected);
+    EXPECT_EQ(rig.state().ConnectionState, Connection::Disconnected);
     EXPECT_FALSE(main.edURL->isReadOnly());
     EXPECT_TRUE(main.btnPageList->isEnabled());
 }

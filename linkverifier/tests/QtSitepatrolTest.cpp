@@ -80,8 +80,8 @@ TEST(Sitepatrol, StartUpMakesTheFoldersTheObjectsAndTheTimers)
     EXPECT_EQ(state.Client->TimeOut(), 60);
     EXPECT_TRUE(state.FirstFetchPending);
     EXPECT_TRUE(state.PageFetchMode);
-    EXPECT_EQ(state.PanelUnderMouse, panel::None);
-    EXPECT_EQ(state.ConnectionState, connection::Contacting);
+    EXPECT_EQ(state.PanelUnderMouse, Panel::None);
+    EXPECT_EQ(state.ConnectionState, Connection::Contacting);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
     EngineTimers& timers = rig.main().timers();

@@ -19,7 +19,7 @@ struct Verdict {
     std::int32_t movedLinks = 0;
 };
 
-Verdict evaluate(std::uint8_t linkProtocol, const StringList& reply, bool checkMoved = true, std::int64_t bytesRead = 0)
+Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved = true, std::int64_t bytesRead = 0)
 {
     SitepatrolState state;
     state.LinkProtocol = linkProtocol;
@@ -86,7 +86,7 @@ TEST(WebRules, TestThePhrasesInTableOrderOnUpperCaseText)
 {
     for (const auto& c : kWebPhraseCases) {
         SCOPED_TRACE(c.name);
-        const Verdict verdict = evaluate(protocol::Http, ordinaryPage(c.line));
+        const Verdict verdict = evaluate(Protocol::Http, ordinaryPage(c.line));
         EXPECT_EQ(verdict.failure, c.failure);
         EXPECT_EQ(verdict.resultWord, c.resultWord);
         EXPECT_EQ(verdict.lastStatus, "File Verified.");
@@ -95,7 +95,7 @@ TEST(WebRules, TestThePhrasesInTableOrderOnUpperCaseText)
 
 TEST(WebRules, PassAnOrdinaryPageAndKeepItsTitle)
 {
-    const Verdict verdict = evaluate(protocol::Https, ordinaryPage("Welcome to the server, which is too busy"));
+    const Verdict verdict = evaluate(Protocol::Https, ordinaryPage("Welcome to the server, which is too busy"));
     EXPECT_EQ(verdict.failure, std::nullopt);
     EXPECT_EQ(verdict.replyTitle, "A PAGE");
     EXPECT_EQ(verdict.resultWord, "");
@@ -103,8 +103,8 @@ TEST(WebRules, PassAnOrdinaryPageAndKeepItsTitle)
 
 TEST(WebRules, SkipThePhrasesForLargePages)
 {
-    EXPECT_EQ(evaluate(protocol::Http, ordinaryPage("Not Found"), true, 2999).failure, "ERROR 30002 Could Not Find File.");
-    EXPECT_EQ(evaluate(protocol::Http, ordinaryPage("Not Found"), true, 3000).failure, std::nullopt);
+    EXPECT_EQ(evaluate(Protocol::Http, ordinaryPage("Not Found"), true, 2999).failure, "ERROR 30002 Could Not Find File.");
+    EXPECT_EQ(evaluate(Protocol::Http, ordinaryPage("Not Found"), true, 3000).failure, std::nullopt);
 }
 
 StringList movedNotice()
@@ -115,13 +115,13 @@ StringList movedNotice()
 
 TEST(WebRules, FailAMovedPageOnlyWithTheOptionAndBelow2000Bytes)
 {
-    const Verdict moved = evaluate(protocol::Http, movedNotice());
+    const Verdict moved = evaluate(Protocol::Http, movedNotice());
     EXPECT_EQ(moved.failure, "ERROR 30018 File Moved.");
     EXPECT_EQ(moved.resultWord, "File Moved");
     EXPECT_EQ(moved.movedLinks, 1);
-    EXPECT_EQ(evaluate(protocol::Http, movedNotice(), false).failure, std::nullopt);
-    EXPECT_EQ(evaluate(protocol::Http, movedNotice(), true, 1999).failure, "ERROR 30018 File Moved.");
-    EXPECT_EQ(evaluate(protocol::Http, movedNotice(), true, 2000).failure, std::nullopt);
+    EXPECT_EQ(evaluate(Protocol::Http, movedNotice(), false).failure, std::nullopt);
+    EXPECT_EQ(evaluate(Protocol::Http, movedNotice(), true, 1999).failure, "ERROR 30018 File Moved.");
+    EXPECT_EQ(evaluate(Protocol::Http, movedNotice(), true, 2000).failure, std::nullopt);
 }
 
 const std::string kShortBody = "<HTML><HEAD><TITLE>Answer</TITLE></HEAD><BODY><P>Answer</P></BODY></HTML>";
@@ -177,7 +177,7 @@ TEST(WebRules, FailErrorStatusesThatNoPhraseNames)
         if (!c.statusLine.empty())
             reply.push_back(c.statusLine);
         reply.push_back(c.body);
-        const Verdict verdict = evaluate(protocol::Http, reply);
+        const Verdict verdict = evaluate(Protocol::Http, reply);
         EXPECT_EQ(verdict.failure, c.failure ? std::optional<std::string>(c.failure) : std::nullopt);
         EXPECT_EQ(verdict.resultWord, c.resultWord);
     }
@@ -185,13 +185,13 @@ TEST(WebRules, FailErrorStatusesThatNoPhraseNames)
 
 TEST(WebRules, AStatusCodeFailsAlsoOnALargePage)
 {
-    EXPECT_EQ(evaluate(protocol::Http, {"HTTP/1.1 410 Gone", kShortBody}, true, 5000).failure,
+    EXPECT_EQ(evaluate(Protocol::Http, {"HTTP/1.1 410 Gone", kShortBody}, true, 5000).failure,
               "ERROR 30002 Could Not Find File.");
 }
 
 struct CodeCase {
     const char* name;
-    std::uint8_t linkProtocol;
+    Protocol linkProtocol;
     std::string firstLine;
     const char* resultWord;
     const char* failure;
@@ -199,47 +199,47 @@ struct CodeCase {
 };
 
 const CodeCase kCodeCases[] = {
-    {"news 211: the group exists", protocol::News, "211 12 1 12 comp.lang", "", nullptr},
-    {"news 400", protocol::News, "400 service discontinued", "Discontinued", "ERROR 30005 Service Discontinued."},
-    {"news 411", protocol::News, "411 no such group", "No Group Found", "ERROR 30004 No Such Newsgroup Found."},
-    {"news 430", protocol::News, "430 no such article", "No Article", "ERROR 30006 No Such Article Found."},
-    {"news 480: any other code works", protocol::News, "480 authentication required", "", nullptr},
-    {"news: a code of two characters is a number too", protocol::News, "21", "", nullptr},
-    {"news: not a number", protocol::News, "OK, here", "", "ERROR 30021 Unknown Error."},
-    {"news: an empty first line", protocol::News, "", "", "ERROR 30021 Unknown Error."},
-    {"ftp 220", protocol::Ftp, "220 ready", "", nullptr},
-    {"ftp 200, the fixed reply", protocol::Ftp, "200", "", nullptr},
-    {"ftp 230", protocol::Ftp, "230 logged in", "", nullptr},
-    {"ftp 331", protocol::Ftp, "331 password", "", nullptr},
-    {"ftp 332", protocol::Ftp, "332 account", "Need Account", "ERROR 30008 Need Account to login."},
-    {"ftp 421", protocol::Ftp, "421 too many users", "Not Available", "ERROR 30007 Ftp Server not available."},
-    {"ftp: not a number", protocol::Ftp, "SSH-2.0-OpenSSH", "", "ERROR 30021 Unknown Error."},
-    {"gopher 0, the fixed reply", protocol::Gopher, "0", "", nullptr},
-    {"gopher 3", protocol::Gopher, "3 error", "Gopher Error", "ERROR 30009 Gopher returned an error."},
-    {"gopher 7", protocol::Gopher, "7search", "", nullptr},
-    {"gopher: a letter", protocol::Gopher, "iInfo line", "", "ERROR 30021 Unknown Error."},
-    {"mail 250 keeps the detail from the blank after the code", protocol::MailTo, "250 John Smith <john@example.com>\r\n",
+    {"news 211: the group exists", Protocol::News, "211 12 1 12 comp.lang", "", nullptr},
+    {"news 400", Protocol::News, "400 service discontinued", "Discontinued", "ERROR 30005 Service Discontinued."},
+    {"news 411", Protocol::News, "411 no such group", "No Group Found", "ERROR 30004 No Such Newsgroup Found."},
+    {"news 430", Protocol::News, "430 no such article", "No Article", "ERROR 30006 No Such Article Found."},
+    {"news 480: any other code works", Protocol::News, "480 authentication required", "", nullptr},
+    {"news: a code of two characters is a number too", Protocol::News, "21", "", nullptr},
+    {"news: not a number", Protocol::News, "OK, here", "", "ERROR 30021 Unknown Error."},
+    {"news: an empty first line", Protocol::News, "", "", "ERROR 30021 Unknown Error."},
+    {"ftp 220", Protocol::Ftp, "220 ready", "", nullptr},
+    {"ftp 200, the fixed reply", Protocol::Ftp, "200", "", nullptr},
+    {"ftp 230", Protocol::Ftp, "230 logged in", "", nullptr},
+    {"ftp 331", Protocol::Ftp, "331 password", "", nullptr},
+    {"ftp 332", Protocol::Ftp, "332 account", "Need Account", "ERROR 30008 Need Account to login."},
+    {"ftp 421", Protocol::Ftp, "421 too many users", "Not Available", "ERROR 30007 Ftp Server not available."},
+    {"ftp: not a number", Protocol::Ftp, "SSH-2.0-OpenSSH", "", "ERROR 30021 Unknown Error."},
+    {"gopher 0, the fixed reply", Protocol::Gopher, "0", "", nullptr},
+    {"gopher 3", Protocol::Gopher, "3 error", "Gopher Error", "ERROR 30009 Gopher returned an error."},
+    {"gopher 7", Protocol::Gopher, "7search", "", nullptr},
+    {"gopher: a letter", Protocol::Gopher, "iInfo line", "", "ERROR 30021 Unknown Error."},
+    {"mail 250 keeps the detail from the blank after the code", Protocol::MailTo, "250 John Smith <john@example.com>\r\n",
      "", nullptr, " John Smith <john@example.com>"},
-    {"mail: the line is trimmed first", protocol::MailTo, "  550 no such user  ", "Not Found",
+    {"mail: the line is trimmed first", Protocol::MailTo, "  550 no such user  ", "Not Found",
      "ERROR 30019 No User Found.", " no such user"},
-    {"mail 251", protocol::MailTo, "251 forward to <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
+    {"mail 251", Protocol::MailTo, "251 forward to <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
      " forward to <x@y>"},
-    {"mail 551", protocol::MailTo, "551 try <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
+    {"mail 551", Protocol::MailTo, "551 try <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
      " try <x@y>"},
-    {"mail 252", protocol::MailTo, "252 cannot verify", "Not Available", "ERROR 30015 Verification Unavailable.",
+    {"mail 252", Protocol::MailTo, "252 cannot verify", "Not Available", "ERROR 30015 Verification Unavailable.",
      " cannot verify"},
-    {"mail 451", protocol::MailTo, "451 later", "Not Available", "ERROR 30015 Verification Unavailable.", " later"},
-    {"mail 502", protocol::MailTo, "502 not implemented", "Not Available", "ERROR 30015 Verification Unavailable.",
+    {"mail 451", Protocol::MailTo, "451 later", "Not Available", "ERROR 30015 Verification Unavailable.", " later"},
+    {"mail 502", Protocol::MailTo, "502 not implemented", "Not Available", "ERROR 30015 Verification Unavailable.",
      " not implemented"},
-    {"mail 554", protocol::MailTo, "554 refused", "Not Available", "ERROR 30015 Verification Unavailable.", " refused"},
-    {"mail 421", protocol::MailTo, "421 closing", "Unavailable", "ERROR 30013 Mail System UnAvailable.", " closing"},
-    {"mail 450", protocol::MailTo, "450 busy", "Mail busy", "ERROR 30014 Mail System Busy.", " busy"},
-    {"mail 505 is not in 500 to 504", protocol::MailTo, "505 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
-    {"mail 599 leaves the detail X", protocol::MailTo, "599 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
-    {"mail: not a number leaves X", protocol::MailTo, "hello", "", "ERROR 30021 Unknown Error.", "X"},
-    {"mail: a reply of several lines keeps one line of detail", protocol::MailTo,
+    {"mail 554", Protocol::MailTo, "554 refused", "Not Available", "ERROR 30015 Verification Unavailable.", " refused"},
+    {"mail 421", Protocol::MailTo, "421 closing", "Unavailable", "ERROR 30013 Mail System UnAvailable.", " closing"},
+    {"mail 450", Protocol::MailTo, "450 busy", "Mail busy", "ERROR 30014 Mail System Busy.", " busy"},
+    {"mail 505 is not in 500 to 504", Protocol::MailTo, "505 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
+    {"mail 599 leaves the detail X", Protocol::MailTo, "599 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
+    {"mail: not a number leaves X", Protocol::MailTo, "hello", "", "ERROR 30021 Unknown Error.", "X"},
+    {"mail: a reply of several lines keeps one line of detail", Protocol::MailTo,
      "250-mail.example.com\r\n250 <john@example.com>\r\n", "", nullptr, "-mail.example.com"},
-    {"mail: the detail is cut at 255 characters", protocol::MailTo, "250 " + std::string(300, 'n'), "", nullptr,
+    {"mail: the detail is cut at 255 characters", Protocol::MailTo, "250 " + std::string(300, 'n'), "", nullptr,
      " " + std::string(254, 'n')},
 };
 
@@ -257,12 +257,12 @@ TEST(CodeRules, JudgeTheFirstReplyLineByItsCode)
 
 TEST(CodeRules, AnEmptyReplyWorksAndOtherKindsHaveNoRules)
 {
-    for (const std::uint8_t kind : {protocol::News, protocol::Ftp, protocol::Gopher, protocol::MailTo, protocol::Http,
-                                    protocol::File, protocol::LocalFile, protocol::Unresolvable}) {
+    for (const Protocol kind : {Protocol::News, Protocol::Ftp, Protocol::Gopher, Protocol::MailTo, Protocol::Http,
+                                    Protocol::File, Protocol::LocalFile, Protocol::Unresolvable}) {
         SCOPED_TRACE(static_cast<int>(kind));
         EXPECT_EQ(evaluate(kind, {}).failure, std::nullopt);
     }
-    EXPECT_EQ(evaluate(protocol::File, {"404 Not Found"}).failure, std::nullopt);
+    EXPECT_EQ(evaluate(Protocol::File, {"404 Not Found"}).failure, std::nullopt);
 }
 
 TEST(CodeRules, ABinaryReplyIsJudgedLikeText)
@@ -270,7 +270,7 @@ TEST(CodeRules, ABinaryReplyIsJudgedLikeText)
     std::string bytes;
     for (int value = 1; value < 256; ++value)
         bytes += static_cast<char>(value);
-    for (const std::uint8_t kind : {protocol::Http, protocol::News, protocol::MailTo}) {
+    for (const Protocol kind : {Protocol::Http, Protocol::News, Protocol::MailTo}) {
         SCOPED_TRACE(static_cast<int>(kind));
         EXPECT_NO_THROW(evaluate(kind, {bytes, bytes}));
     }
@@ -278,24 +278,24 @@ TEST(CodeRules, ABinaryReplyIsJudgedLikeText)
 
 struct OutcomeCase {
     const char* name;
-    std::uint8_t connectionState;
+    Connection connectionState;
     bool checkDone;
     bool aborted;
-    std::uint8_t linkProtocol;
+    Protocol linkProtocol;
     bool replyReceived;
     OutcomeStep step;
 };
 
 const OutcomeCase kOutcomeCases[] = {
-    {"stopped", connection::Stopped, true, false, protocol::Http, true, OutcomeStep::Cancel},
-    {"closed with nothing received", connection::Disconnected, false, false, protocol::Http, false, OutcomeStep::TimeOutRules},
-    {"timed out with nothing received", connection::TimedOut, true, false, protocol::Http, false, OutcomeStep::TimeOutRules},
-    {"closed after a reply came in", connection::Disconnected, false, false, protocol::Http, true, OutcomeStep::JudgeReply},
-    {"timed out after a reply came in", connection::TimedOut, false, false, protocol::Ftp, true, OutcomeStep::JudgeReply},
-    {"a reply in", connection::Reading, true, false, protocol::Http, true, OutcomeStep::JudgeReply},
-    {"a local file", connection::Contacting, true, false, protocol::LocalFile, false, OutcomeStep::FileVerified},
-    {"aborted before the reply", connection::Connected, false, true, protocol::Http, false, OutcomeStep::Cancel},
-    {"nothing to judge", connection::Connected, false, false, protocol::Http, false, OutcomeStep::Works},
+    {"stopped", Connection::Stopped, true, false, Protocol::Http, true, OutcomeStep::Cancel},
+    {"closed with nothing received", Connection::Disconnected, false, false, Protocol::Http, false, OutcomeStep::TimeOutRules},
+    {"timed out with nothing received", Connection::TimedOut, true, false, Protocol::Http, false, OutcomeStep::TimeOutRules},
+    {"closed after a reply came in", Connection::Disconnected, false, false, Protocol::Http, true, OutcomeStep::JudgeReply},
+    {"timed out after a reply came in", Connection::TimedOut, false, false, Protocol::Ftp, true, OutcomeStep::JudgeReply},
+    {"a reply in", Connection::Reading, true, false, Protocol::Http, true, OutcomeStep::JudgeReply},
+    {"a local file", Connection::Contacting, true, false, Protocol::LocalFile, false, OutcomeStep::FileVerified},
+    {"aborted before the reply", Connection::Connected, false, true, Protocol::Http, false, OutcomeStep::Cancel},
+    {"nothing to judge", Connection::Connected, false, false, Protocol::Http, false, OutcomeStep::Works},
 };
 
 TEST(LinkOutcomeStep, JudgesEveryReplyThatCameIn)

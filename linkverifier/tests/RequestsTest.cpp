@@ -81,7 +81,7 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
     ScriptedServer server(answerRequests(kPage));
     const std::string link = "http://127.0.0.1:" + server.portText() + "/p/page.htm#top";
     rig.check(link);
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
 
     const std::string request = "GET /p/page.htm HTTP/1.0\r\n"
                                 "Host: 127.0.0.1:" + server.portText() + "\r\n"
@@ -91,7 +91,7 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
     EXPECT_EQ(rig.state.Network.BytesSent(), static_cast<std::int64_t>(request.size()));
     EXPECT_TRUE(rig.state.CheckDone);
     // The server's close was read to its end and then closed the client, as the program would.
-    EXPECT_EQ(rig.state.ConnectionState, connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
     EXPECT_FALSE(rig.state.Client->Connected());
     EXPECT_TRUE(contains(rig.calls, "LinkClientInfo 7"));
 }
@@ -106,7 +106,7 @@ TEST(SendGet, AReplyReachesThePageHandlerInPiecesOfAtMost512Bytes)
     ScriptedServer server(answerRequests(header + "\r\n" + body));
     rig.state.PageFetchMode = true;
     rig.check("http://127.0.0.1:" + server.portText() + "/");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
     EXPECT_EQ(joined(rig.state.PageLines), header + "\r\n" + body);
     EXPECT_GE(rig.state.PageLines.size(), 7u);
     for (const auto& chunk : rig.state.PageLines)
@@ -138,7 +138,7 @@ TEST(SendGet, AHandlerThatPumpsBeforeTakingItsPieceIsNeitherOvertakenNorRobbed)
     };
     rig.state.PageFetchMode = true;
     rig.check("http://127.0.0.1:" + server.portText() + "/");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
     EXPECT_EQ(kept, joined(sent));
 }
 
@@ -148,7 +148,7 @@ TEST(SendGet, AVeryLongRequestGoesWhole)
     ScriptedServer server(answerRequests("HTTP/1.0 200 OK\r\n\r\nok"));
     const std::string path = "/" + std::string(300000, 'p') + ".htm";
     rig.check("http://127.0.0.1:" + server.portText() + path);
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
     const auto received = server.received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1:" + server.portText() + "\r\n\r\n");
@@ -161,14 +161,14 @@ TEST(SendGet, ThePortComesFromTheLocationElseFromTheTable)
     ScriptedServer table(answerRequests("HTTP/1.0 200 OK\r\n\r\ntable"));
     rig.requests.ports.http = table.portText();
     rig.check("http://127.0.0.1:" + named.portText() + "/a.htm");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
     EXPECT_EQ(named.received().at(0), "GET /a.htm HTTP/1.0\r\nHost: 127.0.0.1:" + named.portText() + "\r\n\r\n");
 
     // The next location names no port: the callers empty PortOverride before each check.
     rig.state.PortOverride.clear();
     rig.state.ReplyLines.clear();
     rig.check("http://127.0.0.1/b.htm");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
     EXPECT_EQ(table.received().at(0), "GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\n\r\ntable");
 }
@@ -188,7 +188,7 @@ TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
         EXPECT_FALSE(rig.state.CheckDone || rig.state.FtpConnected || rig.state.GopherConnected);
         EXPECT_TRUE(rig.state.ReplyLines.empty());
         EXPECT_FALSE(contains(rig.calls, "ClientConnect") || contains(rig.calls, "GopherClientConnect"));
-        EXPECT_EQ(rig.state.ConnectionState, connection::Disconnected);
+        EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
     }
 }
 
@@ -246,8 +246,8 @@ TEST(VerifyNewsGroup, AServerThatNeverGreetsGetsNothing)
     rig.requests.ports.news = news.portText();
     // What the time-out handler does when the component's time-out fires.
     rig.pump.eachRound = [&] {
-        if (rig.state.ConnectionState == connection::Connected)
-            rig.state.ConnectionState = connection::TimedOut;
+        if (rig.state.ConnectionState == Connection::Connected)
+            rig.state.ConnectionState = Connection::TimedOut;
     };
     rig.check("news:comp.lang.c");
     EXPECT_FALSE(rig.state.CheckDone);
@@ -385,9 +385,9 @@ TEST(ReadLocalFile, LoadsTheLinesAndShowsTheDisk)
     rig.requests.handlers.ShowLinkPanel = [&](const LinkPanel& shown) { panel = shown; };
     rig.requests.handlers.PrepareFile = [&] {
         ++prepared;
-        EXPECT_EQ(rig.state.ConnectionState, connection::Contacting);
+        EXPECT_EQ(rig.state.ConnectionState, Connection::Contacting);
     };
-    rig.state.LinkProtocol = protocol::LocalFile;
+    rig.state.LinkProtocol = Protocol::LocalFile;
     rig.requests.StartRequest();
     EXPECT_EQ(rig.state.PageLines, (std::vector<std::string>{"<HTML>", "<BODY>a\rb</BODY>", "</HTML>"}));
     EXPECT_EQ(prepared, 1);
@@ -395,7 +395,7 @@ TEST(ReadLocalFile, LoadsTheLinesAndShowsTheDisk)
     EXPECT_EQ(panel.host, page.substr(0, 6) + "..." + page.substr(page.size() - 7));
     EXPECT_EQ(panel.address, "local");
     EXPECT_EQ(panel.port, "0");
-    EXPECT_EQ(rig.state.ConnectionState, connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
     EXPECT_EQ(shortName("short.htm"), "short.htm");
     EXPECT_EQ(shortName("sixteen-chars.ht"), "sixtee...hars.ht");
 }
@@ -408,7 +408,7 @@ TEST(ReadLocalFile, RefusesAMissingOrHugeFile)
     RequestRig rig;
     std::string name = folder.file("missing.htm");
     rig.requests.handlers.LocationText = [&] { return name; };
-    rig.state.LinkProtocol = protocol::LocalFile;
+    rig.state.LinkProtocol = Protocol::LocalFile;
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30002 Could Not Find File.");
     name = huge;
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30021 File Too Large.");

@@ -90,9 +90,10 @@ const std::string kFooter = "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">
                             "</H5>\r\n"
                             "</BODY></HTML>\r\n";
 
-const SuccessRecord kWebSuccess {"http://example.com/a.htm", 0, "Page A", "10:32:20 AM", "10:32:21 AM", ""};
-const SuccessRecord kNewsSuccess {"news:comp.lang", 2, "", "10:32:22 AM", "10:32:23 AM", ""};
-const SuccessRecord kMailSuccess {"mailto:jo@example.com", 5, "", "10:32:24 AM", "10:32:25 AM",
+const SuccessRecord kWebSuccess {"http://example.com/a.htm", Protocol::Http, "Page A", "10:32:20 AM", "10:32:21 AM",
+                                 ""};
+const SuccessRecord kNewsSuccess {"news:comp.lang", Protocol::News, "", "10:32:22 AM", "10:32:23 AM", ""};
+const SuccessRecord kMailSuccess {"mailto:jo@example.com", Protocol::MailTo, "", "10:32:24 AM", "10:32:25 AM",
                                   "Jo Bloggs   \"jo@example.com\""};
 
 const std::string kSuccessRecords = "<DT><A HREF=\"http://example.com/a.htm\">\r\n"
@@ -113,8 +114,9 @@ const std::string kSuccessRecords = "<DT><A HREF=\"http://example.com/a.htm\">\r
                                     "Start: 10:32:24 am - Finish: 10:32:25 am</H5>\r\n"
                                     "<DD><H5>Jo Bloggs   \"jo@example.com\"</H5>\r\n";
 
-const FailureRecord kWebFailure {"http://example.com/gone.htm", 0, "No Title", "Could not find this file.", 30002, ""};
-const FailureRecord kForwardFailure {"mailto:old@example.com", 5, "",
+const FailureRecord kWebFailure {"http://example.com/gone.htm", Protocol::Http, "No Title", "Could not find this file.",
+                                 30002, ""};
+const FailureRecord kForwardFailure {"mailto:old@example.com", Protocol::MailTo, "",
                                      "Not A Local User.  Forward Address Was Provided. \r\nnew@example.com", 30012,
                                      "new@example.com"};
 
@@ -178,9 +180,10 @@ TEST(ResultPages, OutsideTextIsEscapedAndTheFixedTextIsNot)
 {
     ResultRig rig;
     rig.state.HTMLResult->AddSuccessRecord(
-        {"http://x/?a=1&b=\"2\"><script>", 0, "<B>Bold</B> & co", "1:00:00 AM", "1:00:01 AM", ""});
+        {"http://x/?a=1&b=\"2\"><script>", Protocol::Http, "<B>Bold</B> & co", "1:00:00 AM", "1:00:01 AM", ""});
     rig.state.HTMLResult->AddFailureRecord(
-        {"mailto:<x>", 5, "", "Timed Out Verifying-Connecting To <x>.\r\nServer May Be Down.", 10060, ""});
+        {"mailto:<x>", Protocol::MailTo, "", "Timed Out Verifying-Connecting To <x>.\r\nServer May Be Down.", 10060,
+         ""});
     rig.state.MakerAddress = "http://maker.example/?a=1&b=2";
     rig.pages.WriteResultPage("http://x/\"<page>\"");
     const std::string expected =

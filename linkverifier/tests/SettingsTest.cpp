@@ -237,15 +237,15 @@ TEST(Settings, HideTakesTheTickOfThePanelUnderTheMouse)
 {
     struct HideCase {
         const char* name;
-        std::uint8_t panel;
+        Panel panel;
         bool hidden;
         OptionTicks ticks;
     };
     const HideCase cases[] = {
-        {"the tool panel", panel::Tool, true, {LinkChoice::All, true, true, true, false, true, true}},
-        {"the status panel", panel::Status, true, {LinkChoice::All, true, true, true, true, true, false}},
-        {"the link information panel", panel::Information, true, {LinkChoice::All, true, true, true, true, false, true}},
-        {"no panel", panel::None, false, {LinkChoice::All, true, true, true, true, true, true}},
+        {"the tool panel", Panel::Tool, true, {LinkChoice::All, true, true, true, false, true, true}},
+        {"the status panel", Panel::Status, true, {LinkChoice::All, true, true, true, true, true, false}},
+        {"the link information panel", Panel::Information, true, {LinkChoice::All, true, true, true, true, false, true}},
+        {"no panel", Panel::None, false, {LinkChoice::All, true, true, true, true, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

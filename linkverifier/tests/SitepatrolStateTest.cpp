@@ -6,11 +6,15 @@ namespace {
 
 TEST(SitepatrolState, OnlyTheEndingStatesEndAWait)
 {
+    using linkverifier::Connection;
     linkverifier::SitepatrolState state;
-    for (int value = 0; value <= 10; ++value) {
-        SCOPED_TRACE(value);
-        state.ConnectionState = static_cast<std::uint8_t>(value);
-        EXPECT_EQ(state.connectionWaitOver(), value == 3 || value == 6 || value == 8);
+    for (const Connection value : {Connection::Contacting, Connection::Connected, Connection::Connecting,
+                                   Connection::Disconnected, Connection::Reading, Connection::Sending,
+                                   Connection::TimedOut, Connection::Stopped, Connection::ChoosingFile}) {
+        SCOPED_TRACE(static_cast<int>(value));
+        state.ConnectionState = value;
+        EXPECT_EQ(state.connectionWaitOver(), value == Connection::Disconnected || value == Connection::TimedOut
+                                                  || value == Connection::Stopped);
     }
 }
 
@@ -19,7 +23,7 @@ TEST(SitepatrolState, StartsWithEveryFlagClearButPageFetchMode)
     linkverifier::SitepatrolState state;
     EXPECT_TRUE(state.PageFetchMode);
     EXPECT_FALSE(state.Aborted || state.Stopped || state.VerifyRunning || state.PageListRun || state.CheckDone);
-    EXPECT_EQ(state.PanelUnderMouse, linkverifier::panel::None);
+    EXPECT_EQ(state.PanelUnderMouse, linkverifier::Panel::None);
 }
 
 } // namespace

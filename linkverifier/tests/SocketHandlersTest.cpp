@@ -83,21 +83,21 @@ TEST(SocketHandlers, EveryInfoHandlerShowsItsTextsAndMovesTheState)
     EXPECT_EQ(infoText(InfoKind::Page, TSockInfo::siTimedOut, state), std::nullopt);
     EXPECT_EQ(infoText(InfoKind::WebLink, TSockInfo::siTimedOut, state), std::optional<std::string>("Timed Out"));
 
-    const std::pair<TSockInfo, std::uint8_t> moves[] = {
-        {TSockInfo::siSocketCreated, connection::Contacting}, {TSockInfo::siConnecting, connection::Connecting},
-        {TSockInfo::siConnected, connection::Connected},      {TSockInfo::siReceiving, connection::Reading},
-        {TSockInfo::siSending, connection::Sending},          {TSockInfo::siClosed, connection::Disconnected},
-        {TSockInfo::siTimedOut, connection::TimedOut},
+    const std::pair<TSockInfo, Connection> moves[] = {
+        {TSockInfo::siSocketCreated, Connection::Contacting}, {TSockInfo::siConnecting, Connection::Connecting},
+        {TSockInfo::siConnected, Connection::Connected},      {TSockInfo::siReceiving, Connection::Reading},
+        {TSockInfo::siSending, Connection::Sending},          {TSockInfo::siClosed, Connection::Disconnected},
+        {TSockInfo::siTimedOut, Connection::TimedOut},
     };
     for (const auto& [code, next] : moves)
-        EXPECT_EQ(connectionStateOf(code), std::optional<std::uint8_t>(next));
+        EXPECT_EQ(connectionStateOf(code), std::optional<Connection>(next));
     EXPECT_EQ(connectionStateOf(TSockInfo::siListening), std::nullopt);
 }
 
 TEST(SocketHandlers, InfoHandlersDoNothingForAnAbortedOrStoppedConnection)
 {
     FetchRig rig;
-    rig.state.ConnectionState = connection::Stopped;
+    rig.state.ConnectionState = Connection::Stopped;
     for (bool aborted : {true, false}) {
         rig.state.Aborted = aborted;
         rig.state.Stopped = !aborted;
@@ -105,7 +105,7 @@ TEST(SocketHandlers, InfoHandlersDoNothingForAnAbortedOrStoppedConnection)
         rig.engine.handlers.LinkClientInfo(nullptr, TSockInfo::siReceiving, nullptr);
         rig.engine.handlers.MailClientInfo(nullptr, TSockInfo::siReceiving, nullptr);
     }
-    EXPECT_EQ(rig.state.ConnectionState, connection::Stopped);
+    EXPECT_EQ(rig.state.ConnectionState, Connection::Stopped);
     EXPECT_FALSE(rig.state.CheckDone);
     EXPECT_TRUE(rig.view.history(Label::lblStatus).empty());
 }
@@ -116,10 +116,10 @@ void check(FetchRig& rig, const std::string& link)
     rig.state.PageFetchMode = false;
     rig.state.Aborted = false;
     switch (ParseLocation(rig.state, link)) {
-    case protocol::News:
+    case Protocol::News:
         ResolveNewsServer(rig.state, link);
         break;
-    case protocol::MailTo:
+    case Protocol::MailTo:
         ResolveMailServer(rig.state, link);
         break;
     default:
@@ -197,7 +197,7 @@ TEST(SocketHandlers, ReadsKeepNothingWhileTheProgramEndsOrAfterTheStop)
         rig.state.PageFetchMode = false;
         rig.state.Aborted = false;
         ResolveServer(rig.state, "http://127.0.0.1:" + server.portText() + "/");
-        rig.state.LinkProtocol = protocol::Http;
+        rig.state.LinkProtocol = Protocol::Http;
         rig.engine.requests.StartRequest();
         if (ending)
             rig.state.ApplicationTerminating = true;

@@ -9,8 +9,8 @@ using namespace linkverifier;
 TEST(THTMLResult, ClearStartsANewPageWithItsElevenHeadLines)
 {
     THTMLResult result;
-    result.AddSuccessRecord({"http://a/", 0, "A", "", "", ""});
-    result.AddFailureRecord({"http://b/", 0, "B", "gone", 30002, ""});
+    result.AddSuccessRecord({"http://a/", Protocol::Http, "A", "", "", ""});
+    result.AddFailureRecord({"http://b/", Protocol::Http, "B", "gone", 30002, ""});
     result.HeaderLines.push_back("more");
     result.Clear();
     EXPECT_EQ(result.HeaderLines.size(), 11u);
@@ -24,27 +24,27 @@ TEST(THTMLResult, ClearStartsANewPageWithItsElevenHeadLines)
 TEST(THTMLResult, EveryKindHasItsSentenceAndOnlyWebLinksATitle)
 {
     struct Case {
-        std::uint8_t protocol;
+        Protocol protocol;
         const char* sentence;
         bool title;
     };
     const Case cases[] = {
-        {0, "This link was found successfully.", true},
-        {1, "This link was found successfully.", true},
-        {2, "This news group was found successfully.", false},
-        {3, "This site was found successfully.", false},
-        {4, "This site was found successfully.", false},
-        {5, "This e-mail address was found successfully.", false},
-        {6, "This link was found successfully.", false},
-        {7, "This file was found on the local disk.", false},
-        {8, "This link was found successfully.", false},
+        {Protocol::Http, "This link was found successfully.", true},
+        {Protocol::Https, "This link was found successfully.", true},
+        {Protocol::News, "This news group was found successfully.", false},
+        {Protocol::Ftp, "This site was found successfully.", false},
+        {Protocol::Gopher, "This site was found successfully.", false},
+        {Protocol::MailTo, "This e-mail address was found successfully.", false},
+        {Protocol::File, "This link was found successfully.", false},
+        {Protocol::LocalFile, "This file was found on the local disk.", false},
+        {Protocol::Unresolvable, "This link was found successfully.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.protocol));
         EXPECT_EQ(successSentence(c.protocol), c.sentence);
         THTMLResult result;
         result.AddSuccessRecord({"x", c.protocol, "", "", "", ""});
-        EXPECT_EQ(result.SuccessLines.size(), (c.title ? 6u : 5u) + (c.protocol == 5 ? 1u : 0u));
+        EXPECT_EQ(result.SuccessLines.size(), (c.title ? 6u : 5u) + (c.protocol == Protocol::MailTo ? 1u : 0u));
         EXPECT_EQ(result.SuccessLines.size() > 1 && result.SuccessLines[1] == "<BR><DT><I>No Title</I><BR>", c.title);
     }
 }

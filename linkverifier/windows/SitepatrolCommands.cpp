@@ -293,17 +293,17 @@ void TfrmSitepatrol::popWindowHideClick()
 
 void TfrmSitepatrol::panToolMouseMove()
 {
-    m_state.PanelUnderMouse = panel::Tool;
+    m_state.PanelUnderMouse = Panel::Tool;
 }
 
 void TfrmSitepatrol::panStatusMouseMove()
 {
-    m_state.PanelUnderMouse = panel::Status;
+    m_state.PanelUnderMouse = Panel::Status;
 }
 
 void TfrmSitepatrol::panInformationMouseMove()
 {
-    m_state.PanelUnderMouse = panel::Information;
+    m_state.PanelUnderMouse = Panel::Information;
 }
 
 bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)

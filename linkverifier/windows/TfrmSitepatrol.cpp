@@ -316,13 +316,13 @@ void TfrmSitepatrol::FormCreate()
         m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
     }
 
-    m_state.PanelUnderMouse = panel::None;
+    m_state.PanelUnderMouse = Panel::None;
     m_state.VerifyRunning = m_state.ForcedTimeOut = m_state.Aborted = false;
     m_state.ClosingSocket = m_state.CheckDone = false;
     m_state.NewsGreetingSeen = m_state.NewsReplySeen = m_state.MailReplySeen = false;
     m_state.PageListRun = m_state.ConnectPending = m_state.PauseRequested = m_state.Stopped = false;
     m_state.PageFetchMode = true;
-    m_state.ConnectionState = connection::Contacting;
+    m_state.ConnectionState = Connection::Contacting;
     m_state.FindText.clear();
     m_state.CurrentLocation.clear();
 
@@ -503,8 +503,8 @@ void TfrmSitepatrol::FormClose()
         QCoreApplication::quit();
         m_services.pump.processEvents();
         StopClient();
-        m_state.LinkProtocol = protocol::Unresolvable;
-        m_state.ConnectionState = connection::Stopped;
+        m_state.LinkProtocol = Protocol::Unresolvable;
+        m_state.ConnectionState = Connection::Stopped;
         m_state.Aborted = true;
         m_state.VerifyRunning = false;
         if (m_state.Client) {
@@ -513,7 +513,7 @@ void TfrmSitepatrol::FormClose()
         }
         lblStatus->clear();
         m_services.pump.processEvents();
-        m_state.ConnectionState = connection::Stopped;
+        m_state.ConnectionState = Connection::Stopped;
         m_state.Aborted = true;
         // The result collector, the lists and the client are freed with the program once its
         // message loop has ended, so a run that was going ends at its next poll and never

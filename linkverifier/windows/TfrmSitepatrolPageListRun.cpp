@@ -29,7 +29,7 @@ public:
     std::string pageStatusLine() const override
     {
         // A file from the disk has no status line; the one the fetch kept is an earlier web page's.
-        if (m_form.state().LinkProtocol == protocol::LocalFile)
+        if (m_form.state().LinkProtocol == Protocol::LocalFile)
             return {};
         return m_form.fetchEngine().handlers.pageStatusLine();
     }

@@ -45,7 +45,7 @@ std::string joined(const std::vector<std::string>& chunks)
 
 namespace {
 
-std::uint8_t stateOfInfo(TSockInfo code, std::uint8_t current)
+Connection stateOfInfo(TSockInfo code, Connection current)
 {
     return connectionStateOf(code).value_or(current);
 }
@@ -139,13 +139,13 @@ RequestRig::~RequestRig() = default;
 void RequestRig::check(const std::string& link)
 {
     switch (ParseLocation(state, link)) {
-    case protocol::News:
+    case Protocol::News:
         ResolveNewsServer(state, link);
         break;
-    case protocol::MailTo:
+    case Protocol::MailTo:
         ResolveMailServer(state, link);
         break;
-    case protocol::File:
+    case Protocol::File:
         ResolveFileServer(state, link);
         break;
     default:
