@@ -94,9 +94,9 @@ void checkPages(testing::RequestRig& rig, std::uint16_t port, int count, Compone
         }
         rig.state.ReplyLines.clear();
         rig.state.PortOverride.clear();
-        rig.state.CheckDone = false;
+        rig.state.prepareLinkCheck();
         rig.check("http://127.0.0.1:" + std::to_string(port) + "/p/page" + std::to_string(i) + ".html");
-        while (rig.state.ConnectionState != Connection::Disconnected && !rig.state.Aborted)
+        while (rig.state.ConnectionState() != Connection::Disconnected && !rig.state.Aborted())
             rig.pump.waitForEvents(1000);
     }
 }

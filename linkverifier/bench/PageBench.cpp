@@ -226,7 +226,7 @@ void PrepareFileAsFetched(benchmark::State& run)
     for (auto _ : run) {
         run.PauseTiming();
         rig.state.PageLines = chunks;
-        rig.state.Aborted = false;
+        rig.state.beginRequest();
         run.ResumeTiming();
         rig.engine.loader.PrepareFile();
         links = rig.view.links.size();

@@ -80,7 +80,7 @@ void SpilledFailures(benchmark::State& bench)
         SitepatrolState state;
         state.ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
-        state.PageFetchMode = false;
+        state.leavePageFetch();
         state.FoundInPage = "http://www.example.com/section/";
         FailureRecorder recorder(state, dialogs, cursor, pump, spiller, {});
         if (timing)

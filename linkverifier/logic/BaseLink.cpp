@@ -103,7 +103,7 @@ std::string baseValueOf(const std::string& line)
 bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
                   const std::function<void(const std::string&)>& showResult)
 {
-    const platform::ScopeExit localAtEnd([&state] { state.LinkProtocol = Protocol::LocalFile; });
+    const platform::ScopeExit localAtEnd([&state] { state.linkClassified(Protocol::LocalFile); });
 
     std::error_code error;
     if (std::filesystem::file_size(fileName, error) > kMaxLocalFileSize && !error)
@@ -121,7 +121,7 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
         ResolveBaseServer(state, platform::trim(baseValueOf(found.marker)));
         return true;
     }
-    if (state.PageListRun || state.VerifyRunning) {
+    if (state.PageListRun() || state.VerifyRunning()) {
         if (showResult)
             showResult("No Base Link");
         raiseError(30020, " Could Not Find Base.");

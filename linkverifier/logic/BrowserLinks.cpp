@@ -11,7 +11,7 @@ namespace linkverifier {
 
 std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::string& source)
 {
-    if (state.VerifyRunning)
+    if (state.VerifyRunning())
         return std::nullopt;
     if (source.empty())
         return std::string();
@@ -49,9 +49,9 @@ std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::strin
 
 HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
 {
-    if (state.VerifyRunning)
+    if (state.VerifyRunning())
         return {true, std::nullopt};
-    state.ConnectionState = Connection::Contacting;
+    state.resetConnection();
     if (source.empty() || source == "Quick Verification" || source.rfind("#", 0) == 0)
         return {false, std::nullopt};
     std::string link = state.HotSpotLink;

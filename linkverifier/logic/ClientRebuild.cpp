@@ -11,8 +11,7 @@ namespace {
 
 void markStopped(SitepatrolState& state, platform::EventPump& pump)
 {
-    state.Aborted = true;
-    state.ConnectionState = Connection::Stopped;
+    state.abort();
     pump.processEvents();
 }
 
@@ -36,8 +35,7 @@ void RecreateClient(SitepatrolState& state, EngineTimers& timers, platform::Even
             state.Client = std::move(next);
         markStopped(state, pump);
     } catch (...) {
-        state.Aborted = true;
-        state.ConnectionState = Connection::Stopped;
+        state.abort();
         try {
             state.Client.reset();
             state.Client = socketclient::TCustomClientSocket::New();

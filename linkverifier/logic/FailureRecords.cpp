@@ -166,16 +166,16 @@ FailureRecorder::FailureRecorder(SitepatrolState& state, platform::DialogService
 
 void FailureRecorder::ReportLinkError(const std::string& message, const std::string& link, bool showInBox)
 {
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return;
-    m_state.PageReadOK = false;
+    m_state.pageReadFailed();
     if (const int code = ErrorCodeFromMessage(message); code != 0)
         RecordLinkFailure(code, link, showInBox);
 }
 
 void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool showInBox)
 {
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return;
     try {
         const std::string description = ErrorDescription(code, link, m_state.ReplyDetail);
@@ -184,13 +184,13 @@ void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool 
             return;
         }
         addRunningEntry(description);
-        if (showInBox && !m_state.PageListRun) {
+        if (showInBox && !m_state.PageListRun()) {
             m_dialogs.error(kCaption, description);
         } else if (m_state.HTMLResult) {
             m_state.HTMLResult->AddFailureRecord(
-                {link, m_state.LinkProtocol, m_state.ReplyTitle, description, code, m_state.ReplyDetail});
+                {link, m_state.LinkProtocol(), m_state.ReplyTitle, description, code, m_state.ReplyDetail});
         }
-        if (m_state.PageFetchMode)
+        if (m_state.PageFetchMode())
             m_cursor.setCursor(platform::CursorShape::Normal);
     } catch (...) {
         // A failure while filing a failure must not end the run; what was done stays done.
@@ -200,8 +200,7 @@ void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool 
 void FailureRecorder::networkGone()
 {
     for (int i = 0; i < 2; ++i) {
-        m_state.Aborted = true;
-        m_state.ConnectionState = Connection::Stopped;
+        m_state.abort();
         m_pump.processEvents();
     }
     if (m_hooks.StopClient)
@@ -217,7 +216,7 @@ void FailureRecorder::networkGone()
 
 void FailureRecorder::addRunningEntry(const std::string& description)
 {
-    if (m_state.PageFetchMode) {
+    if (m_state.PageFetchMode()) {
         m_spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingLinksChecked);
         std::string entry = m_state.CurrentLocation + "- File Size 0- 0 Links Found";
         if (m_state.VisitedPages.containsText(entry))

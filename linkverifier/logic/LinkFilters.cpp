@@ -59,7 +59,7 @@ bool isDotReference(std::string_view link)
 
 bool isPageListMode(const SitepatrolState& state)
 {
-    return state.PageListLoadMode || state.PageListCollectMode;
+    return state.PageListLoadMode() || state.PageListCollectMode();
 }
 
 } // namespace

@@ -39,13 +39,13 @@ constexpr int kNotFoundCode = 30002;
 
 bool endsLinkWait(const SitepatrolState& state)
 {
-    switch (state.ConnectionState) {
+    switch (state.ConnectionState()) {
     case Connection::Disconnected:
     case Connection::TimedOut:
     case Connection::Stopped:
         return true;
     default:
-        return state.CheckDone || state.Aborted || state.ApplicationTerminating;
+        return state.CheckDone() || state.Aborted() || state.ApplicationTerminating();
     }
 }
 
@@ -53,7 +53,7 @@ bool endsLinkWait(const SitepatrolState& state)
 class RunPass : public PacedPassControl {
 public:
     RunPass(platform::EventPump& pump, const platform::TimeSource& clock, SitepatrolState& state, FetchView& view)
-        : PacedPassControl(pump, clock, [&state] { return state.Aborted || state.ApplicationTerminating; })
+        : PacedPassControl(pump, clock, [&state] { return state.Aborted() || state.ApplicationTerminating(); })
         , m_view(view)
     {
     }
@@ -127,10 +127,10 @@ void LinkRun::btnCheckLinksClick()
         LinkEnd end = LinkEnd::Next;
         for (std::size_t index = 0; index < count && end == LinkEnd::Next; ++index)
             end = checkOneLink(index, count);
-        if (end != LinkEnd::EndRun && !m_state.Aborted && !m_state.ApplicationTerminating)
+        if (end != LinkEnd::EndRun && !m_state.Aborted() && !m_state.ApplicationTerminating())
             showResultPage();
-        if (m_state.Aborted)
-            m_state.ConnectionState = Connection::Stopped;
+        if (m_state.Aborted())
+            m_state.abort();
     } catch (...) {
         // What escapes the result page's steps ends the run through its clean-up.
     }
@@ -149,12 +149,12 @@ void LinkRun::startRun()
     m_parts.engine.fetch.StopClient();
     m_parts.pump.processEvents();
     m_parts.pump.processEvents();
-    m_state.Aborted = false;
+    m_state.beginRequest();
 
     for (Command command : {Command::btnPageList, Command::sbViewHTML, Command::sbClear})
         m_view.setEnabled(command, false);
     m_view.clearViewer();
-    m_state.VerifyRunning = true;
+    m_state.beginVerifying();
     m_view.setEnabled(Command::sbOpenFile, false);
 
     m_keptLocation = m_view.locationText();
@@ -162,12 +162,11 @@ void LinkRun::startRun()
     m_shortPage = shortDocumentName(m_state.FoundInPage);
 
     m_view.setLight(Light::Gray);
-    m_state.PauseRequested = false;
+    m_state.endPause();
     m_view.setEnabled(Command::btnPause, true);
     m_view.setEnabled(Command::btnCheckLinks, false);
     m_view.setEnabled(Command::btnCheckPageList, false);
-    m_state.HotSpotFollowed = false;
-    m_state.PageFetchMode = false;
+    m_state.leavePageFetch();
     SocketHandlers& handlers = m_parts.engine.handlers;
     m_parts.engine.requests.setReadHandler(
         [&handlers](auto* sender, auto* socket) { handlers.CheckClientRead(sender, socket); });
@@ -199,9 +198,7 @@ void LinkRun::BeginLinkCheck()
     m_state.LinksToVerify.clear();
     m_view.clearViewer();
     m_view.loadViewer(m_state.LinksToVerify);
-    m_state.CheckDone = false;
-    m_state.ConnectionState = Connection::Contacting;
-    m_state.ForcedTimeOut = false;
+    m_state.beginLinkCheck();
     CollectLinksToVerify();
     m_view.setEnabled(Command::btnLocation, false);
     const RequestHandlers& slots = m_parts.engine.requests.handlers;
@@ -215,7 +212,7 @@ void LinkRun::BeginLinkCheck()
 void LinkRun::CollectLinksToVerify()
 {
     m_state.LinksToVerify.clear();
-    if (m_state.PageListRun) {
+    if (m_state.PageListRun()) {
         m_state.LinksToVerify = m_view.linkList();
         return;
     }
@@ -229,10 +226,8 @@ void LinkRun::CollectLinksToVerify()
 std::string LinkRun::PrepareLinkForCheck(std::size_t index)
 {
     m_state.ReplyLines.clear();
-    m_state.PageFetchMode = false;
+    m_state.prepareLinkCheck();
     m_parts.timers.tmrBaseRead->setEnabled(false);
-    m_state.CheckDone = false;
-    m_state.ConnectionState = Connection::Contacting;
     // The list is looked at again here: a handler may have changed it during the last wait.
     if (index >= m_state.LinksToVerify.size())
         return {};
@@ -247,7 +242,7 @@ void LinkRun::VerifyLink(const std::string& link)
     const platform::ScopeExit final([this] {
         m_parts.pump.processEvents();
         m_parts.timers.tmrLinkCheck->setEnabled(false);
-        m_state.ForcedTimeOut = false;
+        m_state.clearForcedTimeOut();
         m_parts.pump.processEvents();
     });
 
@@ -274,7 +269,7 @@ void LinkRun::VerifyLink(const std::string& link)
     case Protocol::LocalFile:
         if (!namesExistingFile(m_state, link))
             raiseError(30002, " Could Not Find File.");
-        m_state.CheckDone = true;
+        m_state.linkChecked();
         return;
     default:
         raiseError(30001, " Could Not Resolve Location.");
@@ -283,7 +278,7 @@ void LinkRun::VerifyLink(const std::string& link)
     waitForCheck();
     m_parts.pump.processEvents();
     try {
-        if (m_state.ConnectionState == Connection::Connected && m_state.Client && m_state.Client->Socket()
+        if (m_state.ConnectionState() == Connection::Connected && m_state.Client && m_state.Client->Socket()
             && m_state.Client->Socket()->BytesWaiting() > 0)
             m_state.Client->Socket()->DrainReads();
     } catch (...) {
@@ -347,7 +342,7 @@ void LinkRun::evaluateReply()
 
 void LinkRun::LinkTimeOut()
 {
-    m_state.ConnectionState = Connection::TimedOut;
+    m_state.timeOut();
 }
 
 LinkRun::LinkEnd LinkRun::checkOneLink(std::size_t index, std::size_t count)
@@ -360,7 +355,7 @@ LinkRun::LinkEnd LinkRun::checkOneLink(std::size_t index, std::size_t count)
     } catch (const EInvalidLocation& error) {
         failLink(error.what(), false);
     } catch (...) {
-        if (!m_state.ApplicationTerminating) {
+        if (!m_state.ApplicationTerminating()) {
             failLink(errorMessage(30021, " Unknown Error"), false);
             for (int round = 0; round < kSettleRoundsAfterUnknownFailure; ++round)
                 m_parts.pump.processEvents();
@@ -375,17 +370,17 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
 {
     m_state.PortOverride.clear();
     m_view.setEnabled(Command::sbClear, false);
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return LinkEnd::EndRun;
 
     RecreateClient(m_state, m_parts.timers, m_parts.pump);
-    m_state.Aborted = false;
+    m_state.beginRequest();
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_view.setEnabled(Command::btnLocation, false);
     m_parts.timers.stopAll();
     m_parts.pump.processEvents();
     m_state.Network.setActivity(NetworkCounters::kIdle);
-    m_state.LinkProtocol = Protocol::Unresolvable;
+    m_state.forgetLinkProtocol();
     m_parts.pump.processEvents();
 
     if (index >= m_state.LinksToVerify.size())
@@ -398,7 +393,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_view.setGaugePosition(index + 1);
     m_view.setText(Label::lblDocLoc, "Verifying " + std::to_string(index + 1) + " of " + std::to_string(count));
 
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.resetConnection();
     std::string link = PrepareLinkForCheck(index);
     const std::string startTime = m_parts.pages.timeOfDay();
     LinkEnd end = LinkEnd::Next;
@@ -417,7 +412,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     if (end != LinkEnd::Next)
         return end;
     ++m_successes;
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return LinkEnd::EndRun;
     recordSuccess(link, startTime, m_finishTime);
     return LinkEnd::Next;
@@ -442,8 +437,8 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
     m_state.Network.setActivity(NetworkCounters::kIdle);
     m_parts.timers.tmrLinkCheck->setEnabled(false);
 
-    if (m_state.Aborted) {
-        m_state.ConnectionState = Connection::Stopped;
+    if (m_state.Aborted()) {
+        m_state.abort();
         return LinkEnd::EndRun;
     }
     if (!CheckLinkOutcome())
@@ -453,7 +448,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
 
 std::optional<std::string> LinkRun::linkAsWritten(const std::string& entry, const std::string& checked) const
 {
-    if (m_state.LinkProtocol != Protocol::Http && m_state.LinkProtocol != Protocol::Https)
+    if (m_state.LinkProtocol() != Protocol::Http && m_state.LinkProtocol() != Protocol::Https)
         return std::nullopt;
     std::string written = platform::trim(entry);
     if (written.empty() || written.back() == '/' || checked != written + "/")
@@ -471,13 +466,11 @@ void LinkRun::prepareSecondCheck()
 {
     m_state.PortOverride.clear();
     RecreateClient(m_state, m_parts.timers, m_parts.pump);
-    m_state.Aborted = false;
+    m_state.beginRequest();
     m_parts.timers.stopAll();
-    m_state.LinkProtocol = Protocol::Unresolvable;
+    m_state.forgetLinkProtocol();
     m_state.ReplyLines.clear();
-    m_state.PageFetchMode = false;
-    m_state.CheckDone = false;
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.prepareLinkCheck();
     m_state.ReplyTitle = "No Title";
     setCheckTimeOut();
 }
@@ -492,7 +485,7 @@ void LinkRun::setCheckTimeOut()
 
 void LinkRun::recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime)
 {
-    const Protocol kind = m_state.LinkProtocol;
+    const Protocol kind = m_state.LinkProtocol();
     m_view.setText(Label::lblBytesRead, successWord(kind));
     m_view.setLight(Light::Green);
     const bool mail = kind == Protocol::MailTo;
@@ -520,8 +513,8 @@ void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
     m_parts.timers.tmrLinkCheck->setEnabled(false);
     if (!cancelWhenForced)
         m_view.setLight(Light::Red);
-    m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode);
-    if (cancelWhenForced && m_state.ForcedTimeOut) {
+    m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode());
+    if (cancelWhenForced && m_state.ForcedTimeOut()) {
         m_view.setLight(Light::Gray);
         m_parts.control.CancelVerification();
         m_view.setText(Label::lblBytesRead, "Process Cancelled");
@@ -534,18 +527,18 @@ void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
 
 LinkRun::LinkEnd LinkRun::afterLink()
 {
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return LinkEnd::EndRun;
-    if (m_state.PauseRequested) {
+    if (m_state.PauseRequested()) {
         m_parts.control.PauseVerification();
-        while (m_state.PauseRequested && !m_state.ApplicationTerminating)
+        while (m_state.PauseRequested() && !m_state.ApplicationTerminating())
             m_parts.pump.waitForEvents(kWaitSliceMs);
     }
     m_state.ReplyLines.clear();
-    m_state.PauseRequested = false;
+    m_state.endPause();
     m_parts.pump.processEvents();
-    if (m_state.Aborted) {
-        m_state.ConnectionState = Connection::Stopped;
+    if (m_state.Aborted()) {
+        m_state.abort();
         return LinkEnd::EndRun;
     }
     return LinkEnd::Next;
@@ -559,10 +552,10 @@ void LinkRun::showResultPage()
     m_state.ValidLinksCount = static_cast<std::int32_t>(m_successes);
     m_view.setText(Label::lblDocLoc, "Found " + std::to_string(m_successes) + " of " + std::to_string(count));
     m_state.PageLines.clear();
-    if (!m_state.PageListRun && m_state.HTMLResult) {
+    if (!m_state.PageListRun() && m_state.HTMLResult) {
         m_state.RunFinishedText = m_parts.pages.timeOfDay();
         m_parts.pages.WriteResultPage(m_keptLocation);
-        m_state.VerifyRunning = false;
+        m_state.endVerifying();
         if (m_view.loadViewer(m_state.HTMLResult->HeaderLines)) {
             // Too large for the browser pane: saved to a file, and a notice shown instead.
             m_parts.pages.SaveTooLargeResultPage();
@@ -582,9 +575,9 @@ void LinkRun::finalCleanUp()
 {
     m_state.PortOverride.clear();
     m_view.setEnabled(Command::btnLocation, true);
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return;
-    if (!m_state.PageListRun) {
+    if (!m_state.PageListRun()) {
         try {
             RecreateClient(m_state, m_parts.timers, m_parts.pump);
         } catch (...) {
@@ -595,8 +588,7 @@ void LinkRun::finalCleanUp()
     m_state.Network.setActivity(NetworkCounters::kIdle);
     m_state.FoundInPage.clear();
     m_view.setEnabled(Command::btnPageList, true);
-    m_state.ConnectPending = false;
-    m_state.VerifyRunning = false;
+    m_state.endRun();
     m_view.setEnabled(Command::sbOpenFile, true);
     m_parts.cursor.setCursor(platform::CursorShape::Normal);
     m_view.setLocationText(m_keptLocation);
@@ -610,11 +602,12 @@ void LinkRun::finalCleanUp()
     m_view.setText(Label::lblStatus, "Waiting For Index File");
     for (Label label : {Label::lblProtocol, Label::lblHost, Label::lblAddress, Label::lblPort})
         m_view.setText(label, "");
-    if (!m_state.PageListRun)
+    if (!m_state.PageListRun())
         m_view.setEnabled(Command::sbStop, false);
-    m_state.ForcedTimeOut = false;
-    if (m_state.ConnectionState == Connection::Stopped)
-        m_state.Aborted = false;
+    m_state.clearForcedTimeOut();
+    // A run that ended stopped lets the events of the next connection count.
+    if (m_state.ConnectionState() == Connection::Stopped)
+        m_state.beginRequest();
 }
 
 } // namespace linkverifier

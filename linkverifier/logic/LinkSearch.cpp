@@ -394,9 +394,9 @@ LinkSearchResult Search::run(const StringList& lines)
 
 SearchMode searchMode(const SitepatrolState& state)
 {
-    if (state.PageListLoadMode)
+    if (state.PageListLoadMode())
         return SearchMode::PageListLoad;
-    if (state.PageListCollectMode)
+    if (state.PageListCollectMode())
         return SearchMode::PageListCollect;
     return SearchMode::Normal;
 }

@@ -86,14 +86,14 @@ Protocol ParseLocation(SitepatrolState& state, const std::string& location, Pars
         code = Protocol::Unresolvable;
     if (!code)
         raiseError(30001, " Could Not Resolve Location.");
-    state.LinkProtocol = *code;
+    state.linkClassified(*code);
     return *code;
 }
 
 std::string CompleteLocation(const SitepatrolState& state, const std::string& location)
 {
     const std::string trimmed = platform::trim(location);
-    if (state.PageListCollectMode || state.PageListLoadMode
+    if (state.PageListCollectMode() || state.PageListLoadMode()
         || (linksMayNameLocalFiles(state) && namesExistingFile(state, trimmed)))
         return trimmed;
     const std::string upper = platform::upperCase(location);
@@ -269,7 +269,7 @@ bool pageCameFromWeb(const SitepatrolState& state)
 
 bool linksMayNameLocalFiles(const SitepatrolState& state)
 {
-    return state.PageListLoadMode || state.PageListCollectMode || !pageCameFromWeb(state);
+    return state.PageListLoadMode() || state.PageListCollectMode() || !pageCameFromWeb(state);
 }
 
 std::string existingFilePath(const SitepatrolState& state, const std::string& name)

@@ -143,8 +143,8 @@ std::optional<bool> itemEnabled(std::string_view item, const MenuState& state)
 MenuState menuStateOf(const SitepatrolState& state, const CommandStates& commands)
 {
     MenuState s;
-    s.VerifyRunning = state.VerifyRunning;
-    s.PageListRun = state.PageListRun;
+    s.VerifyRunning = state.VerifyRunning();
+    s.PageListRun = state.PageListRun();
     s.lastResultPage = !state.LastResultPage.empty();
     s.lastResultList = !state.LastResultList.empty();
     s.pageListPages = !state.PageListPages.empty();
@@ -156,7 +156,7 @@ MenuState menuStateOf(const SitepatrolState& state, const CommandStates& command
     s.checkPageListButton = commands.isEnabled(Command::btnCheckPageList);
     s.pageListButton = commands.isEnabled(Command::btnPageList);
     s.mainIndexButton = commands.isEnabled(Command::btnMainIndex);
-    const Connection connection = state.ConnectionState;
+    const Connection connection = state.ConnectionState();
     s.connectionAtRest = connection == Connection::Contacting || connection == Connection::Stopped
         || connection == Connection::ChoosingFile;
     return s;

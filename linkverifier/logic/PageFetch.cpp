@@ -42,7 +42,7 @@ std::string shortDocumentName(const std::string& name)
 
 bool locationButtonEnabled(const SitepatrolState& state, const std::string& text)
 {
-    return !state.PageListRun && !state.VerifyRunning && !text.empty();
+    return !state.PageListRun() && !state.VerifyRunning() && !text.empty();
 }
 
 PageFetch::PageFetch(Parts parts)
@@ -61,13 +61,10 @@ int PageFetch::timeOutSeconds() const
 void PageFetch::btnLocationClick()
 {
     platform::BusyCursor busy(m_parts.cursor);
-    m_state.PageListLoadMode = false;
-    m_state.PageListCollectMode = false;
-    if (!m_state.PageListRun)
-        m_state.Stopped = false;
+    m_state.beginFetch();
     m_view.setEnabled(Command::btnLocation, false);
     m_parts.pump.processEvents();
-    m_state.FirstFetchPending = false;
+    m_state.leaveStartUp();
 
     StopClient();
     for (int round = 0; round < 3; ++round)
@@ -83,12 +80,12 @@ void PageFetch::btnLocationClick()
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_state.SiteRoot = " ";
     m_state.BaseFolder = " ";
-    const bool followed = m_state.HotSpotFollowed;
+    const bool followed = m_state.HotSpotFollowed();
     m_view.setEnabled(Command::sbStop, true);
-    m_state.ForcedTimeOut = false;
+    m_state.clearForcedTimeOut();
     m_state.CurrentDocument = location;
     m_shortDocument = shortDocumentName(location);
-    if (!m_state.HotSpotFollowed)
+    if (!m_state.HotSpotFollowed())
         m_state.MainIndex = location;
 
     // However the fetch ends, the commands and the connection flags are put back.
@@ -96,14 +93,12 @@ void PageFetch::btnLocationClick()
         m_parts.timers.tmrLinkCheck->setEnabled(false);
         m_parts.timers.tmrDeath->setEnabled(false);
         m_view.setEnabled(Command::btnPageList, true);
-        m_state.ConnectPending = false;
-        m_state.ForcedTimeOut = false;
+        m_state.endFetch();
         m_view.setLocationReadOnly(false);
     });
     try {
         m_view.setLight(Light::Gray);
-        m_state.PageFetchMode = true;
-        m_state.HotSpotFollowed = false;
+        m_state.beginPageFetch();
         m_state.CurrentLocation = location;
         m_view.setLocationText(CompleteLocation(m_state, location));
         // Other kinds (news, mail, FTP, gopher, file links) have no page to fetch.
@@ -121,7 +116,7 @@ void PageFetch::btnLocationClick()
 
 void PageFetch::fetch(bool followed)
 {
-    const bool web = m_state.LinkProtocol != Protocol::LocalFile;
+    const bool web = m_state.LinkProtocol() != Protocol::LocalFile;
     m_parts.requests.assignHandlers(m_parts.requests.handlers.ClientInfo, m_parts.requests.handlers.ClientRead,
                                     m_parts.requests.handlers.ClientConnect);
     const int timeOut = timeOutSeconds();
@@ -131,8 +126,7 @@ void PageFetch::fetch(bool followed)
     }
     m_parts.timers.tmrCancel->setInterval(timeOut * 1000 / 2);
 
-    m_state.Aborted = true;
-    m_state.ConnectionState = Connection::Stopped;
+    m_state.abort();
     ResetDisplay();
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_view.setEnabled(Command::btnPageList, false);
@@ -157,13 +151,13 @@ void PageFetch::fetch(bool followed)
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_parts.timers.tmrLinkCheck->setEnabled(false);
     m_parts.timers.tmrDeath->setEnabled(false);
-    if (m_state.Aborted || m_state.ApplicationTerminating)
+    if (m_state.Aborted() || m_state.ApplicationTerminating())
         return;
     // A secure connection the server ended before the request could go out has no page.
-    if (web && !m_parts.handlers.pageRequestSent() && m_state.ConnectionState == Connection::Disconnected)
+    if (web && !m_parts.handlers.pageRequestSent() && m_state.ConnectionState() == Connection::Disconnected)
         raiseError(30010, " No Data.");
     m_view.setLight(Light::Green);
-    if (m_state.ConnectionState == Connection::TimedOut)
+    if (m_state.ConnectionState() == Connection::TimedOut)
         throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
 }
 
@@ -171,7 +165,7 @@ void PageFetch::fetchLocalFile()
 {
     const std::string fileName = existingFilePath(m_state, m_view.locationText());
     if (fileName.empty()) {
-        m_state.ConnectionState = Connection::Disconnected;
+        m_state.endRequest();
         m_view.setText(Label::lblBytesRead, "No File Exists");
         raiseError(30002, " Could Not Find File.");
     }
@@ -184,17 +178,17 @@ void PageFetch::reportFailure(const std::string& message, bool greyWhenForced)
     m_parts.handlers.disarmPageRead();
     m_parts.timers.tmrLinkCheck->setEnabled(false);
     m_parts.timers.tmrDeath->setEnabled(false);
-    if (!m_state.PageListRun)
+    if (!m_state.PageListRun())
         m_view.setEnabled(Command::sbStop, false);
-    if (greyWhenForced && m_state.ForcedTimeOut) {
+    if (greyWhenForced && m_state.ForcedTimeOut()) {
         m_view.setLight(Light::Gray);
     } else {
         m_view.setLight(Light::Red);
         m_view.setText(Label::lblBytesRead, "Error in " + m_shortDocument);
     }
     m_view.setText(Label::lblStatus, m_state.CurrentLocation);
-    m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode);
-    m_state.ConnectionState = Connection::Disconnected;
+    m_parts.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode());
+    m_state.endRequest();
 }
 
 void PageFetch::pageReadEnded()
@@ -218,7 +212,7 @@ void PageFetch::edURLKeyPress(char& key)
     try {
         if (!m_view.commands().isEnabled(Command::btnLocation))
             return;
-        if (m_state.VerifyRunning) {
+        if (m_state.VerifyRunning()) {
             key = 0;
             return;
         }
@@ -232,16 +226,15 @@ void PageFetch::edURLKeyPress(char& key)
 
 void PageFetch::sbOpenFileClick()
 {
-    if (m_state.VerifyRunning || m_state.PageListRun)
+    if (m_state.VerifyRunning() || m_state.PageListRun())
         return;
     const platform::ScopeExit end([this] {
-        if (m_state.VerifyRunning)
+        if (m_state.VerifyRunning())
             return;
-        m_state.ConnectionState = Connection::Contacting;
+        m_state.resetConnection();
         m_parts.cursor.setCursor(platform::CursorShape::Normal);
     });
-    m_state.ConnectionState = Connection::ChoosingFile;
-    m_state.PageFetchMode = true;
+    m_state.beginChoosingFile();
     platform::FileDialogRequest request;
     request.title = "Open HTML File To Verify";
     request.filter = kOpenFileFilter;
@@ -253,18 +246,18 @@ void PageFetch::sbOpenFileClick()
         return;
     m_state.SiteRoot.clear();
     m_state.BaseFolder.clear();
-    m_state.Aborted = true;
+    m_state.ignoreLateEvents();
     m_parts.pump.processEvents();
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_view.setLocationReadOnly(true);
     m_view.CancelVerification();
     ResetDisplay();
     m_parts.pump.processEvents();
-    m_state.Aborted = false;
+    m_state.beginRequest();
     m_parts.pump.processEvents();
     m_view.setLocationText(chosen->fileName);
     m_view.setEnabled(Command::sbStop, true);
-    m_state.PageFetchMode = true;
+    m_state.enterPageFetchMode();
     btnLocationClick();
 }
 
@@ -277,7 +270,7 @@ void PageFetch::tmrBaseReadTimer()
     try {
         m_parts.requests.CloseBaseSocket();
     } catch (const socketclient::ESockError&) {
-        m_state.ClosingSocket = false;
+        m_state.endOwnClose();
     }
     m_parts.pump.processEvents();
     // A read that brought nothing keeps its error on the label.
@@ -287,21 +280,20 @@ void PageFetch::tmrBaseReadTimer()
 
 void PageFetch::tmrCancelTimer()
 {
-    m_state.ConnectionState = Connection::TimedOut;
-    if (!m_state.PageFetchMode || !m_parts.handlers.pageReadArmed() || !m_parts.handlers.pageRequestSent())
+    m_state.timeOut();
+    if (!m_state.PageFetchMode() || !m_parts.handlers.pageReadArmed() || !m_parts.handlers.pageRequestSent())
         return;
     m_parts.timers.tmrCancel->setEnabled(false);
     try {
         m_parts.requests.CloseBaseSocket();
     } catch (const socketclient::ESockError&) {
-        m_state.ClosingSocket = false;
+        m_state.endOwnClose();
     }
 }
 
 void PageFetch::ClientTimeOut()
 {
-    m_state.PageFetchMode = true;
-    m_state.ConnectionState = Connection::TimedOut;
+    m_state.pageTimedOut();
 }
 
 void PageFetch::StopClient()
@@ -310,20 +302,18 @@ void PageFetch::StopClient()
         m_parts.timers.tmrBaseRead->setEnabled(false);
         m_parts.timers.tmrLinkCheck->setEnabled(false);
         m_parts.timers.tmrCancel->setEnabled(false);
-        m_state.ConnectionState = Connection::Stopped;
-        m_state.Aborted = true;
+        m_state.abort();
         m_parts.pump.processEvents();
         if (m_state.Client && m_state.Client->Connected()) {
             m_parts.requests.CloseBaseSocket();
-        } else if (m_state.ConnectPending && m_state.Client) {
-            m_state.ForcedTimeOut = true;
+        } else if (m_state.ConnectPending() && m_state.Client) {
+            m_state.forceTimeOut();
             m_state.Client->TimedOut();
         }
         m_parts.pump.processEvents();
-        m_state.ConnectPending = false;
-        m_state.ConnectionState = Connection::Contacting;
+        m_state.resetAfterStop();
     } catch (...) {
-        m_state.ClosingSocket = false;
+        m_state.endOwnClose();
         RecreateClient(m_state, m_parts.timers, m_parts.pump);
     }
 }
@@ -356,8 +346,7 @@ void PageFetch::ResetDisplay()
     m_state.Path.clear();
     m_state.Scheme.clear();
     m_state.Host.clear();
-    m_state.PauseRequested = false;
-    m_state.HotSpotFollowed = false;
+    m_state.resetDisplay();
     m_view.setText(Label::lblStatus, "Waiting for index file.");
     m_view.setLocationReadOnly(false);
     m_view.setEnabled(Command::btnMainIndex, false);

@@ -6,17 +6,17 @@ namespace linkverifier {
 
 bool isPageListOpenRefused(const SitepatrolState& state)
 {
-    const Connection connection = state.ConnectionState;
-    return state.VerifyRunning || state.PageListRun || connection == Connection::Connected
+    const Connection connection = state.ConnectionState();
+    return state.VerifyRunning() || state.PageListRun() || connection == Connection::Connected
         || connection == Connection::Connecting || connection == Connection::Reading
         || connection == Connection::Sending;
 }
 
 void startPageListLoad(SitepatrolState& state)
 {
-    state.PageListLoadMode = true;
-    state.Aborted = false;
-    state.ConnectionState = Connection::Contacting;
+    state.beginPageListLoad();
+    state.beginRequest();
+    state.resetConnection();
     state.SiteRoot.clear();
     state.BaseFolder.clear();
 }
@@ -24,10 +24,10 @@ void startPageListLoad(SitepatrolState& state)
 std::optional<std::string> unshownPageListStatus(const SitepatrolState& state, bool listEmpty)
 {
     if (listEmpty) {
-        const bool cancelled = state.Aborted || state.ConnectionState == Connection::Stopped;
+        const bool cancelled = state.Aborted() || state.ConnectionState() == Connection::Stopped;
         return std::string(cancelled ? "Process Cancelled." : "No Links Were Found In The Page List.");
     }
-    if (state.Stopped)
+    if (state.Stopped())
         return std::string("Process Cancelled.");
     return std::nullopt;
 }

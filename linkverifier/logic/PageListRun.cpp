@@ -59,23 +59,23 @@ void PageListRun::btnCheckPageListClick()
 
 void PageListRun::start()
 {
-    m_state.Stopped = false;
+    m_state.clearStop();
     m_parts.cursor.setCursor(platform::CursorShape::Busy);
     m_informationLines.clear();
     m_totals = PageInfoTotals {};
     m_unwritten.clear();
     m_unwrittenReason.clear();
-    m_state.Aborted = false;
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.beginRequest();
+    m_state.resetConnection();
     m_view.clearViewer();
     m_view.loadViewer(m_informationLines);
-    m_state.VerifyRunning = true;
+    m_state.beginVerifying();
     for (Command command : {Command::btnPageList, Command::sbViewHTML, Command::sbClear, Command::sbOpenFile,
                             Command::btnCheckPageList})
         m_view.setEnabled(command, false);
     m_view.setLocationReadOnly(true);
     m_entries.clear();
-    m_state.PageListRun = true;
+    m_state.beginPageListRun();
     m_view.setPageList({});
     m_view.setPageListShown(false);
     m_pages = m_view.linkList();
@@ -98,7 +98,7 @@ void PageListRun::stopTimers()
 
 void PageListRun::settle()
 {
-    for (int round = 0; round < kSettleRounds && !m_state.ApplicationTerminating; ++round)
+    for (int round = 0; round < kSettleRounds && !m_state.ApplicationTerminating(); ++round)
         m_parts.pump.processEvents();
 }
 
@@ -120,19 +120,19 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     m_state.ReplyLines.clear();
     bool pageFailed = false;
     bool statusFailure = false;
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return PageEnd::EndRun;
     m_parts.pump.processEvents();
-    if (m_state.Stopped || m_state.ApplicationTerminating)
+    if (m_state.Stopped() || m_state.ApplicationTerminating())
         return PageEnd::EndRun;
 
-    m_state.VerifyRunning = true;
-    m_state.PageReadOK = true;
+    m_state.beginVerifying();
+    m_state.beginPageRead();
     m_view.setText(Label::lblDocLoc, "Checking Page " + std::to_string(number));
     m_view.setLocationText(page);
     m_view.setText(Label::lblHintURL, "Checking " + page);
     showProgressCaption(index, page);
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.resetConnection();
     m_view.setEnabled(Command::sbStop, true);
     m_entries.push_back(pageResultEntry(m_state.ProgramFolder, number, page, false));
 
@@ -146,17 +146,17 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     }
 
     try {
-        if (m_state.ApplicationTerminating)
+        if (m_state.ApplicationTerminating())
             return PageEnd::EndRun;
         // A stop, or a connection given up under the run, while the page was read: the page's
         // file is still written, cancelled, and the run ends after it.
-        if (m_state.PageReadOK
-            && (m_state.Aborted || m_state.ConnectionState == Connection::Stopped || m_state.Stopped))
-            m_state.Stopped = true;
+        if (m_state.PageReadOK()
+            && (m_state.Aborted() || m_state.ConnectionState() == Connection::Stopped || m_state.Stopped()))
+            m_state.stopVerification();
         // Taken before the links are checked: a failed link clears PageReadOK too, and the page
         // was read all the same.
-        const bool pageRead = m_state.PageReadOK;
-        if (!m_state.Stopped)
+        const bool pageRead = m_state.PageReadOK();
+        if (!m_state.Stopped())
             judgeAndCheck(page, statusFailure, pageFailed);
         if (!m_state.HTMLResult)
             throw std::runtime_error("no result collector");
@@ -166,7 +166,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
             pageFailed = true;
             m_parts.pages.AddPageNotRead(page);
         }
-        if (result.FailedLines.empty() && result.SuccessLines.empty() && !m_state.Stopped) {
+        if (result.FailedLines.empty() && result.SuccessLines.empty() && !m_state.Stopped()) {
             if (!pageFailed)
                 ++m_totals.locationErrors;
             m_parts.pages.AddNoLinksChecked(page);
@@ -175,20 +175,20 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
         const bool hasErrors = !result.FailedLines.empty() || statusFailure;
         if (hasErrors)
             ++m_totals.locationsWithErrors;
-        m_state.VerifyRunning = true;
+        m_state.beginVerifying();
         m_view.clearLinkList();
         m_view.setEnabled(Command::sbFind, false);
         m_view.setEnabled(Command::mnuEditUnselect, false);
         m_state.RunFinishedText = m_parts.pages.timeOfDay();
-        if (m_state.Stopped)
+        if (m_state.Stopped())
             m_parts.pages.AddCancelledNote();
-        writePage(index, page, hasErrors || m_state.Stopped);
+        writePage(index, page, hasErrors || m_state.Stopped());
         m_parts.pump.processEvents();
         stopTimers();
     } catch (...) {
         failedPage(index, page);
     }
-    return m_state.Stopped ? PageEnd::EndRun : PageEnd::Next;
+    return m_state.Stopped() ? PageEnd::EndRun : PageEnd::Next;
 }
 
 bool PageListRun::fetchAndWait(const std::string& page)
@@ -205,22 +205,22 @@ bool PageListRun::fetchAndWait(const std::string& page)
     m_parts.timers.tmrDeath->setEnabled(true);
     const std::int64_t started = m_parts.clock.nowMs();
     const auto readOver = [this] {
-        const Connection connection = m_state.ConnectionState;
+        const Connection connection = m_state.ConnectionState();
         return connection == Connection::Disconnected || connection == Connection::TimedOut
-            || connection == Connection::Stopped || m_state.Aborted || m_state.Stopped || !m_state.PageReadOK
-            || m_state.ApplicationTerminating;
+            || connection == Connection::Stopped || m_state.Aborted() || m_state.Stopped() || !m_state.PageReadOK()
+            || m_state.ApplicationTerminating();
     };
     while (!readOver()) {
         const std::int64_t waited = m_parts.clock.nowMs() - started;
         if (waited >= watchdog) {
             // The watchdog's own time: the page has had all it gets.
-            m_state.ConnectionState = Connection::TimedOut;
+            m_state.timeOut();
             break;
         }
         m_parts.pump.waitForEvents(static_cast<int>(std::min<std::int64_t>(watchdog - waited, 1000)));
     }
     m_parts.timers.tmrDeath->setEnabled(false);
-    if (m_state.ApplicationTerminating)
+    if (m_state.ApplicationTerminating())
         return false;
     m_parts.pump.processEvents();
 
@@ -229,7 +229,7 @@ bool PageListRun::fetchAndWait(const std::string& page)
         for (int round = 0; round < kLargePageRounds; ++round)
             m_parts.pump.processEvents();
     }
-    if (m_state.PageLines.empty() && m_state.PageReadOK && !m_state.Stopped) {
+    if (m_state.PageLines.empty() && m_state.PageReadOK() && !m_state.Stopped()) {
         m_view.setText(Label::lblBytesRead, "No Data Read");
         raiseError(30010, " No Data Received.");
     }
@@ -239,21 +239,21 @@ bool PageListRun::fetchAndWait(const std::string& page)
 void PageListRun::pageNotRead(const std::string& message, const std::string& page)
 {
     stopTimers();
-    m_state.PageReadOK = false;
-    m_state.Aborted = false;
-    m_state.ConnectionState = Connection::Contacting;
-    m_parts.failures.ReportLinkError(message, page, m_state.PageFetchMode);
+    m_state.pageReadFailed();
+    m_state.beginRequest();
+    m_state.resetConnection();
+    m_parts.failures.ReportLinkError(message, page, m_state.PageFetchMode());
     settle();
 }
 
 void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bool& pageFailed)
 {
-    if (!m_state.PageReadOK)
+    if (!m_state.PageReadOK())
         return;
     m_totals.linksFound += static_cast<std::int64_t>(m_view.linkListCount());
     StatusPass pass(m_view);
     const std::optional<std::string> failure =
-        DeterminePageStatus(m_state.PageLines, m_parts.steps.pageStatusLine(), m_state.PageFetchMode,
+        DeterminePageStatus(m_state.PageLines, m_parts.steps.pageStatusLine(), m_state.PageFetchMode(),
                             m_state.BytesRead, m_state.MovedLinksCount, pass);
     statusFailure = failure.has_value();
     const std::string pageError = failure ? ReportPageError(*failure) : std::string();
@@ -283,14 +283,14 @@ void PageListRun::writePage(std::size_t index, const std::string& page, bool has
 
 void PageListRun::failedPage(std::size_t index, const std::string& page)
 {
-    if (!m_state.Stopped) {
-        m_state.Aborted = true;
+    if (!m_state.Stopped()) {
+        m_state.ignoreLateEvents();
         stopTimers();
         m_parts.steps.StopClient();
         settle();
         m_parts.steps.RecreateClient();
         settle();
-        m_state.Aborted = false;
+        m_state.beginRequest();
     }
     m_state.RunFinishedText = m_parts.pages.timeOfDay();
     ++m_totals.locationErrors;
@@ -298,9 +298,9 @@ void PageListRun::failedPage(std::size_t index, const std::string& page)
         if (!m_state.HTMLResult)
             m_state.HTMLResult = std::make_unique<THTMLResult>();
         m_parts.pages.StartFailedPage(page);
-        if (m_state.Stopped)
+        if (m_state.Stopped())
             m_parts.pages.AddCancelledNote();
-        m_parts.failures.ReportLinkError(errorMessage(30021, ""), page, m_state.PageFetchMode);
+        m_parts.failures.ReportLinkError(errorMessage(30021, ""), page, m_state.PageFetchMode());
         writePage(index, page, true);
     } catch (...) {
         // The entry keeps its "has ERRORS" form; the page's file could not be made.
@@ -314,12 +314,12 @@ void PageListRun::finish()
     m_parts.cursor.setCursor(platform::CursorShape::Normal);
     m_view.setGaugePosition(0);
     stopTimers();
-    if (!m_state.ApplicationTerminating) {
+    if (!m_state.ApplicationTerminating()) {
         m_parts.steps.RecreateClient();
         m_view.setText(Label::lblBytesRead, "");
         m_view.setText(Label::lblDocLoc, "");
         m_totals.finishText = m_parts.pages.dateAndTime();
-        if (m_state.Stopped)
+        if (m_state.Stopped())
             m_informationLines.push_back(kCancelledLine);
         rememberWriteProblem(m_parts.pages.resultFile("PageInfo.htm"),
                              m_parts.pages.WritePageInfo(m_entries, m_informationLines, m_totals));
@@ -332,10 +332,10 @@ void PageListRun::finish()
         m_view.setEnabled(Command::mnuEditUnselect, true);
         m_parts.timers.tmrDeath->setEnabled(false);
         m_view.setCaption(kProduct);
-        m_state.VerifyRunning = false;
+        m_state.endVerifying();
         m_view.setLocationReadOnly(false);
         m_view.setEnabled(Command::sbStop, false);
-        m_state.PageListRun = false;
+        m_state.endPageListRun();
         m_view.setLocationText("");
         m_view.setEnabled(Command::btnLocation, false);
         m_view.setText(Label::lblStatus, "Done Verifying Page List");
@@ -345,12 +345,12 @@ void PageListRun::finish()
             m_parts.problems.cannotWrite(m_unwritten, m_unwrittenReason);
     } else {
         m_view.setCaption(kProduct);
-        m_state.VerifyRunning = false;
-        m_state.PageListRun = false;
+        m_state.endVerifying();
+        m_state.endPageListRun();
     }
     m_entries.clear();
     m_informationLines.clear();
-    m_state.Stopped = false;
+    m_state.clearStop();
 }
 
 void PageListRun::rememberWriteProblem(const std::filesystem::path& file, const platform::WriteResult& written)

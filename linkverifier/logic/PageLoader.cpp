@@ -122,7 +122,7 @@ void PageLoader::setInformationMaximum(std::size_t maximum)
 
 bool PageLoader::stopRequested() const
 {
-    return m_state.Aborted || !m_view.commands().isEnabled(Command::sbStop) || m_state.ApplicationTerminating;
+    return m_state.Aborted() || !m_view.commands().isEnabled(Command::sbStop) || m_state.ApplicationTerminating();
 }
 
 void PageLoader::PrepareFile()
@@ -154,7 +154,7 @@ void PageLoader::PrepareFile()
 
 void PageLoader::prepareAndShow()
 {
-    if (m_state.Aborted)
+    if (m_state.Aborted())
         return;
     m_view.clearLinkList();
     m_view.setEnabled(Command::sbFind, false);
@@ -200,7 +200,7 @@ void PageLoader::prepareAndShow()
 
     m_state.PageLines.clear();
     m_parts.pump.processEvents();
-    if (m_state.Aborted) {
+    if (m_state.Aborted()) {
         m_parts.resetDisplay();
         return;
     }
@@ -219,7 +219,7 @@ void PageLoader::prepareAndShow()
     }
     SearchLinks();
     m_parts.pump.processEvents();
-    if (m_state.Aborted)
+    if (m_state.Aborted())
         return;
     showPage(total);
     showDone();
@@ -228,18 +228,18 @@ void PageLoader::prepareAndShow()
 void PageLoader::showPage(std::int64_t characterCount)
 {
     try {
-        m_view.setViewerVisible(!m_state.PageListRun);
-        if (m_state.VerifyRunning)
+        m_view.setViewerVisible(!m_state.PageListRun());
+        if (m_state.VerifyRunning())
             m_view.showInformation("Scanning HTML", "Scanning File For Verification");
         else
             m_view.showInformation("Building HTML", "Preparing HTML File For Display");
         m_parts.pump.processEvents();
         if (m_view.isViewerVisible())
-            m_state.VerifyRunning = false;
+            m_state.endVerifying();
         cutForDisplay(m_state.PageLines, characterCount, m_state.ImageLinkCount);
         m_parts.pump.processEvents();
         if (const auto refused = m_view.loadViewer(m_state.PageLines)) {
-            if (m_state.PageListRun)
+            if (m_state.PageListRun())
                 m_view.setViewerVisible(false);
             else
                 m_parts.dialogs.error(kCaption, *refused);
@@ -278,7 +278,7 @@ void PageLoader::takeBase(const std::string& base)
 
 void PageLoader::showDone()
 {
-    if (m_state.PageListLoadMode)
+    if (m_state.PageListLoadMode())
         return;
     for (Command command : {Command::btnLocation, Command::btnBackToTop, Command::sbSaveFileAs, Command::sbPrint})
         m_view.setEnabled(command, true);
@@ -291,7 +291,7 @@ void PageLoader::closePreparation()
     try {
         m_view.setGaugePosition(m_gaugeMaximum);
         m_view.setEnabled(Command::sbOpenFile, true);
-        if (m_state.PageListRun) {
+        if (m_state.PageListRun()) {
             m_view.clearViewer();
             m_parts.pump.processEvents();
         }
@@ -301,7 +301,7 @@ void PageLoader::closePreparation()
         m_view.setLocationReadOnly(false);
         m_view.setOfBytesVisible(false);
         m_view.setText(Label::lblBytesRead, "");
-        if (m_state.PageFetchMode && !(m_state.Aborted && m_state.ApplicationTerminating))
+        if (m_state.PageFetchMode() && !(m_state.Aborted() && m_state.ApplicationTerminating()))
             recordVisitedPage();
         m_view.setEnabled(Command::btnPageList, true);
     } catch (...) {
@@ -325,7 +325,7 @@ void PageLoader::SearchLinks()
         m_view.setGaugePosition(m_gaugeMaximum);
         m_view.setInformationPosition(m_informationMaximum);
         m_parts.cursor.setCursor(platform::CursorShape::Normal);
-        m_view.setEnabled(Command::btnLocation, !m_state.Aborted && !m_view.locationText().empty());
+        m_view.setEnabled(Command::btnLocation, !m_state.Aborted() && !m_view.locationText().empty());
         m_view.setLocationReadOnly(false);
         m_view.setText(Label::lblHintURL, "Sitepatrol V1.0");
         m_view.setText(Label::lblStatus, "");
@@ -342,7 +342,7 @@ void PageLoader::SearchLinks()
     m_view.setInformationPosition(0);
     m_view.setText(Label::lblDocLoc, "0 link(s) found");
     m_view.setText(Label::lblStatus, "Searching for links");
-    if (m_state.Aborted || (m_state.Client && m_state.Client->Connected()))
+    if (m_state.Aborted() || (m_state.Client && m_state.Client->Connected()))
         return;
     const std::size_t lineCount = m_state.PageLines.size();
     m_view.setText(Label::lblOfBytes, " of " + std::to_string(lineCount) + " Lines");

@@ -170,7 +170,7 @@ std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassControl&
 // The rules of the link's kind; a kind without rules works.
 std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved, PassControl& control)
 {
-    switch (state.LinkProtocol) {
+    switch (state.LinkProtocol()) {
     case Protocol::Http:
     case Protocol::Https:
         return applyWebRules(state, checkMoved, control);
@@ -222,16 +222,16 @@ std::optional<StatusFailure> statusCodeFailure(std::string_view statusLine)
 
 OutcomeStep linkOutcomeStep(const SitepatrolState& state)
 {
-    switch (state.ConnectionState) {
+    switch (state.ConnectionState()) {
     case Connection::Stopped:
         return OutcomeStep::Cancel;
     case Connection::Disconnected:
     case Connection::TimedOut:
         return state.ReplyLines.empty() ? OutcomeStep::TimeOutRules : OutcomeStep::JudgeReply;
     default:
-        if (state.CheckDone)
-            return state.LinkProtocol == Protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;
-        return state.Aborted ? OutcomeStep::Cancel : OutcomeStep::Works;
+        if (state.CheckDone())
+            return state.LinkProtocol() == Protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;
+        return state.Aborted() ? OutcomeStep::Cancel : OutcomeStep::Works;
     }
 }
 

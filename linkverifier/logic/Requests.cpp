@@ -242,8 +242,7 @@ void Requests::open(const std::string& address, const std::string& port)
         client->SetPort(port);
     if (client->Connected())
         return;
-    m_state.ConnectionState = Connection::Contacting;
-    m_state.ConnectPending = true;
+    m_state.beginConnect();
     m_channel = std::make_unique<Channel>();
     m_channel->client = client;
     m_readDeferred = false;
@@ -301,8 +300,8 @@ void Requests::CloseBaseSocket()
     auto* client = m_state.Client.get();
     if (!client || !client->Connected())
         return;
-    const platform::ScopeExit closing([this] { m_state.ClosingSocket = false; });
-    m_state.ClosingSocket = true;
+    const platform::ScopeExit closing([this] { m_state.endOwnClose(); });
+    m_state.beginOwnClose();
     client->Close();
 }
 
@@ -340,12 +339,12 @@ void Requests::StartRequest()
 {
     setTimer(timers.tmrCancel, false);
     platform::ScopeExit cancelOff([timer = timers.tmrCancel] { setTimer(timer, false); });
-    const bool page = m_state.PageFetchMode;
-    switch (m_state.LinkProtocol) {
+    const bool page = m_state.PageFetchMode();
+    switch (m_state.LinkProtocol()) {
     case Protocol::Http:
     case Protocol::Https:
     case Protocol::File:
-        if (m_state.LinkProtocol == Protocol::File && isLocalFileLink(m_state)) {
+        if (m_state.LinkProtocol() == Protocol::File && isLocalFileLink(m_state)) {
             checkLocalFileLink();
             return;
         }
@@ -364,12 +363,10 @@ void Requests::StartRequest()
         return;
     case Protocol::Gopher:
         assignHandlers(handlers.GopherClientInfo, handlers.GopherClientRead, handlers.GopherClientConnect);
-        m_state.GopherConnected = false;
         VerifyGopher();
         return;
     case Protocol::News:
         assignHandlers(handlers.NewsClientInfo, handlers.NewsClientRead, handlers.ClientConnect);
-        m_state.NewsGreetingSeen = false;
         VerifyNewsGroup();
         return;
     case Protocol::MailTo:
@@ -400,9 +397,7 @@ void Requests::onConnect(TSockCtrl* sender, TSocketBase* socket)
     if (!isCurrent(sender, socket) || socket->LastError() == 0)
         return;
     m_channel->connectError = socket->LastError();
-    m_state.ConnectPending = false;
-    if (!m_state.Aborted && !m_state.Stopped)
-        m_state.ConnectionState = Connection::Disconnected;
+    m_state.connectFailed();
 }
 
 void Requests::onRead(TSockCtrl* sender, TSocketBase* socket)
@@ -613,12 +608,12 @@ void Requests::flush()
 
 bool Requests::stopped() const
 {
-    return m_state.Aborted || m_state.ApplicationTerminating;
+    return m_state.Aborted() || m_state.ApplicationTerminating();
 }
 
 bool Requests::waitEnded() const
 {
-    return m_state.Aborted || m_state.ApplicationTerminating || m_state.connectionWaitOver() || connectError() != 0;
+    return m_state.Aborted() || m_state.ApplicationTerminating() || m_state.connectionWaitOver() || connectError() != 0;
 }
 
 void Requests::pumpUntil(const std::function<bool()>& done)
@@ -654,9 +649,9 @@ bool Requests::secureHandshake()
     flush();
     const auto current = [this, tls] { return m_channel && m_channel->tls.get() == tls; };
     pumpUntil([&] { return !current() || tls->step() != TlsSession::Step::InProgress || m_handshakeExpired; });
-    if (!current() || m_state.Aborted || m_state.ApplicationTerminating)
+    if (!current() || m_state.Aborted() || m_state.ApplicationTerminating())
         return false;
-    if (tls->step() == TlsSession::Step::Done && m_state.ConnectionState == Connection::Connected)
+    if (tls->step() == TlsSession::Step::Done && m_state.ConnectionState() == Connection::Connected)
         return true;
     if (tls->step() == TlsSession::Step::InProgress && !m_handshakeExpired)
         return false; // the connection ended or timed out: the caller reads ConnectionState
@@ -668,17 +663,17 @@ bool Requests::secureHandshake()
 
 void Requests::SendGet()
 {
-    m_state.Aborted = false;
+    m_state.beginRequest();
     ConnectHTTP();
-    pumpUntil([this] { return m_state.ConnectionState == Connection::Connected; });
+    pumpUntil([this] { return m_state.ConnectionState() == Connection::Connected; });
     throwIfConnectFailed();
-    if (m_state.Aborted || m_state.ConnectionState != Connection::Connected || !m_channel)
+    if (m_state.Aborted() || m_state.ConnectionState() != Connection::Connected || !m_channel)
         return;
-    if (m_state.LinkProtocol == Protocol::Https && !secureHandshake())
+    if (m_state.LinkProtocol() == Protocol::Https && !secureHandshake())
         return;
     m_state.BytesRead = 0;
     setTimer(timers.tmrLinkCheck, true);
-    if (m_state.PageFetchMode)
+    if (m_state.PageFetchMode())
         setTimer(timers.tmrBaseRead, true);
     send(webRequest(m_state.Scheme, m_state.Host, m_state.PortOverride, m_state.Path));
 }
@@ -686,70 +681,60 @@ void Requests::SendGet()
 void Requests::VerifyNewsGroup()
 {
     const platform::ScopeExit final([this] {
-        m_state.NewsReplySeen = false;
+        m_state.endNewsCheck();
         stopCheckTimers(timers);
     });
-    m_state.CheckDone = false;
-    m_state.Aborted = false;
-    m_state.NewsGreetingSeen = false;
-    m_state.NewsReplySeen = false;
+    m_state.beginNewsCheck();
     ConnectNews();
-    pumpUntil([this] { return m_state.NewsGreetingSeen; });
+    pumpUntil([this] { return m_state.NewsGreetingSeen(); });
     throwIfConnectFailed();
-    if (!m_state.NewsGreetingSeen || waitEnded())
+    if (!m_state.NewsGreetingSeen() || waitEnded())
         return;
     m_state.ReplyLines.clear();
     setTimer(timers.tmrLinkCheck, false);
-    m_state.NewsGreetingSeen = true;
-    m_state.NewsReplySeen = false;
+    m_state.awaitNewsReply();
     setTimer(timers.tmrLinkCheck, true);
     send("GROUP " + m_state.NewsGroup + "\r\n");
-    pumpUntil([this] { return m_state.NewsReplySeen; });
+    pumpUntil([this] { return m_state.NewsReplySeen(); });
     setTimer(timers.tmrLinkCheck, false);
     // A reply that came in counts, however the connection ended after it.
-    if (!m_state.NewsReplySeen || stopped())
+    if (!m_state.NewsReplySeen() || stopped())
         return;
-    m_state.CheckDone = true;
+    m_state.linkChecked();
 }
 
 void Requests::VerifyGopher()
 {
     const platform::ScopeExit final([this] { stopCheckTimers(timers); });
     setTimer(timers.tmrLinkCheck, false);
-    m_state.Aborted = false;
-    m_state.GopherConnected = false;
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.beginGopherCheck();
     ConnectGopher();
-    pumpUntil([this] { return m_state.GopherConnected; });
+    pumpUntil([this] { return m_state.GopherConnected(); });
     throwIfConnectFailed();
-    if (!m_state.GopherConnected || stopped())
+    if (!m_state.GopherConnected() || stopped())
         return;
     m_state.ReplyLines.push_back("0");
-    m_state.GopherConnected = true;
-    m_state.CheckDone = true;
+    m_state.linkChecked();
 }
 
 void Requests::VerifyFtp()
 {
-    m_state.CheckDone = false;
-    m_state.Aborted = false;
-    m_state.FtpConnected = false;
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.beginFtpCheck();
     ConnectHTTP();
-    pumpUntil([this] { return m_state.FtpConnected; });
+    pumpUntil([this] { return m_state.FtpConnected(); });
     throwIfConnectFailed();
-    if (!m_state.FtpConnected || stopped())
+    if (!m_state.FtpConnected() || stopped())
         return;
     m_state.ReplyLines.push_back("200");
-    m_state.CheckDone = true;
+    m_state.linkChecked();
 }
 
 bool Requests::mailReplyIn() const
 {
-    if (!m_state.MailReplySeen)
+    if (!m_state.MailReplySeen())
         return false;
     // The reply to QUIT is not kept, so its first piece is enough.
-    if (m_state.SmtpStep == 4)
+    if (m_state.SmtpStep() == 4)
         return true;
     std::string line;
     return lastCompleteLine(m_state.ReplyLines, line) && !isContinuationLine(line);
@@ -757,13 +742,12 @@ bool Requests::mailReplyIn() const
 
 bool Requests::mailReplyGood() const
 {
-    return IsMailReplyOK(m_state.ReplyLines, m_state.SmtpStep);
+    return IsMailReplyOK(m_state.ReplyLines, m_state.SmtpStep());
 }
 
 void Requests::mailExchange(std::uint8_t step, const std::string& request)
 {
-    m_state.SmtpStep = step;
-    m_state.MailReplySeen = false;
+    m_state.beginMailStep(step);
     setTimer(timers.tmrLinkCheck, true);
     send(request);
     pumpUntil([this] { return mailReplyIn(); });
@@ -785,14 +769,10 @@ std::string Requests::heloName()
 
 void Requests::VerifyMailUser()
 {
-    m_state.Aborted = false;
-    m_state.CheckDone = false;
+    m_state.beginMailCheck();
     setTimer(timers.tmrLinkCheck, false);
     m_state.ReplyDetail.clear();
     m_state.ReplyLines.clear();
-    m_state.SmtpStep = 6;
-    m_state.MailReplySeen = false;
-    m_state.SmtpStep = 0;
     ConnectMail();
     pumpUntil([this] { return mailReplyIn(); });
     throwIfConnectFailed();
@@ -813,13 +793,13 @@ void Requests::VerifyMailUser()
         return;
 
     mailExchange(4, "QUIT \r\n");
-    m_state.SmtpStep = 5;
+    m_state.mailDialogueComplete();
 }
 
 void Requests::ReadLocalFile()
 {
-    m_state.Aborted = false;
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.beginRequest();
+    m_state.resetConnection();
     const std::string name = handlers.LocationText ? handlers.LocationText() : m_state.CurrentDocument;
     const std::string path = existingFilePath(m_state, name);
     std::error_code error;
@@ -840,7 +820,7 @@ void Requests::ReadLocalFile()
         if (handlers.PrepareFile)
             handlers.PrepareFile();
     }
-    m_state.ConnectionState = Connection::Disconnected;
+    m_state.endRequest();
 }
 
 void Requests::checkLocalFileLink()
@@ -849,7 +829,7 @@ void Requests::checkLocalFileLink()
     std::error_code error;
     if (path.empty() || path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
         raiseError(30002, " Could Not Find File.");
-    m_state.CheckDone = true;
+    m_state.linkChecked();
 }
 
 } // namespace linkverifier

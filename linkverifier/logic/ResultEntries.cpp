@@ -69,7 +69,7 @@ void takeResultPage(SitepatrolState& state, const std::string& file, StringList 
     state.CurrentDocument = file;
     state.PageLines = std::move(lines);
     state.LastResultPage = state.PageLines;
-    state.VerifyRunning = false;
+    state.endVerifying();
 }
 
 } // namespace linkverifier

@@ -82,7 +82,7 @@ std::string ResultPages::footerLine() const
 
 void ResultPages::WriteResultPage(const std::string& page)
 {
-    if (m_state.ApplicationTerminating || !m_state.HTMLResult)
+    if (m_state.ApplicationTerminating() || !m_state.HTMLResult)
         return;
     THTMLResult& result = *m_state.HTMLResult;
     StringList& lines = result.HeaderLines;
@@ -170,7 +170,7 @@ void ResultPages::WriteConnectionLostPage()
     lines.push_back(std::string("<P><HR><P><P>") + kPicture);
     lines.push_back(footerLine());
     lines.push_back("</H5>");
-    m_state.Stopped = true;
+    m_state.stopVerification();
 }
 
 void ResultPages::AddPageNotRead(const std::string& page)

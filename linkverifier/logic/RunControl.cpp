@@ -43,12 +43,12 @@ RunControl::~RunControl()
 
 void RunControl::RaiseLinkTimeOut()
 {
-    if (m_state.ConnectPending) {
+    if (m_state.ConnectPending()) {
         if (m_state.Client)
             m_state.Client->TimedOut();
         raiseTimedOut();
     }
-    if (m_state.ConnectionState == Connection::TimedOut)
+    if (m_state.ConnectionState() == Connection::TimedOut)
         raiseTimedOut();
     if (m_state.Client && m_state.Client->Connected()) {
         CloseLinkSocket();
@@ -61,15 +61,10 @@ void RunControl::RaiseLinkTimeOut()
 
 void RunControl::CloseLinkSocket()
 {
-    m_state.ClosingSocket = true;
-    try {
-        if (m_state.Client && m_state.Client->Connected())
-            m_state.Client->Close();
-    } catch (...) {
-        m_state.ClosingSocket = false;
-        throw;
-    }
-    m_state.ClosingSocket = false;
+    m_state.beginOwnClose();
+    const platform::ScopeExit closed([this] { m_state.endOwnClose(); });
+    if (m_state.Client && m_state.Client->Connected())
+        m_state.Client->Close();
 }
 
 // A connection that is open is closed as the program's own close; a connect still pending is
@@ -80,8 +75,8 @@ void RunControl::closeOrForceTimeOut()
         return;
     if (m_state.Client->Connected()) {
         CloseLinkSocket();
-    } else if (m_state.ConnectPending) {
-        m_state.ForcedTimeOut = true;
+    } else if (m_state.ConnectPending()) {
+        m_state.forceTimeOut();
         m_state.Client->TimedOut();
     }
 }
@@ -100,23 +95,20 @@ void RunControl::tmrDeathTimer()
 {
     m_parts.timers.stopAll();
     try {
-        if (m_state.ConnectPending && m_state.Client)
+        if (m_state.ConnectPending() && m_state.Client)
             m_state.Client->TimedOut();
     } catch (...) {
         // The watchdog's time is up whether the forced time-out works or not: the state below
         // ends the wait either way.
     }
-    m_state.ConnectionState = Connection::TimedOut;
-    if (!m_parts.view.commands().isEnabled(Command::sbStop)) {
-        m_state.Aborted = true;
-        m_state.ConnectionState = Connection::Stopped;
-        m_state.VerifyRunning = false;
-    }
+    m_state.timeOut();
+    if (!m_parts.view.commands().isEnabled(Command::sbStop))
+        m_state.abortRun();
 }
 
 void RunControl::CancelVerification()
 {
-    m_state.Stopped = m_state.PageListRun;
+    m_state.cancelVerification();
     m_parts.engine.requests.setReadHandler(
         [this](auto* sender, auto* socket) { m_parts.engine.handlers.CheckClientRead(sender, socket); });
     m_parts.engine.fetch.ResetDisplay(); // hides the progress window too
@@ -141,18 +133,18 @@ void RunControl::CancelVerification()
 
     // The note goes in before the page is written, and a run writes its page once at its end,
     // so the page shows the note in its failed links and is never written twice.
-    if (!m_state.PageFetchMode && m_state.HTMLResult) {
+    if (!m_state.PageFetchMode() && m_state.HTMLResult) {
         if (!m_cancelNoted)
             m_state.HTMLResult->FailedLines.push_back("<H2>Verification Canceled.</H2>");
         m_cancelNoted = true;
-        if (!m_state.VerifyRunning)
+        if (!m_state.VerifyRunning())
             m_parts.pages.WriteResultPage(view.locationText());
     }
 
     try {
         closeOrForceTimeOut();
     } catch (...) {
-        m_state.ClosingSocket = false;
+        m_state.endOwnClose();
     }
     view.setLocationText("");
     m_parts.pump.processEvents();
@@ -165,39 +157,36 @@ void RunControl::sbStopClick()
     m_parts.pump.processEvents();
 
     FetchView& view = m_parts.view;
-    m_state.Stopped = true;
+    m_state.stopVerification();
     view.setEnabled(Command::sbOpenFile, true);
     view.setEnabled(Command::sbStop, false);
-    m_state.ConnectionState = Connection::Stopped;
-    m_state.Aborted = true;
+    m_state.abort();
     view.setLocationText("");
     view.setLocationReadOnly(false);
     m_parts.pump.processEvents();
 
-    if (!m_state.ApplicationTerminating) {
+    if (!m_state.ApplicationTerminating()) {
         try {
             view.setCaption("Sitepatrol");
             m_parts.timers.tmrBaseRead->setEnabled(false);
             m_parts.timers.tmrLinkCheck->setEnabled(false);
             if (m_state.Client && m_state.Client->Connected()) {
-                m_state.ClosingSocket = true;
+                m_state.beginOwnClose();
                 m_state.Client->Close();
                 m_parts.pump.processEvents();
-            } else if (m_state.ConnectPending && m_state.Client) {
-                m_state.ForcedTimeOut = true;
+            } else if (m_state.ConnectPending() && m_state.Client) {
+                m_state.forceTimeOut();
                 m_state.Client->TimedOut();
             }
         } catch (...) {
             // A stop never fails visibly.
         }
-        m_state.ClosingSocket = false;
+        m_state.endOwnClose();
     }
 
-    m_state.VerifyRunning = false;
-    m_state.ConnectPending = false;
+    m_state.endRun();
     m_parts.engine.fetch.ResetDisplay();
-    m_state.PageFetchMode = false;
-    m_state.Aborted = true;
+    m_state.finishStop();
     view.setLocationText("");
     view.setEnabled(Command::btnLocation, false);
     m_parts.cursor.setCursor(platform::CursorShape::Normal);
@@ -206,7 +195,7 @@ void RunControl::sbStopClick()
 void RunControl::btnPauseClick()
 {
     m_parts.view.setEnabled(Command::btnPause, false);
-    m_state.PauseRequested = true;
+    m_state.requestPause();
     m_parts.view.setText(Label::lblHintURL, "Waiting To Pause Sitepatrol");
 }
 
@@ -214,7 +203,7 @@ void RunControl::PauseVerification()
 {
     const platform::ScopeExit final([this] {
         m_parts.view.setEnabled(Command::btnPause, true);
-        m_state.PauseRequested = false;
+        m_state.endPause();
     });
     // The user works the pause window with a normal cursor; the next link makes it busy again.
     m_parts.cursor.setCursor(platform::CursorShape::Normal);
@@ -225,7 +214,7 @@ void RunControl::PauseVerification()
         m_parts.dialogs.error(kCaption, "Error trying to pause.");
     }
     m_parts.view.setText(Label::lblHintURL, "Continuing Sitepatrol");
-    m_state.PauseRequested = false;
+    m_state.endPause();
 }
 
 } // namespace linkverifier

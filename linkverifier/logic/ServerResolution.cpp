@@ -126,7 +126,8 @@ void ResolveNewsServer(SitepatrolState& state, const std::string& link)
 
 bool isLocalFileLink(const SitepatrolState& state)
 {
-    return state.LinkProtocol == Protocol::File && (state.Host.empty() || platform::sameText(state.Host, "localhost"));
+    return state.LinkProtocol() == Protocol::File
+        && (state.Host.empty() || platform::sameText(state.Host, "localhost"));
 }
 
 } // namespace linkverifier

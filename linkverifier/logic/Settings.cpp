@@ -169,7 +169,7 @@ void toggleShowStatus(SitepatrolState& state)
 
 bool hidePanelUnderMouse(SitepatrolState& state)
 {
-    switch (state.PanelUnderMouse) {
+    switch (state.PanelUnderMouse()) {
     case Panel::Tool:
         state.Options.ShowTool = false;
         return true;

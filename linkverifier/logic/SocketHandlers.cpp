@@ -45,7 +45,7 @@ std::optional<std::string> pageText(TSockInfo code, const SitepatrolState& state
     case TSockInfo::siClosed:
         return "Disconnected From  " + quoted(state.Host);
     case TSockInfo::siTimedOut:
-        if (state.ForcedTimeOut)
+        if (state.ForcedTimeOut())
             return std::nullopt;
         return "Timed Out";
     default:
@@ -167,7 +167,7 @@ auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
 {
     timers.tmrDeath->setEnabled(false);
     return platform::ScopeExit([&state, &timers] {
-        if (!state.ApplicationTerminating)
+        if (!state.ApplicationTerminating())
             timers.tmrDeath->setEnabled(true);
     });
 }
@@ -319,7 +319,7 @@ void SocketHandlers::closeClient()
     try {
         m_requests.CloseBaseSocket();
     } catch (const socketclient::ESockError&) {
-        m_state.ClosingSocket = false;
+        m_state.endOwnClose();
     }
 }
 
@@ -352,13 +352,13 @@ void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
 {
     const auto rearm = restWatchdog(m_state, m_timers);
     try {
-        if (m_state.ApplicationTerminating) {
+        if (m_state.ApplicationTerminating()) {
             m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
             return;
         }
         m_timers.tmrCancel->setEnabled(false);
         pumpPaced();
-        if (m_state.Aborted || endsEveryWait(m_state.ConnectionState))
+        if (m_state.Aborted() || endsEveryWait(m_state.ConnectionState()))
             return;
         m_timers.tmrBaseRead->setEnabled(false);
         bool done = false;
@@ -368,7 +368,7 @@ void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
         // The whole piece counts and stays, bytes after a NUL included.
         const std::string piece = receivePiece(socket, true);
         m_timers.tmrBaseRead->setEnabled(true);
-        if (!m_state.ClosingSocket) {
+        if (!m_state.ClosingSocket()) {
             keepPagePiece(piece);
             done = holdsEndMarker(piece) || pageReadMustEnd();
         }
@@ -396,12 +396,12 @@ void SocketHandlers::info(InfoKind kind, TSockInfo code)
         return;
     if (const auto text = infoText(kind, code, m_state))
         m_view.setText(Label::lblStatus, *text);
-    m_state.ConnectionState = *next;
+    m_state.connectionReported(*next);
 }
 
 void SocketHandlers::ClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::Page, code);
     pageInfo(code);
@@ -435,16 +435,16 @@ void SocketHandlers::pageInfo(TSockInfo code)
 
 void SocketHandlers::LinkClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::WebLink, code);
     if (code == TSockInfo::siReceiving)
-        m_state.CheckDone = true;
+        m_state.linkChecked();
 }
 
 void SocketHandlers::NewsClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::News, code);
     if (code == TSockInfo::siClosed)
@@ -455,7 +455,7 @@ void SocketHandlers::NewsClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 
 void SocketHandlers::GopherClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::Gopher, code);
     if (code == TSockInfo::siClosed)
@@ -464,18 +464,18 @@ void SocketHandlers::GopherClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 
 void SocketHandlers::FtpClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::Ftp, code);
 }
 
 void SocketHandlers::MailClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::Mail, code);
     if (code == TSockInfo::siReceiving)
-        m_state.CheckDone = true;
+        m_state.linkChecked();
 }
 
 // --- Connect handlers ---
@@ -496,30 +496,30 @@ void SocketHandlers::fillLinkPanel(TSockCtrl* sender, const std::optional<std::s
         m_view.setText(Label::lblPort, port != 0 ? std::to_string(port) : m_state.Scheme);
     }
     m_view.setText(Label::lblHintURL, hint);
-    m_state.ConnectPending = false;
+    m_state.connectSettled();
 }
 
 void SocketHandlers::ClientConnect(TSockCtrl* sender, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
-    const char* name = protocolName(m_state.LinkProtocol);
+    const char* name = protocolName(m_state.LinkProtocol());
     fillLinkPanel(sender, name ? std::optional<std::string>(name) : std::nullopt, m_state.Host);
     m_view.setLight(Light::Gray);
-    m_state.FtpConnected = true;
+    m_state.ftpServerAnswered();
 }
 
 void SocketHandlers::GopherClientConnect(TSockCtrl* sender, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     fillLinkPanel(sender, std::string("gopher"), m_state.Host);
-    m_state.GopherConnected = true;
+    m_state.gopherServerAnswered();
 }
 
 void SocketHandlers::MailClientConnect(TSockCtrl* sender, TSocketBase*)
 {
-    if (m_state.Aborted || m_state.Stopped)
+    if (m_state.Aborted() || m_state.Stopped())
         return;
     fillLinkPanel(sender, std::string("mail"), m_state.MailHost);
 }
@@ -528,13 +528,13 @@ void SocketHandlers::MailClientConnect(TSockCtrl* sender, TSocketBase*)
 
 bool SocketHandlers::checkReadMayGoOn(TSocketBase* socket, bool endingSwitchesHandler)
 {
-    if (endingSwitchesHandler && m_state.ApplicationTerminating) {
+    if (endingSwitchesHandler && m_state.ApplicationTerminating()) {
         m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
         return false;
     }
     m_timers.tmrCancel->setEnabled(false);
     pumpPaced();
-    if (m_state.Aborted || endsEveryWait(m_state.ConnectionState))
+    if (m_state.Aborted() || endsEveryWait(m_state.ConnectionState()))
         return false;
     return m_state.Client && socket == m_state.Client->Socket();
 }
@@ -577,7 +577,7 @@ void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)
         const std::string piece = receivePiece(socket, false);
         if (const std::string_view text = textBeforeNul(piece); !text.empty())
             m_state.ReplyLines.emplace_back(text);
-        m_state.FtpConnected = true;
+        m_state.ftpServerAnswered();
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
         // still end its wait.
@@ -605,9 +605,9 @@ void SocketHandlers::MailClientRead(TSockCtrl*, TSocketBase* socket)
             return;
         const std::string piece = receivePiece(socket, false);
         // The reply to QUIT is not kept.
-        if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep != 4)
+        if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep() != 4)
             m_state.ReplyLines.emplace_back(text);
-        m_state.MailReplySeen = true;
+        m_state.mailReplyArrived();
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
         // still end its wait.
@@ -623,13 +623,13 @@ void SocketHandlers::NewsClientRead(TSockCtrl*, TSocketBase* socket)
         m_state.BytesRead += static_cast<std::int64_t>(piece.size());
         showBytesRead();
         // The greeting is not kept; what comes after it is the reply to the request.
-        if (!m_state.NewsGreetingSeen) {
-            m_state.NewsGreetingSeen = true;
+        if (!m_state.NewsGreetingSeen()) {
+            m_state.newsGreetingArrived();
             return;
         }
         if (const std::string_view text = textBeforeNul(piece); !text.empty())
             m_state.ReplyLines.emplace_back(text);
-        m_state.NewsReplySeen = true;
+        m_state.newsReplyArrived();
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
         // still end its wait.

@@ -16,7 +16,7 @@ LocationSnapshot::LocationSnapshot(SitepatrolState& state)
     , m_portOverride(state.PortOverride)
     , m_siteRoot(state.SiteRoot)
     , m_baseFolder(state.BaseFolder)
-    , m_linkProtocol(state.LinkProtocol)
+    , m_linkProtocol(state.LinkProtocol())
 {
 }
 
@@ -31,7 +31,7 @@ LocationSnapshot::~LocationSnapshot()
     m_state.PortOverride = std::move(m_portOverride);
     m_state.SiteRoot = std::move(m_siteRoot);
     m_state.BaseFolder = std::move(m_baseFolder);
-    m_state.LinkProtocol = m_linkProtocol;
+    m_state.linkClassified(m_linkProtocol);
 }
 
 WebPageCheck checkWebPage(SitepatrolState& state, const std::string& page)

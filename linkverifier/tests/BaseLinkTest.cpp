@@ -47,7 +47,7 @@ TEST(FindBaseLink, TakesTheFirstBaseElementThenTheMarkerWithoutAsking)
         EXPECT_TRUE(FindBaseLink(state, dialogs, file));
         EXPECT_EQ(state.SiteRoot, c.siteRoot);
         EXPECT_EQ(state.BaseFolder, c.baseFolder);
-        EXPECT_EQ(state.LinkProtocol, Protocol::LocalFile);
+        EXPECT_EQ(state.LinkProtocol(), Protocol::LocalFile);
         EXPECT_TRUE(dialogs.records().empty());
         EXPECT_EQ(folder.read("page.htm"), c.file);
     }
@@ -60,7 +60,7 @@ TEST(FindBaseLink, ABaseWithoutALocationFailsAsTheResolutionDoes)
     SitepatrolState state;
     platform::ScriptedDialogs dialogs;
     EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, file); }), "ERROR 30001 Could Not Resolve Server.");
-    EXPECT_EQ(state.LinkProtocol, Protocol::LocalFile);
+    EXPECT_EQ(state.LinkProtocol(), Protocol::LocalFile);
     EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, folder.file("missing.htm")); }),
               "ERROR 30002 Could Not Find File.");
 }
@@ -71,8 +71,10 @@ TEST(FindBaseLink, DuringARunItFailsInsteadOfAsking)
     const std::string file = folder.write("page.htm", "<HTML></HTML>\r\n");
     for (bool pageListRun : {true, false}) {
         SitepatrolState state;
-        state.PageListRun = pageListRun;
-        state.VerifyRunning = !pageListRun;
+        if (pageListRun)
+            state.beginPageListRun();
+        else
+            state.beginVerifying();
         platform::ScriptedDialogs dialogs;
         std::string shown;
         EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, file, [&](const std::string& text) { shown = text; }); }),
@@ -160,7 +162,7 @@ TEST(FindBaseLink, RefusedOrCancelledAnswersLeaveTheFileAlone)
         platform::ScriptedDialogs dialogs;
         dialogs.answerInput(c.answer);
         EXPECT_FALSE(FindBaseLink(state, dialogs, file));
-        EXPECT_EQ(state.LinkProtocol, Protocol::LocalFile);
+        EXPECT_EQ(state.LinkProtocol(), Protocol::LocalFile);
         EXPECT_EQ(state.BaseFolder, c.baseFolder);
         EXPECT_EQ(state.SiteRoot, c.siteRoot);
         const auto texts = dialogs.messageTexts();
@@ -196,7 +198,7 @@ TEST(FindBaseLink, AnAnswerThatWouldBreakTheMarkerIsRefusedBeforeWriting)
         platform::ScriptedDialogs dialogs;
         dialogs.answerInput(std::string(c.answer));
         EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, file); }), "ERROR 30001 Could Not Resolve Server.");
-        EXPECT_EQ(state.LinkProtocol, Protocol::LocalFile);
+        EXPECT_EQ(state.LinkProtocol(), Protocol::LocalFile);
         EXPECT_TRUE(dialogs.messageTexts().empty());
         EXPECT_EQ(folder.read("page.htm"), "<HTML></HTML>\r\n");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);

@@ -50,7 +50,7 @@ TEST(BrowserLinks, TheLinkUnderTheMouseGivesItsHintAndLocation)
     EXPECT_EQ(web.HotSpotLink, "http://site.example" + local);
 
     SitepatrolState running;
-    running.VerifyRunning = true;
+    running.beginVerifying();
     running.HotSpotLink = "before";
     EXPECT_EQ(coverHotSpot(running, "/a.htm"), std::nullopt);
     EXPECT_EQ(running.HotSpotLink, "before");
@@ -78,16 +78,16 @@ TEST(BrowserLinks, OnlyAClickedHtmlPageIsFollowed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.ConnectionState = Connection::Stopped;
+        state.connectionReported(Connection::Stopped);
         state.HotSpotLink = c.hotSpotLink;
         const HotSpotClick click = clickHotSpot(state, c.source);
         EXPECT_EQ(click.handled, c.handled);
         EXPECT_EQ(click.follow, c.follow);
-        EXPECT_EQ(state.ConnectionState, Connection::Contacting);
+        EXPECT_EQ(state.ConnectionState(), Connection::Contacting);
     }
 
     SitepatrolState running;
-    running.VerifyRunning = true;
+    running.beginVerifying();
     running.HotSpotLink = "http://a.example/x.htm";
     EXPECT_TRUE(clickHotSpot(running, "x.htm").handled);
     EXPECT_FALSE(clickHotSpot(running, "x.htm").follow);

@@ -23,15 +23,15 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     state.Client->SetAddress("old.example");
     for (auto* timer : {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
         timer->setEnabled(true);
-    state.ConnectionState = Connection::Reading;
+    state.connectionReported(Connection::Reading);
 
     RecreateClient(state, timers, sockets.pump);
 
     ASSERT_TRUE(state.Client);
     EXPECT_EQ(state.Client->Address(), "");
     EXPECT_FALSE(state.Client->OnRead);
-    EXPECT_TRUE(state.Aborted);
-    EXPECT_EQ(state.ConnectionState, Connection::Stopped);
+    EXPECT_TRUE(state.Aborted());
+    EXPECT_EQ(state.ConnectionState(), Connection::Stopped);
     EXPECT_EQ(sockets.clock.enabledTimerCount(), 0);
     EXPECT_GE(sockets.pump.count(), 4);
     state.Client.reset();
@@ -71,7 +71,7 @@ TEST(ClientRebuild, AClientThatCannotBeMadeRaisesTheSocketErrorOfCode20009)
     EXPECT_EQ(message, "20009 Socket Error.");
     EXPECT_EQ(ErrorCodeFromMessage(message), 20009);
     EXPECT_FALSE(state.Client);
-    EXPECT_TRUE(state.Aborted);
+    EXPECT_TRUE(state.Aborted());
 }
 
 TEST(EngineTimers, StartStoppedWithTheirDesignedIntervals)

@@ -126,7 +126,8 @@ TEST(FailureRecords, AFailedPageFetchShowsABoxOutsideAPageListRunAndARecordInOne
     for (const bool pageListRun : {false, true}) {
         SCOPED_TRACE(pageListRun);
         RecorderRig rig;
-        rig.state.PageListRun = pageListRun;
+        if (pageListRun)
+            rig.state.beginPageListRun();
         rig.cursor.setCursor(platform::CursorShape::Busy);
         rig.recorder.ReportLinkError("ERROR 30002 Could Not Find File.", "http://a.example/x.htm", true);
         EXPECT_EQ(rig.messages(), pageListRun ? std::vector<std::string> {}
@@ -143,7 +144,7 @@ TEST(FailureRecords, AFailedPageFetchShowsABoxOutsideAPageListRunAndARecordInOne
 TEST(FailureRecords, ThePageIsListedOnceInAnyCase)
 {
     RecorderRig rig;
-    rig.state.PageListRun = true;
+    rig.state.beginPageListRun();
     rig.state.VisitedPages.add("HTTP://A.EXAMPLE/X.HTM- FILE SIZE 0- 0 LINKS FOUND");
     rig.recorder.ReportLinkError("ERROR 30002 Could Not Find File.", "http://a.example/x.htm", true);
     EXPECT_EQ(rig.state.VisitedPages.size(), 1u);
@@ -154,11 +155,11 @@ TEST(FailureRecords, ThePageIsListedOnceInAnyCase)
 TEST(FailureRecords, AFailedLinkIsListedAndFiledWithItsDescription)
 {
     RecorderRig rig;
-    rig.state.PageFetchMode = false;
-    rig.state.LinkProtocol = Protocol::Http;
-    rig.state.PageReadOK = true;
+    rig.state.leavePageFetch();
+    rig.state.linkClassified(Protocol::Http);
+    rig.state.beginPageRead();
     rig.recorder.ReportLinkError("Error 10060 (Connection timed out) connecting", "http://a.example/x.htm", false);
-    EXPECT_FALSE(rig.state.PageReadOK);
+    EXPECT_FALSE(rig.state.PageReadOK());
     EXPECT_TRUE(rig.messages().empty());
     EXPECT_EQ(rig.state.CheckedLinks.entries(),
               std::vector<std::string> {"http://a.example/x.htm-  Found In http://a.example/-  Timed Out "
@@ -174,8 +175,8 @@ TEST(FailureRecords, AFailedLinkIsListedAndFiledWithItsDescription)
 TEST(FailureRecords, AForwardAddressIsFiledTwice)
 {
     RecorderRig rig;
-    rig.state.PageFetchMode = false;
-    rig.state.LinkProtocol = Protocol::MailTo;
+    rig.state.leavePageFetch();
+    rig.state.linkClassified(Protocol::MailTo);
     rig.state.ReplyDetail = "<new@b.example>";
     rig.recorder.ReportLinkError("ERROR 30012 Not Local.  Has Forward Address.", "mailto:old@b.example", false);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines,
@@ -193,13 +194,13 @@ TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
     };
     const Case cases[] = {
         {"a text without a code", [](RecorderRig&) {}, "No address specified"},
-        {"the program ending", [](RecorderRig& rig) { rig.state.ApplicationTerminating = true; },
+        {"the program ending", [](RecorderRig& rig) { rig.state.beginTermination(); },
          "ERROR 30002 Could Not Find File."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecorderRig rig;
-        rig.state.PageFetchMode = false;
+        rig.state.leavePageFetch();
         c.arrange(rig);
         rig.recorder.ReportLinkError(c.message, "http://a.example/x.htm", false);
         EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
@@ -208,7 +209,7 @@ TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
     }
 
     RecorderRig rig;
-    rig.state.PageFetchMode = false;
+    rig.state.leavePageFetch();
     rig.state.HTMLResult.reset();
     rig.recorder.RecordLinkFailure(30002, "http://a.example/x.htm", false);
     EXPECT_EQ(rig.state.CheckedLinks.size(), 1u);
@@ -217,11 +218,11 @@ TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
 TEST(FailureRecords, ANetworkThatIsGoneStopsEverythingAndFilesNothing)
 {
     RecorderRig rig;
-    rig.state.PageFetchMode = false;
+    rig.state.leavePageFetch();
     rig.recorder.ReportLinkError("Error 10051 (Network is unreachable) connecting", "http://a.example/x.htm", false);
     EXPECT_EQ(rig.calls, (std::vector<std::string> {"StopClient", "RecreateClient", "ShowConnectionLostPage"}));
-    EXPECT_TRUE(rig.state.Aborted);
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Stopped);
+    EXPECT_TRUE(rig.state.Aborted());
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Stopped);
     EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
     EXPECT_EQ(rig.state.CheckedLinks.size(), 0u);
     EXPECT_EQ(rig.state.LinksVerified, 0);
@@ -233,10 +234,10 @@ TEST(FailureRecords, OneHostDownOrUnreachableFailsOnlyItsLink)
     for (const int code : {10064, 10065}) {
         SCOPED_TRACE(code);
         RecorderRig rig;
-        rig.state.PageFetchMode = false;
+        rig.state.leavePageFetch();
         rig.recorder.RecordLinkFailure(code, "http://a.example/x.htm", false);
         EXPECT_TRUE(rig.calls.empty());
-        EXPECT_FALSE(rig.state.Aborted);
+        EXPECT_FALSE(rig.state.Aborted());
         EXPECT_EQ(rig.state.HTMLResult->FailedLines.size(), 4u);
     }
 }
@@ -244,7 +245,7 @@ TEST(FailureRecords, OneHostDownOrUnreachableFailsOnlyItsLink)
 TEST(FailureRecords, TheEntryAfterTheFourThousandAndFirstSpillsTheListToLList0)
 {
     RecorderRig rig;
-    rig.state.PageFetchMode = false;
+    rig.state.leavePageFetch();
     for (int i = 0; i < 4001; ++i)
         rig.state.CheckedLinks.add("entry " + std::to_string(i));
     rig.recorder.RecordLinkFailure(30002, "http://a.example/x.htm", false);
@@ -266,7 +267,7 @@ TEST(FailureRecords, AListThatCannotBeSpilledKeepsItsEntriesAndSaysSoOnce)
     RecorderRig rig;
     std::filesystem::remove_all(rig.folder.file("List"));
     rig.folder.write("List", "a file where the folder should be");
-    rig.state.PageFetchMode = false;
+    rig.state.leavePageFetch();
     for (int i = 0; i < 4001; ++i)
         rig.state.CheckedLinks.add("entry " + std::to_string(i));
     for (int i = 0; i < 3; ++i)

@@ -67,10 +67,11 @@ TEST(IsCheckableLink, TheSkipListRefusesInAnyCaseButNotInThePageList)
     EXPECT_FALSE(IsCheckableLink(state, options, "<IMG SRC=\"a.gif\" ALT=\"ads.example.com\">"));
     EXPECT_FALSE(IsCheckableLink(state, options, "<A HREF=\"mailto:me@ads.example.com\">"));
     EXPECT_TRUE(IsCheckableLink(state, options, "<A HREF=\"http://example.com/\">"));
-    for (bool* mode : {&state.PageListLoadMode, &state.PageListCollectMode}) {
-        *mode = true;
+    for (void (SitepatrolState::*mode)() :
+         {&SitepatrolState::beginPageListLoad, &SitepatrolState::beginPageListCollect}) {
+        (state.*mode)();
         EXPECT_TRUE(IsCheckableLink(state, options, "<A HREF=\"http://ads.example.com/\">"));
-        *mode = false;
+        state.endPageListModes();
     }
 }
 
@@ -156,7 +157,7 @@ TEST(NormaliseLink, OnALocalPageExistingFilesComeFirst)
     EXPECT_EQ(NormaliseLink(state, "a.htm"), "a.htm");
     EXPECT_EQ(NormaliseLink(state, "missing.htm"), "http://h.org/d/missing.htm");
     state.CurrentDocument.clear();
-    state.PageListLoadMode = true;
+    state.beginPageListLoad();
     EXPECT_EQ(NormaliseLink(state, absolute), absolute);
 }
 

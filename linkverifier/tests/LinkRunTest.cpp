@@ -107,7 +107,7 @@ TEST(LinkRun, AValidAMissingAMovedAndARefusedLinkGiveTheWholeResultPage)
     EXPECT_TRUE(contains(rig.view.history(Label::lblDocLoc), "Verifying 4 of 4"));
     EXPECT_EQ(rig.view.location, "http://127.0.0.1/index.htm");
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
-    EXPECT_FALSE(rig.state.VerifyRunning);
+    EXPECT_FALSE(rig.state.VerifyRunning());
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckLinks));
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.state.MovedLinksCount, 1);
@@ -398,7 +398,7 @@ TEST(LinkRun, RepliesThatAreOddOrEndBadlyAreStillJudged)
         } else {
             EXPECT_TRUE(outcome.failed.empty());
         }
-        EXPECT_FALSE(rig.state.VerifyRunning);
+        EXPECT_FALSE(rig.state.VerifyRunning());
     }
 }
 
@@ -432,8 +432,8 @@ TEST(LinkRun, StopDuringACheckEndsTheRunAtOnceWithoutAResultPage)
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnPause));
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbOpenFile));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
-    EXPECT_FALSE(rig.state.VerifyRunning);
-    EXPECT_FALSE(rig.state.Aborted);
+    EXPECT_FALSE(rig.state.VerifyRunning());
+    EXPECT_FALSE(rig.state.Aborted());
     EXPECT_TRUE(rig.state.HTMLResult->SuccessLines.empty());
 }
 
@@ -443,7 +443,7 @@ TEST(LinkRun, APauseWaitsForTheCurrentLinkAndTheRunGoesOnAfterIt)
     RunRig rig;
     bool pressed = false;
     rig.pump.eachRound = [&] {
-        if (!pressed && rig.state.ConnectionState != Connection::Contacting) {
+        if (!pressed && rig.state.ConnectionState() != Connection::Contacting) {
             pressed = true;
             rig.control.btnPauseClick();
             EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnPause));
@@ -466,7 +466,7 @@ TEST(LinkRun, APauseWaitsForTheCurrentLinkAndTheRunGoesOnAfterIt)
     ASSERT_NE(paused, hints.end());
     EXPECT_EQ(*(paused + 1), "Continuing Sitepatrol");
     EXPECT_EQ(hints.back(), "Done Verifying Document");
-    EXPECT_FALSE(rig.state.PauseRequested);
+    EXPECT_FALSE(rig.state.PauseRequested());
 }
 
 TEST(LinkRun, APauseWindowThatCannotOpenSaysSoAndTheRunGoesOn)
@@ -475,7 +475,7 @@ TEST(LinkRun, APauseWindowThatCannotOpenSaysSoAndTheRunGoesOn)
     RunRig rig;
     rig.runView.pauseWindowFails = true;
     rig.pump.eachRound = [&] {
-        if (!rig.state.PauseRequested && rig.runView.pauses == 0)
+        if (!rig.state.PauseRequested() && rig.runView.pauses == 0)
             rig.control.btnPauseClick();
     };
     rig.checkLinks({server.location("/a.htm")});
@@ -490,7 +490,7 @@ TEST(LinkRun, ACancelDuringARunLeavesOnePageWithTheCancelNoteInItsFailedLinks)
     rig.view.location = "http://127.0.0.1/page.htm";
     int cancels = 0;
     rig.pump.eachRound = [&] {
-        if (cancels < 2 && rig.state.ConnectionState != Connection::Contacting) {
+        if (cancels < 2 && rig.state.ConnectionState() != Connection::Contacting) {
             ++cancels;
             rig.control.CancelVerification();
         }

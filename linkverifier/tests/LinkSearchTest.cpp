@@ -38,8 +38,10 @@ Search search(const StringList& lines, const SearchSetup& setup = {})
         state.SiteRoot = kSite;
         state.BaseFolder = kBase;
     }
-    state.PageListLoadMode = setup.mode == Mode::Load;
-    state.PageListCollectMode = setup.mode == Mode::Collect;
+    if (setup.mode == Mode::Load)
+        state.beginPageListLoad();
+    if (setup.mode == Mode::Collect)
+        state.beginPageListCollect();
     state.ImageLinkCount = 99;
     LinkOptions options;
     options.includeEmail = setup.includeEmail;

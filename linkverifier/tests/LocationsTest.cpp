@@ -48,9 +48,9 @@ TEST(ParseLocation, ClassifiesByPrefixInTheirOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
         SitepatrolState state;
-        state.LinkProtocol = Protocol::Unresolvable;
+        state.linkClassified(Protocol::Unresolvable);
         EXPECT_EQ(ParseLocation(state, c.location), c.code);
-        EXPECT_EQ(state.LinkProtocol, c.code);
+        EXPECT_EQ(state.LinkProtocol(), c.code);
     }
 }
 
@@ -59,9 +59,9 @@ TEST(ParseLocation, RefusesWhatItCannotResolveUnlessQuiet)
     for (const char* location : {"www.example.org", "", "ht tp://x", "/no/such/file.htm", "\xff\xfe\x80"}) {
         SCOPED_TRACE(location);
         SitepatrolState state;
-        state.LinkProtocol = Protocol::Ftp;
+        state.linkClassified(Protocol::Ftp);
         EXPECT_EQ(parseMessage(state, location), "ERROR 30001 Could Not Resolve Location.");
-        EXPECT_EQ(state.LinkProtocol, Protocol::Ftp);
+        EXPECT_EQ(state.LinkProtocol(), Protocol::Ftp);
         EXPECT_EQ(ParseLocation(state, location, Parse::Quiet), Protocol::Unresolvable);
     }
     SitepatrolState state;
@@ -124,10 +124,10 @@ TEST(CompleteLocation, AddsTheClosingSlashOnlyToWebFolders)
         EXPECT_EQ(CompleteLocation(state, c.location), c.completed);
     }
     SitepatrolState state;
-    state.PageListLoadMode = true;
+    state.beginPageListLoad();
     EXPECT_EQ(CompleteLocation(state, " http://h/dir "), "http://h/dir");
-    state.PageListLoadMode = false;
-    state.PageListCollectMode = true;
+    state.endPageListLoad();
+    state.beginPageListCollect();
     EXPECT_EQ(CompleteLocation(state, "http://h/dir"), "http://h/dir");
 }
 
@@ -145,7 +145,7 @@ TEST(CompleteLocation, LooksForAFileOnTheDiskOnlyForTheLinksOfALocalPage)
     EXPECT_TRUE(linksMayNameLocalFiles(state));
     EXPECT_EQ(CompleteLocation(state, schemeLike), schemeLike);
     state.CurrentDocument.clear();
-    state.PageListLoadMode = true;
+    state.beginPageListLoad();
     EXPECT_TRUE(linksMayNameLocalFiles(state));
 }
 

@@ -173,7 +173,7 @@ TEST(MenuEnabling, TakesTheButtonsFromWhatMayBePressedAndTheConnectionFromTheSta
 {
     using linkverifier::Command;
     linkverifier::SitepatrolState state;
-    state.VerifyRunning = true;
+    state.beginVerifying();
     state.LastResultList = {"entry"};
     linkverifier::CommandStates commands;
     commands.setEnabled(Command::sbStop, true);
@@ -195,7 +195,7 @@ TEST(MenuEnabling, TakesTheButtonsFromWhatMayBePressedAndTheConnectionFromTheSta
     };
     for (const auto& [value, atRest] : kRest) {
         SCOPED_TRACE(static_cast<int>(value));
-        state.ConnectionState = value;
+        state.connectionReported(value);
         EXPECT_EQ(linkverifier::menuStateOf(state, commands).connectionAtRest, atRest);
     }
 }

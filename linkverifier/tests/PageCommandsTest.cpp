@@ -75,8 +75,10 @@ TEST(PageCommands, SaveAsSavesTheShownPageOutsideARunAndAsksOnlyBeforeAnExisting
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.VerifyRunning = c.verifyRunning;
-        state.PageListRun = c.pageListRun;
+        if (c.verifyRunning)
+            state.beginVerifying();
+        if (c.pageListRun)
+            state.beginPageListRun();
         state.PageLines = c.lines;
         EXPECT_EQ(isPageSavable(state), c.savable);
     }

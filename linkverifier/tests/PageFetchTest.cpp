@@ -56,7 +56,7 @@ TEST(PageFetch, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     EXPECT_EQ(rig.view.text(Label::lblAddress), "127.0.0.1");
     EXPECT_EQ(rig.view.text(Label::lblPort), server.portText());
     EXPECT_EQ(rig.view.light, Light::Green);
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_EQ(rig.state.MainIndex, location);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnLocation));
@@ -150,7 +150,7 @@ TEST(PageFetch, AReadThatBringsNothingOfThePageFailsWithNoData)
         EXPECT_EQ(rig.visitedPages(), (StringList{location + "- File Size 0- 0 Links Found"}));
         EXPECT_EQ(rig.view.viewerLoads, 0);
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnLocation));
-        EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+        EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(PageFetch, ARefusedConnectFailsAtOnceWithItsError)
     rig.go(location);
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Connection was forcefully refused."}));
     EXPECT_EQ(rig.view.light, Light::Red);
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_EQ(rig.environment.time.nowMs(), 0);
     EXPECT_FALSE(rig.engine.handlers.pageReadArmed());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -241,7 +241,7 @@ TEST(PageFetch, LateEventsOfAStoppedConnectionChangeNothing)
     EXPECT_EQ(rig.state.PageLines, kept);
     EXPECT_EQ(rig.view.history(Label::lblStatus).size(), statuses);
     EXPECT_EQ(rig.view.viewerLoads, 0);
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Contacting);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
 }
 
 TEST(PageFetch, ASecurePageComesThroughTheTlsLayer)
@@ -286,7 +286,7 @@ TEST(PageFetch, ALocalFileIsReadFromDiskWithItsBase)
     EXPECT_EQ(rig.view.text(Label::lblAddress), "local");
     EXPECT_EQ(rig.view.text(Label::lblPort), "0");
     EXPECT_EQ(rig.state.SiteRoot, "http://example.org");
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
     EXPECT_EQ(rig.visitedPages().size(), 1u);
 }
@@ -327,7 +327,7 @@ TEST(PageFetch, OpenFileAsksForAnHtmlFileAndFetchesIt)
     EXPECT_EQ(asked.filter, "HTML File (*.htm),(*.html)|*.htm;*.html|All Files (*.*)|*.*");
     EXPECT_EQ(asked.initialFolder, rig.folder.path().string());
     EXPECT_EQ(asked.fileName, "");
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Contacting);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
     EXPECT_EQ(rig.view.cancels, 0);
 
     const std::string file = rig.folder.write("chosen.htm", "<HTML><HEAD><TITLE>Chosen</TITLE></HEAD>\r\n"
@@ -339,10 +339,10 @@ TEST(PageFetch, OpenFileAsksForAnHtmlFileAndFetchesIt)
     EXPECT_EQ(rig.view.location, file);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- Chosen");
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "1 links to verify.");
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Contacting);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
-    rig.state.VerifyRunning = true;
+    rig.state.beginVerifying();
     rig.engine.fetch.sbOpenFileClick();
     EXPECT_EQ(rig.dialogs.records().size(), 2u);
 }
@@ -357,10 +357,10 @@ TEST(PageFetch, TheLocationBoxFetchesOnEnterAndRefusesKeysDuringARun)
     rig.engine.fetch.edURLKeyPress(key); // the go button is disabled: nothing
     EXPECT_EQ(key, 'a');
     rig.view.setEnabled(Command::btnLocation, true);
-    rig.state.VerifyRunning = true;
+    rig.state.beginVerifying();
     rig.engine.fetch.edURLKeyPress(key);
     EXPECT_EQ(key, '\0');
-    rig.state.VerifyRunning = false;
+    rig.state.endVerifying();
     key = 'b';
     rig.engine.fetch.edURLKeyPress(key);
     EXPECT_EQ(rig.view.caption, "Sitepatrol");
@@ -383,8 +383,14 @@ TEST(PageFetch, TheLocationBoxFetchesOnEnterAndRefusesKeysDuringARun)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        rig.state.PageListRun = c.pageListRun;
-        rig.state.VerifyRunning = c.verifyRunning;
+        if (c.pageListRun)
+            rig.state.beginPageListRun();
+        else
+            rig.state.endPageListRun();
+        if (c.verifyRunning)
+            rig.state.beginVerifying();
+        else
+            rig.state.endVerifying();
         EXPECT_EQ(locationButtonEnabled(rig.state, c.text), c.enabled);
     }
 }

@@ -36,9 +36,11 @@ TEST(PageListCommands, OpenPageListWaitsForRunsAndConnections)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.VerifyRunning = c.verifyRunning;
-        state.PageListRun = c.pageListRun;
-        state.ConnectionState = c.connection;
+        if (c.verifyRunning)
+            state.beginVerifying();
+        if (c.pageListRun)
+            state.beginPageListRun();
+        state.connectionReported(c.connection);
         EXPECT_EQ(isPageListOpenRefused(state), c.refused);
     }
 }
@@ -46,14 +48,14 @@ TEST(PageListCommands, OpenPageListWaitsForRunsAndConnections)
 TEST(PageListCommands, TheChosenListIsReadIntoThePageListWithoutAnEarlierPagesBase)
 {
     SitepatrolState state;
-    state.Aborted = true;
-    state.ConnectionState = Connection::Stopped;
+    state.ignoreLateEvents();
+    state.connectionReported(Connection::Stopped);
     state.SiteRoot = "http://a.example";
     state.BaseFolder = "http://a.example/dir/";
     startPageListLoad(state);
-    EXPECT_TRUE(state.PageListLoadMode);
-    EXPECT_FALSE(state.Aborted);
-    EXPECT_EQ(state.ConnectionState, Connection::Contacting);
+    EXPECT_TRUE(state.PageListLoadMode());
+    EXPECT_FALSE(state.Aborted());
+    EXPECT_EQ(state.ConnectionState(), Connection::Contacting);
     EXPECT_EQ(state.SiteRoot, "");
     EXPECT_EQ(state.BaseFolder, "");
 }
@@ -78,9 +80,11 @@ TEST(PageListCommands, AListThatIsNotShownSaysWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.Aborted = c.aborted;
-        state.ConnectionState = c.connection;
-        state.Stopped = c.stopped;
+        if (c.aborted)
+            state.ignoreLateEvents();
+        state.connectionReported(c.connection);
+        if (c.stopped)
+            state.stopVerification();
         EXPECT_EQ(unshownPageListStatus(state, c.empty), c.status);
     }
 }

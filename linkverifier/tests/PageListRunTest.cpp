@@ -47,12 +47,12 @@ public:
             duringFetch();
         const std::string page = m_view.location;
         m_state.CurrentLocation = page;
-        m_state.PageFetchMode = true;
+        m_state.enterPageFetchMode();
         const auto found = pages.find(page);
         if (found == pages.end() || found->second.unreachable) {
-            m_state.LinkProtocol = Protocol::Http;
+            m_state.linkClassified(Protocol::Http);
             m_failures.ReportLinkError("ERROR 10061 Connection refused", page, true);
-            m_state.ConnectionState = Connection::Disconnected;
+            m_state.connectionReported(Connection::Disconnected);
             return;
         }
         m_state.PageLines = found->second.lines;
@@ -64,7 +64,7 @@ public:
         m_view.setLinkList(found->second.links);
         m_view.setCaption("the page's title");
         statusLine = found->second.statusLine;
-        m_state.ConnectionState = Connection::Disconnected;
+        m_state.connectionReported(Connection::Disconnected);
     }
 
     void checkLinks() override
@@ -73,7 +73,7 @@ public:
         captionsWhileChecking.push_back(m_view.caption);
         if (duringCheck)
             duringCheck();
-        m_state.PageFetchMode = false;
+        m_state.leavePageFetch();
         const StringList links = m_view.linkList();
         m_state.LinksFoundCount = m_state.LinksCheckedCount = static_cast<std::int32_t>(links.size());
         int valid = 0;
@@ -144,7 +144,7 @@ TEST(PageListRun, AnEmptyListDoesNothing)
     RunRig rig;
     rig.run.btnCheckPageListClick();
     EXPECT_EQ(rig.steps.fetches, 0);
-    EXPECT_FALSE(rig.state.PageListRun);
+    EXPECT_FALSE(rig.state.PageListRun());
     EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "Results/PageInfo.htm"));
 }
 
@@ -169,8 +169,8 @@ TEST(PageListRun, TwoPagesOneOfThemANotFoundPageGiveTheirFilesAndTheInformationP
     EXPECT_EQ(rig.view.caption, "Sitepatrol");
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Verifying Page List");
     EXPECT_EQ(rig.view.history(Label::lblDocLoc).front(), "Checking Page 1");
-    EXPECT_FALSE(rig.state.PageListRun);
-    EXPECT_FALSE(rig.state.VerifyRunning);
+    EXPECT_FALSE(rig.state.PageListRun());
+    EXPECT_FALSE(rig.state.VerifyRunning());
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbViewResults));
     EXPECT_TRUE(rig.dialogs.records().empty());
@@ -271,7 +271,7 @@ TEST(PageListRun, AStopWritesTheCurrentPageCancelledAndEndsTheRun)
         }
         std::function<void()> stopOnThird = [&] {
             if (rig.view.location == "http://p3/")
-                rig.state.Stopped = true;
+                rig.state.stopVerification();
         };
         (c.whileFetching ? rig.steps.duringFetch : rig.steps.duringCheck) = stopOnThird;
         rig.run.btnCheckPageListClick();
@@ -286,8 +286,8 @@ TEST(PageListRun, AStopWritesTheCurrentPageCancelledAndEndsTheRun)
         EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "Results/result4.htm"));
         EXPECT_TRUE(rig.results("PageInfo.htm").starts_with("<H2>**Verification Was Cancelled**</H2>\r\n"));
         EXPECT_EQ(rig.steps.fetches, 3);
-        EXPECT_FALSE(rig.state.Stopped);
-        EXPECT_FALSE(rig.state.PageListRun);
+        EXPECT_FALSE(rig.state.Stopped());
+        EXPECT_FALSE(rig.state.PageListRun());
         EXPECT_EQ(rig.view.caption, "Sitepatrol");
     }
 }
@@ -319,8 +319,8 @@ TEST(PageListRun, AnInformationPageThatCannotBeWrittenIsReportedOnceAndTheRunEnd
     rig.run.btnCheckPageListClick();
     ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
     EXPECT_TRUE(rig.dialogs.messageTexts()[0].starts_with("Could not save " + rig.folder.file("Results/PageInfo.htm")));
-    EXPECT_FALSE(rig.state.PageListRun);
-    EXPECT_FALSE(rig.state.VerifyRunning);
+    EXPECT_FALSE(rig.state.PageListRun());
+    EXPECT_FALSE(rig.state.VerifyRunning());
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Verifying Page List");
     EXPECT_EQ(rig.view.links.size(), 2u);
 }

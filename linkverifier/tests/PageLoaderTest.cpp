@@ -123,7 +123,8 @@ TEST(PageLoader, ARefusedDocumentIsSaidInABoxOrHiddenDuringAPageListRun)
         FetchRig rig;
         givePage(rig, {"<HTML><BODY>too much</BODY></HTML>"});
         rig.view.refusal = "The document is too large to show.";
-        rig.state.PageListRun = pageListRun;
+        if (pageListRun)
+            rig.state.beginPageListRun();
         rig.engine.loader.PrepareFile();
         if (pageListRun)
             EXPECT_TRUE(rig.dialogs.records().empty());
@@ -221,7 +222,7 @@ TEST(PageLoader, TheSearchFillsThePageListInItsTwoModes)
         "<A HREF=\"HTTP://A.example/\">",
         "</BODY></HTML>",
     };
-    rig.state.PageListLoadMode = true;
+    rig.state.beginPageListLoad();
     rig.state.PageLines = pageList;
     rig.engine.loader.SearchLinks();
     EXPECT_EQ(rig.view.pages, (StringList{"http://a.example/", "https://b.example/x.htm", file, "HTTP://A.example/"}));
@@ -229,15 +230,15 @@ TEST(PageLoader, TheSearchFillsThePageListInItsTwoModes)
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckPageList));
     EXPECT_FALSE(rig.view.ofBytesVisible);
 
-    rig.state.PageListLoadMode = false;
-    rig.state.PageListCollectMode = true;
+    rig.state.endPageListLoad();
+    rig.state.beginPageListCollect();
     rig.engine.loader.SearchLinks();
     EXPECT_EQ(rig.state.PageListPages,
               (StringList{"/no/such/file.htm", file, "ftp://c.example/", "http://a.example/", "https://b.example/x.htm"}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "");
 
-    rig.state.PageListCollectMode = false;
-    rig.state.PageListLoadMode = true;
+    rig.state.endPageListModes();
+    rig.state.beginPageListLoad();
     rig.view.pages.clear();
     rig.state.PageLines = {"<HTML><BODY>nothing</BODY></HTML>"};
     rig.engine.loader.SearchLinks();
@@ -256,7 +257,7 @@ TEST(PageLoader, AStoppedSearchKeepsTheLinksFoundSoFar)
     int polls = 0;
     rig.pump.eachPoll = [&] {
         if (++polls == 20)
-            rig.state.Aborted = true;
+            rig.state.ignoreLateEvents();
     };
     rig.engine.loader.SearchLinks();
     EXPECT_GT(rig.view.links.size(), 0u);

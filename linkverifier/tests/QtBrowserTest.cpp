@@ -69,7 +69,7 @@ TEST(SitepatrolBrowser, FollowingALinkKeepsTheMainPageForBackToMain)
     main.btnMainIndex->click();
     EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
     EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
-    EXPECT_FALSE(rig.state().HotSpotFollowed);
+    EXPECT_FALSE(rig.state().HotSpotFollowed());
 
     // An anchor of the page is the viewer's own; nothing is fetched.
     main.htmlView->coverHotSpot("#end");
@@ -77,7 +77,7 @@ TEST(SitepatrolBrowser, FollowingALinkKeepsTheMainPageForBackToMain)
     EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
 
     // Nothing while a verification runs.
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.htmlView->coverHotSpot(QString::fromStdString(rig.b));
     main.htmlView->clickHotSpot(QString::fromStdString(rig.b));
     EXPECT_EQ(main.edURL->text().toStdString(), rig.a);

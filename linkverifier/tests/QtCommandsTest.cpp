@@ -150,7 +150,7 @@ TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
 
     // Nothing while a run goes, even when the shortcut comes through.
     rig.dialogs.clearRecords();
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.mnuSaveAs->trigger();
     main.sbSaveFileAsClick();
     EXPECT_TRUE(rig.dialogs.records().empty());
@@ -173,7 +173,7 @@ TEST(SitepatrolCommands, PrintsThePaneLikeThePrintButtonAndSaysWhereItWent)
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
 
     rig.state().Printer.outputFile = rig.folder.file("run.pdf");
-    rig.state().PageListRun = true;
+    rig.state().beginPageListRun();
     main.sbPrintClick();
     EXPECT_FALSE(std::filesystem::exists(rig.folder.file("run.pdf")));
 
@@ -202,7 +202,7 @@ TEST(SitepatrolCommands, HideHidesThePanelTheMouseWasLastOver)
         EXPECT_TRUE(c.panel->isHidden());
         EXPECT_FALSE(c.item->isChecked());
     }
-    rig.state().PanelUnderMouse = Panel::None;
+    rig.state().mouseOverPanel(Panel::None);
     main.mnuOptionsShowToolClick();
     main.popWindowHideClick();
     EXPECT_FALSE(main.panTool->isHidden());
@@ -241,11 +241,11 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
     showPage(rig, {"<P>page</P>"});
     main.lstURLList->addItem("http://a.example/");
     main.fetchView().setEnabled(Command::sbClear, true);
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.sbClear->click();
     EXPECT_FALSE(main.sbClear->isEnabled());
     EXPECT_EQ(main.lstURLList->count(), 1);
-    rig.state().VerifyRunning = false;
+    rig.state().endVerifying();
     main.sbClearClick();
     EXPECT_EQ(main.lstURLList->count(), 0);
     EXPECT_TRUE(rig.state().PageLines.empty());
@@ -258,7 +258,7 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
     EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {help, help}));
 
     rig.program->frmInformation().btnCancel->click();
-    EXPECT_TRUE(rig.state().Stopped);
+    EXPECT_TRUE(rig.state().Stopped());
 }
 
 TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
@@ -266,24 +266,24 @@ TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     main.show();
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     rig.dialogs.answerMessage(platform::Answer::No);
     main.mnuExit->trigger();
     EXPECT_EQ(rig.dialogs.messageTexts(),
               (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_TRUE(rig.state().VerifyRunning);
-    EXPECT_FALSE(rig.state().ApplicationTerminating);
+    EXPECT_TRUE(rig.state().VerifyRunning());
+    EXPECT_FALSE(rig.state().ApplicationTerminating());
 
     rig.dialogs.answerMessage(platform::Answer::Yes);
     main.mnuExit->trigger();
     EXPECT_FALSE(main.isVisible());
-    EXPECT_TRUE(rig.state().ApplicationTerminating);
-    EXPECT_FALSE(rig.state().VerifyRunning);
-    EXPECT_TRUE(rig.state().Aborted);
-    EXPECT_EQ(rig.state().ConnectionState, Connection::Stopped);
-    EXPECT_EQ(rig.state().LinkProtocol, Protocol::Unresolvable);
+    EXPECT_TRUE(rig.state().ApplicationTerminating());
+    EXPECT_FALSE(rig.state().VerifyRunning());
+    EXPECT_TRUE(rig.state().Aborted());
+    EXPECT_EQ(rig.state().ConnectionState(), Connection::Stopped);
+    EXPECT_EQ(rig.state().LinkProtocol(), Protocol::Unresolvable);
     // The engine's objects stay until the program ends.
     EXPECT_TRUE(rig.state().HTMLResult);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);

@@ -312,9 +312,9 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     EXPECT_EQ(disabledItems(main), withPage);
 
     // The same while a run goes.
-    rig.state().VerifyRunning = true;
-    rig.state().PageListRun = true;
-    rig.state().ConnectionState = Connection::Reading;
+    rig.state().beginVerifying();
+    rig.state().beginPageListRun();
+    rig.state().connectionReported(Connection::Reading);
     for (const Command command : {Command::sbStop, Command::btnPause})
         view.setEnabled(command, true);
     for (const Command command : {Command::btnCheckLinks, Command::btnCheckPageList, Command::btnPageList,

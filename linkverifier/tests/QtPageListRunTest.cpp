@@ -73,9 +73,9 @@ std::string entry(const WindowRig& rig, int number, const std::string& page, boo
 void expectIdle(WindowRig& rig)
 {
     TfrmSitepatrol& main = rig.main();
-    EXPECT_FALSE(rig.state().VerifyRunning);
-    EXPECT_FALSE(rig.state().PageListRun);
-    EXPECT_FALSE(rig.state().Stopped);
+    EXPECT_FALSE(rig.state().VerifyRunning());
+    EXPECT_FALSE(rig.state().PageListRun());
+    EXPECT_FALSE(rig.state().Stopped());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(main.windowTitle(), "Sitepatrol");
     EXPECT_FALSE(main.sbStop->isEnabled());
@@ -262,11 +262,11 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
         TfrmSitepatrol& main = rig.main();
         bool stopped = false;
         rig.eachRound = [&] {
-            if (stopped || !rig.state().PageListRun)
+            if (stopped || !rig.state().PageListRun())
                 return;
             const QString status = main.lblStatus->text();
             const bool now = row.at == StopAt::Fetch ? main.windowTitle().startsWith("Sitepatrol Checking Page - 2")
-                    && server.requests().size() >= 3 && rig.state().ConnectionState != Connection::Disconnected
+                    && server.requests().size() >= 3 && rig.state().ConnectionState() != Connection::Disconnected
                 : row.at == StopAt::LinkChecks ? status.startsWith("Looking For")
                                                : lt::exists(rig.folder, "Results/result1.htm");
             if (now) {
@@ -299,7 +299,7 @@ TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)
     TfrmSitepatrol& main = rig.main();
     bool closed = false;
     rig.eachRound = [&] {
-        if (!closed && rig.state().PageListRun && main.lblStatus->text().startsWith("Looking For")) {
+        if (!closed && rig.state().PageListRun() && main.lblStatus->text().startsWith("Looking For")) {
             closed = true;
             rig.dialogs.answerMessage(platform::Answer::Yes);
             main.mnuExit->trigger();
@@ -311,8 +311,8 @@ TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)
     EXPECT_TRUE(closed);
     ASSERT_EQ(rig.dialogs.messageTexts(),
               std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"});
-    EXPECT_FALSE(rig.state().VerifyRunning);
-    EXPECT_FALSE(rig.state().PageListRun);
+    EXPECT_FALSE(rig.state().VerifyRunning());
+    EXPECT_FALSE(rig.state().PageListRun());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
 }
@@ -369,7 +369,7 @@ TEST(PageListRunWindow, WhileThePageListRunsNoOtherRunStartsAndExitAsksFirst)
     main.fetchView().setEnabled(Command::btnCheckLinks, true);
     main.fetchView().setEnabled(Command::btnCheckPageList, true);
     // Between two pages the link run of the last one has cleared VerifyRunning; the run is on.
-    rig.state().PageListRun = true;
+    rig.state().beginPageListRun();
 
     QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
     main.btnCheckPageListClick();
@@ -381,8 +381,8 @@ TEST(PageListRunWindow, WhileThePageListRunsNoOtherRunStartsAndExitAsksFirst)
     EXPECT_FALSE(main.close());
     EXPECT_EQ(rig.dialogs.messageTexts(),
               std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"});
-    EXPECT_FALSE(rig.state().ApplicationTerminating);
-    rig.state().PageListRun = false;
+    EXPECT_FALSE(rig.state().ApplicationTerminating());
+    rig.state().endPageListRun();
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST(PageList, OpenListsThePagesItCanCheckOrSaysThereAreNone)
     EXPECT_TRUE(main.panPageList->isHidden());
     EXPECT_EQ(main.lblStatus->text(), "No Links Were Found In The Page List.");
 
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.mnuInternetPageListClick();
     EXPECT_EQ(rig.dialogs.records().size(), 2u); // refused: no dialog
     EXPECT_TRUE(main.btnPageList->isEnabled());
@@ -207,7 +207,7 @@ TEST(PageList, ListCommandsFillTheListOfPagesToBeChecked)
 
     main.popPageListPopup();
     EXPECT_TRUE(main.popPageAddAll->isEnabled());
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.popPageListPopup();
     EXPECT_FALSE(main.popPageGoToLocation->isEnabled());
 }

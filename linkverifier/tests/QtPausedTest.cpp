@@ -57,7 +57,7 @@ TEST(TfrmPaused, ShowsItsClockOnTheTimeSourceAndContinueEndsThePause)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form.btnContinue->text(), "Continue");
     EXPECT_EQ(form.Label1->text(), "Time Elapsed");
-    EXPECT_TRUE(state.PauseRequested);
+    EXPECT_TRUE(state.PauseRequested());
 
     std::vector<std::string> times;
     dialogs.setFormHandler([&](platform::ModalForm&) {
@@ -70,9 +70,9 @@ TEST(TfrmPaused, ShowsItsClockOnTheTimeSourceAndContinueEndsThePause)
         // 60 ticks of a 59-character message: one character round.
         const std::string message = PauseClock::kMessage;
         EXPECT_EQ(form.lblMessage->text().toStdString(), message.substr(1) + message.front());
-        EXPECT_TRUE(state.PauseRequested);
+        EXPECT_TRUE(state.PauseRequested());
         form.btnContinue->click();
-        EXPECT_FALSE(state.PauseRequested);
+        EXPECT_FALSE(state.PauseRequested());
     });
     dialogs.showForm(form);
 

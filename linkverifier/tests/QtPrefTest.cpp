@@ -115,8 +115,11 @@ TEST(Preferences, TheOptionsMenuIsEnabledByTheRunState)
                           {false, Connection::Disconnected, true, false}, {true, Connection::Contacting, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.connection));
-        rig.state().VerifyRunning = c.running;
-        rig.state().ConnectionState = c.connection;
+        if (c.running)
+            rig.state().beginVerifying();
+        else
+            rig.state().endVerifying();
+        rig.state().connectionReported(c.connection);
         emit main.mnuOptions->aboutToShow();
         EXPECT_EQ(main.mnuPreferences->isEnabled(), c.preferences);
         EXPECT_EQ(main.mnuDeleteResults->isEnabled(), c.deleteResults);
@@ -229,7 +232,7 @@ TEST(Preferences, ThePageListLoadsAtStartUpOnlyWithoutParameters)
     EXPECT_EQ(withoutParameters.main().lblStatus->text(), "No Links Were Found In The Page List.");
     EXPECT_TRUE(withoutParameters.main().mnuOptionsRemote->isChecked());
     EXPECT_TRUE(withoutParameters.main().btnPageList->isEnabled());
-    EXPECT_FALSE(withoutParameters.state().PageListLoadMode);
+    EXPECT_FALSE(withoutParameters.state().PageListLoadMode());
 
     ProgramRig withParameters("[STARTUP]\r\nPageList=1\r\n", {"http://a.example/"});
     EXPECT_EQ(withParameters.main().lblStatus->text(), "");

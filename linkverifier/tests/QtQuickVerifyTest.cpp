@@ -54,7 +54,7 @@ void quickCheck(WindowRig& rig, QAction* item, std::optional<std::string> answer
 void expectEnded(WindowRig& rig)
 {
     EXPECT_EQ(rig.main().edURL->text(), "");
-    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_FALSE(rig.main().sbStop->isEnabled());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
@@ -240,7 +240,7 @@ TEST(QuickVerification, StopAndTheProgressWindowsCancelEndTheCheckWithoutAResult
         bool pressed = false;
         bool stopWasOn = false;
         rig.eachRound = [&] {
-            if (!pressed && rig.state().VerifyRunning && main.lblStatus->text().startsWith("Looking For")) {
+            if (!pressed && rig.state().VerifyRunning() && main.lblStatus->text().startsWith("Looking For")) {
                 pressed = true;
                 stopWasOn = main.sbStop->isEnabled();
                 c.press(rig);
@@ -252,7 +252,7 @@ TEST(QuickVerification, StopAndTheProgressWindowsCancelEndTheCheckWithoutAResult
         EXPECT_TRUE(pressed);
         EXPECT_TRUE(stopWasOn);
         EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
-        EXPECT_TRUE(rig.state().Stopped);
+        EXPECT_TRUE(rig.state().Stopped());
         expectEnded(rig);
         // The stop button is off again, so the next quick verification may start.
         main.mnuInternet->aboutToShow();
@@ -268,7 +268,7 @@ TEST(QuickVerification, ExitDuringTheCheckEndsItAtItsNextPollAndTheWindowOutlive
     main.show();
     bool exited = false;
     rig.eachRound = [&] {
-        if (!exited && rig.state().VerifyRunning && main.lblStatus->text().startsWith("Looking For")) {
+        if (!exited && rig.state().VerifyRunning() && main.lblStatus->text().startsWith("Looking For")) {
             exited = true;
             rig.dialogs.answerMessage(platform::Answer::Yes);
             main.mnuExitClick();
@@ -280,8 +280,8 @@ TEST(QuickVerification, ExitDuringTheCheckEndsItAtItsNextPollAndTheWindowOutlive
     ASSERT_TRUE(exited);
     EXPECT_EQ(rig.dialogs.messageTexts(),
               (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
-    EXPECT_TRUE(rig.state().ApplicationTerminating);
-    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_TRUE(rig.state().ApplicationTerminating());
+    EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(main.edURL->text(), "");
     EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
     // The engine's objects are freed with the program, after the handler has unwound.
@@ -310,8 +310,8 @@ TEST(QuickVerification, TheProgressWindowsCancelEndsAPagesPreparationAsTheStopBu
     rig.eachRound = {};
 
     ASSERT_TRUE(pressed);
-    EXPECT_TRUE(rig.state().Stopped);
-    EXPECT_TRUE(rig.state().Aborted);
+    EXPECT_TRUE(rig.state().Stopped());
+    EXPECT_TRUE(rig.state().Aborted());
     EXPECT_FALSE(main.sbStop->isEnabled());
     EXPECT_TRUE(main.sbOpenFile->isEnabled());
     EXPECT_EQ(main.edURL->text(), "");
@@ -335,7 +335,7 @@ TEST(QuickVerification, CancelInTheInputBoxAndAnItemThatIsOffLeaveTheWindowAsItW
     main.fetchView().setEnabled(Command::sbStop, true);
     quickCheck(rig, main.mnuEMail, "jane@127.0.0.1");
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
-    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
 }
 

@@ -134,7 +134,7 @@ TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
     EXPECT_TRUE(main.sbViewResults->isEnabled());
 
     main.lstURLList->clear();
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.mnuViewPrevListClick();
     EXPECT_EQ(main.lstURLList->count(), 0);
 }

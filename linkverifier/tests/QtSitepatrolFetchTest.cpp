@@ -121,7 +121,7 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     EXPECT_EQ(main.lblDocLoc->text(), "4 links to verify.");
     EXPECT_EQ(main.lblProtocol->text(), "disk");
     EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
-    EXPECT_EQ(rig.state().ConnectionState, Connection::Contacting);
+    EXPECT_EQ(rig.state().ConnectionState(), Connection::Contacting);
     EXPECT_EQ(rig.state().SiteRoot, "http://example.org");
     EXPECT_TRUE(main.htmlView->toPlainText().contains("a"));
 
@@ -179,8 +179,14 @@ TEST(SitepatrolFetch, TheGoButtonFollowsTheLocationBoxAndTheRuns)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        rig.state().VerifyRunning = c.verifyRunning;
-        rig.state().PageListRun = c.pageListRun;
+        if (c.verifyRunning)
+            rig.state().beginVerifying();
+        else
+            rig.state().endVerifying();
+        if (c.pageListRun)
+            rig.state().beginPageListRun();
+        else
+            rig.state().endPageListRun();
         main.edURL->setText(QStringLiteral("x"));
         main.edURL->setText(QString::fromLatin1(c.text));
         EXPECT_EQ(main.btnLocation->isEnabled(), c.enabled);
@@ -192,7 +198,7 @@ TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
     main.edURL->setText(QStringLiteral("www.example.org"));
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.fetchView().setEnabled(Command::btnLocation, true);
     QTest::keyClicks(main.edURL, QStringLiteral("/x"));
     QTest::keyClick(main.edURL, Qt::Key_Return);
@@ -200,7 +206,7 @@ TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
     EXPECT_TRUE(rig.state().ReplyLines.empty());
     EXPECT_EQ(main.lblStatus->text(), "");
 
-    rig.state().VerifyRunning = false;
+    rig.state().endVerifying();
     main.fetchView().setEnabled(Command::btnLocation, false);
     QTest::keyClicks(main.edURL, QStringLiteral("/x"));
     EXPECT_EQ(main.edURL->text(), "www.example.org/x");
@@ -219,7 +225,7 @@ TEST(SitepatrolFetch, ARefusedConnectionIsReportedInTheWindow)
     EXPECT_EQ(main.lblStatus->text().toStdString(), location);
     EXPECT_EQ(main.imgStatus->pixmap().toImage(), main.Red->pixmap().toImage());
     EXPECT_TRUE(rig.links().empty());
-    EXPECT_EQ(rig.state().ConnectionState, Connection::Disconnected);
+    EXPECT_EQ(rig.state().ConnectionState(), Connection::Disconnected);
     EXPECT_FALSE(main.edURL->isReadOnly());
     EXPECT_TRUE(main.btnPageList->isEnabled());
 }

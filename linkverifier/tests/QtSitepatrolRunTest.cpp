@@ -78,7 +78,7 @@ TEST(SitepatrolRun, CheckLinksChecksEveryLinkAndShowsTheResultPage)
     EXPECT_TRUE(main.sbOpenFile->isEnabled());
     EXPECT_FALSE(main.sbStop->isEnabled());
     EXPECT_FALSE(main.btnPause->isEnabled());
-    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
 }
@@ -94,7 +94,7 @@ TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
     // Stop once the silent link's request is out (the stop itself pumps, so only once).
     bool stopped = false;
     rig.eachRound = [&] {
-        if (!stopped && rig.state().VerifyRunning && main.lblStatus->text().startsWith("Looking For")) {
+        if (!stopped && rig.state().VerifyRunning() && main.lblStatus->text().startsWith("Looking For")) {
             stopped = true;
             QTest::mouseClick(main.sbStop, Qt::LeftButton);
         }
@@ -106,7 +106,7 @@ TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
     EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
     EXPECT_EQ(main.edURL->text().toStdString(), server.location("/index.htm"));
     EXPECT_FALSE(main.sbStop->isEnabled());
-    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
 
@@ -120,7 +120,7 @@ TEST(SitepatrolRun, PauseOpensThePauseWindowAfterTheCurrentLinkAndContinueGoesOn
     ASSERT_TRUE(fetchIndex(rig, server));
     bool pressed = false;
     rig.eachRound = [&] {
-        if (!pressed && main.btnPause->isEnabled() && rig.state().VerifyRunning) {
+        if (!pressed && main.btnPause->isEnabled() && rig.state().VerifyRunning()) {
             pressed = true;
             QTest::mouseClick(main.btnPause, Qt::LeftButton);
         }
@@ -157,7 +157,7 @@ TEST(SitepatrolRun, TheInternetMenuAndTheLinkListPopupCheckLinksToo)
     // With no page shown the command is off, and the menu item does nothing.
     EXPECT_FALSE(main.btnCheckLinks->isEnabled());
     main.mnuCheckLinks->trigger();
-    EXPECT_FALSE(rig.state().VerifyRunning);
+    EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol V1.0");
 
     main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));

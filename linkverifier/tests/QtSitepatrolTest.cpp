@@ -78,10 +78,10 @@ TEST(Sitepatrol, StartUpMakesTheFoldersTheObjectsAndTheTimers)
     ASSERT_TRUE(state.Client);
     EXPECT_TRUE(state.Client->OnRead && state.Client->OnConnect && state.Client->OnInfo && state.Client->OnTimeOut);
     EXPECT_EQ(state.Client->TimeOut(), 60);
-    EXPECT_TRUE(state.FirstFetchPending);
-    EXPECT_TRUE(state.PageFetchMode);
-    EXPECT_EQ(state.PanelUnderMouse, Panel::None);
-    EXPECT_EQ(state.ConnectionState, Connection::Contacting);
+    EXPECT_TRUE(state.FirstFetchPending());
+    EXPECT_TRUE(state.PageFetchMode());
+    EXPECT_EQ(state.PanelUnderMouse(), Panel::None);
+    EXPECT_EQ(state.ConnectionState(), Connection::Contacting);
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
     EngineTimers& timers = rig.main().timers();
@@ -115,7 +115,7 @@ TEST(Sitepatrol, TheSplashClosesAfterFiveSecondsOfTheLoop)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(rig.program->frmSplash(), nullptr);
     rig.main().close();
-    EXPECT_TRUE(rig.state().ApplicationTerminating);
+    EXPECT_TRUE(rig.state().ApplicationTerminating());
 }
 
 TEST(Sitepatrol, AClickClosesTheSplashAndClosingTheProgramFreesOneStillThere)
@@ -184,7 +184,8 @@ TEST(Sitepatrol, OnlyTheThreeKindsOfExceptionShowABoxAndNeverInAPageListRun)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRig rig;
-        rig.state().PageListRun = c.pageListRun;
+        if (c.pageListRun)
+            rig.state().beginPageListRun();
         rig.main().AppException(c.error);
         EXPECT_EQ(rig.dialogs.messageTexts(), c.boxes);
         if (!c.boxes.empty()) {
@@ -250,11 +251,11 @@ TEST(Sitepatrol, ALostNetworkShowsTheConnectionLostPageAndRebuildsTheClient)
 {
     ProgramRig rig;
     SitepatrolState& state = rig.state();
-    state.PageFetchMode = false;
+    state.leavePageFetch();
     state.Client->SetAddress("old.example");
     rig.main().failures().RecordLinkFailure(10050, "http://a.example/", false);
-    EXPECT_TRUE(state.Stopped);
-    EXPECT_TRUE(state.Aborted);
+    EXPECT_TRUE(state.Stopped());
+    EXPECT_TRUE(state.Aborted());
     ASSERT_TRUE(state.Client);
     EXPECT_EQ(state.Client->Address(), "");
     EXPECT_TRUE(rig.main().htmlView->toPlainText().contains("Sitepatrol Stopped All Verification."));
@@ -266,7 +267,7 @@ TEST(Sitepatrol, TheLinkInformationWindowFollowsTheRunningLists)
     ProgramRig rig;
     TfrmLinkInformation& information = rig.program->frmLinkInformation();
     SitepatrolState& state = rig.state();
-    state.PageFetchMode = false;
+    state.leavePageFetch();
     state.CurrentLocation = "http://a.example/x";
     for (int i = 0; i < 4002; ++i)
         rig.main().failures().RecordLinkFailure(30002, "http://a.example/x", false);

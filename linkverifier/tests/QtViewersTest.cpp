@@ -233,14 +233,14 @@ TEST(SitepatrolViewers, LookupsAreOffWhileAVerificationRuns)
     TfrmSitepatrol& main = rig.main();
     int shown = 0;
     rig.dialogs.setFormHandler([&](platform::ModalForm&) { ++shown; });
-    rig.state().VerifyRunning = true;
+    rig.state().beginVerifying();
     main.mnuLookupClick();
     for (QAction* item : {main.mnuLookupByAddress, main.mnuLookupByName, main.mnuLookupByService, main.mnuLookupByPort})
         EXPECT_FALSE(item->isEnabled());
     // A command that comes while the menu's state is stale does nothing either.
     main.mnuLookupByNameClick();
     EXPECT_EQ(shown, 0);
-    rig.state().VerifyRunning = false;
+    rig.state().endVerifying();
     main.mnuLookupClick();
     EXPECT_TRUE(main.mnuLookupByPort->isEnabled());
     main.mnuLookupByNameClick();

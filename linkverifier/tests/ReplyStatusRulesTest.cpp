@@ -22,7 +22,7 @@ struct Verdict {
 Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved = true, std::int64_t bytesRead = 0)
 {
     SitepatrolState state;
-    state.LinkProtocol = linkProtocol;
+    state.linkClassified(linkProtocol);
     state.ReplyLines = reply;
     state.BytesRead = bytesRead;
     RecordingPass control;
@@ -303,10 +303,12 @@ TEST(LinkOutcomeStep, JudgesEveryReplyThatCameIn)
     for (const auto& c : kOutcomeCases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.ConnectionState = c.connectionState;
-        state.CheckDone = c.checkDone;
-        state.Aborted = c.aborted;
-        state.LinkProtocol = c.linkProtocol;
+        state.connectionReported(c.connectionState);
+        if (c.checkDone)
+            state.linkChecked();
+        if (c.aborted)
+            state.ignoreLateEvents();
+        state.linkClassified(c.linkProtocol);
         if (c.replyReceived)
             state.ReplyLines = {"HTTP/1.1 404 Not Found"};
         EXPECT_EQ(linkOutcomeStep(state), c.step);

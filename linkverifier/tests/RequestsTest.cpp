@@ -81,7 +81,7 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
     ScriptedServer server(answerRequests(kPage));
     const std::string link = "http://127.0.0.1:" + server.portText() + "/p/page.htm#top";
     rig.check(link);
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
 
     const std::string request = "GET /p/page.htm HTTP/1.0\r\n"
                                 "Host: 127.0.0.1:" + server.portText() + "\r\n"
@@ -89,9 +89,9 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
     EXPECT_EQ(server.received(), std::vector<std::string>{request});
     EXPECT_EQ(joined(rig.state.ReplyLines), kPage);
     EXPECT_EQ(rig.state.Network.BytesSent(), static_cast<std::int64_t>(request.size()));
-    EXPECT_TRUE(rig.state.CheckDone);
+    EXPECT_TRUE(rig.state.CheckDone());
     // The server's close was read to its end and then closed the client, as the program would.
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_FALSE(rig.state.Client->Connected());
     EXPECT_TRUE(contains(rig.calls, "LinkClientInfo 7"));
 }
@@ -104,9 +104,9 @@ TEST(SendGet, AReplyReachesThePageHandlerInPiecesOfAtMost512Bytes)
         header += "X-Filler-" + std::to_string(i) + ": " + std::string(30, 'x') + "\r\n";
     const std::string body = "<HTML>" + std::string(1500, 'b') + "</HTML>";
     ScriptedServer server(answerRequests(header + "\r\n" + body));
-    rig.state.PageFetchMode = true;
+    rig.state.enterPageFetchMode();
     rig.check("http://127.0.0.1:" + server.portText() + "/");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     EXPECT_EQ(joined(rig.state.PageLines), header + "\r\n" + body);
     EXPECT_GE(rig.state.PageLines.size(), 7u);
     for (const auto& chunk : rig.state.PageLines)
@@ -136,9 +136,9 @@ TEST(SendGet, AHandlerThatPumpsBeforeTakingItsPieceIsNeitherOvertakenNorRobbed)
         char buffer[513] = {};
         kept.append(buffer, static_cast<std::size_t>(rig.requests.receive(socket, buffer, 512)));
     };
-    rig.state.PageFetchMode = true;
+    rig.state.enterPageFetchMode();
     rig.check("http://127.0.0.1:" + server.portText() + "/");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     EXPECT_EQ(kept, joined(sent));
 }
 
@@ -148,7 +148,7 @@ TEST(SendGet, AVeryLongRequestGoesWhole)
     ScriptedServer server(answerRequests("HTTP/1.0 200 OK\r\n\r\nok"));
     const std::string path = "/" + std::string(300000, 'p') + ".htm";
     rig.check("http://127.0.0.1:" + server.portText() + path);
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     const auto received = server.received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1:" + server.portText() + "\r\n\r\n");
@@ -161,14 +161,14 @@ TEST(SendGet, ThePortComesFromTheLocationElseFromTheTable)
     ScriptedServer table(answerRequests("HTTP/1.0 200 OK\r\n\r\ntable"));
     rig.requests.ports.http = table.portText();
     rig.check("http://127.0.0.1:" + named.portText() + "/a.htm");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     EXPECT_EQ(named.received().at(0), "GET /a.htm HTTP/1.0\r\nHost: 127.0.0.1:" + named.portText() + "\r\n\r\n");
 
     // The next location names no port: the callers empty PortOverride before each check.
     rig.state.PortOverride.clear();
     rig.state.ReplyLines.clear();
     rig.check("http://127.0.0.1/b.htm");
-    pumpUntil(rig, [&] { return rig.state.ConnectionState == Connection::Disconnected; });
+    pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     EXPECT_EQ(table.received().at(0), "GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\n\r\ntable");
 }
@@ -185,10 +185,10 @@ TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
         EXPECT_EQ(rig.environment.time.nowMs(), 0);
         // Ended by the failed connect, not by the bound of the wait (the clock never moves).
         EXPECT_LT(rig.pump.rounds(), 300);
-        EXPECT_FALSE(rig.state.CheckDone || rig.state.FtpConnected || rig.state.GopherConnected);
+        EXPECT_FALSE(rig.state.CheckDone() || rig.state.FtpConnected() || rig.state.GopherConnected());
         EXPECT_TRUE(rig.state.ReplyLines.empty());
         EXPECT_FALSE(contains(rig.calls, "ClientConnect") || contains(rig.calls, "GopherClientConnect"));
-        EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+        EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     }
 }
 
@@ -199,7 +199,7 @@ TEST(StartRequest, FtpAndGopherPassOnceConnected)
         ScriptedServer ftp(dialogue("220 ftp ready\r\n", {}));
         rig.requests.ports.ftp = ftp.portText(); // mended: an FTP link without a port tries 21
         rig.check("ftp://127.0.0.1/pub/");
-        EXPECT_TRUE(rig.state.CheckDone);
+        EXPECT_TRUE(rig.state.CheckDone());
         ASSERT_FALSE(rig.state.ReplyLines.empty());
         EXPECT_EQ(rig.state.ReplyLines.back(), "200");
         EXPECT_EQ(ftp.received().size(), 1u);
@@ -209,7 +209,7 @@ TEST(StartRequest, FtpAndGopherPassOnceConnected)
         ScriptedServer gopher(closeAtOnce());
         rig.requests.ports.gopher = "1"; // mended: the port the location names wins
         rig.check("gopher://127.0.0.1:" + gopher.portText() + "/");
-        EXPECT_TRUE(rig.state.CheckDone);
+        EXPECT_TRUE(rig.state.CheckDone());
         EXPECT_EQ(rig.state.ReplyLines, std::vector<std::string>{"0"});
         EXPECT_TRUE(contains(rig.calls, "GopherClientConnect"));
         EXPECT_TRUE(gopher.received().at(0).empty());
@@ -233,8 +233,8 @@ TEST(VerifyNewsGroup, AsksForTheGroupOnTheNamedOrDefaultServer)
         rig.check(link);
         EXPECT_EQ(news.received().at(0), "GROUP comp.lang.c\r\n");
         EXPECT_EQ(rig.state.ReplyLines, std::vector<std::string>{"211 3 1 3 comp.lang.c\r\n"});
-        EXPECT_TRUE(rig.state.CheckDone);
-        EXPECT_FALSE(rig.state.NewsReplySeen);
+        EXPECT_TRUE(rig.state.CheckDone());
+        EXPECT_FALSE(rig.state.NewsReplySeen());
     }
 }
 
@@ -246,11 +246,11 @@ TEST(VerifyNewsGroup, AServerThatNeverGreetsGetsNothing)
     rig.requests.ports.news = news.portText();
     // What the time-out handler does when the component's time-out fires.
     rig.pump.eachRound = [&] {
-        if (rig.state.ConnectionState == Connection::Connected)
-            rig.state.ConnectionState = Connection::TimedOut;
+        if (rig.state.ConnectionState() == Connection::Connected)
+            rig.state.connectionReported(Connection::TimedOut);
     };
     rig.check("news:comp.lang.c");
-    EXPECT_FALSE(rig.state.CheckDone);
+    EXPECT_FALSE(rig.state.CheckDone());
     EXPECT_FALSE(contains(rig.calls, "NewsClientInfo 6"));
 }
 
@@ -283,7 +283,7 @@ TEST(VerifyMailUser, GreetsWithThePeersNameAndReadsWholeReplies)
     EXPECT_EQ(mail.received().at(0), "HELO localhost \r\n"
                                      "VRFY ann\r\n"
                                      "QUIT \r\n");
-    EXPECT_EQ(rig.state.SmtpStep, 5);
+    EXPECT_EQ(rig.state.SmtpStep(), 5);
     EXPECT_EQ(joined(rig.state.ReplyLines), "250 Ann Example <ann@mx.example>\r\n");
 }
 
@@ -293,7 +293,7 @@ TEST(VerifyMailUser, AGreetingOtherThan220SendsNothing)
     ScriptedServer mail(dialogue("421 too busy\r\n", {}));
     rig.requests.ports.mail = mail.portText();
     rig.check("mailto:ann@127.0.0.1");
-    EXPECT_EQ(rig.state.SmtpStep, 0);
+    EXPECT_EQ(rig.state.SmtpStep(), 0);
     EXPECT_EQ(joined(rig.state.ReplyLines), "421 too busy\r\n");
     rig.requests.CloseBaseSocket();
     EXPECT_EQ(mail.received().at(0), "");
@@ -367,7 +367,7 @@ TEST(StartRequest, AFileLinkIsCheckedOnDisk)
         SCOPED_TRACE(host);
         RequestRig rig;
         rig.check("file://" + host + folder.file("a%20page.htm"));
-        EXPECT_TRUE(rig.state.CheckDone);
+        EXPECT_TRUE(rig.state.CheckDone());
         EXPECT_TRUE(rig.calls.empty());
         EXPECT_EQ(messageOf([&] { rig.check("file://" + host + folder.file("missing.htm")); }),
                   "ERROR 30002 Could Not Find File.");
@@ -385,9 +385,9 @@ TEST(ReadLocalFile, LoadsTheLinesAndShowsTheDisk)
     rig.requests.handlers.ShowLinkPanel = [&](const LinkPanel& shown) { panel = shown; };
     rig.requests.handlers.PrepareFile = [&] {
         ++prepared;
-        EXPECT_EQ(rig.state.ConnectionState, Connection::Contacting);
+        EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
     };
-    rig.state.LinkProtocol = Protocol::LocalFile;
+    rig.state.linkClassified(Protocol::LocalFile);
     rig.requests.StartRequest();
     EXPECT_EQ(rig.state.PageLines, (std::vector<std::string>{"<HTML>", "<BODY>a\rb</BODY>", "</HTML>"}));
     EXPECT_EQ(prepared, 1);
@@ -395,7 +395,7 @@ TEST(ReadLocalFile, LoadsTheLinesAndShowsTheDisk)
     EXPECT_EQ(panel.host, page.substr(0, 6) + "..." + page.substr(page.size() - 7));
     EXPECT_EQ(panel.address, "local");
     EXPECT_EQ(panel.port, "0");
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Disconnected);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_EQ(shortName("short.htm"), "short.htm");
     EXPECT_EQ(shortName("sixteen-chars.ht"), "sixtee...hars.ht");
 }
@@ -408,7 +408,7 @@ TEST(ReadLocalFile, RefusesAMissingOrHugeFile)
     RequestRig rig;
     std::string name = folder.file("missing.htm");
     rig.requests.handlers.LocationText = [&] { return name; };
-    rig.state.LinkProtocol = Protocol::LocalFile;
+    rig.state.linkClassified(Protocol::LocalFile);
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30002 Could Not Find File.");
     name = huge;
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30021 File Too Large.");

@@ -67,12 +67,12 @@ TEST(ResultEntries, AnEntryNamesItsFile)
 TEST(ResultEntries, AViewedResultPageIsThePageShownAndThePreviousResultAndEndsAVerification)
 {
     SitepatrolState state;
-    state.VerifyRunning = true;
+    state.beginVerifying();
     takeResultPage(state, "/p/Results/result1.htm", {"<HTML>", "</HTML>"});
     EXPECT_EQ(state.CurrentDocument, "/p/Results/result1.htm");
     EXPECT_EQ(state.PageLines, (StringList {"<HTML>", "</HTML>"}));
     EXPECT_EQ(state.LastResultPage, state.PageLines);
-    EXPECT_FALSE(state.VerifyRunning);
+    EXPECT_FALSE(state.VerifyRunning());
 }
 
 } // namespace

@@ -210,14 +210,15 @@ TEST(ResultPages, OutsideTextIsEscapedAndTheFixedTextIsNot)
 TEST(ResultPages, NothingIsWrittenWhileTheProgramEndsOrWithoutACollector)
 {
     ResultRig rig;
-    rig.state.ApplicationTerminating = true;
+    rig.state.beginTermination();
     rig.pages.WriteResultPage("x");
     EXPECT_EQ(rig.state.HTMLResult->HeaderLines.size(), 11u);
     EXPECT_TRUE(rig.state.LastResultPage.empty());
-    rig.state.ApplicationTerminating = false;
-    rig.state.HTMLResult.reset();
-    rig.pages.WriteResultPage("x");
-    EXPECT_TRUE(rig.state.LastResultPage.empty());
+
+    ResultRig withoutCollector;
+    withoutCollector.state.HTMLResult.reset();
+    withoutCollector.pages.WriteResultPage("x");
+    EXPECT_TRUE(withoutCollector.state.LastResultPage.empty());
 }
 
 TEST(ResultPages, ThePageErrorSectionFollowsTheHead)
@@ -260,7 +261,7 @@ TEST(ResultPages, TheConnectionLostPageReplacesThePageAndStopsTheRun)
     ResultRig rig;
     rig.state.PageLines = {"old page"};
     rig.pages.WriteConnectionLostPage();
-    EXPECT_TRUE(rig.state.Stopped);
+    EXPECT_TRUE(rig.state.Stopped());
     EXPECT_EQ(joinedWithCrLf(rig.state.PageLines),
               "<HTML><HEAD><TITLE>Verification Has Been Cancelled</TITLE><HEAD>\r\n"
               "<P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"

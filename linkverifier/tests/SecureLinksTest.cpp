@@ -22,7 +22,7 @@ using socketclient::testing::messageOf;
 
 void pumpUntilClosed(RequestRig& rig)
 {
-    for (int round = 0; round < 200 && rig.state.ConnectionState != Connection::Disconnected; ++round)
+    for (int round = 0; round < 200 && rig.state.ConnectionState() != Connection::Disconnected; ++round)
         rig.pump.waitForEvents(20);
 }
 

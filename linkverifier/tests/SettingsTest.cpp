@@ -250,7 +250,7 @@ TEST(Settings, HideTakesTheTickOfThePanelUnderTheMouse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.PanelUnderMouse = c.panel;
+        state.mouseOverPanel(c.panel);
         const Preferences before = state.Prefs;
         EXPECT_EQ(hidePanelUnderMouse(state), c.hidden);
         EXPECT_EQ(state.Options, c.ticks);

@@ -12,7 +12,7 @@ TEST(SitepatrolState, OnlyTheEndingStatesEndAWait)
                                    Connection::Disconnected, Connection::Reading, Connection::Sending,
                                    Connection::TimedOut, Connection::Stopped, Connection::ChoosingFile}) {
         SCOPED_TRACE(static_cast<int>(value));
-        state.ConnectionState = value;
+        state.connectionReported(value);
         EXPECT_EQ(state.connectionWaitOver(), value == Connection::Disconnected || value == Connection::TimedOut
                                                   || value == Connection::Stopped);
     }
@@ -21,9 +21,96 @@ TEST(SitepatrolState, OnlyTheEndingStatesEndAWait)
 TEST(SitepatrolState, StartsWithEveryFlagClearButPageFetchMode)
 {
     linkverifier::SitepatrolState state;
-    EXPECT_TRUE(state.PageFetchMode);
-    EXPECT_FALSE(state.Aborted || state.Stopped || state.VerifyRunning || state.PageListRun || state.CheckDone);
-    EXPECT_EQ(state.PanelUnderMouse, linkverifier::Panel::None);
+    EXPECT_TRUE(state.PageFetchMode());
+    EXPECT_FALSE(state.Aborted() || state.Stopped() || state.VerifyRunning() || state.PageListRun()
+                 || state.CheckDone());
+    EXPECT_EQ(state.PanelUnderMouse(), linkverifier::Panel::None);
+}
+
+TEST(SitepatrolState, TheStartOfTheMainWindowResetsWhatItResets)
+{
+    using linkverifier::Connection;
+    linkverifier::SitepatrolState state;
+    state.beginVerifying();
+    state.forceTimeOut();
+    state.abort();
+    state.beginOwnClose();
+    state.linkChecked();
+    state.awaitNewsReply();
+    state.newsReplyArrived();
+    state.mailReplyArrived();
+    state.beginPageListRun();
+    state.beginConnect();
+    state.requestPause();
+    state.stopVerification();
+    state.leavePageFetch();
+    state.mouseOverPanel(linkverifier::Panel::Status);
+    state.ftpServerAnswered();
+
+    state.resetForStart();
+    EXPECT_FALSE(state.VerifyRunning() || state.ForcedTimeOut() || state.Aborted() || state.ClosingSocket()
+                 || state.CheckDone() || state.NewsGreetingSeen() || state.NewsReplySeen() || state.MailReplySeen()
+                 || state.PageListRun() || state.ConnectPending() || state.PauseRequested() || state.Stopped());
+    EXPECT_TRUE(state.PageFetchMode());
+    EXPECT_EQ(state.ConnectionState(), Connection::Contacting);
+    EXPECT_EQ(state.PanelUnderMouse(), linkverifier::Panel::None);
+    // What the start leaves alone stays.
+    EXPECT_TRUE(state.FtpConnected());
+}
+
+struct RuleCase {
+    const char* name;
+    bool pageListRun;
+    bool stoppedAfterFetchBegins;
+    bool stoppedAfterCancel;
+};
+
+const RuleCase kRuleCases[] = {
+    {"outside a page-list run", false, false, false},
+    {"in a page-list run", true, true, true},
+};
+
+TEST(SitepatrolState, AFetchAndACancelKeepTheStopOnlyOfAPageListRun)
+{
+    for (const auto& c : kRuleCases) {
+        SCOPED_TRACE(c.name);
+        linkverifier::SitepatrolState state;
+        if (c.pageListRun)
+            state.beginPageListRun();
+        state.beginPageListLoad();
+        state.beginPageListCollect();
+        state.stopVerification();
+        state.beginFetch();
+        EXPECT_EQ(state.Stopped(), c.stoppedAfterFetchBegins);
+        EXPECT_FALSE(state.PageListLoadMode() || state.PageListCollectMode());
+
+        state.stopVerification();
+        state.cancelVerification();
+        EXPECT_EQ(state.Stopped(), c.stoppedAfterCancel);
+    }
+}
+
+TEST(SitepatrolState, AFailedConnectEndsTheRequestUnlessItWasGivenUp)
+{
+    using linkverifier::Connection;
+    linkverifier::SitepatrolState running;
+    running.beginConnect();
+    running.connectFailed();
+    EXPECT_FALSE(running.ConnectPending());
+    EXPECT_EQ(running.ConnectionState(), Connection::Disconnected);
+
+    linkverifier::SitepatrolState stopped;
+    stopped.beginConnect();
+    stopped.stopVerification();
+    stopped.connectFailed();
+    EXPECT_FALSE(stopped.ConnectPending());
+    EXPECT_EQ(stopped.ConnectionState(), Connection::Contacting);
+
+    linkverifier::SitepatrolState aborted;
+    aborted.beginConnect();
+    aborted.ignoreLateEvents();
+    aborted.connectFailed();
+    EXPECT_EQ(aborted.ConnectionState(), Connection::Contacting);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(SocketHandlers, EveryInfoHandlerShowsItsTextsAndMovesTheState)
         EXPECT_EQ(infoText(c.kind, c.code, state), std::optional<std::string>(c.text));
     }
     EXPECT_EQ(infoText(InfoKind::Page, TSockInfo::siListening, state), std::nullopt);
-    state.ForcedTimeOut = true; // a time-out the program forced leaves the page's text alone
+    state.forceTimeOut(); // a time-out the program forced leaves the page's text alone
     EXPECT_EQ(infoText(InfoKind::Page, TSockInfo::siTimedOut, state), std::nullopt);
     EXPECT_EQ(infoText(InfoKind::WebLink, TSockInfo::siTimedOut, state), std::optional<std::string>("Timed Out"));
 
@@ -97,24 +97,29 @@ TEST(SocketHandlers, EveryInfoHandlerShowsItsTextsAndMovesTheState)
 TEST(SocketHandlers, InfoHandlersDoNothingForAnAbortedOrStoppedConnection)
 {
     FetchRig rig;
-    rig.state.ConnectionState = Connection::Stopped;
+    rig.state.connectionReported(Connection::Stopped);
     for (bool aborted : {true, false}) {
-        rig.state.Aborted = aborted;
-        rig.state.Stopped = !aborted;
+        if (aborted) {
+            rig.state.ignoreLateEvents();
+            rig.state.clearStop();
+        } else {
+            rig.state.beginRequest();
+            rig.state.stopVerification();
+        }
         rig.engine.handlers.ClientInfo(nullptr, TSockInfo::siConnected, nullptr);
         rig.engine.handlers.LinkClientInfo(nullptr, TSockInfo::siReceiving, nullptr);
         rig.engine.handlers.MailClientInfo(nullptr, TSockInfo::siReceiving, nullptr);
     }
-    EXPECT_EQ(rig.state.ConnectionState, Connection::Stopped);
-    EXPECT_FALSE(rig.state.CheckDone);
+    EXPECT_EQ(rig.state.ConnectionState(), Connection::Stopped);
+    EXPECT_FALSE(rig.state.CheckDone());
     EXPECT_TRUE(rig.view.history(Label::lblStatus).empty());
 }
 
 // A link checked by the request routines with these handlers in their slots, as a run checks it.
 void check(FetchRig& rig, const std::string& link)
 {
-    rig.state.PageFetchMode = false;
-    rig.state.Aborted = false;
+    rig.state.leavePageFetch();
+    rig.state.beginRequest();
     switch (ParseLocation(rig.state, link)) {
     case Protocol::News:
         ResolveNewsServer(rig.state, link);
@@ -127,7 +132,7 @@ void check(FetchRig& rig, const std::string& link)
         break;
     }
     rig.engine.requests.StartRequest();
-    rig.pumpUntil([&] { return rig.state.CheckDone || rig.state.connectionWaitOver(); });
+    rig.pumpUntil([&] { return rig.state.CheckDone() || rig.state.connectionWaitOver(); });
     rig.engine.handlers.finishLinkReply();
 }
 
@@ -139,7 +144,7 @@ TEST(SocketHandlers, AWebLinksReplyKeepsItsStatusLineAndItsTextUpToANul)
     FetchRig rig;
     check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm");
     EXPECT_EQ(rig.state.ReplyLines, (StringList{"HTTP/1.1 404 Not Found", "<HTML>missing"}));
-    EXPECT_TRUE(rig.state.CheckDone);
+    EXPECT_TRUE(rig.state.CheckDone());
     const auto statuses = rig.view.history(Label::lblStatus);
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Looking For \"127.0.0.1/p.htm\""), statuses.end());
     EXPECT_EQ(rig.view.text(Label::lblProtocol), "http");
@@ -156,7 +161,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         rig.engine.requests.ports.news = news.portText();
         check(rig, "news:comp.lang");
         EXPECT_EQ(rig.state.ReplyLines, (StringList{"211 3 1 3 comp.lang\r\n"})); // not the greeting
-        EXPECT_TRUE(rig.state.CheckDone);
+        EXPECT_TRUE(rig.state.CheckDone());
         EXPECT_EQ(rig.state.BytesRead, 37);
         EXPECT_EQ(rig.view.text(Label::lblBytesRead), "37 bytes read");
     }
@@ -165,7 +170,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         FetchRig rig;
         rig.engine.requests.ports.mail = mail.portText();
         check(rig, "mailto:ann@127.0.0.1");
-        EXPECT_EQ(rig.state.SmtpStep, 5);
+        EXPECT_EQ(rig.state.SmtpStep(), 5);
         EXPECT_EQ(rig.state.ReplyLines, (StringList{"250 Ann <ann@mx>\r\n"})); // not the reply to QUIT
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "mail");
         EXPECT_EQ(rig.view.text(Label::lblHintURL), "127.0.0.1");
@@ -174,7 +179,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         lt::ScriptedServer gopher(lt::staySilent());
         FetchRig rig;
         check(rig, "gopher://127.0.0.1:" + gopher.portText() + "/");
-        EXPECT_TRUE(rig.state.GopherConnected);
+        EXPECT_TRUE(rig.state.GopherConnected());
         EXPECT_EQ(rig.state.ReplyLines, (StringList{"0"}));
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "gopher");
     }
@@ -182,7 +187,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         lt::ScriptedServer ftp(lt::staySilent());
         FetchRig rig;
         check(rig, "ftp://127.0.0.1:" + ftp.portText() + "/");
-        EXPECT_TRUE(rig.state.FtpConnected);
+        EXPECT_TRUE(rig.state.FtpConnected());
         EXPECT_EQ(rig.state.ReplyLines, (StringList{"200"}));
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "ftp");
     }
@@ -194,13 +199,13 @@ TEST(SocketHandlers, ReadsKeepNothingWhileTheProgramEndsOrAfterTheStop)
         SCOPED_TRACE(ending ? "the program ends" : "the stop button");
         lt::ScriptedServer server(lt::answerRequests("HTTP/1.0 200 OK\r\n\r\n<HTML>" + std::string(2000, 'p')));
         FetchRig rig;
-        rig.state.PageFetchMode = false;
-        rig.state.Aborted = false;
+        rig.state.leavePageFetch();
+        rig.state.beginRequest();
         ResolveServer(rig.state, "http://127.0.0.1:" + server.portText() + "/");
-        rig.state.LinkProtocol = Protocol::Http;
+        rig.state.linkClassified(Protocol::Http);
         rig.engine.requests.StartRequest();
         if (ending)
-            rig.state.ApplicationTerminating = true;
+            rig.state.beginTermination();
         else
             rig.engine.requests.setReadHandler(
                 [&](auto* sender, auto* socket) { rig.engine.handlers.DiscardClientRead(sender, socket); });

@@ -29,7 +29,7 @@ QtServices::QtServices()
     socketclient::SockServices sockets;
     sockets.pump = &m_pump;
     sockets.timeSource = &m_clock;
-    sockets.isTerminating = [this] { return m_mainWindow && m_mainWindow->state().ApplicationTerminating; };
+    sockets.isTerminating = [this] { return m_mainWindow && m_mainWindow->state().ApplicationTerminating(); };
     sockets.exceptionHandler = [this](std::exception_ptr error) {
         if (m_mainWindow)
             m_mainWindow->AppException(error);

@@ -70,23 +70,23 @@ void TfrmSitepatrol::htmlViewHotSpotClick(const std::string& source, bool& handl
     handled = click.handled;
     if (!click.follow)
         return;
-    m_state.HotSpotFollowed = true;
+    m_state.followHotSpot();
     m_fetchView->setEnabled(Command::sbStop, true);
     edURL->setText(platform::toQString(*click.follow));
     m_fetchView->setEnabled(Command::btnMainIndex, false);
-    m_state.Stopped = false;
+    m_state.clearStop();
     btnLocationClick();
     m_fetchView->setEnabled(Command::btnMainIndex, true);
 }
 
 void TfrmSitepatrol::htmlViewProcessing(bool on)
 {
-    if (m_state.FirstFetchPending)
+    if (m_state.FirstFetchPending())
         return;
     // A page with lines is being laid out; its fetch says when it is done.
     if (on && !m_state.PageLines.empty())
         lblStatus->setText(QStringLiteral("Preparing HTML Document"));
-    if (m_fetchView->isViewerVisible() && !m_state.VerifyRunning) {
+    if (m_fetchView->isViewerVisible() && !m_state.VerifyRunning()) {
         for (const Command command : {Command::sbViewHTML, Command::btnBackToTop, Command::sbClear})
             m_fetchView->setEnabled(command, true);
     }
@@ -96,7 +96,7 @@ void TfrmSitepatrol::btnMainIndexClick()
 {
     m_fetchView->setEnabled(Command::btnMainIndex, false);
     edURL->setText(platform::toQString(m_state.MainIndex));
-    m_state.HotSpotFollowed = false;
+    m_state.forgetHotSpot();
     btnLocationClick();
 }
 
@@ -109,7 +109,7 @@ void TfrmSitepatrol::goToEntryOf(QListWidget* list)
         return;
     ResetDisplay();
     edURL->setText(platform::toQString(*entry));
-    m_state.Stopped = false;
+    m_state.clearStop();
     m_fetchView->setEnabled(Command::btnLocation, true);
     btnLocationClick();
 }

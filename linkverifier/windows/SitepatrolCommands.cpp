@@ -165,7 +165,7 @@ void TfrmSitepatrol::mnuLookupByPortClick()
 void TfrmSitepatrol::openLookup(std::uint8_t mode)
 {
     // The menu's state may be stale when the command comes.
-    if (m_state.VerifyRunning)
+    if (m_state.VerifyRunning())
         return;
     try {
         // Freed here once its modal run is over, which is only after every handler it ran
@@ -240,7 +240,7 @@ void TfrmSitepatrol::dlglstFindFind(const std::string& text)
 
 void TfrmSitepatrol::sbPrintClick()
 {
-    if (m_state.VerifyRunning || m_state.PageListRun)
+    if (m_state.VerifyRunning() || m_state.PageListRun())
         return;
     const platform::PrintSetup setup = currentPrinter(m_state);
     m_services.cursor.setCursor(platform::CursorShape::Busy);
@@ -293,17 +293,17 @@ void TfrmSitepatrol::popWindowHideClick()
 
 void TfrmSitepatrol::panToolMouseMove()
 {
-    m_state.PanelUnderMouse = Panel::Tool;
+    m_state.mouseOverPanel(Panel::Tool);
 }
 
 void TfrmSitepatrol::panStatusMouseMove()
 {
-    m_state.PanelUnderMouse = Panel::Status;
+    m_state.mouseOverPanel(Panel::Status);
 }
 
 void TfrmSitepatrol::panInformationMouseMove()
 {
-    m_state.PanelUnderMouse = Panel::Information;
+    m_state.mouseOverPanel(Panel::Information);
 }
 
 bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
@@ -322,7 +322,7 @@ bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSitepatrol::sbClearClick()
 {
-    if (m_state.VerifyRunning || m_state.PageListRun) {
+    if (m_state.VerifyRunning() || m_state.PageListRun()) {
         m_fetchView->setEnabled(Command::sbClear, false);
         return;
     }
@@ -357,7 +357,7 @@ void TfrmSitepatrol::resizeEvent(QResizeEvent* event)
 bool TfrmSitepatrol::confirmClose()
 {
     // Between two pages of the page list VerifyRunning is clear for a moment; the run is still on.
-    if (!m_state.VerifyRunning && !m_state.PageListRun)
+    if (!m_state.VerifyRunning() && !m_state.PageListRun())
         return true;
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     const platform::Answer answer = m_services.dialogs.ask(

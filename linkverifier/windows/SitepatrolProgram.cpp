@@ -73,7 +73,7 @@ void SitepatrolProgram::end()
     if (m_ended)
         return;
     m_ended = true;
-    m_state.ApplicationTerminating = true;
+    m_state.beginTermination();
     m_frmPref->FormDestroy();
 }
 

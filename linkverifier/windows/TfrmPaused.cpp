@@ -61,7 +61,7 @@ void TfrmPaused::FormCreate()
 {
     m_clock = PauseClock();
     lblMessage->setText(platform::toQString(m_clock.message()));
-    m_state.PauseRequested = true;
+    m_state.requestPause();
 }
 
 void TfrmPaused::FormShow()
@@ -79,13 +79,13 @@ void TfrmPaused::tmrTimerTimer()
 
 void TfrmPaused::btnContinueClick()
 {
-    m_state.PauseRequested = false;
+    m_state.endPause();
     close();
 }
 
 void TfrmPaused::FormClose()
 {
-    m_state.PauseRequested = false;
+    m_state.endPause();
     m_tmrTimer->setEnabled(false);
 }
 

@@ -226,7 +226,7 @@ void TfrmPref::loadPageList()
         // Read with all links, whatever the choice; the choice comes back afterwards.
         m_main.mnuOptionsAllClick();
         m_main.fetchView().setEnabled(Command::btnPageList, false);
-        state.PageListLoadMode = true;
+        state.beginPageListLoad();
         m_main.panPageList->show();
         m_main.lstPageList->show();
         m_main.refreshListColumn();

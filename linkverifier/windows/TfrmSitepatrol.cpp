@@ -299,7 +299,7 @@ void TfrmSitepatrol::buildPanels()
 
 void TfrmSitepatrol::FormCreate()
 {
-    m_state.FirstFetchPending = true;
+    m_state.beginStartUp();
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     if (auto problem = createProgramFolders(m_state.ProgramFolder))
         m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
@@ -316,13 +316,7 @@ void TfrmSitepatrol::FormCreate()
         m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
     }
 
-    m_state.PanelUnderMouse = Panel::None;
-    m_state.VerifyRunning = m_state.ForcedTimeOut = m_state.Aborted = false;
-    m_state.ClosingSocket = m_state.CheckDone = false;
-    m_state.NewsGreetingSeen = m_state.NewsReplySeen = m_state.MailReplySeen = false;
-    m_state.PageListRun = m_state.ConnectPending = m_state.PauseRequested = m_state.Stopped = false;
-    m_state.PageFetchMode = true;
-    m_state.ConnectionState = Connection::Contacting;
+    m_state.resetForStart();
     m_state.FindText.clear();
     m_state.CurrentLocation.clear();
 
@@ -344,7 +338,7 @@ void TfrmSitepatrol::AppHint(const QString& hint)
 
 void TfrmSitepatrol::AppException(std::exception_ptr error)
 {
-    if (const auto text = shownExceptionMessage(error, m_state.PageListRun))
+    if (const auto text = shownExceptionMessage(error, m_state.PageListRun()))
         m_services.dialogs.message({platform::MessageKind::Error, kCaption, *text, platform::Buttons::Ok, {}});
     if (const auto problem = restoreEngineObjects(m_state))
         m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
@@ -498,23 +492,20 @@ void TfrmSitepatrol::FormClose()
     try {
         if (m_splash && *m_splash)
             delete m_splash->data();
-        m_state.ApplicationTerminating = true;
+        m_state.beginTermination();
         TfrmOpenList::closeAll();
         QCoreApplication::quit();
         m_services.pump.processEvents();
         StopClient();
-        m_state.LinkProtocol = Protocol::Unresolvable;
-        m_state.ConnectionState = Connection::Stopped;
-        m_state.Aborted = true;
-        m_state.VerifyRunning = false;
+        m_state.forgetLinkProtocol();
+        m_state.abortRun();
         if (m_state.Client) {
-            m_state.ForcedTimeOut = true;
+            m_state.forceTimeOut();
             m_state.Client->TimedOut();
         }
         lblStatus->clear();
         m_services.pump.processEvents();
-        m_state.ConnectionState = Connection::Stopped;
-        m_state.Aborted = true;
+        m_state.abort();
         // The result collector, the lists and the client are freed with the program once its
         // message loop has ended, so a run that was going ends at its next poll and never
         // finds them gone under it.

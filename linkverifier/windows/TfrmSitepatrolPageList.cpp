@@ -102,8 +102,8 @@ bool TfrmSitepatrol::addPageToPageList(const std::string& page)
         return false;
     m_state.PageListPages = collectedPages(*entries);
     m_fetchView->setEnabled(Command::sbStop, true);
-    m_state.Aborted = false;
-    if (m_state.ApplicationTerminating)
+    m_state.beginRequest();
+    if (m_state.ApplicationTerminating())
         return false;
     const platform::WriteResult written =
         AddToPageListFile(pageListFile(), m_state.MakerAddress, page, m_state.PageListPages);
@@ -131,11 +131,10 @@ bool TfrmSitepatrol::showPageList(const std::filesystem::path& file)
 
 void TfrmSitepatrol::endPageListWriter()
 {
-    m_state.PageListLoadMode = false;
-    m_state.PageListCollectMode = false;
+    m_state.endPageListModes();
     if (!clientConnected()) {
         m_fetchView->setEnabled(Command::sbStop, false);
-        m_state.Aborted = true;
+        m_state.ignoreLateEvents();
     }
     lblBytesRead->clear();
     lblOfBytes->clear();
@@ -155,7 +154,7 @@ void TfrmSitepatrol::mnuInternetPageListClick()
 void TfrmSitepatrol::endPageListLoad()
 {
     m_fetchView->setEnabled(Command::btnPageList, true);
-    m_state.PageListLoadMode = false;
+    m_state.endPageListLoad();
     lblBytesRead->clear();
     lblOfBytes->clear();
     lblOfBytes->hide();
@@ -169,7 +168,7 @@ void TfrmSitepatrol::openPageList()
     mnuOptionsAll->setChecked(true);
     mnuOptionsLocal->setChecked(false);
     mnuOptionsRemote->setChecked(false);
-    m_state.Aborted = false;
+    m_state.beginRequest();
     platform::FileDialogRequest request;
     request.title = "Open Page List to Verify";
     request.filter = kOpenFilter;
@@ -288,8 +287,8 @@ void TfrmSitepatrol::deletePages()
         return;
     m_state.PageListPages = collectedPages(*entries);
     m_fetchView->setEnabled(Command::sbStop, true);
-    m_state.Aborted = false;
-    if (m_state.ApplicationTerminating)
+    m_state.beginRequest();
+    if (m_state.ApplicationTerminating())
         return;
     TfrmDelete window(m_state, m_services.dialogs, this);
     window.setPages(m_state.PageListPages);

@@ -29,7 +29,7 @@ public:
     std::string pageStatusLine() const override
     {
         // A file from the disk has no status line; the one the fetch kept is an earlier web page's.
-        if (m_form.state().LinkProtocol == Protocol::LocalFile)
+        if (m_form.state().LinkProtocol() == Protocol::LocalFile)
             return {};
         return m_form.fetchEngine().handlers.pageStatusLine();
     }
@@ -43,7 +43,7 @@ private:
 void TfrmSitepatrol::btnCheckPageListClick()
 {
     // A command that comes while a run is going (a stale menu, a second click) starts none inside it.
-    if (m_state.VerifyRunning || m_state.PageListRun)
+    if (m_state.VerifyRunning() || m_state.PageListRun())
         return;
     WindowSteps steps(*this);
     PageListRun run({m_state, *m_fetchView, steps, m_timers, m_resultPages, m_failures, m_fileProblems,

@@ -52,7 +52,7 @@ void TfrmSitepatrol::quickVerification(QuickKind kind)
     // box is emptied and the next command may start.
     const platform::ScopeExit always([this] {
         m_fetchView->setLocationText("");
-        m_state.VerifyRunning = false;
+        m_state.endVerifying();
     });
 
     sbStopClick();
@@ -61,8 +61,7 @@ void TfrmSitepatrol::quickVerification(QuickKind kind)
     m_state.PageSize = 0;
     m_state.MovedLinksCount = 0;
     m_services.pump.processEvents();
-    m_state.Stopped = false;
-    m_state.VerifyRunning = true;
+    m_state.beginQuickVerification();
 
     m_fetchView->setLocationText(kQuickVerification);
     m_services.pump.processEvents();

@@ -77,7 +77,7 @@ void TfrmSitepatrol::mnuViewPreviousClick()
 
 void TfrmSitepatrol::mnuViewPrevListClick()
 {
-    if (m_state.VerifyRunning)
+    if (m_state.VerifyRunning())
         return;
     try {
         ResetDisplay();

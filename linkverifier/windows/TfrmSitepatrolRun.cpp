@@ -65,7 +65,7 @@ void TfrmSitepatrol::wireRun()
 void TfrmSitepatrol::btnCheckLinksClick()
 {
     // The page-list run checks each page's links itself; the user's Check Links waits for its end.
-    if (m_state.PageListRun)
+    if (m_state.PageListRun())
         return;
     m_linkRun->btnCheckLinksClick();
 }

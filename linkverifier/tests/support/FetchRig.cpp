@@ -26,7 +26,7 @@ FetchRig::FetchRig()
 
 FetchRig::~FetchRig()
 {
-    state.ApplicationTerminating = true;
+    state.beginTermination();
     if (state.Client)
         state.Client->OnTimeOut = nullptr;
 }

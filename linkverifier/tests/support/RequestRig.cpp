@@ -24,7 +24,7 @@ void TestPump::processEvents()
 void TestPump::waitForEvents(int)
 {
     if (++m_rounds > maxRounds) {
-        m_state.Aborted = true;
+        m_state.ignoreLateEvents();
         return;
     }
     const bool arrived = platform::waitForPostedMessage(stepClockWhenIdle ? 200 : 20);
@@ -56,17 +56,17 @@ RequestRig::RequestRig()
 {
     state.Client = socketclient::TCustomClientSocket::New();
     state.Client->SetTimeOut(60);
-    state.PageFetchMode = false;
+    state.leavePageFetch();
     auto& h = requests.handlers;
 
     const auto info = [this](const std::string& name, bool readingEndsCheck) {
         return [this, name, readingEndsCheck](TSockCtrl*, TSockInfo code, TSocketBase*) {
             calls.push_back(name + " " + std::to_string(static_cast<int>(code)));
-            if (state.Aborted || state.Stopped)
+            if (state.Aborted() || state.Stopped())
                 return;
-            state.ConnectionState = stateOfInfo(code, state.ConnectionState);
+            state.connectionReported(stateOfInfo(code, state.ConnectionState()));
             if (code == TSockInfo::siReceiving && readingEndsCheck)
-                state.CheckDone = true;
+                state.linkChecked();
         };
     };
     h.ClientInfo = info("ClientInfo", false);
@@ -76,24 +76,24 @@ RequestRig::RequestRig()
     h.FtpClientInfo = info("FtpClientInfo", false);
     h.MailClientInfo = info("MailClientInfo", true);
 
-    const auto connect = [this](const std::string& name, bool* connected) {
-        return [this, name, connected](TSockCtrl*, TSocketBase*) {
+    const auto connect = [this](const std::string& name, void (SitepatrolState::*answered)()) {
+        return [this, name, answered](TSockCtrl*, TSocketBase*) {
             calls.push_back(name);
-            if (state.Aborted || state.Stopped)
+            if (state.Aborted() || state.Stopped())
                 return;
-            state.ConnectPending = false;
-            if (connected)
-                *connected = true;
+            state.connectSettled();
+            if (answered)
+                (state.*answered)();
         };
     };
-    h.ClientConnect = connect("ClientConnect", &state.FtpConnected);
-    h.GopherClientConnect = connect("GopherClientConnect", &state.GopherConnected);
+    h.ClientConnect = connect("ClientConnect", &SitepatrolState::ftpServerAnswered);
+    h.GopherClientConnect = connect("GopherClientConnect", &SitepatrolState::gopherServerAnswered);
     h.MailClientConnect = connect("MailClientConnect", nullptr);
 
     // Each read handler takes its piece and keeps it where the window's handler would.
     const auto read = [this](const std::string& name, std::function<void(const std::string&)> keep) {
         return [this, name, keep](TSockCtrl*, TSocketBase* socket) {
-            if (state.Aborted)
+            if (state.Aborted())
                 return;
             char buffer[513] = {};
             int count = 0;
@@ -108,7 +108,7 @@ RequestRig::RequestRig()
         };
     };
     h.ClientRead = read("ClientRead", [this](const std::string& chunk) {
-        if (state.ClosingSocket)
+        if (state.ClosingSocket())
             return;
         state.PageLines.push_back(chunk);
         state.BytesRead += static_cast<std::int64_t>(chunk.size());
@@ -116,21 +116,21 @@ RequestRig::RequestRig()
     h.LinkClientRead = read("LinkClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
     h.FtpClientRead = read("FtpClientRead", [this](const std::string& chunk) {
         state.ReplyLines.push_back(chunk);
-        state.FtpConnected = true;
+        state.ftpServerAnswered();
     });
     h.GopherClientRead = read("GopherClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
     h.MailClientRead = read("MailClientRead", [this](const std::string& chunk) {
-        if (state.SmtpStep != 4)
+        if (state.SmtpStep() != 4)
             state.ReplyLines.push_back(chunk);
-        state.MailReplySeen = true;
+        state.mailReplyArrived();
     });
     h.NewsClientRead = read("NewsClientRead", [this](const std::string& chunk) {
-        if (!state.NewsGreetingSeen) {
-            state.NewsGreetingSeen = true;
+        if (!state.NewsGreetingSeen()) {
+            state.newsGreetingArrived();
             return;
         }
         state.ReplyLines.push_back(chunk);
-        state.NewsReplySeen = true;
+        state.newsReplyArrived();
     });
 }
 
