@@ -93,24 +93,27 @@ TEST(SitepatrolState, AFetchAndACancelKeepTheStopOnlyOfAPageListRun)
 TEST(SitepatrolState, AFailedConnectEndsTheRequestUnlessItWasGivenUp)
 {
     using linkverifier::Connection;
-    linkverifier::SitepatrolState running;
-    running.beginConnect();
-    running.connectFailed();
-    EXPECT_FALSE(running.ConnectPending());
-    EXPECT_EQ(running.ConnectionState(), Connection::Disconnected);
-
-    linkverifier::SitepatrolState stopped;
-    stopped.beginConnect();
-    stopped.stopVerification();
-    stopped.connectFailed();
-    EXPECT_FALSE(stopped.ConnectPending());
-    EXPECT_EQ(stopped.ConnectionState(), Connection::Contacting);
-
-    linkverifier::SitepatrolState aborted;
-    aborted.beginConnect();
-    aborted.ignoreLateEvents();
-    aborted.connectFailed();
-    EXPECT_EQ(aborted.ConnectionState(), Connection::Contacting);
+    using linkverifier::SitepatrolState;
+    struct Case {
+        const char* name;
+        void (SitepatrolState::*givenUp)();
+        Connection after;
+    };
+    const Case cases[] = {
+        {"a connect going on", nullptr, Connection::Disconnected},
+        {"stopped", &SitepatrolState::stopVerification, Connection::Contacting},
+        {"aborted", &SitepatrolState::ignoreLateEvents, Connection::Contacting},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.beginConnect();
+        if (c.givenUp)
+            (state.*c.givenUp)();
+        state.connectFailed();
+        EXPECT_FALSE(state.ConnectPending());
+        EXPECT_EQ(state.ConnectionState(), c.after);
+    }
 }
 
 } // namespace
