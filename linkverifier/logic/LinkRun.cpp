@@ -129,6 +129,7 @@ void LinkRun::btnCheckLinksClick()
             end = checkOneLink(index, count);
         if (end != LinkEnd::EndRun && !m_state.Aborted() && !m_state.ApplicationTerminating())
             showResultPage();
+        // An aborted run ends with its connection stopped, whatever the handlers set since.
         if (m_state.Aborted())
             m_state.abort();
     } catch (...) {

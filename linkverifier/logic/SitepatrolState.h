@@ -110,6 +110,7 @@ struct SitepatrolState {
 
     // --- The connection, as the waits and the handlers read it ---
 
+    // Where the one connection is in its life (see Connection).
     Connection ConnectionState() const { return m_connectionState; }
     // What the location parser found the current location to be.
     Protocol LinkProtocol() const { return m_linkProtocol; }
@@ -131,6 +132,7 @@ struct SitepatrolState {
     bool CheckDone() const { return m_checkDone; }
     // The program closes the socket itself: the page read keeps nothing meanwhile.
     bool ClosingSocket() const { return m_closingSocket; }
+    // A connection is being opened and has not answered: a stop ends it by forcing a time-out.
     bool ConnectPending() const { return m_connectPending; }
     bool NewsGreetingSeen() const { return m_newsGreetingSeen; }
     bool NewsReplySeen() const { return m_newsReplySeen; }
