@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "linkverifier/windows/TfrmOpenList.h"
+#include "linkverifier/windows/TfrmPref.h"
 #include "platform/htmlview/THTMLViewer.h"
 
 #include <QAction>
@@ -211,6 +212,20 @@ TEST(ResultViewers, LinkInformationShowsEntriesAndOpensSpillFiles)
     EXPECT_EQ(TfrmOpenList::last(), nullptr);
 }
 
+// A list whose first entry is wider than the list and whose second is short shows the first
+// whole and scrolls sideways to its end.
+void expectLongEntryShownWhole(QListWidget& list)
+{
+    ASSERT_EQ(list.count(), 2);
+    const QString entry = list.item(0)->text();
+    const int entryWidth = list.fontMetrics().horizontalAdvance(entry);
+    ASSERT_GT(entryWidth, list.viewport()->width());
+    EXPECT_GT(list.visualItemRect(list.item(0)).width(), entryWidth);
+    EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    EXPECT_GT(list.horizontalScrollBar()->value(), entryWidth - list.viewport()->width());
+}
+
 TEST(ResultViewers, LinkInformationListsShowLongEntriesWholeAndScrollSidewaysToThem)
 {
     ProgramRig rig;
@@ -226,14 +241,30 @@ TEST(ResultViewers, LinkInformationListsShowLongEntriesWholeAndScrollSidewaysToT
     rig.state().CheckedLinks.add("http://b.example/");
     for (QListWidget* list : {information.lstPages, information.lstLinks}) {
         SCOPED_TRACE(list->objectName().toStdString());
-        ASSERT_EQ(list->count(), 2);
-        const QString entry = list->item(0)->text();
-        const int entryWidth = list->fontMetrics().horizontalAdvance(entry);
-        ASSERT_GT(entryWidth, list->viewport()->width());
-        EXPECT_GT(list->visualItemRect(list->item(0)).width(), entryWidth);
-        EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
-        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
-        EXPECT_GT(list->horizontalScrollBar()->value(), entryWidth - list->viewport()->width());
+        expectLongEntryShownWhole(*list);
+    }
+}
+
+TEST(ResultViewers, TheListWindowAndTheSkipListShowLongEntriesWholeAndScrollSidewaysToThem)
+{
+    ProgramRig rig;
+    {
+        SCOPED_TRACE("list window");
+        auto* window = new TfrmOpenList(&rig.main());
+        window->show();
+        window->setEntries({"http://c.example/" + std::string(120, 'e') + ".htm", "http://c.example/"});
+        QCoreApplication::processEvents();
+        expectLongEntryShownWhole(*window->lstList);
+        TfrmOpenList::closeAll();
+    }
+    {
+        SCOPED_TRACE("skip list");
+        TfrmPref& pref = rig.program->frmPref();
+        pref.lstSkip->addItems({QString(70, QLatin1Char('s')) + QStringLiteral(".example"), QStringLiteral("a.example")});
+        pref.show();
+        QCoreApplication::processEvents();
+        expectLongEntryShownWhole(*pref.lstSkip);
+        pref.hide();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 namespace linkverifier {
@@ -22,7 +23,32 @@ QFont scaledFont(QFont font, int factor)
     return font;
 }
 
+// Entries as wide as the list's scroll extent, so a long one shows whole and the list scrolls
+// sideways to it. (Lists of uniform entries otherwise take every entry's width from one of them,
+// and cut the longer ones short.)
+class ExtentDelegate : public QStyledItemDelegate {
+public:
+    ExtentDelegate(QObject* parent, int extent)
+        : QStyledItemDelegate(parent)
+        , m_extent(extent)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {m_extent, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
+private:
+    int m_extent;
+};
+
 } // namespace
+
+void setScrollExtent(QListWidget& list, int extent)
+{
+    list.setItemDelegate(new ExtentDelegate(&list, extent));
+}
 
 QLabel* plainLabel(QWidget* parent, const char* name, const QString& text)
 {

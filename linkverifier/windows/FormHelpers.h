@@ -40,6 +40,10 @@ enum class ListEntries { All, Selected };
 std::vector<std::string> listEntries(const QListWidget& list, ListEntries which = ListEntries::All);
 QStringList toQStringList(const std::vector<std::string>& texts);
 
+// Lets a list of one-line entries scroll sideways over `extent` pixels, every entry shown whole
+// up to that width.
+void setScrollExtent(QListWidget& list, int extent);
+
 enum class ControlFonts { Scaled, Kept };
 
 // Scales a window to the screen as the main window does: its size by the screen against the

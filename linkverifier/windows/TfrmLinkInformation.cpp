@@ -13,36 +13,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyledItemDelegate>
 
 namespace linkverifier {
 
 namespace {
-
-// Entries as wide as the list's scroll extent, so a long one shows whole and the list scrolls
-// sideways to it. (Lists of uniform entries otherwise take every entry's width from one of them,
-// and cut the longer ones short.)
-class ExtentDelegate : public QStyledItemDelegate {
-public:
-    ExtentDelegate(QObject* parent, int extent)
-        : QStyledItemDelegate(parent)
-        , m_extent(extent)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {m_extent, QStyledItemDelegate::sizeHint(option, index).height()};
-    }
-
-private:
-    int m_extent;
-};
-
-void setScrollExtent(QListWidget& list, int extent)
-{
-    list.setItemDelegate(new ExtentDelegate(&list, extent));
-}
 
 QListWidget* listBox(QWidget* parent, const char* name, const QString& heading)
 {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -44,6 +45,9 @@ TfrmOpenList::TfrmOpenList(const QWidget* mainWindow)
 
 void TfrmOpenList::FormCreate(const QWidget* mainWindow)
 {
+    // The list's width as the window lays it out at its designed size.
+    layout()->activate();
+    setScrollExtent(*lstList, 4 * lstList->width());
     if (!mainWindow)
         return;
     // Placed without regard to the screen's edges, as the user's earlier list windows were.

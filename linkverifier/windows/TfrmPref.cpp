@@ -203,6 +203,8 @@ void TfrmPref::FormCreate()
     scaleWindowToScreen(*this, state, services.screen);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    layout()->activate();
+    setScrollExtent(*lstSkip, 3 * lstSkip->width());
     LoadSettings();
     services.pump.processEvents();
     const int seconds = timeOutSeconds(state.Prefs.TimeOut);
