@@ -5,9 +5,9 @@
 // The web checks run the request routines on a loopback server; curl is started (with an
 // argument list) on the same server for the comparison, and left out when it is not installed.
 
-#include "linkverifier/logic/LinkFilters.h"
-#include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "socketclient/logic/TCustomClientSocket.h"

@@ -10,11 +10,11 @@
 // through the main window's own preparation (PrepareFile with its pumps, progress displays, link
 // list, display cut, viewer load and visited-page record) over a recording window.
 
-#include "linkverifier/logic/LinkFilters.h"
-#include "linkverifier/logic/LinkSearch.h"
-#include "linkverifier/logic/PagePreparation.h"
-#include "linkverifier/logic/PassControl.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/fetch/PagePreparation.h"
+#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/LinkSearch.h"
 #include "linkverifier/tests/support/FetchRig.h"
 
 #include "KeptHeap.h"
@@ -131,10 +131,10 @@ PageRun prepareAndSearch(const StringList& chunks)
     state.SiteRoot = "http://www.example.org";
     state.BaseFolder = "http://www.example.org/site/";
     LinkOptions options;
-    UninterruptedPass control;
-    PreparedPage prepared = preparePage(chunks, control);
+    UninterruptedPass progress;
+    PreparedPage prepared = preparePage(chunks, progress);
     StringList found;
-    SearchLinks(state, options, true, prepared.lines, found, control);
+    SearchLinks(state, options, true, prepared.lines, found, progress);
     benchmark::DoNotOptimize(found.data());
     return {static_cast<std::size_t>(prepared.characterCount), found.size()};
 }
@@ -185,8 +185,8 @@ void PreparePageOnly(benchmark::State& run)
     linkverifier::bench::keepFreedMemory();
     const StringList chunks = chunksOf(makePage(static_cast<std::size_t>(run.range(0))));
     for (auto _ : run) {
-        UninterruptedPass control;
-        PreparedPage prepared = preparePage(chunks, control);
+        UninterruptedPass progress;
+        PreparedPage prepared = preparePage(chunks, progress);
         benchmark::DoNotOptimize(prepared.lines.data());
     }
 }
@@ -195,15 +195,15 @@ BENCHMARK(PreparePageOnly)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 void SearchLinksOnly(benchmark::State& run)
 {
     linkverifier::bench::keepFreedMemory();
-    UninterruptedPass control;
-    const PreparedPage prepared = preparePage(chunksOf(makePage(static_cast<std::size_t>(run.range(0)))), control);
+    UninterruptedPass progress;
+    const PreparedPage prepared = preparePage(chunksOf(makePage(static_cast<std::size_t>(run.range(0)))), progress);
     SitepatrolState state;
     state.SiteRoot = "http://www.example.org";
     state.BaseFolder = "http://www.example.org/site/";
     LinkOptions options;
     for (auto _ : run) {
         StringList found;
-        SearchLinks(state, options, true, prepared.lines, found, control);
+        SearchLinks(state, options, true, prepared.lines, found, progress);
         benchmark::DoNotOptimize(found.data());
     }
     run.counters["lines"] = static_cast<double>(prepared.lines.size());
@@ -228,7 +228,7 @@ void PrepareFileAsFetched(benchmark::State& run)
         rig.state.PageLines = chunks;
         rig.state.beginRequest();
         run.ResumeTiming();
-        rig.engine.loader.PrepareFile();
+        rig.engine.intake.PrepareFile();
         links = rig.view.links.size();
     }
     report(run, {static_cast<std::size_t>(rig.state.PageSize), links});

@@ -1,7 +1,7 @@
 // Adding one page to and deleting one page from a page list of 10,000 pages, as the commands do
 // it: read the file, collect its pages, write it whole.
 
-#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // page list box and the delete window lists every page; the questions are answered by a script.
 // (PageListBench times the file part of the same commands.)
 
-#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmDelete.h"

@@ -35,9 +35,9 @@
 // setup_run_bench.sh beside this file installs what it needs (nginx, linkchecker, Xvfb, xdotool,
 // the accessibility bus and python3-pyatspi); the other checkers are left out when they cannot run.
 
-#include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
+#include "linkverifier/logic/results/THTMLResult.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"

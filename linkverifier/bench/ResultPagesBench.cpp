@@ -1,11 +1,11 @@
 // How the result page and the failure records grow: WriteResultPage over 10,000 and 100,000
 // records, and 10,000 and 100,000 failed links filed, their list spilled every 4001 entries.
 
-#include "linkverifier/logic/FailureRecords.h"
-#include "linkverifier/logic/FileProblems.h"
-#include "linkverifier/logic/ResultPages.h"
-#include "linkverifier/logic/RunningList.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
+#include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/results/ResultPages.h"
+#include "linkverifier/logic/results/RunningList.h"
 #include "linkverifier/tests/support/TempFolder.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "linkverifier/logic/Connection.h"
-#include "linkverifier/logic/NetworkCounters.h"
-#include "linkverifier/logic/Preferences.h"
-#include "linkverifier/logic/Protocol.h"
-#include "linkverifier/logic/RunningList.h"
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/network/Connection.h"
+#include "linkverifier/logic/network/NetworkCounters.h"
+#include "linkverifier/logic/network/Protocol.h"
+#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/settings/Preferences.h"
 #include "platform/ui/DialogService.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 

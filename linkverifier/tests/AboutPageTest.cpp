@@ -1,4 +1,4 @@
-#include "linkverifier/logic/AboutPage.h"
+#include "linkverifier/logic/commands/AboutPage.h"
 
 #include "platform/htmlview/HtmlForms.h"
 

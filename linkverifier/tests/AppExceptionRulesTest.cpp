@@ -1,7 +1,7 @@
-#include "linkverifier/logic/AppExceptionRules.h"
+#include "linkverifier/logic/failures/AppExceptionRules.h"
 
-#include "linkverifier/logic/EInvalidLocation.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "platform/htmlview/EHTMLError.h"
 #include "socketclient/logic/ESockError.h"
 #include "support/TestSupport.h"

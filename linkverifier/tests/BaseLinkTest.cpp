@@ -1,9 +1,9 @@
 // The base link of a local file: BASE element, marker comment, the question and the marker it
 // leaves in the user's file, byte for byte.
 
-#include "linkverifier/logic/BaseLink.h"
-#include "linkverifier/logic/EInvalidLocation.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/fetch/BaseLink.h"
 #include "linkverifier/tests/support/TempFolder.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "socketclient/tests/TestSupport.h"

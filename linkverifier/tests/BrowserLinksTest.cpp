@@ -1,7 +1,7 @@
-#include "linkverifier/logic/BrowserLinks.h"
+#include "linkverifier/logic/links/BrowserLinks.h"
 
-#include "linkverifier/logic/EInvalidLocation.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

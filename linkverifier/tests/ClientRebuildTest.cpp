@@ -1,8 +1,8 @@
-#include "linkverifier/logic/ClientRebuild.h"
+#include "linkverifier/logic/network/ClientRebuild.h"
 
-#include "linkverifier/logic/EngineTimers.h"
-#include "linkverifier/logic/FailureRecords.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
+#include "linkverifier/logic/network/EngineTimers.h"
 #include "socketclient/logic/ESockError.h"
 #include "socketclient/logic/SockUnit.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/CommandStates.h"
+#include "linkverifier/logic/commands/CommandStates.h"
 
 #include <gtest/gtest.h>
 

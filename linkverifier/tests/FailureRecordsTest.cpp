@@ -1,8 +1,8 @@
-#include "linkverifier/logic/FailureRecords.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
 
-#include "linkverifier/logic/FileProblems.h"
-#include "linkverifier/logic/RunningList.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/results/RunningList.h"
 #include "platform/runtime/Lines.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/ScriptedDialogs.h"

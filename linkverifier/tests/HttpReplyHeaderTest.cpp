@@ -1,4 +1,4 @@
-#include "linkverifier/logic/HttpReplyHeader.h"
+#include "linkverifier/logic/network/HttpReplyHeader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/ImageLinks.h"
+#include "linkverifier/logic/links/ImageLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The link filters and link normalisation. Rows marked "mended" resolve relative links as a
 // browser does instead of sending every "../" to the site root.
 
-#include "linkverifier/logic/LinkFilters.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

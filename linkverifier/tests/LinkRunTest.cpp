@@ -1,8 +1,8 @@
 #include "support/RunRig.h"
 #include "support/WebServer.h"
 
-#include "linkverifier/logic/LinkRun.h"
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/runs/LinkRun.h"
 #include "socketclient/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -329,7 +329,7 @@ TEST(LinkRun, TheTimersOfACheckFollowTheTimeOut)
             EXPECT_EQ(rig.timers.tmrDeath->interval(), seconds * 2000);
             EXPECT_EQ(rig.timers.tmrLinkCheck->interval(), 12500);
             EXPECT_TRUE(rig.timers.tmrDeath->isEnabled());
-            rig.control.sbStopClick();
+            rig.supervisor.sbStopClick();
         };
         checkOne(rig, server.location("/silent.htm"));
         EXPECT_TRUE(seen);
@@ -418,7 +418,7 @@ TEST(LinkRun, StopDuringACheckEndsTheRunAtOnceWithoutAResultPage)
             return;
         }
         if (rig.timers.tmrLinkCheck->isEnabled()) {
-            rig.control.sbStopClick();
+            rig.supervisor.sbStopClick();
             roundsAfterStop = 0;
         }
     };
@@ -445,7 +445,7 @@ TEST(LinkRun, APauseWaitsForTheCurrentLinkAndTheRunGoesOnAfterIt)
     rig.pump.eachRound = [&] {
         if (!pressed && rig.state.ConnectionState() != Connection::Contacting) {
             pressed = true;
-            rig.control.btnPauseClick();
+            rig.supervisor.btnPauseClick();
             EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnPause));
         }
     };
@@ -476,7 +476,7 @@ TEST(LinkRun, APauseWindowThatCannotOpenSaysSoAndTheRunGoesOn)
     rig.runView.pauseWindowFails = true;
     rig.pump.eachRound = [&] {
         if (!rig.state.PauseRequested() && rig.runView.pauses == 0)
-            rig.control.btnPauseClick();
+            rig.supervisor.btnPauseClick();
     };
     rig.checkLinks({server.location("/a.htm")});
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Error trying to pause."}));
@@ -492,7 +492,7 @@ TEST(LinkRun, ACancelDuringARunLeavesOnePageWithTheCancelNoteInItsFailedLinks)
     rig.pump.eachRound = [&] {
         if (cancels < 2 && rig.state.ConnectionState() != Connection::Contacting) {
             ++cancels;
-            rig.control.CancelVerification();
+            rig.supervisor.CancelVerification();
         }
     };
     rig.checkLinks({server.location("/a.htm"), server.location("/b.htm")});

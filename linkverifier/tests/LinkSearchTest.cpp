@@ -1,6 +1,6 @@
-#include "linkverifier/logic/LinkSearch.h"
+#include "linkverifier/logic/links/LinkSearch.h"
 
-#include "linkverifier/logic/LinkFilters.h"
+#include "linkverifier/logic/links/LinkFilters.h"
 #include "support/RecordingPass.h"
 #include "support/TempFolder.h"
 
@@ -46,9 +46,9 @@ Search search(const StringList& lines, const SearchSetup& setup = {})
     LinkOptions options;
     options.includeEmail = setup.includeEmail;
     options.skip = SkipList(setup.skip);
-    RecordingPass control;
+    RecordingPass progress;
     Search found;
-    found.result = SearchLinks(state, options, setup.includeImages, lines, found.list, control);
+    found.result = SearchLinks(state, options, setup.includeImages, lines, found.list, progress);
     found.imageLinks = state.ImageLinkCount;
     return found;
 }
@@ -135,9 +135,9 @@ TEST(SearchLinks, ComparesImagesWithTheEntriesTheListHeldBefore)
     SitepatrolState state;
     state.BaseFolder = kBase;
     LinkOptions options;
-    RecordingPass control;
+    RecordingPass progress;
     StringList list = {kBase + "Old.gif"};
-    SearchLinks(state, options, true, {"<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"}, list, control);
+    SearchLinks(state, options, true, {"<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"}, list, progress);
     EXPECT_EQ(list, (StringList{kBase + "Old.gif", kBase + "new.gif"}));
 }
 
@@ -206,9 +206,9 @@ TEST(SearchLinks, AStoppedSearchKeepsWhatItFound)
     SitepatrolState state;
     state.BaseFolder = kBase;
     LinkOptions options;
-    RecordingPass control(11);
+    RecordingPass progress(11);
     StringList list;
-    const LinkSearchResult result = SearchLinks(state, options, true, lines, list, control);
+    const LinkSearchResult result = SearchLinks(state, options, true, lines, list, progress);
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(list.size(), 10u);
     EXPECT_EQ(result.label, "");
@@ -220,12 +220,12 @@ TEST(SearchLinks, EndsWhenAHandlerEmptiesThePage)
     SitepatrolState state;
     LinkOptions options;
     int calls = 0;
-    RecordingPass control(1000, [&] {
+    RecordingPass progress(1000, [&] {
         if (++calls == 5)
             lines.clear();
     });
     StringList list;
-    EXPECT_TRUE(SearchLinks(state, options, true, lines, list, control).stopped);
+    EXPECT_TRUE(SearchLinks(state, options, true, lines, list, progress).stopped);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/LinkValues.h"
+#include "linkverifier/logic/links/LinkValues.h"
 
 #include <gtest/gtest.h>
 

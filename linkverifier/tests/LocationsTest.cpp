@@ -2,9 +2,9 @@
 // "mended" hold where the program deliberately does better than the old parser (a port only in
 // the host part, credentials skipped, queries never completed, the local page's folder for files).
 
-#include "linkverifier/logic/EInvalidLocation.h"
-#include "linkverifier/logic/Locations.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/LookupSession.h"
+#include "linkverifier/logic/network/LookupSession.h"
 
 #include "socketclient/logic/ESockError.h"
 #include "socketclient/logic/SockUnit.h"

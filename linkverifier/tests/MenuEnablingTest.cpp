@@ -1,7 +1,7 @@
-#include "linkverifier/logic/MenuEnabling.h"
+#include "linkverifier/logic/commands/MenuEnabling.h"
 
-#include "linkverifier/logic/CommandStates.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/commands/CommandStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/MovedPageDetection.h"
+#include "linkverifier/logic/runs/MovedPageDetection.h"
 
 #include "support/RecordingPass.h"
 
@@ -40,11 +40,11 @@ TEST(CheckFileInformation, CutsTheReplyIntoUpperCaseLinesOneTagALine)
         SCOPED_TRACE(c.name);
         StringList reply = c.reply;
         std::string title = "before";
-        RecordingPass control;
-        CheckFileInformation(reply, title, control);
+        RecordingPass progress;
+        CheckFileInformation(reply, title, progress);
         EXPECT_EQ(reply, c.lines);
         EXPECT_EQ(title, c.title);
-        EXPECT_EQ(control.statuses, (std::vector<std::string>{"Checking File Information.", "Done preparing file. "}));
+        EXPECT_EQ(progress.statuses, (std::vector<std::string>{"Checking File Information.", "Done preparing file. "}));
     }
 }
 
@@ -53,8 +53,8 @@ TEST(CheckFileInformation, AStoppedPassKeepsTheReplyAndTakesTheTitleSoFar)
     StringList reply = {"<TITLE>", "First", "</TITLE>", "<P>more</P>"};
     const StringList original = reply;
     std::string title;
-    RecordingPass control(5); // stops right after the </TITLE> chunk ends the title line
-    CheckFileInformation(reply, title, control);
+    RecordingPass progress(5); // stops right after the </TITLE> chunk ends the title line
+    CheckFileInformation(reply, title, progress);
     EXPECT_EQ(reply, original);
     EXPECT_EQ(title, "FIRST");
 }
@@ -63,8 +63,8 @@ TEST(CheckFileInformation, AHandlerThatEmptiesTheReplyEndsThePass)
 {
     StringList reply(20, std::string(10000, 'x'));
     std::string title;
-    RecordingPass control(1000, [&] { reply.clear(); });
-    CheckFileInformation(reply, title, control);
+    RecordingPass progress(1000, [&] { reply.clear(); });
+    CheckFileInformation(reply, title, progress);
     EXPECT_TRUE(reply.empty());
     EXPECT_EQ(title, "No Title");
 }

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/PageCommands.h"
+#include "linkverifier/logic/commands/PageCommands.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/PageListCommands.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
 
 #include "support/TestSupport.h"
 

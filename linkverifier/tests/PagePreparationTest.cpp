@@ -1,6 +1,6 @@
-#include "linkverifier/logic/PagePreparation.h"
+#include "linkverifier/logic/fetch/PagePreparation.h"
 
-#include "linkverifier/logic/PassControl.h"
+#include "linkverifier/logic/fetch/PassProgress.h"
 #include "support/RecordingPass.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ namespace {
 
 StringList prepare(const StringList& chunks)
 {
-    UninterruptedPass control;
-    PreparedPage page = preparePage(chunks, control);
+    UninterruptedPass progress;
+    PreparedPage page = preparePage(chunks, progress);
     EXPECT_FALSE(page.stopped);
     return page.lines;
 }
@@ -112,32 +112,32 @@ TEST(PreparePage, GivesTheSameLinesHoweverThePageWasCut)
 
 TEST(PreparePage, CountsEveryCharacterOfThePage)
 {
-    UninterruptedPass control;
-    const PreparedPage page = preparePage({"<P>", "", "  \r\n", std::string(1234, 'x')}, control);
+    UninterruptedPass progress;
+    const PreparedPage page = preparePage({"<P>", "", "  \r\n", std::string(1234, 'x')}, progress);
     EXPECT_EQ(page.characterCount, 3 + 0 + 4 + 1234);
 }
 
 TEST(PreparePage, EndsWhenTheUserStops)
 {
     StringList chunks(50, "<P>some text of the page</P>\r\n");
-    RecordingPass control(10);
-    const PreparedPage page = preparePage(chunks, control);
+    RecordingPass progress(10);
+    const PreparedPage page = preparePage(chunks, progress);
     EXPECT_TRUE(page.stopped);
 }
 
 TEST(PreparePage, EndsWhenAHandlerEmptiesTheChunksMidPass)
 {
     StringList chunks(50, std::string(10000, 'x'));
-    RecordingPass control(1000, [&] { chunks.clear(); });
-    const PreparedPage page = preparePage(chunks, control);
+    RecordingPass progress(1000, [&] { chunks.clear(); });
+    const PreparedPage page = preparePage(chunks, progress);
     EXPECT_TRUE(page.stopped);
 }
 
 TEST(PreparePage, AsksToGoOnOftenOnALongLine)
 {
-    RecordingPass control;
-    preparePage({std::string(1'000'000, 'x')}, control);
-    EXPECT_GE(control.calls(), 200);
+    RecordingPass progress;
+    preparePage({std::string(1'000'000, 'x')}, progress);
+    EXPECT_GE(progress.calls(), 200);
 }
 
 struct CutCase {

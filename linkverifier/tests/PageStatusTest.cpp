@@ -1,4 +1,4 @@
-#include "linkverifier/logic/PageStatus.h"
+#include "linkverifier/logic/pagelist/PageStatus.h"
 
 #include "support/RecordingPass.h"
 
@@ -19,13 +19,13 @@ struct PageVerdict {
 PageVerdict judge(StringList lines, std::string_view statusLine = {}, bool pageFetchMode = true,
                   std::int64_t bytesRead = 50000)
 {
-    RecordingPass control;
+    RecordingPass progress;
     std::int32_t moved = 0;
     PageVerdict verdict;
-    verdict.failure = DeterminePageStatus(lines, statusLine, pageFetchMode, bytesRead, moved, control);
-    verdict.resultWord = control.resultWord;
+    verdict.failure = DeterminePageStatus(lines, statusLine, pageFetchMode, bytesRead, moved, progress);
+    verdict.resultWord = progress.resultWord;
     verdict.lines = lines;
-    EXPECT_EQ(control.statuses.front(), "Determining File Status.");
+    EXPECT_EQ(progress.statuses.front(), "Determining File Status.");
     return verdict;
 }
 

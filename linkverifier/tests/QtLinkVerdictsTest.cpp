@@ -7,8 +7,8 @@
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
 
-#include "linkverifier/logic/FetchEngine.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
 #include "linkverifier/windows/TfrmPref.h"
 #include "platform/htmlview/THTMLViewer.h"
 
@@ -172,7 +172,7 @@ TEST(LinkVerdicts, ANewsLinkAsksTheNewsServerOfThePreferencesFromOkAndFromTheNex
             EXPECT_FALSE(pref.isVisible());
         }
         TfrmSitepatrol& main = rig.main();
-        main.fetchEngine().requests.ports.news = news.portText();
+        main.networkEngine().requests.ports.news = news.portText();
         const std::string page = web.location("/b/index.htm");
         ASSERT_TRUE(fetch(rig, page));
         EXPECT_EQ(rig.links(), (std::vector<std::string>{"news:comp.lang.c"}));
@@ -194,7 +194,7 @@ TEST(LinkVerdicts, TheNewsGroupCheckOfTheInternetMenuAndANewsLinkNamingItsServer
     ScriptedServer news(lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.lang.c\r\n"}));
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.fetchEngine().requests.ports.news = news.portText();
+    main.networkEngine().requests.ports.news = news.portText();
     TfrmPref& pref = rig.program->frmPref();
     main.popPreferencesClick();
     type(pref.edNewsServer, "127.0.0.1");

@@ -5,8 +5,8 @@
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
 
-#include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAction>

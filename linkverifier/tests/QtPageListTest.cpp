@@ -1,7 +1,7 @@
 #include "support/ProgramRig.h"
 
-#include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmOpenList.h"
 

@@ -1,5 +1,5 @@
-#include "linkverifier/logic/PauseClock.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/runs/PauseClock.h"
 #include "linkverifier/windows/TfrmPaused.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"

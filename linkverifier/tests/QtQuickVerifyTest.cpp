@@ -5,9 +5,9 @@
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
 
-#include "linkverifier/logic/FetchEngine.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/results/THTMLResult.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -199,7 +199,7 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         TfrmSitepatrol& main = rig.main();
         main.show();
         const QSize shownSize = main.size();
-        auto& requests = main.fetchEngine().requests;
+        auto& requests = main.networkEngine().requests;
         requests.ports.news = requests.ports.mail = port;
         rig.state().Prefs.NewsServer = "127.0.0.1";
 

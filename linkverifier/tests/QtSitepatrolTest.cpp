@@ -1,6 +1,6 @@
 #include "support/ProgramRig.h"
 
-#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"

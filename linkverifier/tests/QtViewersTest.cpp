@@ -1,6 +1,6 @@
 #include "support/ProgramRig.h"
 
-#include "linkverifier/logic/LookupSession.h"
+#include "linkverifier/logic/network/LookupSession.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"

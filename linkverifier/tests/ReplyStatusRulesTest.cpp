@@ -1,4 +1,4 @@
-#include "linkverifier/logic/ReplyStatusRules.h"
+#include "linkverifier/logic/runs/ReplyStatusRules.h"
 
 #include "support/RecordingPass.h"
 
@@ -25,12 +25,12 @@ Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved
     state.linkClassified(linkProtocol);
     state.ReplyLines = reply;
     state.BytesRead = bytesRead;
-    RecordingPass control;
+    RecordingPass progress;
     Verdict verdict;
-    if (const std::optional<StatusFailure> failure = EvaluateReply(state, checkMoved, control))
+    if (const std::optional<StatusFailure> failure = EvaluateReply(state, checkMoved, progress))
         verdict.failure = failure->message();
-    verdict.resultWord = control.resultWord;
-    verdict.lastStatus = control.statuses.empty() ? "" : control.statuses.back();
+    verdict.resultWord = progress.resultWord;
+    verdict.lastStatus = progress.statuses.empty() ? "" : progress.statuses.back();
     verdict.replyDetail = state.ReplyDetail;
     verdict.replyTitle = state.ReplyTitle;
     verdict.movedLinks = state.MovedLinksCount;

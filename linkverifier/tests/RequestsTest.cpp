@@ -2,9 +2,9 @@
 // the wire, the handlers each protocol gets, failed connects, the mail and news dialogues, the
 // local-file read, and the resolution of locations into the request's pieces.
 
-#include "linkverifier/logic/EInvalidLocation.h"
-#include "linkverifier/logic/Requests.h"
-#include "linkverifier/logic/ServerResolution.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/network/Requests.h"
+#include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "linkverifier/tests/support/TempFolder.h"

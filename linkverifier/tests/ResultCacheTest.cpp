@@ -1,4 +1,4 @@
-#include "linkverifier/logic/ResultCache.h"
+#include "linkverifier/logic/results/ResultCache.h"
 
 #include "support/TestSupport.h"
 

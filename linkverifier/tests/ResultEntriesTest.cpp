@@ -1,4 +1,4 @@
-#include "linkverifier/logic/ResultEntries.h"
+#include "linkverifier/logic/results/ResultEntries.h"
 
 #include "support/TestSupport.h"
 

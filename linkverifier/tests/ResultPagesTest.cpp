@@ -1,4 +1,4 @@
-#include "linkverifier/logic/ResultPages.h"
+#include "linkverifier/logic/results/ResultPages.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "platform/ui/DateTimeTexts.h"

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/ScreenScaling.h"
+#include "linkverifier/logic/commands/ScreenScaling.h"
 
 #include <gtest/gtest.h>
 

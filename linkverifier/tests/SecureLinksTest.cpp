@@ -1,7 +1,7 @@
 // Secure links: the web request over TLS on the component's stream socket, checked against an
 // authority of the test's own, and every way a handshake can fail.
 
-#include "linkverifier/logic/TlsSession.h"
+#include "linkverifier/logic/network/TlsSession.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "linkverifier/tests/support/TestCertificates.h"

@@ -1,7 +1,7 @@
-#include "linkverifier/logic/Settings.h"
+#include "linkverifier/logic/settings/Settings.h"
 
-#include "linkverifier/logic/FileProblems.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FileProblems.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 

@@ -118,7 +118,7 @@ TEST(SitepatrolState, AFailedConnectEndsTheRequestUnlessItWasGivenUp)
 
 } // namespace
 
-#include "linkverifier/logic/EInvalidLocation.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // they move to, and the check read handlers run by the real request routines against loopback
 // servers (what each keeps of a reply, the flags it sets, the panel its connect fills).
 
-#include "linkverifier/logic/Locations.h"
-#include "linkverifier/logic/ServerResolution.h"
-#include "linkverifier/logic/SocketHandlers.h"
+#include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/tests/support/FetchRig.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 

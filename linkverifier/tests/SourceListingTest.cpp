@@ -1,4 +1,4 @@
-#include "linkverifier/logic/SourceListing.h"
+#include "linkverifier/logic/commands/SourceListing.h"
 
 #include "platform/ui/TextPrinter.h"
 
@@ -12,7 +12,7 @@ namespace {
 using namespace linkverifier;
 
 // Records what the pass was shown, and stops when told to.
-struct RecordingPass : PassControl {
+struct RecordingPass : PassProgress {
     bool keepGoing() override { return ++asked != stopAt; }
     void showStatus(const std::string& text) override { statuses.push_back(text); }
     void showProgress(std::size_t done, std::size_t total) override { progress.push_back({done, total}); }

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/results/THTMLResult.h"
 
 #include <gtest/gtest.h>
 

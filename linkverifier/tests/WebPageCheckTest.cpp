@@ -1,4 +1,4 @@
-#include "linkverifier/logic/WebPageCheck.h"
+#include "linkverifier/logic/pagelist/WebPageCheck.h"
 
 #include <gtest/gtest.h>
 

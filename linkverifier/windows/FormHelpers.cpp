@@ -1,7 +1,7 @@
 #include "linkverifier/windows/FormHelpers.h"
 
-#include "linkverifier/logic/ScreenScaling.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/commands/ScreenScaling.h"
 #include "platform/ui/QtText.h"
 
 #include <QEvent>

@@ -3,8 +3,8 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/BrowserLinks.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/links/BrowserLinks.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/runtime/Strings.h"

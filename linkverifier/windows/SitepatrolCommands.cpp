@@ -3,11 +3,11 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/PageCommands.h"
-#include "linkverifier/logic/Printing.h"
-#include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/SourceListing.h"
+#include "linkverifier/logic/commands/PageCommands.h"
+#include "linkverifier/logic/commands/Printing.h"
+#include "linkverifier/logic/commands/SourceListing.h"
+#include "linkverifier/logic/settings/Settings.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
@@ -45,10 +45,10 @@ namespace {
 constexpr const char* kCaption = "Sitepatrol";
 
 // Shows the listing's progress on the progress window's bar, pumping the messages paced by time.
-class ListingPass : public PacedPassControl {
+class ListingPass : public PacedPassProgress {
 public:
     ListingPass(Services& services, QProgressBar* bar)
-        : PacedPassControl(services.pump, services.clock, nullptr)
+        : PacedPassProgress(services.pump, services.clock, nullptr)
         , m_bar(bar)
     {
     }
@@ -59,7 +59,7 @@ public:
             m_bar->setValue(static_cast<int>(m_done));
             m_shown = m_done;
         }
-        return PacedPassControl::keepGoing();
+        return PacedPassProgress::keepGoing();
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
-#include "linkverifier/logic/PagePreparation.h"
+#include "linkverifier/logic/fetch/PagePreparation.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
 #include "platform/htmlview/THTMLViewer.h"

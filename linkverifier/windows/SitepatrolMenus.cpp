@@ -5,8 +5,8 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/MenuEnabling.h"
-#include "linkverifier/logic/ResultEntries.h"
+#include "linkverifier/logic/commands/MenuEnabling.h"
+#include "linkverifier/logic/results/ResultEntries.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/ui/QtText.h"

@@ -1,6 +1,6 @@
 #include "linkverifier/windows/SitepatrolProgram.h"
 
-#include "linkverifier/logic/ScreenScaling.h"
+#include "linkverifier/logic/commands/ScreenScaling.h"
 #include "linkverifier/windows/PaintPacer.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"

@@ -1,7 +1,7 @@
 #include "linkverifier/windows/TAboutBox.h"
 
-#include "linkverifier/logic/AboutPage.h"
-#include "linkverifier/logic/Printing.h"
+#include "linkverifier/logic/commands/AboutPage.h"
+#include "linkverifier/logic/commands/Printing.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/runtime/Lines.h"

@@ -1,6 +1,6 @@
 #include "linkverifier/windows/TfrmDelete.h"
 
-#include "linkverifier/logic/PageListFile.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"

@@ -1,7 +1,7 @@
 #include "linkverifier/windows/TfrmLinkInformation.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/TextFileRead.h"
+#include "linkverifier/logic/fetch/TextFileRead.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/TfrmOpenList.h"
 #include "platform/ui/QtText.h"

@@ -3,7 +3,7 @@
 // service, service by port) answered on its own client component. Shown modally through the
 // dialog service; its owner frees it once it has closed.
 
-#include "linkverifier/logic/LookupSession.h"
+#include "linkverifier/logic/network/LookupSession.h"
 #include "linkverifier/windows/Services.h"
 #include "platform/ui/DialogService.h"
 

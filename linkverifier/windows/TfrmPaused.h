@@ -3,7 +3,7 @@
 // and the button that lets the run go on. It is shown modally through the dialog service and
 // sets PauseRequested while it is up.
 
-#include "linkverifier/logic/PauseClock.h"
+#include "linkverifier/logic/runs/PauseClock.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDialog>

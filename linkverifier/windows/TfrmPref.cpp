@@ -1,7 +1,7 @@
 #include "linkverifier/windows/TfrmPref.h"
 
-#include "linkverifier/logic/EngineTimers.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"

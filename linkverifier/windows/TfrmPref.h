@@ -3,7 +3,7 @@
 // default news server, the time-out, the page list at start-up and the skip list. It keeps the
 // shared preferences and writes them to the settings file on OK and at the program's end.
 
-#include "linkverifier/logic/Settings.h"
+#include "linkverifier/logic/settings/Settings.h"
 #include "linkverifier/windows/Services.h"
 
 #include <QDialog>

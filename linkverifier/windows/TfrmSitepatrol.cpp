@@ -1,13 +1,13 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/AppExceptionRules.h"
-#include "linkverifier/logic/ClientRebuild.h"
-#include "linkverifier/logic/FetchEngine.h"
-#include "linkverifier/logic/LinkRun.h"
-#include "linkverifier/logic/RunControl.h"
-#include "linkverifier/logic/RunView.h"
-#include "linkverifier/logic/Settings.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/AppExceptionRules.h"
+#include "linkverifier/logic/network/ClientRebuild.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/runs/LinkRun.h"
+#include "linkverifier/logic/runs/RunSupervisor.h"
+#include "linkverifier/logic/runs/RunView.h"
+#include "linkverifier/logic/settings/Settings.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
@@ -312,7 +312,7 @@ void TfrmSitepatrol::FormCreate()
                              &m_state.LastResultPage, &m_state.LastResultList})
         list->clear();
     if (m_state.Client) {
-        m_fetchEngine->assignPageHandlers();
+        m_networkEngine->assignPageHandlers();
         m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
     }
 
@@ -351,7 +351,7 @@ void TfrmSitepatrol::RecreateClient()
 
 void TfrmSitepatrol::StopClient()
 {
-    m_fetchEngine->fetch.StopClient();
+    m_networkEngine->fetch.StopClient();
 }
 
 void TfrmSitepatrol::ShowConnectionLostPage()
@@ -363,28 +363,28 @@ void TfrmSitepatrol::ShowConnectionLostPage()
 
 void TfrmSitepatrol::ResetDisplay()
 {
-    m_fetchEngine->fetch.ResetDisplay();
+    m_networkEngine->fetch.ResetDisplay();
 }
 
 void TfrmSitepatrol::ClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket)
 {
-    m_fetchEngine->handlers.ClientRead(sender, socket);
+    m_networkEngine->handlers.ClientRead(sender, socket);
 }
 
 void TfrmSitepatrol::ClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket)
 {
-    m_fetchEngine->handlers.ClientConnect(sender, socket);
+    m_networkEngine->handlers.ClientConnect(sender, socket);
 }
 
 void TfrmSitepatrol::ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
                                 socketclient::TSocketBase* socket)
 {
-    m_fetchEngine->handlers.ClientInfo(sender, code, socket);
+    m_networkEngine->handlers.ClientInfo(sender, code, socket);
 }
 
 void TfrmSitepatrol::ClientTimeOut(socketclient::TSockCtrl*, socketclient::TSocketBase*)
 {
-    m_fetchEngine->fetch.ClientTimeOut();
+    m_networkEngine->fetch.ClientTimeOut();
 }
 
 void TfrmSitepatrol::sbNetworkClick()

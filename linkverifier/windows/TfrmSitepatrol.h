@@ -4,13 +4,13 @@
 // the application's hint and exception handling. The rules live in the logic units it wires up;
 // its handlers read the controls, call them and show the result.
 
-#include "linkverifier/logic/EngineTimers.h"
-#include "linkverifier/logic/FailureRecords.h"
-#include "linkverifier/logic/FileProblems.h"
-#include "linkverifier/logic/MenuEnabling.h"
-#include "linkverifier/logic/QuickVerification.h"
-#include "linkverifier/logic/ResultPages.h"
-#include "linkverifier/logic/RunningList.h"
+#include "linkverifier/logic/commands/MenuEnabling.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
+#include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/results/ResultPages.h"
+#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/runs/QuickVerification.h"
 #include "linkverifier/windows/Services.h"
 #include "platform/ui/TextPrinter.h"
 
@@ -49,9 +49,9 @@ enum class TSockInfo;
 
 namespace linkverifier {
 
-class FetchEngine;
+class NetworkEngine;
 class LinkRun;
-class RunControl;
+class RunSupervisor;
 class RunView;
 class SitepatrolFetchView;
 struct SitepatrolState;
@@ -219,7 +219,7 @@ public:
     void sbOpenFileClick();
     void lstURLListClick(QListWidget* list);
     void tmrBaseReadTimer();
-    FetchEngine& fetchEngine() { return *m_fetchEngine; }
+    NetworkEngine& networkEngine() { return *m_networkEngine; }
     SitepatrolFetchView& fetchView() { return *m_fetchView; }
     TfrmInformation* informationWindow() const;
 
@@ -228,7 +228,7 @@ public:
     void sbStopClick();
     void btnPauseClick();
     LinkRun& linkRun() { return *m_linkRun; }
-    RunControl& runControl() { return *m_runControl; }
+    RunSupervisor& runSupervisor() { return *m_runSupervisor; }
     QAction* mnuCheckLinks = nullptr;
     QAction* popCheckLinks = nullptr;
 
@@ -436,13 +436,13 @@ private:
     // The page fetch's part of the window.
     void wireFetch();
     std::unique_ptr<SitepatrolFetchView> m_fetchView;
-    std::unique_ptr<FetchEngine> m_fetchEngine;
+    std::unique_ptr<NetworkEngine> m_networkEngine;
     std::unique_ptr<QObject> m_locationKeys;
 
     // The verification run's part of the window.
     void wireRun();
     std::unique_ptr<RunView> m_runView;
-    std::unique_ptr<RunControl> m_runControl;
+    std::unique_ptr<RunSupervisor> m_runSupervisor;
     std::unique_ptr<LinkRun> m_linkRun;
     // The window's own commands.
     void buildCommands();

@@ -1,10 +1,10 @@
 // The main window's page fetch: the location box with its go button, Open File, the clicks of the
-// link and page lists and the read timer, wired to the fetch engine over the window's view.
+// link and page lists and the read timer, wired to the network engine over the window's view.
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/FetchEngine.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "platform/ui/QtText.h"
@@ -57,7 +57,7 @@ void TfrmSitepatrol::wireFetch()
 {
     m_fetchView = std::make_unique<SitepatrolFetchView>(*this);
     refresh();
-    m_fetchEngine = std::make_unique<FetchEngine>(FetchEngine::Services {
+    m_networkEngine = std::make_unique<NetworkEngine>(NetworkEngine::Collaborators {
         m_state, *m_fetchView, m_timers, m_failures, m_spiller, m_services.pump, m_services.cursor,
         m_services.dialogs, m_services.clock});
     m_timers.tmrBaseRead->setOnTimer([this] { guarded([this] { tmrBaseReadTimer(); }); });
@@ -77,12 +77,12 @@ TfrmInformation* TfrmSitepatrol::informationWindow() const
 
 void TfrmSitepatrol::btnLocationClick()
 {
-    m_fetchEngine->fetch.btnLocationClick();
+    m_networkEngine->fetch.btnLocationClick();
 }
 
 void TfrmSitepatrol::edURLKeyPress(char& key)
 {
-    m_fetchEngine->fetch.edURLKeyPress(key);
+    m_networkEngine->fetch.edURLKeyPress(key);
 }
 
 void TfrmSitepatrol::edURLChange()
@@ -92,7 +92,7 @@ void TfrmSitepatrol::edURLChange()
 
 void TfrmSitepatrol::sbOpenFileClick()
 {
-    m_fetchEngine->fetch.sbOpenFileClick();
+    m_networkEngine->fetch.sbOpenFileClick();
 }
 
 void TfrmSitepatrol::lstURLListClick(QListWidget* list)
@@ -103,7 +103,7 @@ void TfrmSitepatrol::lstURLListClick(QListWidget* list)
 
 void TfrmSitepatrol::tmrBaseReadTimer()
 {
-    m_fetchEngine->fetch.tmrBaseReadTimer();
+    m_networkEngine->fetch.tmrBaseReadTimer();
 }
 
 } // namespace linkverifier

@@ -4,19 +4,19 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/BaseLink.h"
-#include "linkverifier/logic/PageListCommands.h"
-#include "linkverifier/logic/PageListFile.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/WebPageCheck.h"
+#include "linkverifier/logic/fetch/BaseLink.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
+#include "linkverifier/logic/pagelist/PageListFile.h"
+#include "linkverifier/logic/pagelist/WebPageCheck.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmOpenList.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
-#include "platform/runtime/Strings.h"
 #include "platform/ui/QtText.h"
 
 #include <QLabel>

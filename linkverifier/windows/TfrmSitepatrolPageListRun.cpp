@@ -4,10 +4,10 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/FetchEngine.h"
-#include "linkverifier/logic/LinkRun.h"
-#include "linkverifier/logic/PageListRun.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/pagelist/PageListRun.h"
+#include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 namespace linkverifier {
@@ -31,7 +31,7 @@ public:
         // A file from the disk has no status line; the one the fetch kept is an earlier web page's.
         if (m_form.state().LinkProtocol() == Protocol::LocalFile)
             return {};
-        return m_form.fetchEngine().handlers.pageStatusLine();
+        return m_form.networkEngine().handlers.pageStatusLine();
     }
 
 private:

@@ -4,8 +4,8 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/QuickVerification.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/runs/QuickVerification.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/ui/DialogService.h"

@@ -4,10 +4,10 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/ResultCache.h"
-#include "linkverifier/logic/ResultEntries.h"
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/TextFileRead.h"
+#include "linkverifier/logic/fetch/TextFileRead.h"
+#include "linkverifier/logic/results/ResultCache.h"
+#include "linkverifier/logic/results/ResultEntries.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"

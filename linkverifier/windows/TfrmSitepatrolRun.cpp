@@ -4,11 +4,11 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/FetchEngine.h"
-#include "linkverifier/logic/LinkRun.h"
-#include "linkverifier/logic/RunControl.h"
-#include "linkverifier/logic/RunView.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/runs/LinkRun.h"
+#include "linkverifier/logic/runs/RunSupervisor.h"
+#include "linkverifier/logic/runs/RunView.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmPaused.h"
 #include "platform/ui/DialogService.h"
@@ -53,13 +53,13 @@ private:
 void TfrmSitepatrol::wireRun()
 {
     m_runView = std::make_unique<SitepatrolRunView>(*this);
-    m_runControl = std::make_unique<RunControl>(RunControl::Parts {
-        m_state, *m_fetchView, *m_runView, *m_fetchEngine, m_timers, m_resultPages, m_services.pump, m_services.cursor,
+    m_runSupervisor = std::make_unique<RunSupervisor>(RunSupervisor::Collaborators {
+        m_state, *m_fetchView, *m_runView, *m_networkEngine, m_timers, m_resultPages, m_services.pump, m_services.cursor,
         m_services.dialogs});
-    m_linkRun = std::make_unique<LinkRun>(LinkRun::Parts {
-        m_state, *m_fetchView, *m_runView, *m_fetchEngine, *m_runControl, m_timers, m_failures, m_spiller,
+    m_linkRun = std::make_unique<LinkRun>(LinkRun::Collaborators {
+        m_state, *m_fetchView, *m_runView, *m_networkEngine, *m_runSupervisor, m_timers, m_failures, m_spiller,
         m_resultPages, m_services.pump, m_services.cursor, m_services.clock});
-    m_fetchView->cancelVerification = [this] { m_runControl->CancelVerification(); };
+    m_fetchView->cancelVerification = [this] { m_runSupervisor->CancelVerification(); };
 }
 
 void TfrmSitepatrol::btnCheckLinksClick()
@@ -72,12 +72,12 @@ void TfrmSitepatrol::btnCheckLinksClick()
 
 void TfrmSitepatrol::sbStopClick()
 {
-    m_runControl->sbStopClick();
+    m_runSupervisor->sbStopClick();
 }
 
 void TfrmSitepatrol::btnPauseClick()
 {
-    m_runControl->btnPauseClick();
+    m_runSupervisor->btnPauseClick();
 }
 
 } // namespace linkverifier

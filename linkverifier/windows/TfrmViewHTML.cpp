@@ -1,6 +1,6 @@
 #include "linkverifier/windows/TfrmViewHTML.h"
 
-#include "linkverifier/logic/Printing.h"
+#include "linkverifier/logic/commands/Printing.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
@@ -86,10 +86,10 @@ private:
 
 // Shows the pass's last status line and pumps the messages paced by time, so a long print
 // neither freezes the window nor spends its time repainting the label.
-class PrintingPass : public PacedPassControl {
+class PrintingPass : public PacedPassProgress {
 public:
     PrintingPass(Services& services, QLabel& label, const bool& stopRequested)
-        : PacedPassControl(services.pump, services.clock, [&stopRequested] { return stopRequested; })
+        : PacedPassProgress(services.pump, services.clock, [&stopRequested] { return stopRequested; })
         , m_clock(services.clock)
         , m_label(label)
     {
@@ -102,7 +102,7 @@ public:
             m_label.setText(platform::toQString(m_status));
             m_shownMs = now;
         }
-        return PacedPassControl::keepGoing();
+        return PacedPassProgress::keepGoing();
     }
 
 private:

@@ -2,7 +2,7 @@
 // The source window: the numbered lines of the shown page, coloured by kind, with their count
 // and a button that prints them. It frees itself when it closes.
 
-#include "linkverifier/logic/SourceListing.h"
+#include "linkverifier/logic/commands/SourceListing.h"
 #include "linkverifier/windows/Services.h"
 
 #include <QWidget>

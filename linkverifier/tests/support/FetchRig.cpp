@@ -1,6 +1,6 @@
 #include "FetchRig.h"
 
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/results/THTMLResult.h"
 
 #include <filesystem>
 

@@ -7,12 +7,12 @@
 #include "RequestRig.h"
 #include "TempFolder.h"
 
-#include "linkverifier/logic/EngineTimers.h"
-#include "linkverifier/logic/FailureRecords.h"
-#include "linkverifier/logic/FetchEngine.h"
-#include "linkverifier/logic/FileProblems.h"
-#include "linkverifier/logic/RunningList.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
+#include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/results/RunningList.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "socketclient/tests/TestSupport.h"
@@ -47,7 +47,7 @@ struct FetchRig {
     FileProblems problems{dialogs};
     ListSpiller spiller;
     FailureRecorder failures;
-    FetchEngine engine;
+    NetworkEngine engine;
 };
 
 } // namespace linkverifier::testing

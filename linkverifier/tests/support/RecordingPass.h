@@ -1,8 +1,8 @@
 #pragma once
-// A pass control for the tests: never stops, or stops after a number of calls, and keeps the
-// texts the pass showed.
+// The progress of a pass for the tests: it never stops, or stops after a number of calls, and
+// keeps the texts the pass showed.
 
-#include "linkverifier/logic/PassControl.h"
+#include "linkverifier/logic/fetch/PassProgress.h"
 
 #include <functional>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace linkverifier {
 
-class RecordingPass : public PassControl {
+class RecordingPass : public PassProgress {
 public:
     RecordingPass() = default;
     // Stops at the `calls`-th call of keepGoing; `onCall` runs at every call first.

@@ -1,6 +1,6 @@
 #include "RecordingView.h"
 
-#include "linkverifier/logic/PagePreparation.h"
+#include "linkverifier/logic/fetch/PagePreparation.h"
 #include "platform/runtime/Strings.h"
 
 namespace linkverifier::testing {

@@ -1,8 +1,8 @@
 #include "RequestRig.h"
 
-#include "linkverifier/logic/Locations.h"
-#include "linkverifier/logic/ServerResolution.h"
-#include "linkverifier/logic/SocketHandlers.h"
+#include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/runtime/Strings.h"
 #include "socketclient/logic/ESockError.h"

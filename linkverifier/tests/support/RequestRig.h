@@ -4,8 +4,8 @@
 // handlers do with the state (ConnectionState by info code, replies into ReplyLines or
 // PageLines, the reply-seen flags), recording each call.
 
-#include "linkverifier/logic/Requests.h"
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/Requests.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/TimeSource.h"
 #include "socketclient/tests/TestSupport.h"

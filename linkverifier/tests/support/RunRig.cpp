@@ -1,6 +1,6 @@
 #include "RunRig.h"
 
-#include "linkverifier/logic/THTMLResult.h"
+#include "linkverifier/logic/results/THTMLResult.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -18,8 +18,8 @@ void RecordingRunView::showPauseWindow()
 
 RunRig::RunRig()
     : pages(state, pump, environment.time, texts)
-    , control({state, view, runView, engine, timers, pages, pump, cursor, dialogs})
-    , run({state, view, runView, engine, control, timers, failures, spiller, pages, pump, cursor, environment.time})
+    , supervisor({state, view, runView, engine, timers, pages, pump, cursor, dialogs})
+    , run({state, view, runView, engine, supervisor, timers, failures, spiller, pages, pump, cursor, environment.time})
 {
     using namespace std::chrono;
     environment.time.setWallClock(sys_days{year{2026} / December / 16} + hours{10} + minutes{32} + seconds{15});

@@ -6,10 +6,10 @@
 #include "FetchRig.h"
 #include "TestSupport.h"
 
-#include "linkverifier/logic/LinkRun.h"
-#include "linkverifier/logic/ResultPages.h"
-#include "linkverifier/logic/RunControl.h"
-#include "linkverifier/logic/RunView.h"
+#include "linkverifier/logic/results/ResultPages.h"
+#include "linkverifier/logic/runs/LinkRun.h"
+#include "linkverifier/logic/runs/RunSupervisor.h"
+#include "linkverifier/logic/runs/RunView.h"
 #include "platform/ui/DateTimeTexts.h"
 
 #include <functional>
@@ -44,7 +44,7 @@ struct RunRig : FetchRig {
     platform::FixedDateTimeTexts texts;
     ResultPages pages;
     RecordingRunView runView;
-    RunControl control;
+    RunSupervisor supervisor;
     LinkRun run;
 };
 

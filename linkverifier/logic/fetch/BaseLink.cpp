@@ -1,0 +1,150 @@
+#include "linkverifier/logic/fetch/BaseLink.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/network/Requests.h"
+#include "linkverifier/logic/network/ServerResolution.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/DialogService.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kMarkerStart = "<!- By Sitepatrol \"";
+constexpr const char* kMarkerEnd = "\" Don't Edit -!>";
+
+struct FoundLines {
+    std::string base;
+    std::string marker;
+    bool hasBase = false;
+    bool hasMarker = false;
+};
+
+// The first BASE line and the first marker line before it, in one pass over the file's lines.
+FoundLines findBaseLines(std::string_view bytes)
+{
+    FoundLines found;
+    std::size_t start = 0;
+    while (start < bytes.size() && !found.hasBase) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        else if (end > start && bytes[end - 1] == '\r')
+            --end;
+        const std::string line(bytes.substr(start, end - start));
+        const std::string upper = platform::upperCase(line);
+        if (upper.find("<BASE HREF") != std::string::npos) {
+            found.base = line;
+            found.hasBase = true;
+        } else if (!found.hasMarker && upper.find("<!- BY SITEPATROL") != std::string::npos) {
+            found.marker = line;
+            found.hasMarker = true;
+        }
+        start = next;
+    }
+    return found;
+}
+
+// The line end the file already uses, so the marker line matches its neighbours.
+std::string lineEndOf(std::string_view bytes)
+{
+    const std::size_t lineFeed = bytes.find('\n');
+    if (lineFeed == std::string_view::npos)
+        return "\r\n";
+    return lineFeed > 0 && bytes[lineFeed - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// A double quote would end the base value the marker is read back by, and a ">" the comment
+// itself, so the rest of the marker would show as text on the user's page.
+bool breaksMarker(const std::string& answer)
+{
+    return answer.find_first_of("\">") != std::string::npos;
+}
+
+void writeMarker(platform::DialogService& dialogs, const std::string& fileName, const std::string& bytes,
+                 const std::string& answer)
+{
+    const std::string marker = kMarkerStart + answer + kMarkerEnd + lineEndOf(bytes);
+    platform::AtomicFileWriter writer(fileName);
+    writer.write(marker);
+    writer.write(bytes);
+    const platform::WriteResult written = writer.commit();
+    if (!written)
+        dialogs.warn("Sitepatrol", "The base link could not be saved in " + fileName + ": " + written.error + ".");
+}
+
+} // namespace
+
+std::string baseValueOf(const std::string& line)
+{
+    const std::string upper = platform::upperCase(line);
+    const std::size_t http = upper.find("HTTP://");
+    const std::size_t https = upper.find("HTTPS://");
+    std::size_t start = std::min(http, https);
+    if (start == std::string::npos)
+        start = 0;
+    std::string value = line.substr(start);
+    const std::size_t quote = value.find('"', 1);
+    if (quote != std::string::npos)
+        value.erase(quote);
+    else if (!value.empty())
+        value.pop_back();
+    return value;
+}
+
+bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
+                  const std::function<void(const std::string&)>& showResult)
+{
+    const platform::ScopeExit localAtEnd([&state] { state.linkClassified(Protocol::LocalFile); });
+
+    std::error_code error;
+    if (std::filesystem::file_size(fileName, error) > kMaxLocalFileSize && !error)
+        raiseError(30021, " File Too Large.");
+    const auto bytes = platform::readFile(fileName);
+    if (!bytes)
+        raiseError(30002, " Could Not Find File.");
+
+    const FoundLines found = findBaseLines(*bytes);
+    if (found.hasBase) {
+        ResolveBaseServer(state, baseValueOf(found.base));
+        return true;
+    }
+    if (found.hasMarker) {
+        ResolveBaseServer(state, platform::trim(baseValueOf(found.marker)));
+        return true;
+    }
+    if (state.PageListRun() || state.VerifyRunning()) {
+        if (showResult)
+            showResult("No Base Link");
+        raiseError(30020, " Could Not Find Base.");
+    }
+
+    const auto answer = dialogs.input({"Base Link", "What should Sitepatrol use as the base link?", ""});
+    if (!answer) {
+        state.BaseFolder = " ";
+        state.SiteRoot = "/";
+        return false;
+    }
+    const std::string trimmed = platform::trim(*answer);
+    const Protocol code = ParseLocation(state, trimmed, Parse::Quiet);
+    if (code != Protocol::Http && code != Protocol::Https) {
+        dialogs.error("Sitepatrol", "Only Http(s) Links And Files Allowed In Page List.");
+        return false;
+    }
+    if (breaksMarker(trimmed))
+        raiseError(30001, " Could Not Resolve Server.");
+    ResolveBaseServer(state, trimmed);
+    // The answer goes in as typed, unless it would break the marker's line.
+    writeMarker(dialogs, fileName, *bytes, breaksRequestLine(*answer) ? trimmed : *answer);
+    return true;
+}
+
+} // namespace linkverifier

@@ -1,0 +1,82 @@
+#include "linkverifier/logic/links/BrowserLinks.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/Locations.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace linkverifier {
+
+std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::string& source)
+{
+    if (state.VerifyRunning())
+        return std::nullopt;
+    if (source.empty())
+        return std::string();
+    std::string hint;
+    std::string link;
+    // A file named by its full path begins with "/" as a link from the site's root does; on a
+    // local page the file on disk is the one meant, on a page from the web never.
+    if (source.rfind("/", 0) == 0 && linksMayNameLocalFiles(state) && namesExistingFile(state, source)) {
+        hint = "Local Link: " + source;
+        link = source;
+    } else if (source.rfind("/", 0) == 0) {
+        hint = "Local Link: " + source;
+        link = state.SiteRoot + source;
+    } else if (source.rfind("..", 0) == 0) {
+        const std::string rest = source.substr(2);
+        hint = "Local Link: " + rest;
+        link = state.SiteRoot + rest;
+    } else {
+        const Protocol code = ParseLocation(state, source, Parse::Quiet);
+        if (code <= Protocol::File) {
+            hint = "Remote Link: " + source;
+            link = source;
+        } else if (code == Protocol::LocalFile) {
+            hint = "Local Link: " + source;
+            link = source;
+        } else {
+            hint = "Local Link: " + source;
+            link = state.BaseFolder + source;
+        }
+    }
+    StripAnchor(link);
+    state.HotSpotLink = link;
+    return hint;
+}
+
+HotSpotClick clickHotSpot(SitepatrolState& state, const std::string& source)
+{
+    if (state.VerifyRunning())
+        return {true, std::nullopt};
+    state.resetConnection();
+    if (source.empty() || source == "Quick Verification" || source.rfind("#", 0) == 0)
+        return {false, std::nullopt};
+    std::string link = state.HotSpotLink;
+    const Protocol code = ParseLocation(state, link);
+    if (code == Protocol::Http || code == Protocol::Https) {
+        link = CompleteLocation(state, link);
+        state.HotSpotLink = link;
+    }
+    if (!IsHTMLPage(state, link))
+        return {true, std::nullopt};
+    return {true, link};
+}
+
+BrowserFile browserFileFor(SitepatrolState& state, const std::string& location)
+{
+    const Protocol code = ParseLocation(state, location, Parse::Quiet);
+    if (code == Protocol::LocalFile)
+        return {existingFilePath(state, location), std::nullopt};
+    if (code != Protocol::Unresolvable)
+        return {location, std::nullopt};
+    const std::filesystem::path inFolder = state.ProgramFolder / ExtractLastSegment(location);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(inFolder, error))
+        return {{}, "Could not find file \"" + location + "\"."};
+    return {inFolder.string(), std::nullopt};
+}
+
+} // namespace linkverifier

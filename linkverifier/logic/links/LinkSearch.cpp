@@ -1,0 +1,416 @@
+#include "linkverifier/logic/links/LinkSearch.h"
+
+#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/links/ImageLinks.h"
+#include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/LinkValues.h"
+#include "linkverifier/logic/links/Locations.h"
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace linkverifier {
+
+namespace {
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Where the search keeps a link it has met: among the list's entries from before the search, the
+// entries it added, or the references that went to no list.
+enum class Store : std::uint8_t { Before, Added, References };
+
+// The links met so far, found by a hash of their upper-cased text in one open table, so that
+// both duplicate tests are one look-up whatever the number of links, and no key is copied: an
+// entry points at the link where the search keeps it. Each remembers whether the link is in the
+// output list and whether an HREF named it.
+class LinkTable {
+public:
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::uint32_t index = 0;
+        Store store = Store::Added;
+        bool used = false;
+        bool listed = false;
+        bool referenced = false;
+    };
+
+    explicit LinkTable(std::size_t expected)
+    {
+        std::size_t size = 16;
+        while (size < expected * 2)
+            size *= 2;
+        m_entries.resize(size);
+    }
+
+    static std::uint64_t hashOf(std::string_view link)
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : link)
+            hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
+        return hash;
+    }
+
+    // The entry of the link whose text `textOf` gives, or nullptr. The pointer holds until the
+    // next add.
+    template <class TextOf>
+    Entry* find(std::string_view link, std::uint64_t hash, const TextOf& textOf)
+    {
+        const std::size_t mask = m_entries.size() - 1;
+        for (std::size_t slot = hash & mask; m_entries[slot].used; slot = (slot + 1) & mask) {
+            Entry& entry = m_entries[slot];
+            if (entry.hash == hash && platform::sameText(textOf(entry), link))
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    Entry& add(std::uint64_t hash, Store store, std::size_t index)
+    {
+        if ((m_used + 1) * 2 > m_entries.size())
+            grow();
+        ++m_used;
+        Entry& entry = freeSlot(hash);
+        entry = Entry{hash, static_cast<std::uint32_t>(index), store, true, false, false};
+        return entry;
+    }
+
+private:
+    Entry& freeSlot(std::uint64_t hash)
+    {
+        const std::size_t mask = m_entries.size() - 1;
+        std::size_t slot = hash & mask;
+        while (m_entries[slot].used)
+            slot = (slot + 1) & mask;
+        return m_entries[slot];
+    }
+
+    void grow()
+    {
+        std::vector<Entry> old(m_entries.size() * 2);
+        old.swap(m_entries);
+        for (const Entry& entry : old) {
+            if (entry.used)
+                freeSlot(entry.hash) = entry;
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    std::size_t m_used = 0;
+};
+
+// The text of the first quoted value after "HREF" at 0-based `href` of `line`, or nothing when
+// no quote follows: the search starts just past "HREF" and one more character, normally "=".
+std::optional<std::string> quotedValue(const std::string& line, std::size_t href)
+{
+    const std::size_t quote = FindClosingQuote(line, href + 1 + 5);
+    if (quote > line.size())
+        return std::nullopt;
+    const std::size_t start = quote; // 0-based index of the character after the quote
+    const std::size_t end = line.find('"', start);
+    return line.substr(start, (end == std::string::npos ? line.size() : end) - start);
+}
+
+bool holdsLineBreakOrNul(std::string_view value)
+{
+    for (const char c : value) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            return true;
+    }
+    return false;
+}
+
+// The value a link is checked by: the value as written with its character references decoded.
+// Nothing when it names no network resource, or when it would carry a line break or a NUL into
+// the request: such a value is no link to check and is left out as a filtered link is.
+std::optional<std::string> linkValue(std::string value)
+{
+    if (value.find('&') != std::string::npos)
+        value = decodeCharacterReferences(value);
+    if (namesNoNetworkResource(value) || holdsLineBreakOrNul(value))
+        return std::nullopt;
+    return value;
+}
+
+// Room for the links of a page of `lineCount` prepared lines, so the key table need not grow.
+std::size_t expectedLinks(std::size_t lineCount)
+{
+    return lineCount / 3 + 16;
+}
+
+// The links of HREF references sorted without regard to letter case, as the page-list file
+// keeps them.
+StringList sortedBlindToCase(const StringList& links)
+{
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(links.size());
+    for (std::size_t index = 0; index < links.size(); ++index)
+        keys.emplace_back(platform::upperCase(links[index]), index);
+    std::sort(keys.begin(), keys.end());
+    StringList sorted;
+    sorted.reserve(keys.size());
+    for (const auto& key : keys)
+        sorted.push_back(links[key.second]);
+    return sorted;
+}
+
+class Search {
+public:
+    Search(SitepatrolState& state, const LinkOptions& options, bool includeImages, std::size_t lineCount,
+           StringList& list, PassProgress& progress)
+        : m_state(state)
+        , m_options(options)
+        , m_includeImages(includeImages)
+        , m_mode(searchMode(state))
+        , m_list(list)
+        , m_before(list)
+        , m_table(expectedLinks(lineCount) + list.size())
+        , m_control(progress)
+    {
+        for (std::size_t index = 0; index < m_before.size(); ++index) {
+            const std::uint64_t hash = LinkTable::hashOf(m_before[index]);
+            if (!m_table.find(m_before[index], hash, textOf()))
+                m_table.add(hash, Store::Before, index).listed = true;
+        }
+    }
+
+    LinkSearchResult run(const StringList& lines);
+
+private:
+    void readLine(const std::string& line);
+    // False when the line's image rule applied; the line is then done.
+    bool readImage(const std::string& line, const std::string& upper);
+    void readMailAddresses(std::string value);
+    void readReference(std::string value);
+    void countFound();
+    // Appends `link` to the output list unless the list holds it in some letter case.
+    void listUnique(std::string link);
+    LinkTable::Entry& addToList(std::string link, std::uint64_t hash, LinkTable::Entry* known);
+
+    // Gives the text of a table entry from where the search keeps it.
+    struct TextOf {
+        const Search& search;
+        const std::string& operator()(const LinkTable::Entry& entry) const
+        {
+            switch (entry.store) {
+            case Store::Before:
+                return search.m_before[entry.index];
+            case Store::Added:
+                return search.m_added[entry.index];
+            default:
+                return search.m_referenced[entry.index];
+            }
+        }
+    };
+    TextOf textOf() const { return TextOf{*this}; }
+
+    SitepatrolState& m_state;
+    const LinkOptions& m_options;
+    const bool m_includeImages;
+    const SearchMode m_mode;
+    // The caller's list is read once and appended to once at the end: a handler that runs while
+    // the search pumps may change it.
+    StringList& m_list;
+    const StringList m_before;
+    StringList m_added;
+    StringList m_referenced; // HREF links kept only here: the page-list modes
+    LinkTable m_table;
+    PassProgress& m_control;
+    bool m_inHead = true;
+    std::int32_t m_foundCount = 0;
+    std::string m_upper; // the line being read, upper-cased
+};
+
+void Search::countFound()
+{
+    ++m_foundCount;
+    m_control.showDocumentLine(foundLabel(m_foundCount));
+}
+
+LinkTable::Entry& Search::addToList(std::string link, std::uint64_t hash, LinkTable::Entry* known)
+{
+    m_added.push_back(std::move(link));
+    LinkTable::Entry& entry = known ? *known : m_table.add(hash, Store::Added, m_added.size() - 1);
+    entry.listed = true;
+    return entry;
+}
+
+void Search::listUnique(std::string link)
+{
+    const std::uint64_t hash = LinkTable::hashOf(link);
+    LinkTable::Entry* known = m_table.find(link, hash, textOf());
+    if (known && known->listed)
+        return;
+    addToList(std::move(link), hash, known);
+}
+
+bool Search::readImage(const std::string& line, const std::string& upper)
+{
+    if (m_mode != SearchMode::Normal || !m_includeImages || !IsImageLine(upper))
+        return true;
+    const std::optional<std::string> value = linkValue(platform::trim(ExtractImageLink(line)));
+    if (!value || value->empty() || IsSkippedDomain(m_state, m_options.skip, upper))
+        return false;
+    ++m_state.ImageLinkCount;
+    m_control.showHint(*value);
+    countFound();
+    listUnique(platform::trim(NormaliseLink(m_state, *value)));
+    return false;
+}
+
+void Search::readMailAddresses(std::string value)
+{
+    if (m_mode != SearchMode::Normal)
+        return;
+    std::string first;
+    while (NormaliseMailLink(value, first)) {
+        m_control.showHint(first);
+        listUnique(first);
+        ++m_foundCount;
+    }
+    m_control.showHint(value);
+    listUnique(std::move(value));
+    ++m_foundCount;
+}
+
+void Search::readReference(std::string value)
+{
+    value = CompleteLocation(m_state, value);
+    StripAnchor(value);
+    if (value.empty() || value == "/")
+        return; // a bare anchor, an empty HREF and the site root are never collected
+    value = NormaliseLink(m_state, value);
+    // The references are compared with each other only, not with the images and mail
+    // addresses already listed: an image and a later link to the same file are both listed.
+    const std::uint64_t hash = LinkTable::hashOf(value);
+    LinkTable::Entry* known = m_table.find(value, hash, textOf());
+    const bool isNew = !known || !known->referenced;
+    switch (m_mode) {
+    case SearchMode::PageListLoad: {
+        const Protocol kind = ParseLocation(m_state, value, Parse::Quiet);
+        if (kind == Protocol::Http || kind == Protocol::Https || kind == Protocol::LocalFile) {
+            addToList(std::move(value), hash, known).referenced = true;
+        } else if (!known) {
+            m_referenced.push_back(std::move(value));
+            m_table.add(hash, Store::References, m_referenced.size() - 1).referenced = true;
+        }
+        return;
+    }
+    case SearchMode::Normal:
+        if (isNew)
+            addToList(std::move(value), hash, known).referenced = true;
+        return;
+    case SearchMode::PageListCollect:
+        if (!isNew)
+            return;
+        if (known) {
+            known->referenced = true;
+            m_referenced.push_back(std::move(value));
+        } else {
+            m_referenced.push_back(std::move(value));
+            m_table.add(hash, Store::References, m_referenced.size() - 1).referenced = true;
+        }
+        return;
+    }
+}
+
+void Search::readLine(const std::string& line)
+{
+    platform::assignUpperCase(m_upper, line);
+    const std::string& upper = m_upper;
+    if (m_inHead && contains(upper, "</HEAD>"))
+        m_inHead = false;
+    if (m_inHead) {
+        if (contains(upper, "<LINK") && (contains(upper, "HREF") || contains(upper, "REV")))
+            return;
+        if (contains(upper, "<META") && !contains(upper, "HTTP-EQUIV"))
+            return;
+    }
+    if (!readImage(line, upper))
+        return;
+    const std::size_t href = findAttributeName(upper, "HREF");
+    if (href == std::string::npos || !IsCheckableLink(m_state, m_options, line))
+        return;
+    std::optional<std::string> written = quotedValue(line, href);
+    std::optional<std::string> value;
+    if (written) {
+        value = linkValue(std::move(*written));
+        if (!value)
+            return;
+    }
+    countFound();
+    if (!value)
+        return;
+    m_control.showHint(*value);
+    if (contains(upper, "MAILTO:") && m_options.includeEmail)
+        readMailAddresses(std::move(*value));
+    else
+        readReference(std::move(*value));
+}
+
+LinkSearchResult Search::run(const StringList& lines)
+{
+    LinkSearchResult result;
+    m_state.ImageLinkCount = 0;
+    m_control.showDocumentLine("0 link(s) found");
+    m_control.showStatus("Searching for links");
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!m_control.keepGoing() || index >= lines.size()) {
+            result.stopped = true;
+            break;
+        }
+        m_control.showProgress(index + 1, lines.size());
+        if (!lines[index].empty())
+            readLine(lines[index]);
+    }
+    result.foundCount = m_foundCount;
+    if (m_mode == SearchMode::PageListCollect && !result.stopped)
+        m_added = sortedBlindToCase(m_referenced);
+    const std::size_t listed = m_list.size() + m_added.size();
+    m_list.insert(m_list.end(), std::make_move_iterator(m_added.begin()), std::make_move_iterator(m_added.end()));
+    if (result.stopped)
+        return result;
+    if (m_mode == SearchMode::PageListLoad)
+        result.label = listed == 0 ? "Empty Page List" : std::to_string(listed) + " sites in Page List";
+    else if (m_mode == SearchMode::Normal)
+        result.label = listed == 0 ? "No Links Found" : std::to_string(listed) + " links to verify.";
+    return result;
+}
+
+} // namespace
+
+SearchMode searchMode(const SitepatrolState& state)
+{
+    if (state.PageListLoadMode())
+        return SearchMode::PageListLoad;
+    if (state.PageListCollectMode())
+        return SearchMode::PageListCollect;
+    return SearchMode::Normal;
+}
+
+std::string foundLabel(std::int32_t foundCount)
+{
+    return std::to_string(foundCount) + " links(s) found";
+}
+
+LinkSearchResult SearchLinks(SitepatrolState& state, const LinkOptions& options, bool includeImages,
+                             const StringList& lines, StringList& list, PassProgress& progress)
+{
+    Search search(state, options, includeImages, lines.size(), list, progress);
+    return search.run(lines);
+}
+
+} // namespace linkverifier

@@ -1,0 +1,660 @@
+#include "linkverifier/logic/network/SocketHandlers.h"
+
+#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/fetch/FetchView.h"
+#include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/network/RequestHandlers.h"
+#include "linkverifier/logic/network/Requests.h"
+#include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CursorService.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/TimeSource.h"
+#include "socketclient/logic/ESockError.h"
+
+#include <cstring>
+
+namespace linkverifier {
+
+using socketclient::TSockCtrl;
+using socketclient::TSocketBase;
+using socketclient::TSockInfo;
+
+namespace {
+
+constexpr int kPieceSize = 512;
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::optional<std::string> pageText(TSockInfo code, const SitepatrolState& state)
+{
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return "Contacting Host  " + quoted(state.Host);
+    case TSockInfo::siConnecting:
+        return "Connecting To  " + quoted(state.Host);
+    case TSockInfo::siConnected:
+        return "Connected To  " + quoted(state.Host);
+    case TSockInfo::siReceiving:
+        return "Reading File  " + quoted(state.Path + " From " + state.Host);
+    case TSockInfo::siSending:
+        return "Sending Request To  " + quoted(state.Host);
+    case TSockInfo::siClosed:
+        return "Disconnected From  " + quoted(state.Host);
+    case TSockInfo::siTimedOut:
+        if (state.ForcedTimeOut())
+            return std::nullopt;
+        return "Timed Out";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> webLinkText(TSockInfo code, const SitepatrolState& state)
+{
+    switch (code) {
+    case TSockInfo::siReceiving:
+        return "Reading File " + quoted(state.Path);
+    case TSockInfo::siSending:
+        return "Looking For " + quoted(state.Host + state.Path);
+    case TSockInfo::siTimedOut:
+        return "Timed Out";
+    default:
+        return pageText(code, state);
+    }
+}
+
+std::optional<std::string> newsText(TSockInfo code, const SitepatrolState& state)
+{
+    const std::string group = quoted("News:" + state.NewsGroup);
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return "Contacting " + group;
+    case TSockInfo::siConnecting:
+        return "Connecting To " + group;
+    case TSockInfo::siConnected:
+        return "Connected To " + group;
+    case TSockInfo::siReceiving:
+        return "Receiving News Information From " + group;
+    case TSockInfo::siSending:
+        return "Verifying News Group: " + quoted(state.NewsGroup);
+    case TSockInfo::siClosed:
+        return "Disconnected From " + group;
+    case TSockInfo::siTimedOut:
+        return "Timed Out";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> gopherText(TSockInfo code, const SitepatrolState& state)
+{
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return "Contacting Gopher Server: " + state.Host;
+    case TSockInfo::siConnecting:
+        return "Connecting To Gopher Server: " + state.Host;
+    case TSockInfo::siConnected:
+        return "Connected To Gopher Server: " + state.Host;
+    case TSockInfo::siReceiving:
+        return "Verifying Gopher Server: " + state.Host;
+    case TSockInfo::siSending:
+        return "Requesting Information From Gopher Server: " + state.Host;
+    case TSockInfo::siClosed:
+        return "Disconnected From Gopher Server: " + state.Host;
+    case TSockInfo::siTimedOut:
+        return "Timed Out";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ftpText(TSockInfo code, const SitepatrolState& state)
+{
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return "Contacting Ftp " + quoted(state.Host);
+    case TSockInfo::siConnecting:
+        return "Connecting Ftp " + quoted(state.Host);
+    case TSockInfo::siConnected:
+        return "Connected Ftp  " + quoted(state.Host);
+    case TSockInfo::siReceiving:
+        return "Verifying Ftp " + state.Host;
+    case TSockInfo::siSending:
+        return "Sending Request To  " + quoted(state.Host);
+    case TSockInfo::siClosed:
+        return "Disconnected From  " + quoted(state.Host);
+    case TSockInfo::siTimedOut:
+        return "Timed Out";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> mailText(TSockInfo code, const SitepatrolState& state)
+{
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return "Contacting Mail Server  " + quoted(state.MailHost);
+    case TSockInfo::siConnecting:
+        return "Connecting To Mail Server " + quoted(state.MailHost);
+    case TSockInfo::siConnected:
+        return "Connected To  " + quoted(state.MailHost);
+    case TSockInfo::siReceiving:
+        return "Looking For User " + state.MailUser;
+    case TSockInfo::siSending:
+        return "Sending Request To Mail Server " + quoted(state.MailHost);
+    case TSockInfo::siClosed:
+        return "Disconnected From  Mail Server " + quoted(state.MailHost);
+    case TSockInfo::siTimedOut:
+        return "Timed Out";
+    default:
+        return std::nullopt;
+    }
+}
+
+bool endsEveryWait(Connection connectionState)
+{
+    return connectionState == Connection::Disconnected || connectionState == Connection::TimedOut
+        || connectionState == Connection::Stopped;
+}
+
+// The watchdog rests while a read is handled and runs again after it, unless the program is ending.
+auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
+{
+    timers.tmrDeath->setEnabled(false);
+    return platform::ScopeExit([&state, &timers] {
+        if (!state.ApplicationTerminating())
+            timers.tmrDeath->setEnabled(true);
+    });
+}
+
+// The end of the page in a piece, in any letter case: a page ends at the first piece that holds it.
+bool holdsEndMarker(const std::string& piece)
+{
+    const std::string upper = platform::upperCase(piece);
+    return upper.find("</HTML>") != std::string::npos || upper.find("</BODY>") != std::string::npos;
+}
+
+const char* protocolName(Protocol linkProtocol)
+{
+    static const char* const kNames[] = {"http", "https", "news", "ftp", "gopher", "mail", "file"};
+    const auto index = static_cast<std::size_t>(linkProtocol);
+    return index < std::size(kNames) ? kNames[index] : nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> infoText(InfoKind kind, TSockInfo code, const SitepatrolState& state)
+{
+    switch (kind) {
+    case InfoKind::Page:
+        return pageText(code, state);
+    case InfoKind::WebLink:
+        return webLinkText(code, state);
+    case InfoKind::News:
+        return newsText(code, state);
+    case InfoKind::Gopher:
+        return gopherText(code, state);
+    case InfoKind::Ftp:
+        return ftpText(code, state);
+    case InfoKind::Mail:
+        return mailText(code, state);
+    }
+    return std::nullopt;
+}
+
+std::optional<Connection> connectionStateOf(TSockInfo code)
+{
+    switch (code) {
+    case TSockInfo::siSocketCreated:
+        return Connection::Contacting;
+    case TSockInfo::siConnecting:
+        return Connection::Connecting;
+    case TSockInfo::siConnected:
+        return Connection::Connected;
+    case TSockInfo::siReceiving:
+        return Connection::Reading;
+    case TSockInfo::siSending:
+        return Connection::Sending;
+    case TSockInfo::siClosed:
+        return Connection::Disconnected;
+    case TSockInfo::siTimedOut:
+        return Connection::TimedOut;
+    default:
+        return std::nullopt;
+    }
+}
+
+SocketHandlers::SocketHandlers(SitepatrolState& state, FetchView& view, Requests& requests, EngineTimers& timers,
+                               platform::EventPump& pump, platform::CursorService& cursor,
+                               platform::TimeSource& clock)
+    : m_state(state)
+    , m_view(view)
+    , m_requests(requests)
+    , m_timers(timers)
+    , m_pump(pump)
+    , m_cursor(cursor)
+    , m_clock(clock)
+    , m_pacedPump(pump, clock, {})
+{
+}
+
+void SocketHandlers::install(RequestHandlers& handlers)
+{
+    handlers.ClientInfo = [this](TSockCtrl* s, TSockInfo c, TSocketBase* k) { ClientInfo(s, c, k); };
+    handlers.LinkClientInfo = [this](TSockCtrl* s, TSockInfo c, TSocketBase* k) { LinkClientInfo(s, c, k); };
+    handlers.NewsClientInfo = [this](TSockCtrl* s, TSockInfo c, TSocketBase* k) { NewsClientInfo(s, c, k); };
+    handlers.GopherClientInfo = [this](TSockCtrl* s, TSockInfo c, TSocketBase* k) { GopherClientInfo(s, c, k); };
+    handlers.FtpClientInfo = [this](TSockCtrl* s, TSockInfo c, TSocketBase* k) { FtpClientInfo(s, c, k); };
+    handlers.MailClientInfo = [this](TSockCtrl* s, TSockInfo c, TSocketBase* k) { MailClientInfo(s, c, k); };
+    handlers.ClientConnect = [this](TSockCtrl* s, TSocketBase* k) { ClientConnect(s, k); };
+    handlers.GopherClientConnect = [this](TSockCtrl* s, TSocketBase* k) { GopherClientConnect(s, k); };
+    handlers.MailClientConnect = [this](TSockCtrl* s, TSocketBase* k) { MailClientConnect(s, k); };
+    handlers.ClientRead = [this](TSockCtrl* s, TSocketBase* k) { ClientRead(s, k); };
+    handlers.LinkClientRead = [this](TSockCtrl* s, TSocketBase* k) { LinkClientRead(s, k); };
+    handlers.FtpClientRead = [this](TSockCtrl* s, TSocketBase* k) { FtpClientRead(s, k); };
+    handlers.GopherClientRead = [this](TSockCtrl* s, TSocketBase* k) { GopherClientRead(s, k); };
+    handlers.MailClientRead = [this](TSockCtrl* s, TSocketBase* k) { MailClientRead(s, k); };
+    handlers.NewsClientRead = [this](TSockCtrl* s, TSocketBase* k) { NewsClientRead(s, k); };
+}
+
+// --- The page read ---
+
+void SocketHandlers::armPageRead(int timeOutSeconds)
+{
+    m_pageRead = PageRead{};
+    m_pageStatusLine.clear();
+    m_pageRead.armed = true;
+    m_pageRead.startedMs = m_clock.nowMs();
+    m_pageRead.limitMs = static_cast<std::int64_t>(timeOutSeconds) * 1000 * kMaxPageReadTimeOuts;
+    m_pageRead.header.emplace(StatusLine::Drop);
+}
+
+void SocketHandlers::finishPageRead()
+{
+    if (!m_pageRead.header)
+        return;
+    const std::size_t before = m_state.PageLines.size();
+    m_pageRead.header->finish(m_state.PageLines);
+    for (std::size_t index = before; index < m_state.PageLines.size(); ++index)
+        m_pageRead.bodyBytes += static_cast<std::int64_t>(m_state.PageLines[index].size());
+    m_pageStatusLine = m_pageRead.header->statusLine();
+    m_pageRead.header.reset();
+}
+
+const std::string& SocketHandlers::pageStatusLine() const
+{
+    return m_pageRead.header ? m_pageRead.header->statusLine() : m_pageStatusLine;
+}
+
+void SocketHandlers::keepPagePiece(const std::string& piece)
+{
+    m_pageRead.received += static_cast<std::int64_t>(piece.size());
+    if (!m_pageRead.header)
+        m_pageRead.header.emplace(StatusLine::Drop);
+    const std::size_t before = m_state.PageLines.size();
+    m_pageRead.header->feed(piece, m_state.PageLines);
+    for (std::size_t index = before; index < m_state.PageLines.size(); ++index)
+        m_pageRead.bodyBytes += static_cast<std::int64_t>(m_state.PageLines[index].size());
+}
+
+bool SocketHandlers::pageReadMustEnd() const
+{
+    if (m_pageRead.received >= kMaxPageBytes)
+        return true;
+    return m_pageRead.limitMs > 0 && m_clock.nowMs() - m_pageRead.startedMs >= m_pageRead.limitMs;
+}
+
+void SocketHandlers::showBytesRead()
+{
+    m_view.setText(Label::lblBytesRead, std::to_string(m_state.BytesRead) + " bytes read");
+}
+
+void SocketHandlers::closeClient()
+{
+    try {
+        m_requests.CloseBaseSocket();
+    } catch (const socketclient::ESockError&) {
+        m_state.endOwnClose();
+    }
+}
+
+void SocketHandlers::pumpPaced()
+{
+    m_pacedPump.keepGoing();
+}
+
+std::string SocketHandlers::receivePiece(TSocketBase* socket, bool whenConnected)
+{
+    auto* client = m_state.Client.get();
+    if (whenConnected && (!client || !client->Connected()))
+        return {};
+    char buffer[kPieceSize + 1];
+    std::memset(buffer, 0, sizeof buffer);
+    int count = 0;
+    try {
+        count = m_requests.receive(socket, buffer, kPieceSize);
+    } catch (const socketclient::ESockError&) {
+        count = 0;
+    }
+    if (count <= 0)
+        return {};
+    m_state.Network.addReceived(count);
+    m_state.Network.setActivity(NetworkCounters::kReading);
+    return std::string(buffer, static_cast<std::size_t>(count));
+}
+
+void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    const auto rearm = restWatchdog(m_state, m_timers);
+    try {
+        if (m_state.ApplicationTerminating()) {
+            m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
+            return;
+        }
+        m_timers.tmrCancel->setEnabled(false);
+        pumpPaced();
+        if (m_state.Aborted() || endsEveryWait(m_state.ConnectionState()))
+            return;
+        m_timers.tmrBaseRead->setEnabled(false);
+        bool done = false;
+        pumpPaced();
+        if (!m_state.Client || socket != m_state.Client->Socket())
+            return; // a late event of an earlier connection
+        // The whole piece counts and stays, bytes after a NUL included.
+        const std::string piece = receivePiece(socket, true);
+        m_timers.tmrBaseRead->setEnabled(true);
+        if (!m_state.ClosingSocket()) {
+            keepPagePiece(piece);
+            done = holdsEndMarker(piece) || pageReadMustEnd();
+        }
+        m_state.BytesRead += static_cast<std::int64_t>(piece.size());
+        showBytesRead();
+        if (!done)
+            return;
+        m_timers.tmrBaseRead->setEnabled(false);
+        if (m_state.Client && m_state.Client->Connected()) {
+            m_view.setText(Label::lblBytesRead, "Done Reading File.");
+            closeClient();
+            m_pump.processEvents();
+        }
+    } catch (...) {
+        // A read that fails leaves the page to the timers and the close.
+    }
+}
+
+// --- Info handlers ---
+
+void SocketHandlers::info(InfoKind kind, TSockInfo code)
+{
+    const auto next = connectionStateOf(code);
+    if (!next)
+        return;
+    if (const auto text = infoText(kind, code, m_state))
+        m_view.setText(Label::lblStatus, *text);
+    m_state.connectionReported(*next);
+}
+
+void SocketHandlers::ClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    info(InfoKind::Page, code);
+    pageInfo(code);
+    m_cursor.setCursor(platform::CursorShape::Normal);
+}
+
+void SocketHandlers::pageInfo(TSockInfo code)
+{
+    switch (code) {
+    case TSockInfo::siSending:
+        if (m_pageRead.armed)
+            m_pageRead.requestSent = true;
+        return;
+    case TSockInfo::siClosed: {
+        m_timers.tmrBaseRead->setEnabled(false);
+        const bool ended = m_pageRead.armed && m_pageRead.requestSent;
+        m_pageRead.armed = false;
+        if (ended && onPageReadEnded) {
+            platform::BusyCursor busy(m_cursor);
+            onPageReadEnded();
+        }
+        return;
+    }
+    case TSockInfo::siTimedOut:
+        closeClient();
+        return;
+    default:
+        return;
+    }
+}
+
+void SocketHandlers::LinkClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    info(InfoKind::WebLink, code);
+    if (code == TSockInfo::siReceiving)
+        m_state.linkChecked();
+}
+
+void SocketHandlers::NewsClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    info(InfoKind::News, code);
+    if (code == TSockInfo::siClosed)
+        m_timers.tmrBaseRead->setEnabled(false);
+    else if (code == TSockInfo::siTimedOut)
+        closeClient();
+}
+
+void SocketHandlers::GopherClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    info(InfoKind::Gopher, code);
+    if (code == TSockInfo::siClosed)
+        m_timers.tmrBaseRead->setEnabled(false);
+}
+
+void SocketHandlers::FtpClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    info(InfoKind::Ftp, code);
+}
+
+void SocketHandlers::MailClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    info(InfoKind::Mail, code);
+    if (code == TSockInfo::siReceiving)
+        m_state.linkChecked();
+}
+
+// --- Connect handlers ---
+
+void SocketHandlers::fillLinkPanel(TSockCtrl* sender, const std::optional<std::string>& protocolText,
+                                   const std::string& hint)
+{
+    m_cursor.setCursor(platform::CursorShape::Busy);
+    m_timers.tmrCancel->setEnabled(true);
+    if (protocolText)
+        m_view.setText(Label::lblProtocol, *protocolText);
+    TSockCtrl* client = sender ? sender : m_state.Client.get();
+    if (client) {
+        const std::string& hostName = client->GetHostName();
+        m_view.setText(Label::lblHost, hostName.empty() ? client->Address() : shortName(hostName));
+        m_view.setText(Label::lblAddress, client->GetIPAddress());
+        const std::uint16_t port = client->GetPortNumber();
+        m_view.setText(Label::lblPort, port != 0 ? std::to_string(port) : m_state.Scheme);
+    }
+    m_view.setText(Label::lblHintURL, hint);
+    m_state.connectSettled();
+}
+
+void SocketHandlers::ClientConnect(TSockCtrl* sender, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    const char* name = protocolName(m_state.LinkProtocol());
+    fillLinkPanel(sender, name ? std::optional<std::string>(name) : std::nullopt, m_state.Host);
+    m_view.setLight(Light::Gray);
+    m_state.ftpServerAnswered();
+}
+
+void SocketHandlers::GopherClientConnect(TSockCtrl* sender, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    fillLinkPanel(sender, std::string("gopher"), m_state.Host);
+    m_state.gopherServerAnswered();
+}
+
+void SocketHandlers::MailClientConnect(TSockCtrl* sender, TSocketBase*)
+{
+    if (m_state.Aborted() || m_state.Stopped())
+        return;
+    fillLinkPanel(sender, std::string("mail"), m_state.MailHost);
+}
+
+// --- Check read handlers ---
+
+bool SocketHandlers::checkReadMayGoOn(TSocketBase* socket, bool endingSwitchesHandler)
+{
+    if (endingSwitchesHandler && m_state.ApplicationTerminating()) {
+        m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
+        return false;
+    }
+    m_timers.tmrCancel->setEnabled(false);
+    pumpPaced();
+    if (m_state.Aborted() || endsEveryWait(m_state.ConnectionState()))
+        return false;
+    return m_state.Client && socket == m_state.Client->Socket();
+}
+
+void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    const auto rearm = restWatchdog(m_state, m_timers);
+    try {
+        m_cursor.setCursor(platform::CursorShape::Busy);
+        if (!checkReadMayGoOn(socket, true))
+            return;
+        const std::string piece = receivePiece(socket, true);
+        if (socket != m_linkReplySocket) {
+            m_linkReplySocket = socket;
+            m_linkHeader.emplace(StatusLine::KeepAsFirstLine);
+        }
+        // A checked link's reply is read as text: an image's bytes end at their first NUL.
+        const std::string_view text = textBeforeNul(piece);
+        if (!text.empty())
+            m_linkHeader->feed(text, m_state.ReplyLines);
+    } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
+    }
+}
+
+void SocketHandlers::finishLinkReply()
+{
+    if (m_linkHeader)
+        m_linkHeader->finish(m_state.ReplyLines);
+    m_linkHeader.reset();
+    m_linkReplySocket = nullptr;
+}
+
+void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    try {
+        if (!checkReadMayGoOn(socket, true))
+            return;
+        const std::string piece = receivePiece(socket, false);
+        if (const std::string_view text = textBeforeNul(piece); !text.empty())
+            m_state.ReplyLines.emplace_back(text);
+        m_state.ftpServerAnswered();
+    } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
+    }
+}
+
+void SocketHandlers::GopherClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    try {
+        if (!checkReadMayGoOn(socket, true))
+            return;
+        const std::string piece = receivePiece(socket, false);
+        if (const std::string_view text = textBeforeNul(piece); !text.empty())
+            m_state.ReplyLines.emplace_back(text);
+    } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
+    }
+}
+
+void SocketHandlers::MailClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    try {
+        if (!checkReadMayGoOn(socket, true))
+            return;
+        const std::string piece = receivePiece(socket, false);
+        // The reply to QUIT is not kept.
+        if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep() != 4)
+            m_state.ReplyLines.emplace_back(text);
+        m_state.mailReplyArrived();
+    } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
+    }
+}
+
+void SocketHandlers::NewsClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    try {
+        if (!checkReadMayGoOn(socket, true))
+            return;
+        const std::string piece = receivePiece(socket, false);
+        m_state.BytesRead += static_cast<std::int64_t>(piece.size());
+        showBytesRead();
+        // The greeting is not kept; what comes after it is the reply to the request.
+        if (!m_state.NewsGreetingSeen()) {
+            m_state.newsGreetingArrived();
+            return;
+        }
+        if (const std::string_view text = textBeforeNul(piece); !text.empty())
+            m_state.ReplyLines.emplace_back(text);
+        m_state.newsReplyArrived();
+    } catch (...) {
+        // A piece that cannot be read is lost; the check's timers and the connection's close
+        // still end its wait.
+    }
+}
+
+void SocketHandlers::CheckClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    try {
+        if (!checkReadMayGoOn(socket, false))
+            return;
+        receivePiece(socket, true);
+    } catch (...) {
+        // The piece is only taken off the socket: one that cannot be taken is nothing to keep.
+    }
+}
+
+void SocketHandlers::DiscardClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    try {
+        char buffer[kPieceSize];
+        m_requests.receive(socket, buffer, kPieceSize);
+    } catch (...) {
+        // The piece is thrown away however the read goes.
+    }
+}
+
+} // namespace linkverifier

@@ -1,0 +1,143 @@
+#pragma once
+// The client component's event handlers for the page fetch and for the link checks, as the
+// request routines assign them per protocol: an info handler per kind (the status text and
+// ConnectionState), the connect handlers (the link-information panel) and the read handlers
+// (where each piece of the reply goes). The page read puts the page's body, without the reply's
+// header block, into PageLines; what becomes of the page once it is in is FetchCommands's business,
+// told through `onPageReadEnded`.
+
+#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/network/Connection.h"
+#include "linkverifier/logic/network/HttpReplyHeader.h"
+#include "socketclient/logic/TSockCtrl.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+class CursorService;
+class EventPump;
+class TimeSource;
+} // namespace platform
+
+namespace linkverifier {
+
+class FetchView;
+class Requests;
+struct EngineTimers;
+struct RequestHandlers;
+struct SitepatrolState;
+
+// Which info handler a text belongs to.
+enum class InfoKind { Page, WebLink, News, Gopher, Ftp, Mail };
+
+// The status text an info handler shows for a code; nothing when the code leaves the text as it
+// is (listening, an unknown code, or a time-out the program forced on a page fetch).
+std::optional<std::string> infoText(InfoKind kind, socketclient::TSockInfo code, const SitepatrolState& state);
+
+// The ConnectionState an info code moves to; nothing for listening and unknown codes.
+std::optional<Connection> connectionStateOf(socketclient::TSockInfo code);
+
+class SocketHandlers {
+public:
+    // A page read stops taking data once this much has come, or 10 time-outs after its request,
+    // as if the page had ended there: an endless server can neither fill memory nor keep the
+    // read going for ever.
+    static constexpr std::int64_t kMaxPageBytes = 16 * 1024 * 1024;
+    static constexpr int kMaxPageReadTimeOuts = 10;
+
+    SocketHandlers(SitepatrolState& state, FetchView& view, Requests& requests, EngineTimers& timers,
+                   platform::EventPump& pump, platform::CursorService& cursor, platform::TimeSource& clock);
+
+    // Fills the request routines' handler slots with these handlers.
+    void install(RequestHandlers& handlers);
+
+    // A page fetch is about to send its request; `timeOutSeconds` bounds the whole read.
+    void armPageRead(int timeOutSeconds);
+    // The page read is over: what the header filter still held goes to PageLines.
+    void finishPageRead();
+    // The fetch failed: the connection's close is no longer the page's end.
+    void disarmPageRead() { m_pageRead.armed = false; }
+    bool pageReadArmed() const { return m_pageRead.armed; }
+    bool pageRequestSent() const { return m_pageRead.requestSent; }
+    // Bytes of the page's body kept so far, the header block not counted.
+    std::int64_t pageBytesKept() const { return m_pageRead.bodyBytes; }
+    // The status line of the page read last ("HTTP/1.1 404 Not Found"), which the page-list run
+    // judges the page by; empty when its reply had none.
+    const std::string& pageStatusLine() const;
+    // The connection of a page read ended, after its request went out.
+    std::function<void()> onPageReadEnded;
+
+    // A link check's reply: a new connection starts a new reply; at the end of the check, what
+    // the header filter still holds goes to ReplyLines.
+    void finishLinkReply();
+
+    void ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code, socketclient::TSocketBase* socket);
+    void LinkClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
+                        socketclient::TSocketBase* socket);
+    void NewsClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
+                        socketclient::TSocketBase* socket);
+    void GopherClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
+                          socketclient::TSocketBase* socket);
+    void FtpClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
+                       socketclient::TSocketBase* socket);
+    void MailClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
+                        socketclient::TSocketBase* socket);
+
+    void ClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void GopherClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void MailClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+
+    void ClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void LinkClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void FtpClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void GopherClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void MailClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void NewsClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    // Take the pieces and keep nothing: the first while a run starts or the program ends, the
+    // second after the stop button.
+    void CheckClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    void DiscardClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+
+private:
+    struct PageRead {
+        bool armed = false;
+        bool requestSent = false;
+        std::int64_t received = 0;
+        std::int64_t bodyBytes = 0;
+        std::int64_t startedMs = 0;
+        std::int64_t limitMs = 0;
+        std::optional<HttpHeaderFilter> header;
+    };
+
+    void info(InfoKind kind, socketclient::TSockInfo code);
+    void pageInfo(socketclient::TSockInfo code);
+    void fillLinkPanel(socketclient::TSockCtrl* sender, const std::optional<std::string>& protocolText,
+                       const std::string& hint);
+    // The frame every check read shares: false when the piece is not this handler's to keep.
+    bool checkReadMayGoOn(socketclient::TSocketBase* socket, bool endingSwitchesHandler);
+    // The piece of the read event: at most 512 bytes, 0 when `whenConnected` and not connected.
+    std::string receivePiece(socketclient::TSocketBase* socket, bool whenConnected);
+    void showBytesRead();
+    bool pageReadMustEnd() const;
+    void keepPagePiece(const std::string& piece);
+    void closeClient();
+    void pumpPaced();
+
+    SitepatrolState& m_state;
+    FetchView& m_view;
+    Requests& m_requests;
+    EngineTimers& m_timers;
+    platform::EventPump& m_pump;
+    platform::CursorService& m_cursor;
+    platform::TimeSource& m_clock;
+    PacedPassProgress m_pacedPump;
+    PageRead m_pageRead;
+    std::string m_pageStatusLine; // of the finished page read
+    std::optional<HttpHeaderFilter> m_linkHeader;
+    socketclient::TSocketBase* m_linkReplySocket = nullptr;
+};
+
+} // namespace linkverifier

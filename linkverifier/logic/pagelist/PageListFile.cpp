@@ -1,0 +1,251 @@
+#include "linkverifier/logic/pagelist/PageListFile.h"
+
+#include "linkverifier/logic/fetch/TextFileRead.h"
+#include "linkverifier/logic/results/HtmlEscape.h"
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr const char* kClosingLine = "</BODY></HTML>";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The character a reference at `at` ("&amp;", "&#38;", "&#x26;") stands for, and its length;
+// nothing for an "&" that starts no reference we know, which then stays as it is.
+std::optional<std::pair<std::string, std::size_t>> decodeReference(std::string_view text, std::size_t at)
+{
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&#39;", '\''},
+    };
+    const std::string_view rest = text.substr(at);
+    for (const auto& [name, character] : kNamed) {
+        if (rest.size() >= name.size() && platform::sameText(rest.substr(0, name.size()), name))
+            return std::pair {std::string(1, character), name.size()};
+    }
+    if (rest.size() < 4 || rest[1] != '#')
+        return std::nullopt;
+    const bool hex = rest[2] == 'x' || rest[2] == 'X';
+    std::size_t index = hex ? 3 : 2;
+    unsigned long value = 0;
+    const std::size_t digitsFrom = index;
+    for (; index < rest.size() && index < digitsFrom + 6; ++index) {
+        const char c = rest[index];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    // Only single bytes: the list's text is 8-bit.
+    if (index == digitsFrom || index >= rest.size() || rest[index] != ';' || value == 0 || value > 255)
+        return std::nullopt;
+    return std::pair {std::string(1, static_cast<char>(value)), index + 1};
+}
+
+std::string decodeReferences(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '&') {
+            if (const auto reference = decodeReference(text, at)) {
+                decoded += reference->first;
+                at += reference->second;
+                continue;
+            }
+        }
+        decoded += text[at++];
+    }
+    return decoded;
+}
+
+// Appends the HREF values of one line to `entries`.
+void addLineEntries(const std::string& line, const std::string& upper, StringList& entries)
+{
+    std::size_t at = upper.find("HREF");
+    while (at != std::string::npos) {
+        std::size_t index = at + 4;
+        while (index < line.size() && isBlank(line[index]))
+            ++index;
+        if (index >= line.size() || line[index] != '=') {
+            at = upper.find("HREF", at + 4);
+            continue;
+        }
+        ++index;
+        while (index < line.size() && isBlank(line[index]))
+            ++index;
+        std::size_t end;
+        std::size_t next;
+        if (index < line.size() && (line[index] == '"' || line[index] == '\'')) {
+            const char quote = line[index++];
+            end = line.find(quote, index);
+            if (end == std::string::npos)
+                end = line.size();
+            next = std::min(end + 1, line.size());
+        } else {
+            end = index;
+            while (end < line.size() && !isBlank(line[end]) && line[end] != '>')
+                ++end;
+            next = end;
+        }
+        std::string value = decodeReferences(std::string_view(line).substr(index, end - index));
+        if (!platform::trim(value).empty())
+            entries.push_back(std::move(value));
+        at = upper.find("HREF", next);
+    }
+}
+
+bool isListablePage(const std::string& entry)
+{
+    const std::string upper = platform::upperCase(entry.substr(0, 8));
+    return platform::startsWith(upper, "HTTP://") || platform::startsWith(upper, "HTTPS://")
+        || platform::startsWith(entry, "/");
+}
+
+// Each exact text once, the first one kept, in the order given.
+StringList withoutExactDuplicates(const StringList& entries)
+{
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(entries.size());
+    StringList unique;
+    unique.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (seen.insert(entry).second)
+            unique.push_back(entry);
+    }
+    return unique;
+}
+
+} // namespace
+
+StringList pageListHead(const std::string& makerAddress)
+{
+    return {
+        "<!- By Sitepatrol \"" + makerAddress + "\" Don't Edit -!>",
+        "<!-- This file is automatically generated as a page list --!>",
+        "<!-- Please do not change --!>",
+        "<HTML><HEAD><TITLE>Web Page List</TITLE></HEAD>",
+        "<BODY><H4>The following are frequently checked web pages.</H4>",
+    };
+}
+
+std::string pageListLine(const std::string& page)
+{
+    return "<DT><A HREF=\"" + escapeHtmlAttribute(page) + "\">" + escapeHtml(page) + "</A>" + "<P>";
+}
+
+StringList pageListEntries(const StringList& lines)
+{
+    StringList entries;
+    std::string upper;
+    for (const auto& line : lines) {
+        platform::assignUpperCase(upper, line);
+        addLineEntries(line, upper, entries);
+    }
+    return entries;
+}
+
+PageListRead readPageList(const std::filesystem::path& file)
+{
+    LinesRead lines = readTextLines(file);
+    PageListRead read;
+    read.ok = lines.ok;
+    read.error = std::move(lines.error);
+    if (read.ok)
+        read.entries = pageListEntries(lines.lines);
+    return read;
+}
+
+StringList collectedPages(const StringList& entries)
+{
+    StringList pages = withoutExactDuplicates(entries);
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(pages.size());
+    for (std::size_t index = 0; index < pages.size(); ++index)
+        keys.emplace_back(platform::upperCase(pages[index]), index);
+    std::sort(keys.begin(), keys.end(), [&pages](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return pages[a.second] < pages[b.second];
+    });
+    StringList sorted;
+    sorted.reserve(pages.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(pages[key.second]));
+    return sorted;
+}
+
+StringList listedPages(const StringList& entries)
+{
+    StringList listed;
+    for (auto& entry : withoutExactDuplicates(entries)) {
+        if (isListablePage(entry))
+            listed.push_back(std::move(entry));
+    }
+    return listed;
+}
+
+StringList pagesNotYetListed(const StringList& checked, const StringList& candidates)
+{
+    std::unordered_set<std::string_view> held(checked.begin(), checked.end());
+    StringList added;
+    for (const auto& page : candidates) {
+        if (held.insert(page).second)
+            added.push_back(page);
+    }
+    return added;
+}
+
+platform::WriteResult CreatePageListFile(const std::filesystem::path& file, const std::string& makerAddress)
+{
+    return platform::writeLines(file, pageListHead(makerAddress));
+}
+
+platform::WriteResult writePageList(const std::filesystem::path& file, const std::string& makerAddress,
+                                    const StringList& pages)
+{
+    StringList lines = pageListHead(makerAddress);
+    lines.reserve(lines.size() + pages.size() + 1);
+    for (const auto& page : pages)
+        lines.push_back(pageListLine(page));
+    lines.push_back(kClosingLine);
+    return platform::writeLines(file, lines);
+}
+
+platform::WriteResult AddToPageListFile(const std::filesystem::path& file, const std::string& makerAddress,
+                                        const std::string& newPage, StringList& pages)
+{
+    StringList written = pages;
+    written.push_back(newPage);
+    platform::WriteResult result = writePageList(file, makerAddress, written);
+    if (result)
+        pages = collectedPages(written);
+    return result;
+}
+
+std::string pageListReadProblem(const std::filesystem::path& file, const std::string& reason)
+{
+    return "Could not read the page list " + file.string() + ": " + reason + ".";
+}
+
+std::string pageListWriteProblem(const std::filesystem::path& file, const std::string& reason)
+{
+    return "Could not save the page list " + file.string() + ": " + reason + ".\r\nThe page list stays as it was.";
+}
+
+} // namespace linkverifier

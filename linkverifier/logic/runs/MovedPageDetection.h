@@ -1,0 +1,39 @@
+#pragma once
+// Reads a checked link's reply as upper-case lines, one tag a line, and tells whether a small
+// reply is a notice that the page has moved rather than the page itself.
+//
+// It does not decide when a moved page is a failure: the status rules of links and of
+// page-list pages do, and the moved-documents option with them.
+
+#include "linkverifier/logic/SitepatrolState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace linkverifier {
+
+class PassProgress;
+
+// Re-cuts the reply chunks in place: every tag on a line of its own, the text between tags on
+// lines of their own, all upper case, no empty lines. `<HTML><HEAD><TITLE>Gone</TITLE></HEAD>`
+// gives `<HTML>`, `<HEAD>`, `<TITLE>`, `GONE`, `</TITLE>`, `</HEAD>`. Sets `replyTitle` from the
+// lines (GetPageTitle). When the user stops the pass the reply keeps its chunks as they were and
+// the title comes from what was cut so far. `replyLines` is read by index and its bounds are
+// looked at again after every `keepGoing`: a handler that empties it ends the pass.
+// The wiring passes ReplyLines and ReplyTitle.
+void CheckFileInformation(StringList& replyLines, std::string& replyTitle, PassProgress& progress);
+
+// One upper-cased, trimmed line: a moved notice by one of the moved phrases, or a refresh tag
+// naming its target ("<META", "HTTP-EQUIV" and "URL="). Lines under 6 characters never are.
+bool HasMovedPhrase(std::string_view line);
+
+// Fewer than 7 lines mention "HREF".
+bool HasFewLinks(const StringList& lines);
+
+// The prepared reply is a moved notice: a line with a moved phrase in a reply with few links
+// (which adds one to `movedLinksCount`, the shared MovedLinksCount), or a reply of at most 20
+// lines with few links of which fewer than half are tag lines.
+bool IsMovedPage(const StringList& lines, std::int32_t& movedLinksCount);
+
+} // namespace linkverifier

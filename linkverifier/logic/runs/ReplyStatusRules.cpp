@@ -1,0 +1,274 @@
+#include "linkverifier/logic/runs/ReplyStatusRules.h"
+
+#include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/network/HttpReplyHeader.h"
+#include "linkverifier/logic/runs/MovedPageDetection.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace linkverifier {
+
+namespace {
+
+constexpr std::int64_t kPhraseRulesBelow = 3000;
+constexpr std::int64_t kMovedTestBelow = 2000;
+constexpr long long kReplyDetailLength = 255;
+
+// In the order they are tested; "SERVER IS TO BUSY" is what the servers of the day wrote.
+constexpr PhraseRule kLinkPhraseRules[] = {
+    {"FILE NOT FOUND", {}, kNoFile},
+    {"DOCUMENT MISSING", {}, kNoFile},
+    {"MISSING DOCUMENT", {}, kNoFile},
+    {"404 NOT FOUND", "ERROR-(404)", kNoFile},
+    {"NOT FOUND", {}, kNoFile},
+    {"CANNOT BE FOUND", {}, kNoFile},
+    {"REQUESTED URL", {}, kNoFile},
+    {"INVALID URL", {}, kNoFile},
+    {"BAD URL", {}, kNoFile},
+    {"REDIRECTION", {}, kRedirected},
+    {"REDIRECTED", {}, kRedirected},
+    {"DOESN'T EXISTS ANYMORE", {}, kNoFile},
+    {"403 ACCESS FORBIDDEN", {}, kForbidden},
+    {"ACCESS FORBIDDEN", {}, kForbidden},
+    {"FORBIDDEN", {}, kForbidden},
+    {"PERMISSION DENIED", {}, kPermissionDenied},
+    {"AUTHORIZATION REQUIRED", {}, kNeedAuthorization},
+    {"SERVER IS TO BUSY", {}, kServerBusy},
+    {"FATAL ERROR", {}, kFatalError},
+    {"SERVER ERROR", {}, kServerError},
+    {"BAD FILE REQUEST", {}, kNoFile},
+    {"INVALID HTTP REQUEST", {}, kNoFile},
+};
+
+const std::string& firstReplyLine(const StringList& replyLines)
+{
+    if (replyLines.empty())
+        throw EListError("List index out of bounds (0)");
+    return replyLines.front();
+}
+
+// The whole number of the first `count` characters of `line`, as the runtime reads it.
+int leadingNumber(std::string_view line, long long count)
+{
+    const std::string digits = platform::copy(line, 1, count);
+    const auto number = platform::strToInt(digits);
+    if (!number)
+        throw EConvertError(platform::invalidIntegerMessage(digits));
+    return *number;
+}
+
+bool isOneOf(int code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool isWithin(int code, int low, int high)
+{
+    return code >= low && code <= high;
+}
+
+std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
+{
+    // The status line is read before the reply is re-cut, which may join it to the text after it.
+    const std::optional<StatusFailure> statusFailure
+        = state.ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.ReplyLines.front());
+    CheckFileInformation(state.ReplyLines, state.ReplyTitle, progress);
+    progress.showStatus("Reading file.");
+    if (state.BytesRead < kPhraseRulesBelow) {
+        for (const auto& line : state.ReplyLines) {
+            if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, line))
+                return *failure;
+        }
+    }
+    if (statusFailure)
+        return statusFailure;
+    if (checkMoved && state.BytesRead < kMovedTestBelow && IsMovedPage(state.ReplyLines, state.MovedLinksCount))
+        return kFileMoved;
+    return std::nullopt;
+}
+
+std::optional<StatusFailure> applyNewsRules(const StringList& replyLines, PassProgress& progress)
+{
+    const std::string& line = firstReplyLine(replyLines);
+    progress.showStatus("Reading News.");
+    switch (leadingNumber(line, 3)) {
+    case 400:
+        return StatusFailure{"Discontinued", 30005, " Service Discontinued."};
+    case 411:
+        return StatusFailure{"No Group Found", 30004, " No Such Newsgroup Found."};
+    case 430:
+        return StatusFailure{"No Article", 30006, " No Such Article Found."};
+    default:
+        return std::nullopt; // 211: the group exists; any other code passes too
+    }
+}
+
+std::optional<StatusFailure> applyFtpRules(const StringList& replyLines, PassProgress& progress)
+{
+    const std::string& line = firstReplyLine(replyLines);
+    progress.showStatus("Reading Ftp.");
+    const int code = leadingNumber(line, 3);
+    if (isOneOf(code, {200, 220, 230, 331}))
+        return std::nullopt;
+    if (code == 332)
+        return StatusFailure{"Need Account", 30008, " Need Account to login."};
+    return StatusFailure{"Not Available", 30007, " Ftp Server not available."};
+}
+
+std::optional<StatusFailure> applyGopherRules(const StringList& replyLines, PassProgress& progress)
+{
+    progress.showStatus("Reading Gopher.");
+    if (leadingNumber(firstReplyLine(replyLines), 1) == 3)
+        return StatusFailure{"Gopher Error", 30009, " Gopher returned an error."};
+    return std::nullopt;
+}
+
+// The mail failure of a VRFY reply code, or nothing for 250.
+std::optional<StatusFailure> mailFailure(int code)
+{
+    if (code == 250)
+        return std::nullopt;
+    if (isOneOf(code, {251, 551}))
+        return StatusFailure{"User Not Local", 30012, " Not Local.  Has Forward Address."};
+    if (isOneOf(code, {252, 451, 452}) || isWithin(code, 500, 504) || isWithin(code, 552, 554))
+        return StatusFailure{"Not Available", 30015, " Verification Unavailable."};
+    if (code == 421)
+        return StatusFailure{"Unavailable", 30013, " Mail System UnAvailable."};
+    if (code == 450)
+        return StatusFailure{"Mail busy", 30014, " Mail System Busy."};
+    if (code == 550)
+        return StatusFailure{"Not Found", 30019, " No User Found."};
+    return StatusFailure{"Mail Error", 30016, " Unknown Mail Error."};
+}
+
+bool isKnownMailCode(int code)
+{
+    const auto failure = mailFailure(code);
+    return !failure || failure->code != 30016;
+}
+
+std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassProgress& progress)
+{
+    progress.showStatus("Reading Mail Information.");
+    const std::string line = platform::trim(firstReplyLine(state.ReplyLines));
+    state.ReplyDetail.assign(1, 'X'); // what stays for a code the rules do not know
+    const int code = leadingNumber(line, 3);
+    if (isKnownMailCode(code)) {
+        // The detail is one line of text: a reply of several lines keeps only its first.
+        std::string detail = platform::copy(line, 4, kReplyDetailLength);
+        detail.erase(std::min(detail.find_first_of("\r\n"), detail.size()));
+        state.ReplyDetail = std::move(detail);
+    }
+    return mailFailure(code);
+}
+
+// The rules of the link's kind; a kind without rules works.
+std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved, PassProgress& progress)
+{
+    switch (state.LinkProtocol()) {
+    case Protocol::Http:
+    case Protocol::Https:
+        return applyWebRules(state, checkMoved, progress);
+    case Protocol::News:
+        return applyNewsRules(state.ReplyLines, progress);
+    case Protocol::Ftp:
+        return applyFtpRules(state.ReplyLines, progress);
+    case Protocol::Gopher:
+        return applyGopherRules(state.ReplyLines, progress);
+    case Protocol::MailTo:
+        return applyMailRules(state, progress);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A reply code that is not a number: the check failed for a reason the rules do not name.
+constexpr StatusFailure kUnreadableReply{nullptr, 30021, " Unknown Error."};
+
+} // namespace
+
+std::string StatusFailure::message() const
+{
+    return errorMessage(code, text);
+}
+
+const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::string_view line)
+{
+    for (const auto& rule : rules) {
+        if (line.find(rule.phrase) != std::string_view::npos)
+            return &rule.failure;
+        if (!rule.otherPhrase.empty() && line.find(rule.otherPhrase) != std::string_view::npos)
+            return &rule.failure;
+    }
+    return nullptr;
+}
+
+std::optional<StatusFailure> statusCodeFailure(std::string_view statusLine)
+{
+    const std::optional<int> code = httpStatusCode(statusLine);
+    if (!code)
+        return std::nullopt;
+    if (isWithin(*code, 400, 499))
+        return kNoFile;
+    if (isWithin(*code, 500, 599))
+        return kServerError;
+    return std::nullopt;
+}
+
+OutcomeStep linkOutcomeStep(const SitepatrolState& state)
+{
+    switch (state.ConnectionState()) {
+    case Connection::Stopped:
+        return OutcomeStep::Cancel;
+    case Connection::Disconnected:
+    case Connection::TimedOut:
+        return state.ReplyLines.empty() ? OutcomeStep::TimeOutRules : OutcomeStep::JudgeReply;
+    default:
+        if (state.CheckDone())
+            return state.LinkProtocol() == Protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;
+        return state.Aborted() ? OutcomeStep::Cancel : OutcomeStep::Works;
+    }
+}
+
+std::optional<StatusFailure> ApplyStatusRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
+{
+    const std::optional<StatusFailure> failure = rulesOfKind(state, checkMoved, progress);
+    if (failure && failure->resultWord)
+        progress.showResultWord(failure->resultWord);
+    return failure;
+}
+
+std::optional<StatusFailure> EvaluateReply(SitepatrolState& state, bool checkMoved, PassProgress& progress)
+{
+    const platform::ScopeExit finalStatus([&progress] { progress.showStatus("File Verified."); });
+    try {
+        return ApplyStatusRules(state, checkMoved, progress);
+    } catch (const EConvertError&) {
+        return kUnreadableReply;
+    } catch (const EListError&) {
+        // No reply line to judge: the link works.
+        return std::nullopt;
+    }
+}
+
+bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep)
+{
+    const std::string code = platform::copy(platform::trim(firstReplyLine(replyLines)), 1, 3);
+    switch (smtpStep) {
+    case 0:
+        return code == "220";
+    case 2:
+        return code == "250";
+    case 3:
+        return isKnownMailCode(leadingNumber(code, 3));
+    default:
+        return false;
+    }
+}
+
+} // namespace linkverifier
