@@ -85,6 +85,7 @@ void reportToApplication(std::exception_ptr error) noexcept
     try {
         handler(error);
     } catch (...) {
+        // The application's own handler failed while it reported a failure: there is nobody left to tell.
     }
 }
 

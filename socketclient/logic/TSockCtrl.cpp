@@ -88,6 +88,7 @@ TSockCtrl::~TSockCtrl()
         m_socket.reset();
         m_retired.clear();
     } catch (...) {
+        // A destructor must not throw; a socket that fails to close is gone with its component.
     }
     m_asyncList.reset();
     SockUnitState& unit = sockUnit();
@@ -340,6 +341,7 @@ void TSockCtrl::cancelUnanswered(HANDLE Handle)
     try {
         WinsockAPI().WSACancelAsyncRequest(Handle);
     } catch (...) {
+        // Only a library that is gone throws here, and its requests went with it.
     }
 }
 
@@ -574,6 +576,8 @@ void TSockCtrl::cancelAllAsync() noexcept
         try {
             sockUnit().WinsockAPI->WSACancelAsyncRequest(record->Handle);
         } catch (...) {
+            // This runs on the way to the destructor, which must not throw; the library itself reports a
+            // failed cancel by its return value.
         }
     }
 }

@@ -49,6 +49,7 @@ TSocketBase::~TSocketBase()
     try {
         WinsockAPI().closesocket(m_socketHandle);
     } catch (...) {
+        // A destructor must not throw; the handle is given up either way.
     }
 }
 
