@@ -5,6 +5,7 @@
 #include "platform/ui/QtEventPump.h"
 #include "platform/ui/QtTimeSource.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -71,6 +72,26 @@ TEST(QtCursorService, TheCursorIsAValueNotAStack)
     cursor.setCursor(platform::CursorShape::Busy);
     cursor.setCursor(platform::CursorShape::Busy);
     EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    cursor.setCursor(platform::CursorShape::Normal);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // Each step shows the shape set last, and one Normal at the end leaves no override behind.
+    const struct {
+        platform::CursorShape shape;
+        Qt::CursorShape shown;
+    } steps[] = {{platform::CursorShape::Busy, Qt::WaitCursor},
+                 {platform::CursorShape::Help, Qt::WhatsThisCursor},
+                 {platform::CursorShape::Help, Qt::WhatsThisCursor},
+                 {platform::CursorShape::Busy, Qt::WaitCursor},
+                 {platform::CursorShape::Busy, Qt::WaitCursor}};
+    for (const auto& step : steps) {
+        cursor.setCursor(step.shape);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), step.shown);
+        EXPECT_EQ(cursor.cursor(), step.shape);
+    }
+    cursor.setCursor(platform::CursorShape::Normal);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     cursor.setCursor(platform::CursorShape::Normal);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
