@@ -1,6 +1,7 @@
 #include "linkverifier/windows/SitepatrolProgram.h"
 
 #include "linkverifier/logic/commands/ScreenScaling.h"
+#include "linkverifier/windows/AnnouncementPacer.h"
 #include "linkverifier/windows/PaintPacer.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
@@ -14,8 +15,17 @@
 
 namespace linkverifier {
 
+namespace {
+
+// A run changes the status texts many times for every link; 50 drawings a second show them, and
+// a screen reader is told of each control's changes as often.
+constexpr int kScreenPaceMs = 20;
+
+} // namespace
+
 SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path programFolder,
                                      std::vector<std::string> arguments)
+    : m_announcements(std::make_unique<AnnouncementPacer>(services.clock, kScreenPaceMs))
 {
     const DesignSize design = designSizeFor(services.screen.width);
     m_state.DesignWidth = design.width;
@@ -29,8 +39,7 @@ SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path p
     m_frmSplash->repaint();
 
     m_frmSitepatrol = std::make_unique<TfrmSitepatrol>(m_state, services, &m_frmSplash);
-    // A run changes the status texts many times for every link; 50 drawings a second show them.
-    new PaintPacer(m_frmSitepatrol.get(), services.clock, 20);
+    new PaintPacer(m_frmSitepatrol.get(), services.clock, kScreenPaceMs);
     m_AboutBox = std::make_unique<TAboutBox>(m_state, services);
     m_frmSitepatrol->setAboutBox(m_AboutBox.get());
     m_frmInformation = std::make_unique<TfrmInformation>(m_state, services.screen);

@@ -14,6 +14,7 @@
 
 namespace linkverifier {
 
+class AnnouncementPacer;
 class TAboutBox;
 class TfrmInformation;
 class TfrmLinkInformation;
@@ -46,6 +47,8 @@ public:
     TfrmSplash* frmSplash();
 
 private:
+    // First, so that it goes after every window whose changes it may still hold.
+    std::unique_ptr<AnnouncementPacer> m_announcements;
     SitepatrolState m_state;
     QPointer<TfrmSplash> m_frmSplash;
     std::unique_ptr<TfrmSitepatrol> m_frmSitepatrol;

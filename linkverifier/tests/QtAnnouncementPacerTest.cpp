@@ -1,0 +1,187 @@
+#include "linkverifier/windows/AnnouncementPacer.h"
+
+#include "platform/ui/TimeSource.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using linkverifier::AnnouncementPacer;
+
+// What a screen reader is told, as one line: the event, its control and what it carries.
+struct Heard {
+    std::vector<std::string> lines;
+
+    AnnouncementPacer::Sink sink()
+    {
+        return [this](QAccessibleEvent* event) { lines.push_back(describe(event)); };
+    }
+
+    static std::string read(QAccessibleEvent* event, QAccessible::Text kind)
+    {
+        return QAccessible::queryAccessibleInterface(event->object())->text(kind).toStdString();
+    }
+
+    static std::string describe(QAccessibleEvent* event)
+    {
+        const std::string control = event->object() ? event->object()->objectName().toStdString() : "?";
+        switch (event->type()) {
+        // A name or a description is read from the control when it is told.
+        case QAccessible::NameChanged:
+            return control + " name " + read(event, QAccessible::Name);
+        case QAccessible::DescriptionChanged:
+            return control + " description " + read(event, QAccessible::Description);
+        case QAccessible::ValueChanged:
+            return control + " value " + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString().toStdString();
+        case QAccessible::TextUpdated: {
+            auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            return control + " text " + update->textRemoved().toStdString() + " > " + update->textInserted().toStdString();
+        }
+        case QAccessible::TextInserted:
+            return control + " typed " + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString();
+        case QAccessible::Focus:
+            return control + " focus";
+        default:
+            return control + " other";
+        }
+    }
+};
+
+// The controls of a run's displays, each with the events one of its changes gives.
+struct Controls {
+    Controls()
+    {
+        status.setObjectName("lblStatus");
+        light.setObjectName("imgStatus");
+        gauge.setObjectName("gagProgress");
+        location.setObjectName("edURL");
+    }
+    QLabel status;
+    QLabel light;
+    QProgressBar gauge;
+    QLineEdit location;
+};
+
+struct PacedCase {
+    const char* name;
+    // The n-th change (from 1) of the control, given to the pacer.
+    std::function<void(Controls&, AnnouncementPacer&, int)> change;
+    const char* first;
+    const char* last;
+};
+
+void announce(AnnouncementPacer& pacer, QAccessibleEvent&& event)
+{
+    pacer.announce(&event);
+}
+
+std::string numbered(const char* text, int number)
+{
+    return text + std::to_string(number);
+}
+
+const PacedCase kPacedCases[] = {
+    {"a value label's text",
+     [](Controls& c, AnnouncementPacer& pacer, int n) {
+         c.status.setText(QString::fromStdString(numbered("Verifying ", n)));
+         announce(pacer, QAccessibleEvent(&c.status, QAccessible::NameChanged));
+     },
+     "lblStatus name Verifying 1", "lblStatus name Verifying 5"},
+    {"the status light's state",
+     [](Controls& c, AnnouncementPacer& pacer, int n) {
+         c.light.setAccessibleDescription(n % 2 ? "Working" : "Idle");
+         announce(pacer, QAccessibleEvent(&c.light, QAccessible::DescriptionChanged));
+     },
+     "imgStatus description Working", "imgStatus description Working"},
+    {"the gauge's value",
+     [](Controls& c, AnnouncementPacer& pacer, int n) {
+         announce(pacer, QAccessibleValueChangeEvent(&c.gauge, n));
+     },
+     "gagProgress value 1", "gagProgress value 5"},
+    {"the location box's new text",
+     [](Controls& c, AnnouncementPacer& pacer, int n) {
+         announce(pacer, QAccessibleTextUpdateEvent(&c.location, 0, QString::fromStdString(numbered("link", n - 1)),
+                                                    QString::fromStdString(numbered("link", n))));
+     },
+     "edURL text link0 > link1", "edURL text link1 > link5"},
+};
+
+TEST(AnnouncementPacer, TellsAControlsFirstChangeAtOnceAndTheRestOfTheIntervalAsOneWithItsFinalValue)
+{
+    for (const auto& c : kPacedCases) {
+        SCOPED_TRACE(c.name);
+        platform::ManualTimeSource clock;
+        Controls controls;
+        Heard heard;
+        AnnouncementPacer pacer(clock, 20, heard.sink());
+
+        c.change(controls, pacer, 1);
+        EXPECT_EQ(heard.lines, std::vector<std::string> {c.first}) << "the first change is told at once";
+        for (int n = 2; n <= 5; ++n) {
+            clock.advance(4);
+            c.change(controls, pacer, n);
+        }
+        EXPECT_EQ(heard.lines.size(), 1u) << "the changes within the interval are held";
+        clock.advance(3);
+        EXPECT_EQ(heard.lines.size(), 1u);
+        clock.advance(1);
+        EXPECT_EQ(heard.lines, (std::vector<std::string> {c.first, c.last})) << "and told as one at its end";
+        clock.advance(100);
+        EXPECT_EQ(heard.lines.size(), 2u) << "nothing more to tell";
+        EXPECT_EQ(clock.enabledTimerCount(), 0);
+
+        c.change(controls, pacer, 6);
+        EXPECT_EQ(heard.lines.size(), 3u) << "after a quiet spell a change is told at once";
+    }
+}
+
+TEST(AnnouncementPacer, PacesEachControlApartAndNeverHoldsItsOtherEvents)
+{
+    platform::ManualTimeSource clock;
+    Controls controls;
+    Heard heard;
+    auto pacer = std::make_unique<AnnouncementPacer>(clock, 20, heard.sink());
+
+    controls.status.setText("Connecting");
+    announce(*pacer, QAccessibleEvent(&controls.status, QAccessible::NameChanged));
+    controls.light.setAccessibleDescription("Working");
+    announce(*pacer, QAccessibleEvent(&controls.light, QAccessible::DescriptionChanged));
+    controls.status.setText("Looking For");
+    announce(*pacer, QAccessibleEvent(&controls.status, QAccessible::NameChanged));
+    announce(*pacer, QAccessibleTextUpdateEvent(&controls.location, 0, "", "index.htm"));
+    announce(*pacer, QAccessibleTextUpdateEvent(&controls.location, 0, "index.htm", "a.htm"));
+    // Keys typed are told as they come, after the text held before them; so is the focus.
+    announce(*pacer, QAccessibleTextInsertEvent(&controls.location, 5, "x"));
+    announce(*pacer, QAccessibleTextInsertEvent(&controls.location, 6, "y"));
+    announce(*pacer, QAccessibleEvent(&controls.status, QAccessible::Focus));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string> {"lblStatus name Connecting", "imgStatus description Working",
+                                         "edURL text  > index.htm", "edURL text index.htm > a.htm", "edURL typed x",
+                                         "edURL typed y", "lblStatus name Looking For", "lblStatus focus"}));
+
+    // A change held for a control that is gone is not told; one held when the pacer goes is.
+    heard.lines.clear();
+    {
+        QLabel gone("Going");
+        gone.setObjectName("gone");
+        announce(*pacer, QAccessibleEvent(&gone, QAccessible::NameChanged));
+        announce(*pacer, QAccessibleEvent(&gone, QAccessible::NameChanged));
+    }
+    clock.advance(20);
+    announce(*pacer, QAccessibleValueChangeEvent(&controls.gauge, 1));
+    announce(*pacer, QAccessibleValueChangeEvent(&controls.gauge, 2));
+    pacer.reset();
+    EXPECT_EQ(heard.lines, (std::vector<std::string> {"gone name Going", "gagProgress value 1", "gagProgress value 2"}));
+}
+
+} // namespace
