@@ -29,9 +29,18 @@ std::string QtDateTimeTexts::longDate(std::chrono::system_clock::time_point inst
 
 std::string QtDateTimeTexts::longTime(std::chrono::system_clock::time_point instant) const
 {
+    const auto second = std::chrono::floor<std::chrono::seconds>(instant);
+    if (m_longTimeSecond == second)
+        return m_longTimeText;
     const QLocale locale = QLocale::system();
     const std::string format = withoutZone(fromQString(locale.timeFormat(QLocale::LongFormat)));
-    return fromQString(locale.toString(localOf(instant).time(), toQString(format)));
+    std::string text = fromQString(locale.toString(localOf(instant).time(), toQString(format)));
+    // A format that shows milliseconds changes within the second.
+    if (format.find('z') == std::string::npos) {
+        m_longTimeSecond = second;
+        m_longTimeText = text;
+    }
+    return text;
 }
 
 std::string QtDateTimeTexts::withoutZone(const std::string& format)

@@ -66,6 +66,22 @@ TEST(QtDateTimeTexts, TheLongTimeLeavesOutTheZone)
     EXPECT_EQ(platform::QtDateTimeTexts::withoutZone("HH 'ti' mm"), "HH 'ti' mm");
 }
 
+TEST(QtDateTimeTexts, TheLongTimeOfEachInstantIsItsOwnWhateverWasAskedBefore)
+{
+    using namespace std::chrono;
+    const system_clock::time_point noon = sys_days(year(2024) / 3 / 5) + hours(12);
+    // Asked in this order, of one object; each answer is what a new object gives.
+    const system_clock::time_point instants[] = {noon + milliseconds(100), noon + milliseconds(900), noon + seconds(1),
+                                                 noon + milliseconds(999), noon + minutes(61), noon + minutes(61),
+                                                 noon - milliseconds(1)};
+    const platform::QtDateTimeTexts asked;
+    for (const auto& instant : instants) {
+        SCOPED_TRACE(duration_cast<milliseconds>(instant - noon).count());
+        EXPECT_EQ(asked.longTime(instant), platform::QtDateTimeTexts().longTime(instant));
+    }
+    EXPECT_NE(asked.longTime(noon), asked.longTime(noon + seconds(1)));
+}
+
 TEST(QtCursorService, TheCursorIsAValueNotAStack)
 {
     platform::QtCursorService cursor;
