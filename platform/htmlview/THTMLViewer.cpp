@@ -56,10 +56,17 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     m_forms = findForms(text);
     m_coveredSource.clear();
     processing(true);
-    const ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
-    // The buttons come first: the layout asks for the size of their places as it meets them.
-    makeFormButtons(page.buttons);
-    setHtml(toQString(page.html));
+    QString html;
+    {
+        ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
+        // The buttons come first: the layout asks for the size of their places as it meets them.
+        makeFormButtons(page.buttons);
+        // Only the text the pane takes is kept while it lays the page out, which for a result
+        // page of thousands of links is when the program needs the most memory.
+        text = std::string();
+        html = toQString(page.html);
+    }
+    setHtml(html);
     findFormButtonPlaces();
     moveFormButtons();
     processing(false);
