@@ -80,8 +80,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        if (m_label)
-            m_label->setGeometry(rect());
+        if (!m_label)
+            return;
+        // The label fills the slot whatever it shows. Its size is fixed as well, so a new text
+        // (several for every link of a run) asks no window layout of the slot.
+        m_label->setFixedSize(size());
+        m_label->move(0, 0);
     }
     void changeEvent(QEvent* event) override
     {
