@@ -51,6 +51,8 @@ struct Heard {
             return control + " typed " + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString();
         case QAccessible::Focus:
             return control + " focus";
+        case QAccessible::ObjectDestroyed:
+            return control + " destroyed";
         default:
             return control + " other";
         }
@@ -169,19 +171,26 @@ TEST(AnnouncementPacer, PacesEachControlApartAndNeverHoldsItsOtherEvents)
                                          "edURL text  > index.htm", "edURL text index.htm > a.htm", "edURL typed x",
                                          "edURL typed y", "lblStatus name Looking For", "lblStatus focus"}));
 
-    // A change held for a control that is gone is not told; one held when the pacer goes is.
+    // A change held for a control that is destroyed or gone is not told; one held when the
+    // pacer goes is.
     heard.lines.clear();
     {
+        QLabel destroyed("Ending");
+        destroyed.setObjectName("destroyed");
         QLabel gone("Going");
         gone.setObjectName("gone");
-        announce(*pacer, QAccessibleEvent(&gone, QAccessible::NameChanged));
-        announce(*pacer, QAccessibleEvent(&gone, QAccessible::NameChanged));
+        for (QLabel* label : {&destroyed, &gone}) {
+            announce(*pacer, QAccessibleEvent(label, QAccessible::NameChanged));
+            announce(*pacer, QAccessibleEvent(label, QAccessible::NameChanged));
+        }
+        announce(*pacer, QAccessibleEvent(&destroyed, QAccessible::ObjectDestroyed));
     }
     clock.advance(20);
     announce(*pacer, QAccessibleValueChangeEvent(&controls.gauge, 1));
     announce(*pacer, QAccessibleValueChangeEvent(&controls.gauge, 2));
     pacer.reset();
-    EXPECT_EQ(heard.lines, (std::vector<std::string> {"gone name Going", "gagProgress value 1", "gagProgress value 2"}));
+    EXPECT_EQ(heard.lines, (std::vector<std::string> {"destroyed name Ending", "gone name Going", "destroyed destroyed",
+                                                      "gagProgress value 1", "gagProgress value 2"}));
 }
 
 } // namespace

@@ -94,7 +94,9 @@ bool AnnouncementPacer::isPaced(QAccessibleEvent* event) const
 void AnnouncementPacer::announce(QAccessibleEvent* event)
 {
     if (!isPaced(event)) {
-        if (event->object())
+        if (event->type() == QAccessible::ObjectDestroyed)
+            forgetHeldOf(event->object());
+        else if (event->object())
             tellHeldOf(event->object());
         pass(event);
         return;
@@ -201,6 +203,12 @@ void AnnouncementPacer::tellDue()
     }
     if (next)
         arm(*next, now);
+}
+
+void AnnouncementPacer::forgetHeldOf(const QObject* control)
+{
+    // A control being destroyed is no longer what it was made as; its last value is not asked.
+    std::erase_if(m_held, [control](const Held& each) { return each.control == control; });
 }
 
 void AnnouncementPacer::tellAllHeld()

@@ -6,7 +6,8 @@
 // once; the changes that follow within the interval are held and told as one when it is over,
 // with the control's final value, so the last thing a screen reader hears of a control is what
 // it shows. A control's other events (a key typed, a state, a focus) are never held, and the
-// change held for that control goes first, so a screen reader hears them in their order.
+// change held for that control goes first, so a screen reader hears them in their order; a
+// control that is destroyed takes what is held for it along.
 //
 // Only events a screen reader takes as "the value is now this" are paced: a new name (a value
 // label's text), a new description (the status light), a new value (a gauge) and a text replaced
@@ -23,8 +24,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QAccessibleEvent;
 
 namespace platform {
 class TimeSource;
@@ -67,6 +66,7 @@ private:
     void hold(QAccessibleEvent* event, std::int64_t due, std::int64_t now);
     void tellHeld(std::size_t index);
     void tellHeldOf(const QObject* control);
+    void forgetHeldOf(const QObject* control);
     void tellAllHeld();
     void tellDue();
     void arm(std::int64_t due, std::int64_t now);
