@@ -1,6 +1,7 @@
 // Secure links: the web request over TLS on the component's stream socket, checked against an
 // authority of the test's own, and every way a handshake can fail.
 
+#include "linkverifier/logic/network/OpenSsl.h"
 #include "linkverifier/logic/network/TlsSession.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"
@@ -153,6 +154,19 @@ TEST(TlsSession, RefusesToStartWithoutAHostOrAuthorities)
     TlsSession withoutHost(system, "");
     EXPECT_EQ(withoutHost.step(), TlsSession::Step::Failed);
     EXPECT_FALSE(withoutHost.writePlain("GET"));
+}
+
+TEST(OpenSsl, ALibraryThatCannotServeIsSaidAndNoFunctionIsTaken)
+{
+    const OpenSslLoad absent = loadOpenSsl("libno-such-tls.so.9");
+    EXPECT_FALSE(absent.functions);
+    EXPECT_EQ(absent.problem.rfind("the secure connection library could not be loaded (", 0), 0) << absent.problem;
+    const OpenSslLoad other = loadOpenSsl("libc.so.6");
+    EXPECT_FALSE(other.functions);
+    EXPECT_EQ(other.problem, "the secure connection library lacks TLS_client_method");
+    const OpenSslLoad& built = openSsl();
+    ASSERT_TRUE(built.functions) << built.problem;
+    EXPECT_EQ(&openSsl(), &built);
 }
 
 } // namespace

@@ -16,6 +16,8 @@ struct bio_st;
 
 namespace linkverifier {
 
+struct OpenSsl;
+
 struct TlsSettings {
     // A PEM file of the authorities to trust. Empty: the system's own (SSL_CERT_FILE and
     // SSL_CERT_DIR are honoured).
@@ -34,9 +36,12 @@ public:
     // Empty when the context could be made; otherwise why not.
     const std::string& error() const { return m_error; }
     ssl_ctx_st* handle() const { return m_context; }
+    // The library's functions; set once the context could be made.
+    const OpenSsl* functions() const { return m_functions; }
 
 private:
     TlsSettings m_settings;
+    const OpenSsl* m_functions = nullptr;
     ssl_ctx_st* m_context = nullptr;
     std::string m_error;
 };
@@ -77,6 +82,7 @@ private:
     void fail(const std::string& reason);
     std::string reasonOfLastError();
 
+    const OpenSsl* m_functions = nullptr;
     ssl_st* m_ssl = nullptr;
     bio_st* m_toServer = nullptr;   // what the session writes for the server
     bio_st* m_fromServer = nullptr; // what the server sent, for the session to read
