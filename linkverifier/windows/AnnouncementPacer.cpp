@@ -103,9 +103,7 @@ void AnnouncementPacer::announce(QAccessibleEvent* event)
     }
     const std::int64_t now = m_clock.nowMs();
     const Key key {event->object(), event->type()};
-    const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const Held& each) {
-        return each.control == key.first && each.type == key.second;
-    });
+    const auto held = findHeld(event);
     const auto told = m_toldAt.constFind(key);
     if (held != m_held.end() && event->type() == QAccessible::TextUpdated
         && static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved() != held->inserted) {
@@ -124,11 +122,16 @@ void AnnouncementPacer::announce(QAccessibleEvent* event)
     hold(event, told == m_toldAt.constEnd() ? now : *told + m_intervalMs, now);
 }
 
-void AnnouncementPacer::hold(QAccessibleEvent* event, std::int64_t due, std::int64_t now)
+std::vector<AnnouncementPacer::Held>::iterator AnnouncementPacer::findHeld(const QAccessibleEvent* event)
 {
-    auto held = std::find_if(m_held.begin(), m_held.end(), [&](const Held& each) {
+    return std::find_if(m_held.begin(), m_held.end(), [event](const Held& each) {
         return each.control == event->object() && each.type == event->type();
     });
+}
+
+void AnnouncementPacer::hold(QAccessibleEvent* event, std::int64_t due, std::int64_t now)
+{
+    auto held = findHeld(event);
     if (held == m_held.end()) {
         m_held.push_back({event->object(), event->type(), {}, {}, {}, due});
         held = m_held.end() - 1;

@@ -63,6 +63,8 @@ private:
     static void fromQt(QAccessibleEvent* event);
     void pass(QAccessibleEvent* event);
     bool isPaced(QAccessibleEvent* event) const;
+    // The change held for the event's control and kind, or the end of the list.
+    std::vector<Held>::iterator findHeld(const QAccessibleEvent* event);
     void hold(QAccessibleEvent* event, std::int64_t due, std::int64_t now);
     void tellHeld(std::size_t index);
     void tellHeldOf(const QObject* control);

@@ -15,12 +15,11 @@ std::string libraryOfThisBuild()
 }
 
 template <typename Function>
-bool take(void* library, const char* name, Function& function, std::string& missing)
+void take(void* library, const char* name, Function& function, std::string& missing)
 {
     function = reinterpret_cast<Function>(::dlsym(library, name));
     if (!function && missing.empty())
         missing = name;
-    return function != nullptr;
 }
 
 } // namespace
