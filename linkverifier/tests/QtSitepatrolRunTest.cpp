@@ -91,10 +91,10 @@ TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     ASSERT_TRUE(fetchIndex(rig, server));
-    // Stop once the silent link's request is out (the stop itself pumps, so only once).
+    // Stop once the server has the silent link's request (the stop itself pumps, so only once).
     bool stopped = false;
     rig.eachRound = [&] {
-        if (!stopped && rig.state().VerifyRunning() && main.lblStatus->text().startsWith("Looking For")) {
+        if (!stopped && rig.state().VerifyRunning() && server.requests().size() == 2) {
             stopped = true;
             QTest::mouseClick(main.sbStop, Qt::LeftButton);
         }
