@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -263,6 +264,28 @@ TEST(TTableFindDlg, OkNeedsAChosenEntry)
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dialog.selectedEntry(), 1u);
     EXPECT_EQ(list->topLevelItem(1)->text(2), "9");
+}
+
+TEST(TTableFindDlg, ShowsItsColumnTitlesWhole)
+{
+    TTableFindDlg dialog;
+    dialog.setEntries({{TableEntryKind::Beginning, "Beginning", "0", "0"},
+                       {TableEntryKind::Table, "Table12", "10234", "10987"},
+                       {TableEntryKind::End, "End", "20000", "20000"}});
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* list = dialog.findChild<QTreeWidget*>("TableList");
+    QHeaderView* header = list->header();
+    const QFontMetrics metrics(header->font());
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const QString title = list->headerItem()->text(column);
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+        EXPECT_GT(header->sectionSize(column), metrics.horizontalAdvance(title));
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  list->viewport()->width())
+            << "the column lies inside the list";
+    }
 }
 
 TEST(TSearchDlg, HoldsPositionsToItsRange)

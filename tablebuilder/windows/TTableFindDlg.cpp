@@ -3,8 +3,10 @@
 #include "platform/ui/QtText.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +28,16 @@ TTableFindDlg::TTableFindDlg(QWidget* parent)
     TableList->setRootIsDecorated(false);
     TableList->setUniformRowHeights(true);
     TableList->setHeaderLabels({"Table:", "Start Position in File:", "End Position in File:"});
+    // Each column opens as wide as its title, and the list as wide as the three of them, so no
+    // title is cut; the entries (names and line numbers) are narrower than their titles.
+    QHeaderView* header = TableList->header();
+    int titlesWidth = 0;
+    for (int column = 0; column < TableList->columnCount(); ++column) {
+        header->resizeSection(column, header->sectionSizeHint(column));
+        titlesWidth += header->sectionSize(column);
+    }
+    TableList->setMinimumWidth(titlesWidth + 2 * TableList->frameWidth()
+                               + TableList->verticalScrollBar()->sizeHint().width());
     layout->addWidget(TableList);
 
     auto* buttons = new QDialogButtonBox(this);
