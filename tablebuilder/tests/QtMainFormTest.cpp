@@ -184,6 +184,49 @@ TEST(TMainForm, TypingMarksTheTableModifiedAndReachesTheCellAtOnce)
     EXPECT_EQ(w.table().text(2, 3), "");
 }
 
+TEST(TMainForm, BackspaceOnACellEmptiesItThroughItsEditor)
+{
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        bool editing;
+        std::string text;
+        bool editorOpen;
+    };
+    const KeyCase cases[] = {
+        {"Backspace on a selected cell", Qt::Key_Backspace, false, "", true},
+        {"Backspace while editing", Qt::Key_Backspace, true, "te", true},
+        {"Delete on a selected cell", Qt::Key_Delete, false, "tea", false},
+        {"Escape on a selected cell", Qt::Key_Escape, false, "tea", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.form.show();
+        w.type(2, 3, "tea");
+        w.form.table().attributes().TableModified = false;
+        w.select(2, 3);
+        QWidget* target = w.grid;
+        if (c.editing) {
+            w.grid->edit(w.grid->currentIndex());
+            target = w.grid->indexWidget(w.grid->currentIndex());
+            ASSERT_NE(target, nullptr);
+            QTest::keyClick(target, Qt::Key_End);
+        }
+        QTest::keyClick(target, c.key);
+        EXPECT_EQ(w.table().text(2, 3), c.text);
+        auto* editor = qobject_cast<QLineEdit*>(w.grid->indexWidget(w.grid->currentIndex()));
+        EXPECT_EQ(editor != nullptr, c.editorOpen);
+        if (!c.editorOpen)
+            continue;
+        EXPECT_EQ(editor->text().toStdString(), c.text);
+        EXPECT_TRUE(w.form.table().attributes().TableModified);
+        // The editor goes on as typing would.
+        QTest::keyClicks(editor, "x");
+        EXPECT_EQ(w.table().text(2, 3), c.text + "x");
+    }
+}
+
 TEST(TMainForm, InsertsTheTableIntoTheDocument)
 {
     Window w;

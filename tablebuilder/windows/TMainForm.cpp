@@ -133,6 +133,24 @@ private:
     std::function<void()> m_onKeyPress;
 };
 
+// The grid control. Backspace on a cell that is not being edited opens the cell's editor with its
+// text selected and hands the key on, so the text is deleted, as a typed character replaces it;
+// the grid would otherwise pass the key over.
+class GridView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const auto commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (event->key() == Qt::Key_Backspace && !(event->modifiers() & commandKeys)
+            && state() != EditingState && edit(currentIndex(), AnyKeyPressed, event))
+            return;
+        QTableView::keyPressEvent(event);
+    }
+};
+
 QComboBox* makeBox(QWidget* parent, const char* name, const QStringList& items,
                    const QString& text, const QString& label)
 {
@@ -475,7 +493,7 @@ void TMainForm::buildWorkArea()
     connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TMainForm::RichEdit1OnChange);
     PageControl2->addTab(RichEdit1, "Document1");
 
-    StringGrid1 = new QTableView(PageControl2);
+    StringGrid1 = new GridView(PageControl2);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setAccessibleName("Table Builder");
     StringGrid1->setFont(QFont(kDefaultFace, kDefaultSize));
