@@ -114,8 +114,7 @@ void ColourState::timer3Tick()
 {
     if (tagColours() != m_lastSeenColours)
         m_undoEnabled = true;
-    m_draggedSwatch.reset();
-    m_box3FromSwatch = false;
+    endSwatchDrag();
 }
 
 void ColourState::undoColorChange()
@@ -141,9 +140,14 @@ bool ColourState::dropSwatch(int element)
     const Rgb colour = swatchColours()[*m_draggedSwatch];
     selectElement(element);
     setElementColour(element, colour);
+    endSwatchDrag();
+    return true;
+}
+
+void ColourState::endSwatchDrag()
+{
     m_draggedSwatch.reset();
     m_box3FromSwatch = false;
-    return true;
 }
 
 } // namespace pigmentry

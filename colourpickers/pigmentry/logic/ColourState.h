@@ -56,6 +56,8 @@ public:
     // drag that was dropped elsewhere.
     bool beginSwatchDrag(int swatch);
     bool dropSwatch(int element);
+    // Forgets the swatch being dragged; box 3 shows the bars again.
+    void endSwatchDrag();
     std::optional<int> draggedSwatch() const { return m_draggedSwatch; }
 
 private:

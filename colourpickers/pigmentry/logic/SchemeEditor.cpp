@@ -114,6 +114,12 @@ void SchemeEditor::pick()
     m_colours.setBars(getColor(*chosen));
 }
 
+void SchemeEditor::swatchPressed(int swatch)
+{
+    m_colours.endSwatchDrag();
+    swatchDragOver(swatch);
+}
+
 void SchemeEditor::swatchDragOver(int swatch)
 {
     if (m_colours.beginSwatchDrag(swatch))

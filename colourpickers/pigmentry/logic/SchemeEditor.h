@@ -63,6 +63,8 @@ public:
 
     // Colour selection.
     void pick();
+    // A press on a swatch starts its drag afresh, ending what an earlier drag still shows.
+    void swatchPressed(int swatch);
     void swatchDragOver(int swatch);
     void swatchDrop(int element);
     void timer1Tick();

@@ -308,6 +308,42 @@ TEST(Colors, SwatchDropOutlastsTheSlowTick)
     EXPECT_EQ(f.back("BackGround"), QColor(255, 255, 255));
 }
 
+TEST(Colors, PressOnASwatchShowsItsDragUntilTheSlowTick)
+{
+    WindowFixture f;
+    f.start();
+    const QString dragText = "Drop the cursor over any element of the preview area to change it's color";
+    auto mouse = [](QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    auto* orange = f.find<QLabel>("SetColors9");
+    const QPointF centre(orange->width() / 2.0, orange->height() / 2.0);
+    mouse(orange, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(f.back("Box3"), QColor(255, 128, 0));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), dragText);
+    mouse(orange, QEvent::MouseMove, centre + QPointF(1, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), dragText) << "the held swatch keeps its drag's text";
+    mouse(orange, QEvent::MouseButtonRelease, centre + QPointF(1, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f.back("Box3"), QColor(255, 128, 0));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), dragText);
+
+    // A press on another swatch starts its own drag, whatever the first one still shows.
+    auto* blue = f.find<QLabel>("SetColors18");
+    mouse(blue, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    mouse(blue, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f.back("Box3"), QColor(0, 0, 255));
+    f.time.advance(2000);
+    EXPECT_EQ(f.back("Box3"), QColor(255, 255, 255)) << "the slow tick shows the bars again";
+
+    // Pressing changed no colour.
+    EXPECT_EQ(f.tag(), kStartTag);
+    EXPECT_EQ(f.back("BackGround"), QColor(255, 255, 255));
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_EQ(f.bar(channel), 255);
+    EXPECT_FALSE(f.action("copymenu0")->isEnabled()) << "nothing to undo";
+}
+
 TEST(Colors, StatusLineHelpFollowsThePointer)
 {
     WindowFixture f;

@@ -550,6 +550,14 @@ void Colors::MoveButtons_Click(int index)
     refresh();
 }
 
+// The drag of a swatch starts at the press: its colour and the drag's status text show at once,
+// though the pointer has still to move far enough for the drag to carry the swatch.
+void Colors::SetColors_MouseDown(int index)
+{
+    m_editor.swatchPressed(index);
+    refresh();
+}
+
 void Colors::SetColors_DragOver(int index)
 {
     m_editor.swatchDragOver(index);
@@ -862,9 +870,10 @@ bool Colors::handleMouse(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
         const QPoint position = move->position().toPoint();
-        if (swatch >= 0 && swatch == m_pressedSwatch && (move->buttons() & Qt::LeftButton)
-            && (position - m_dragStart).manhattanLength() >= QApplication::startDragDistance()) {
-            startSwatchDrag(swatch);
+        // While the pressed swatch is held, its drag's status text stays.
+        if (swatch >= 0 && swatch == m_pressedSwatch && (move->buttons() & Qt::LeftButton)) {
+            if ((position - m_dragStart).manhattanLength() >= QApplication::startDragDistance())
+                startSwatchDrag(swatch);
             return true;
         }
         // Each control shows its own help; the containers it passes the move on to keep out.
@@ -872,12 +881,15 @@ bool Colors::handleMouse(QObject* watched, QEvent* event)
             showHelp(*target);
         return false;
     }
-    case QEvent::MouseButtonPress:
-        if (swatch >= 0) {
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (swatch >= 0 && press->button() == Qt::LeftButton) {
             m_pressedSwatch = swatch;
-            m_dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
+            m_dragStart = press->position().toPoint();
+            SetColors_MouseDown(swatch);
         }
         return false;
+    }
     case QEvent::MouseButtonRelease:
         m_pressedSwatch = -1;
         if (*target == HelpTarget::TagBox)

@@ -61,6 +61,7 @@ public slots:
     void Box_Click(int index);
     void Command2_Click();
     void MoveButtons_Click(int index);
+    void SetColors_MouseDown(int index);
     void SetColors_DragOver(int index);
     void prevlab_DragDrop(int index);
     void PrevText_DragDrop();
