@@ -7,6 +7,7 @@
 #include "tablebuilder/logic/CommaDelimitedFiles.h"
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 
 #include "platform/runtime/Files.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -104,8 +105,9 @@ void BM_ImportCsvExportHtml(benchmark::State& state)
     for (auto _ : state) {
         platform::ScriptedDialogs dialogs;
         TableEditor editor(dialogs);
-        CommaDelimitedFiles files(editor, dialogs);
-        HtmlTableWriter writer(editor, dialogs);
+        WorkingFolder folder;
+        CommaDelimitedFiles files(editor, dialogs, folder);
+        HtmlTableWriter writer(editor, dialogs, folder);
         dialogs.answerMessage(platform::Answer::Yes);
         if (files.ImportCSVFile(csv.string()) != TransferResult::Done)
             state.SkipWithError("import failed");

@@ -5,6 +5,7 @@
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/logic/TableFinder.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 #include "tablebuilder/bench/SilentProgress.h"
 
 #include "platform/ui/ScriptedDialogs.h"
@@ -66,7 +67,8 @@ void BM_ExportToFile(benchmark::State& state)
     platform::ScriptedDialogs dialogs;
     TableEditor editor(dialogs);
     fillTable(editor, rows);
-    HtmlTableWriter writer(editor, dialogs);
+    WorkingFolder folder;
+    HtmlTableWriter writer(editor, dialogs, folder);
     const auto file = std::filesystem::temp_directory_path() / "cellforge-bench-export.htm";
     for (auto _ : state) {
         dialogs.answerFile(file.string());
@@ -83,7 +85,8 @@ void BM_InsertIntoDocument(benchmark::State& state)
     platform::ScriptedDialogs dialogs;
     TableEditor editor(dialogs);
     fillTable(editor, rows);
-    HtmlTableWriter writer(editor, dialogs);
+    WorkingFolder folder;
+    HtmlTableWriter writer(editor, dialogs, folder);
     EndChooser chooser;
     SilentProgress progress;
     // The insertion leaves the document's lines to the editor, so one document serves every

@@ -3,6 +3,7 @@
 #include "tablebuilder/logic/ByteSource.h"
 #include "tablebuilder/logic/CommaDelimitedText.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 
 #include "platform/runtime/Files.h"
 #include "platform/ui/DialogService.h"
@@ -17,9 +18,11 @@ constexpr int kCommaDelimitedFilter = 2;
 
 } // namespace
 
-CommaDelimitedFiles::CommaDelimitedFiles(TableEditor& editor, platform::DialogService& dialogs)
+CommaDelimitedFiles::CommaDelimitedFiles(TableEditor& editor, platform::DialogService& dialogs,
+                                         WorkingFolder& folder)
     : m_editor(editor)
     , m_dialogs(dialogs)
+    , m_folder(folder)
 {
 }
 
@@ -33,8 +36,7 @@ TransferResult CommaDelimitedFiles::ImportCSVFile(const std::string& fileName)
         request.filter = "HTML Files|*.html;*.htm|Comma Delimited File|*.csv|All Files|*.*";
         request.filterIndex = kCommaDelimitedFilter;
         request.mustExist = true;
-        request.initialFolder = m_dialogFolder;
-        const auto chosen = m_dialogs.openFile(request);
+        const auto chosen = m_folder.openFile(m_dialogs, request);
         if (!chosen)
             return TransferResult::Cancelled;
         name = chosen->fileName;
@@ -60,8 +62,7 @@ TransferResult CommaDelimitedFiles::ExportToCSVFile()
     request.filter = "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*";
     request.filterIndex = kCommaDelimitedFilter;
     request.confirmOverwrite = true;
-    request.initialFolder = m_dialogFolder;
-    const auto chosen = m_dialogs.saveFile(request);
+    const auto chosen = m_folder.saveFile(m_dialogs, request);
     if (!chosen)
         return TransferResult::Cancelled;
     platform::AtomicFileWriter file(chosen->fileName);

@@ -10,14 +10,16 @@ class DialogService;
 namespace tablebuilder {
 
 class TableEditor;
+class WorkingFolder;
 
 enum class TransferResult { Done, Cancelled, Failed };
 
 // Only cell texts travel; formats, the header marker and the table's attributes stay as they
-// are. It asks its questions and shows its failures through the dialog service.
+// are. It asks its questions and shows its failures through the dialog service; its file
+// dialogs open in the program's current folder.
 class CommaDelimitedFiles {
 public:
-    CommaDelimitedFiles(TableEditor& editor, platform::DialogService& dialogs);
+    CommaDelimitedFiles(TableEditor& editor, platform::DialogService& dialogs, WorkingFolder& folder);
 
     // After the new-table question, fills the grid from `fileName`, or from a file the user
     // chooses when it is empty. A file that cannot be read is reported, and the cells read
@@ -28,13 +30,10 @@ public:
     // whole: a failure is reported and leaves the old file as it was.
     TransferResult ExportToCSVFile();
 
-    // The folder the open and save dialogs start in.
-    void setDialogFolder(std::string folder) { m_dialogFolder = std::move(folder); }
-
 private:
     TableEditor& m_editor;
     platform::DialogService& m_dialogs;
-    std::string m_dialogFolder;
+    WorkingFolder& m_folder;
 };
 
 } // namespace tablebuilder

@@ -1,5 +1,7 @@
 #include "tablebuilder/logic/Document.h"
 
+#include "tablebuilder/logic/WorkingFolder.h"
+
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Lines.h"
 #include "platform/ui/DialogService.h"
@@ -19,8 +21,9 @@ std::string fileNamePart(const std::string& path)
 
 } // namespace
 
-Document::Document(platform::DialogService& dialogs)
+Document::Document(platform::DialogService& dialogs, WorkingFolder& folder)
     : m_dialogs(dialogs)
+    , m_folder(folder)
 {
 }
 
@@ -48,8 +51,7 @@ std::optional<std::string> Document::OpenFile()
     platform::FileDialogRequest request;
     request.filter = "HTML Files|*.html;*.htm|Comma Delimited File|*.csv|All Files|*.*";
     request.mustExist = true;
-    request.initialFolder = m_dialogFolder;
-    const auto chosen = m_dialogs.openFile(request);
+    const auto chosen = m_folder.openFile(m_dialogs, request);
     if (!chosen)
         return std::nullopt;
     auto bytes = readDocument(chosen->fileName);
@@ -81,8 +83,7 @@ bool Document::SaveFile(SaveMode mode, const std::vector<std::string>& lines)
         platform::FileDialogRequest request;
         request.filter = "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*";
         request.confirmOverwrite = true;
-        request.initialFolder = m_dialogFolder;
-        const auto chosen = m_dialogs.saveFile(request);
+        const auto chosen = m_folder.saveFile(m_dialogs, request);
         if (!chosen)
             return false;
         m_name = chosen->fileName;

@@ -11,6 +11,8 @@ class DialogService;
 
 namespace tablebuilder {
 
+class WorkingFolder;
+
 // The name of a document that was never saved.
 constexpr const char* kNewDocumentName = "Document1.html";
 
@@ -31,7 +33,8 @@ enum class SaveMode { Save, SaveAs };
 // state it sets is the one that holds.
 class Document {
 public:
-    explicit Document(platform::DialogService& dialogs);
+    // The open and save dialogs open in the program's current folder.
+    Document(platform::DialogService& dialogs, WorkingFolder& folder);
 
     const std::string& DocumentName() const { return m_name; }
     bool DocumentModified() const { return m_modified; }
@@ -41,8 +44,6 @@ public:
 
     // Ask "Are you sure you wish to Save?" before every save.
     void setSaveWarning(bool warn) { m_saveWarning = warn; }
-    // The folder the open and save dialogs start in.
-    void setDialogFolder(std::string folder) { m_dialogFolder = std::move(folder); }
 
     // Asks for a file and reads it: its bytes for the editor, or nothing when the editor keeps
     // its text (Cancel, or a file that cannot be read, which leaves a new document).
@@ -72,7 +73,7 @@ private:
     std::string m_name = kNewDocumentName;
     bool m_modified = false;
     bool m_saveWarning = false;
-    std::string m_dialogFolder;
+    WorkingFolder& m_folder;
     DocumentButtons m_buttons;
 };
 

@@ -3,6 +3,7 @@
 #include "tablebuilder/logic/ColorText.h"
 #include "tablebuilder/logic/ProgressView.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Lines.h"
@@ -244,9 +245,10 @@ bool writeTableText(const TableGrid& grid, const TFont& gridFont,
     return emit(piece);
 }
 
-HtmlTableWriter::HtmlTableWriter(TableEditor& editor, platform::DialogService& dialogs)
+HtmlTableWriter::HtmlTableWriter(TableEditor& editor, platform::DialogService& dialogs, WorkingFolder& folder)
     : m_editor(editor)
     , m_dialogs(dialogs)
+    , m_folder(folder)
 {
 }
 
@@ -255,8 +257,7 @@ ExportResult HtmlTableWriter::ExportHTMLClick()
     platform::FileDialogRequest request;
     request.filter = "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*";
     request.confirmOverwrite = true;
-    request.initialFolder = m_dialogFolder;
-    const auto chosen = m_dialogs.saveFile(request);
+    const auto chosen = m_folder.saveFile(m_dialogs, request);
     if (!chosen)
         return ExportResult::Cancelled;
 

@@ -18,6 +18,7 @@ namespace tablebuilder {
 
 class ProgressView;
 class TableEditor;
+class WorkingFolder;
 struct TableAttributes;
 class TableGrid;
 struct TFont;
@@ -61,16 +62,15 @@ bool writeTableText(const TableGrid& grid, const TFont& gridFont,
 
 enum class ExportResult { Written, Cancelled, Failed };
 
-// The two writers. It asks for file names and shows failures through the dialog service.
+// The two writers. It asks for file names in the program's current folder and shows failures
+// through the dialog service.
 class HtmlTableWriter {
 public:
-    HtmlTableWriter(TableEditor& editor, platform::DialogService& dialogs);
+    HtmlTableWriter(TableEditor& editor, platform::DialogService& dialogs, WorkingFolder& folder);
 
     // Writes the table to a file the user names; an existing file is replaced whole, and a
     // failed write leaves it as it was.
     ExportResult ExportHTMLClick();
-    // The folder the save dialog starts in.
-    void setDialogFolder(std::string folder) { m_dialogFolder = std::move(folder); }
 
     // Puts the table into the document in place of the table the user picks, or at its
     // beginning or end. Gives the change to make to the document's `lines`, or nothing when the
@@ -84,7 +84,7 @@ public:
 private:
     TableEditor& m_editor;
     platform::DialogService& m_dialogs;
-    std::string m_dialogFolder;
+    WorkingFolder& m_folder;
 };
 
 } // namespace tablebuilder

@@ -2,6 +2,7 @@
 #include "tablebuilder/logic/CommaDelimitedFiles.h"
 #include "tablebuilder/logic/CommaDelimitedText.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 
 #include "platform/runtime/Files.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -218,7 +219,8 @@ struct Files {
 
     platform::ScriptedDialogs dialogs;
     TableEditor editor{dialogs};
-    CommaDelimitedFiles files{editor, dialogs};
+    WorkingFolder workingFolder;
+    CommaDelimitedFiles files{editor, dialogs, workingFolder};
 };
 
 TEST(CommaDelimitedFiles, ImportAsksForANewTableThenForTheFile)

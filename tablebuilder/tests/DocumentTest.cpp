@@ -1,5 +1,6 @@
 #include "tablebuilder/logic/Document.h"
 
+#include "tablebuilder/logic/WorkingFolder.h"
 #include "TempFolder.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -17,11 +18,12 @@ TEST(Document, FollowsOpenTypingSaveAndCloseWithItsButtons)
     const std::string file = folder.file("page.html");
     ASSERT_TRUE(platform::writeFileAtomic(file, "<HTML>\r\n\xE9t\xE9\r\n</HTML>\r\n"));
     platform::ScriptedDialogs dialogs;
-    Document document(dialogs);
+    WorkingFolder workingFolder;
+    Document document(dialogs, workingFolder);
     EXPECT_EQ(document.buttons(), (DocumentButtons{true, false, false}));
     EXPECT_EQ(document.sheetCaption(), "Document1");
 
-    document.setDialogFolder(folder.path.string());
+    workingFolder.setFolder(folder.path.string());
     dialogs.answerFile(file);
     EXPECT_EQ(document.OpenFile(), "<HTML>\r\n\xE9t\xE9\r\n</HTML>\r\n");
     EXPECT_EQ(dialogs.records()[0].file.filter,
@@ -55,7 +57,8 @@ TEST(Document, ANewDocumentAsksForANameAndCancelWritesNothing)
 {
     TempFolder folder;
     platform::ScriptedDialogs dialogs;
-    Document document(dialogs);
+    WorkingFolder workingFolder;
+    Document document(dialogs, workingFolder);
     document.RichEdit1OnChange();
     dialogs.answerFile(std::nullopt);
     EXPECT_FALSE(document.SaveFile(SaveMode::Save, {"x"}));
@@ -86,7 +89,8 @@ TEST(Document, TheSaveWarningsNoKeepsTheDocumentModified)
     const std::string file = folder.file("page.html");
     ASSERT_TRUE(platform::writeFileAtomic(file, "old\r\n"));
     platform::ScriptedDialogs dialogs;
-    Document document(dialogs);
+    WorkingFolder workingFolder;
+    Document document(dialogs, workingFolder);
     dialogs.answerFile(file);
     document.OpenFile();
     document.RichEdit1OnChange();
@@ -110,7 +114,8 @@ TEST(Document, AFailedSaveSaysSoAndKeepsTheDocumentModified)
     std::filesystem::create_directories(folder.path / "sub");
     ASSERT_TRUE(platform::writeFileAtomic(file, "old\r\n"));
     platform::ScriptedDialogs dialogs;
-    Document document(dialogs);
+    WorkingFolder workingFolder;
+    Document document(dialogs, workingFolder);
     dialogs.answerFile(file);
     document.OpenFile();
     document.RichEdit1OnChange();
@@ -128,7 +133,8 @@ TEST(Document, AFileThatCannotBeReadLeavesANewDocument)
 {
     TempFolder folder;
     platform::ScriptedDialogs dialogs;
-    Document document(dialogs);
+    WorkingFolder workingFolder;
+    Document document(dialogs, workingFolder);
     dialogs.answerFile(folder.file("gone.html"));
     EXPECT_EQ(document.OpenFile(), std::nullopt);
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Could not Open File: gone.html"});

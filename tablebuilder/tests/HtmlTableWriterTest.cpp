@@ -1,6 +1,7 @@
 #include "tablebuilder/logic/HtmlTableWriter.h"
 
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 
 #include "TableTestSupport.h"
 #include "platform/runtime/Files.h"
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 struct Table {
     platform::ScriptedDialogs dialogs;
     TableEditor editor{dialogs};
+    WorkingFolder folder;
 
     Table(int cols, int rows, const std::vector<std::string>& texts = {})
     {
@@ -151,7 +153,7 @@ TEST(HtmlTableWriter, ExportsOneDataCellWithTheDefaults)
     const auto file = folder.path / "one.htm";
     Table table(1, 1, {"Price"});
     table.dialogs.answerFile(file.string());
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     EXPECT_EQ(writer.ExportHTMLClick(), ExportResult::Written);
     EXPECT_EQ(platform::readFile(file),
               "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
@@ -177,7 +179,7 @@ TEST(HtmlTableWriter, ExportsAHeaderRowAndANamedColourOverAnOldFile)
     table.editor.attributes().TableAlign = "";
     table.format(2, 2).Font.Size = 14;
     table.dialogs.answerFile(file.string());
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     writer.ExportHTMLClick();
     EXPECT_EQ(platform::readFile(file),
               "<TABLE  BORDER=1>\r\n"
@@ -197,7 +199,7 @@ TEST(HtmlTableWriter, CancelledOrFailedExportKeepsTheColourText)
 {
     Table table(1, 1, {"x"});
     table.editor.attributes().TableColor = "clNavy";
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     EXPECT_EQ(writer.ExportHTMLClick(), ExportResult::Cancelled);
     EXPECT_EQ(table.editor.attributes().TableColor, "clNavy");
 
@@ -280,7 +282,7 @@ TEST(HtmlTableWriter, InsertsAtTheChosenPlace)
         auto lines = c.document;
         PickingChooser chooser(c.pick);
         RecordingProgress progress;
-        HtmlTableWriter writer(table.editor, table.dialogs);
+        HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
         const Insertion inserted = insertTable(writer, lines, chooser, progress);
         const auto& splice = inserted.splice;
         ASSERT_TRUE(splice);
@@ -333,7 +335,7 @@ TEST(HtmlTableWriter, ReplacingATableKeepsTheTextBesideItsTags)
         auto lines = c.document;
         PickingChooser chooser(c.pick);
         RecordingProgress progress;
-        HtmlTableWriter writer(table.editor, table.dialogs);
+        HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
         const Insertion inserted = insertTable(writer, lines, chooser, progress);
         const auto& splice = inserted.splice;
         ASSERT_TRUE(splice);
@@ -358,7 +360,7 @@ TEST(HtmlTableWriter, KeptTextMovesNeitherTheEntriesNorTheProgress)
     PickingChooser sharedChooser("Table1");
     RecordingProgress plainProgress;
     RecordingProgress sharedProgress;
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     const Insertion plainInserted = insertTable(writer, plain, plainChooser, plainProgress);
     const Insertion sharedInserted = insertTable(writer, shared, sharedChooser, sharedProgress);
     const auto& plainSplice = plainInserted.splice;
@@ -392,7 +394,7 @@ TEST(HtmlTableWriter, InsertedCellWithLineBreaksTakesSeveralLines)
     std::vector<std::string> lines{"<BODY>"};
     PickingChooser chooser("End");
     RecordingProgress progress;
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     const Insertion inserted = insertTable(writer, lines, chooser, progress);
     const auto& splice = inserted.splice;
     ASSERT_TRUE(splice);
@@ -422,7 +424,7 @@ TEST(HtmlTableWriter, LongTableReachesTheDocumentInPiecesOfWholeLines)
     auto lines = numberedLines(3);
     PickingChooser chooser("End");
     RecordingProgress progress;
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     std::vector<std::string> pieces;
     const auto splice = writer.InsertHTMLIntoCurrentDocument(
         lines, chooser, progress, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
@@ -445,7 +447,7 @@ TEST(HtmlTableWriter, InsertionClearsTheModifiedFlagAndRestoresTheColour)
     auto lines = numberedLines(20);
     PickingChooser chooser("End");
     RecordingProgress progress;
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     const Insertion inserted = insertTable(writer, lines, chooser, progress);
     ASSERT_TRUE(inserted.splice);
     EXPECT_FALSE(table.editor.attributes().TableModified);
@@ -466,7 +468,7 @@ TEST(HtmlTableWriter, CancelledInsertionChangesNothingButTheColourForm)
     auto lines = numberedLines(3);
     PickingChooser chooser(std::nullopt);
     RecordingProgress progress;
-    HtmlTableWriter writer(table.editor, table.dialogs);
+    HtmlTableWriter writer(table.editor, table.dialogs, table.folder);
     const Insertion inserted = insertTable(writer, lines, chooser, progress);
     EXPECT_FALSE(inserted.splice);
     EXPECT_EQ(inserted.pieces, 0);

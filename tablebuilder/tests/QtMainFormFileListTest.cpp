@@ -314,6 +314,65 @@ TEST(TMainFormFolders, TheChosenFolderListsItsFilesWithTheirDatesAndTimes)
     EXPECT_EQ(w.folderLines().back(), QString(depth, ' ') + "sub");
 }
 
+TEST(TMainFormFolders, EachFileDialogOpensWhereTheLastFileWasChosen)
+{
+    FolderWindow w;
+    TMainForm& form = w.start();
+    form.chooseFolder(w.site.string());
+    for (const char* folder : {"pages", "tables", "imports", "exports"})
+        fs::create_directories(w.listed.path / folder);
+    const fs::path page = w.listed.path / "pages" / "page.htm";
+    const fs::path imported = w.listed.path / "imports" / "in.csv";
+    ASSERT_TRUE(platform::writeFileAtomic(page, "<P>\r\n"));
+    ASSERT_TRUE(platform::writeFileAtomic(imported, "a,b\r\n"));
+
+    struct DialogStep {
+        const char* name;
+        std::function<void()> start;
+        std::optional<fs::path> answer;
+        fs::path expectedFolder;
+    };
+    const DialogStep steps[] = {
+        {"Open starts in the listed folder", [&] { w.trigger("Open1"); }, page, w.site},
+        {"CSV export", [&] { w.click("ExportButton"); }, w.listed.path / "tables" / "t", page.parent_path()},
+        {"CSV import, after the new-table question",
+         [&] {
+             w.dialogs.answerMessage(platform::Answer::Yes);
+             w.trigger("ImportCSV1");
+         },
+         imported, w.listed.path / "tables"},
+        {"HTML export", [&] { w.click("ExportHTML"); }, w.listed.path / "exports" / "table", imported.parent_path()},
+        {"Save As, cancelled", [&] { w.trigger("SaveAs1"); }, std::nullopt, w.listed.path / "exports"},
+        {"a cancelled dialog keeps the folder", [&] { w.trigger("ExportCSV1"); }, std::nullopt,
+         w.listed.path / "exports"},
+        {"the file list's folder", [&] {
+             form.chooseFolder((w.site / "sub").string());
+             w.trigger("SaveAs1");
+         },
+         std::nullopt, w.site / "sub"},
+    };
+    using Kind = platform::DialogRecord::Kind;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        w.dialogs.clearRecords();
+        w.dialogs.answerFile(step.answer ? std::optional(step.answer->string()) : std::nullopt);
+        step.start();
+        const auto& records = w.dialogs.records();
+        const auto dialog = std::find_if(records.begin(), records.end(), [](const auto& record) {
+            return record.kind == Kind::OpenFile || record.kind == Kind::SaveFile;
+        });
+        ASSERT_NE(dialog, records.end());
+        EXPECT_EQ(dialog->file.initialFolder, step.expectedFolder.string());
+        EXPECT_EQ(dialog->file.defaultExtension, "") << "a name is used as typed";
+        EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
+    }
+    EXPECT_EQ(form.document().DocumentName(), page.string());
+    EXPECT_EQ(form.table().grid().text(2, 1), "b");
+    EXPECT_TRUE(fs::exists(w.listed.path / "tables" / "t"));
+    EXPECT_TRUE(fs::exists(w.listed.path / "exports" / "table"));
+    EXPECT_FALSE(fs::exists(w.listed.path / "exports" / "table.htm"));
+}
+
 TEST(TMainFormFolders, TheDriveBoxAndTheFileMask)
 {
     FolderWindow w;

@@ -15,6 +15,7 @@
 #include "tablebuilder/logic/ProgramLocation.h"
 #include "tablebuilder/logic/SpreadsheetImport.h"
 #include "tablebuilder/logic/TableEditor.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 #include "tablebuilder/windows/Services.h"
 
 #include "platform/runtime/TextCodec.h"
@@ -261,6 +262,8 @@ private:
     // The program folder is read first: the preview copies and the settings file live in it.
     LocationResult m_location;
     std::string Location;
+    // Where the file dialogs of the document, the comma-delimited files and the export open.
+    WorkingFolder m_workingFolder;
     TableEditor m_table;
     HtmlTableWriter m_writer;
     HtmlTableReader m_reader;

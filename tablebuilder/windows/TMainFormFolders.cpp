@@ -125,9 +125,7 @@ void TMainForm::DirectoryListBox1Change()
         if (m_folderChanged)
             continue;
         showFoundFiles();
-        m_document.setDialogFolder(folder);
-        m_csvFiles.setDialogFolder(folder);
-        m_writer.setDialogFolder(folder);
+        m_workingFolder.setFolder(folder);
     }
     m_listing = false;
 }
