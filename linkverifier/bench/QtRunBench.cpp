@@ -37,7 +37,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/pagelist/PageListFile.h"
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"

@@ -5,7 +5,7 @@
 #include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/results/ResultPages.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/tests/support/TempFolder.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "linkverifier/logic/network/Connection.h"
-#include "linkverifier/logic/network/NetworkCounters.h"
-#include "linkverifier/logic/network/Protocol.h"
-#include "linkverifier/logic/results/RunningList.h"
-#include "linkverifier/logic/results/THTMLResult.h"
-#include "linkverifier/logic/settings/Preferences.h"
+#include "linkverifier/logic/values/Connection.h"
+#include "linkverifier/logic/values/NetworkCounters.h"
+#include "linkverifier/logic/values/Preferences.h"
+#include "linkverifier/logic/values/Protocol.h"
+#include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 #include "platform/ui/DialogService.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 

@@ -2,7 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/FileProblems.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "platform/runtime/Lines.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/ScriptedDialogs.h"

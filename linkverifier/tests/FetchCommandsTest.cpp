@@ -2,7 +2,7 @@
 // on the wire, what reaches PageLines and the window, every way a read ends, and the failures.
 
 #include "linkverifier/logic/fetch/FetchCommands.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/tests/support/FetchRig.h"
 #include "linkverifier/tests/support/TestCertificates.h"
 #include "linkverifier/tests/support/WebServer.h"

@@ -1,8 +1,8 @@
 #include "support/RunRig.h"
 #include "support/WebServer.h"
 
-#include "linkverifier/logic/results/THTMLResult.h"
 #include "linkverifier/logic/runs/LinkRun.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 #include "socketclient/tests/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // and its spill, the three modes of the link search, and a stop in the middle.
 
 #include "linkverifier/logic/fetch/PageIntake.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/tests/support/FetchRig.h"
 #include "linkverifier/tests/support/TestSupport.h"
 

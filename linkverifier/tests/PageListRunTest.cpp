@@ -4,7 +4,7 @@
 #include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/network/EngineTimers.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/ScriptedDialogs.h"

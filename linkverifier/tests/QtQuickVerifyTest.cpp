@@ -7,7 +7,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/network/NetworkEngine.h"
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "platform/htmlview/THTMLViewer.h"

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 
 #include <gtest/gtest.h>
 

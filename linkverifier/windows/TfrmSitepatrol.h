@@ -9,8 +9,8 @@
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/results/ResultPages.h"
-#include "linkverifier/logic/results/RunningList.h"
 #include "linkverifier/logic/runs/QuickVerification.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/windows/Services.h"
 #include "platform/ui/TextPrinter.h"
 

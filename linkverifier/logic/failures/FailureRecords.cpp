@@ -1,8 +1,8 @@
 #include "linkverifier/logic/failures/FailureRecords.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/results/RunningList.h"
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"

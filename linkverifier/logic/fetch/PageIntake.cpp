@@ -12,7 +12,7 @@
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/logic/pagelist/WebPageCheck.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"

@@ -4,7 +4,7 @@
 // Everything works on the text; nothing here touches the network. The only outside thing it
 // looks at is the disk, to tell whether a location names a local file.
 
-#include "linkverifier/logic/network/Protocol.h"
+#include "linkverifier/logic/values/Protocol.h"
 
 #include <optional>
 #include <string>

@@ -7,8 +7,8 @@
 // told through `onPageReadEnded`.
 
 #include "linkverifier/logic/fetch/PassProgress.h"
-#include "linkverifier/logic/network/Connection.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
+#include "linkverifier/logic/values/Connection.h"
 #include "socketclient/logic/TSockCtrl.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "linkverifier/logic/pagelist/PageListFile.h"
 
 #include "linkverifier/logic/fetch/TextFileRead.h"
-#include "linkverifier/logic/results/HtmlEscape.h"
+#include "linkverifier/logic/values/HtmlEscape.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>

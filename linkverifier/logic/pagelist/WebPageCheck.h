@@ -3,7 +3,7 @@
 // location parser and the server resolution without changing what they would leave in the
 // shared state for the page that is shown.
 
-#include "linkverifier/logic/network/Protocol.h"
+#include "linkverifier/logic/values/Protocol.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "linkverifier/logic/results/ResultPages.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/results/HtmlEscape.h"
+#include "linkverifier/logic/values/HtmlEscape.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/EventPump.h"

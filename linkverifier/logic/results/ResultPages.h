@@ -5,7 +5,7 @@
 // the connection-lost page. Outside texts are escaped; the fixed texts stay as they are. It does
 // not show anything: the main window loads the lines into the browser pane.
 
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 #include "platform/runtime/Files.h"
 
 #include <cstdint>

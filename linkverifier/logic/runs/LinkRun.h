@@ -10,7 +10,7 @@
 // It does not deal with the time limits, the stop or the pause (RunSupervisor), nor with how a
 // reply is read (the socket handlers) or judged (the status rules).
 
-#include "linkverifier/logic/network/Protocol.h"
+#include "linkverifier/logic/values/Protocol.h"
 
 #include <cstddef>
 #include <optional>

@@ -3,7 +3,7 @@
 // rules of the time-out field, and the Options menu's choices mirrored into the preferences.
 // It does not show the preferences window; TfrmPref does that.
 
-#include "linkverifier/logic/settings/Preferences.h"
+#include "linkverifier/logic/values/Preferences.h"
 
 #include <cstdint>
 #include <filesystem>

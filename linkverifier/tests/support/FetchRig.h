@@ -12,7 +12,7 @@
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/NetworkEngine.h"
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "socketclient/tests/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "RunRig.h"
 
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // the success records, each record in the form of the result page. It escapes the outside texts
 // it writes; it does not compose the whole page (ResultPages does that) nor decide what failed.
 
-#include "linkverifier/logic/network/Protocol.h"
+#include "linkverifier/logic/values/Protocol.h"
 
 #include <string>
 #include <vector>

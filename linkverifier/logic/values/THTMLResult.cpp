@@ -1,7 +1,7 @@
-#include "linkverifier/logic/results/THTMLResult.h"
+#include "linkverifier/logic/values/THTMLResult.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/results/HtmlEscape.h"
+#include "linkverifier/logic/values/HtmlEscape.h"
 #include "platform/runtime/Strings.h"
 
 namespace linkverifier {

@@ -1,4 +1,4 @@
-#include "linkverifier/logic/results/HtmlEscape.h"
+#include "linkverifier/logic/values/HtmlEscape.h"
 
 namespace linkverifier {
 

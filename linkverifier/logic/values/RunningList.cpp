@@ -1,4 +1,4 @@
-#include "linkverifier/logic/results/RunningList.h"
+#include "linkverifier/logic/values/RunningList.h"
 
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "platform/runtime/Files.h"

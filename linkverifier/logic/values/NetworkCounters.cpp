@@ -1,4 +1,4 @@
-#include "linkverifier/logic/network/NetworkCounters.h"
+#include "linkverifier/logic/values/NetworkCounters.h"
 
 namespace linkverifier {
 
