@@ -12,9 +12,9 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/fetch/PagePreparation.h"
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkSearch.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "linkverifier/tests/support/FetchRig.h"
 
 #include "KeptHeap.h"

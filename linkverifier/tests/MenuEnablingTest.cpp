@@ -1,7 +1,7 @@
 #include "linkverifier/logic/commands/MenuEnabling.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/commands/CommandStates.h"
+#include "linkverifier/logic/views/CommandStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "linkverifier/logic/fetch/PagePreparation.h"
 
-#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "support/RecordingPass.h"
 
 #include <gtest/gtest.h>

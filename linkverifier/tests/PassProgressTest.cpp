@@ -1,4 +1,4 @@
-#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/views/PassProgress.h"
 
 #include "platform/ui/EventPump.h"
 #include "platform/ui/TimeSource.h"

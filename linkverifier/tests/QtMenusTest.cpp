@@ -1,7 +1,7 @@
 #include "support/ProgramRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/fetch/FetchView.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAbstractButton>

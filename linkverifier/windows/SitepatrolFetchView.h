@@ -3,7 +3,7 @@
 // light, the gauge and the progress window, the link and page lists and the browser pane of
 // TfrmSitepatrol, behind the fetch's view interface.
 
-#include "linkverifier/logic/fetch/FetchView.h"
+#include "linkverifier/logic/views/FetchView.h"
 
 #include <functional>
 #include <string>

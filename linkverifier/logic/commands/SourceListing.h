@@ -3,7 +3,7 @@
 // that decides each entry's colour, the count line under the list and the printed listing. It
 // neither draws nor talks to a printer of its own: the source window and a text printer do.
 
-#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/views/PassProgress.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "linkverifier/logic/fetch/LineCutter.h"
 
-#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/views/PassProgress.h"
 
 
 #include <algorithm>

@@ -2,9 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
-#include "linkverifier/logic/fetch/FetchView.h"
 #include "linkverifier/logic/fetch/PagePreparation.h"
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkSearch.h"
 #include "linkverifier/logic/links/LinkValues.h"
@@ -13,6 +11,8 @@
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/logic/pagelist/WebPageCheck.h"
 #include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/logic/views/FetchView.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"

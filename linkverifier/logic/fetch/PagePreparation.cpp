@@ -1,8 +1,8 @@
 #include "linkverifier/logic/fetch/PagePreparation.h"
 
 #include "linkverifier/logic/fetch/LineCutter.h"
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/links/LinkValues.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>

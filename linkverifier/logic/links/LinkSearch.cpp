@@ -1,10 +1,10 @@
 #include "linkverifier/logic/links/LinkSearch.h"
 
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/links/ImageLinks.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "linkverifier/logic/network/NetworkEngine.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/fetch/FetchView.h"
 #include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "platform/ui/TimeSource.h"
 
 namespace linkverifier {

@@ -1,10 +1,10 @@
 #include "linkverifier/logic/network/SocketHandlers.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/fetch/FetchView.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/RequestHandlers.h"
 #include "linkverifier/logic/network/Requests.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"

@@ -6,9 +6,9 @@
 // header block, into PageLines; what becomes of the page once it is in is FetchCommands's business,
 // told through `onPageReadEnded`.
 
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/values/Connection.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "socketclient/logic/TSockCtrl.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "linkverifier/logic/pagelist/PageStatus.h"
 
 #include "linkverifier/logic/failures/EInvalidLocation.h"
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/runs/MovedPageDetection.h"
 #include "linkverifier/logic/runs/ReplyStatusRules.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Strings.h"
 
 namespace linkverifier {

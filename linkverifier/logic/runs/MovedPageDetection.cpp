@@ -2,7 +2,7 @@
 
 #include "linkverifier/logic/fetch/LineCutter.h"
 #include "linkverifier/logic/fetch/PagePreparation.h"
-#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/views/PassProgress.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "linkverifier/logic/runs/ReplyStatusRules.h"
 
 #include "linkverifier/logic/failures/EInvalidLocation.h"
-#include "linkverifier/logic/fetch/PassProgress.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/runs/MovedPageDetection.h"
+#include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"

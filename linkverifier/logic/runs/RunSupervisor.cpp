@@ -2,11 +2,11 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
-#include "linkverifier/logic/fetch/FetchView.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/NetworkEngine.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/runs/RunView.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"

@@ -2,7 +2,7 @@
 // The progress of a pass for the tests: it never stops, or stops after a number of calls, and
 // keeps the texts the pass showed.
 
-#include "linkverifier/logic/fetch/PassProgress.h"
+#include "linkverifier/logic/views/PassProgress.h"
 
 #include <functional>
 #include <string>

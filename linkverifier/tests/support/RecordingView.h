@@ -3,7 +3,7 @@
 // may be pressed is the view's own value), and its browser pane takes the title and base of the
 // lines it is given as a browser would.
 
-#include "linkverifier/logic/fetch/FetchView.h"
+#include "linkverifier/logic/views/FetchView.h"
 
 #include <functional>
 #include <map>

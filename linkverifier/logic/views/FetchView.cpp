@@ -1,4 +1,4 @@
-#include "linkverifier/logic/fetch/FetchView.h"
+#include "linkverifier/logic/views/FetchView.h"
 
 namespace linkverifier {
 

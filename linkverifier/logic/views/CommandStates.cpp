@@ -1,4 +1,4 @@
-#include "linkverifier/logic/commands/CommandStates.h"
+#include "linkverifier/logic/views/CommandStates.h"
 
 namespace linkverifier {
 

@@ -6,7 +6,7 @@
 // the engine reads back, and the window is told each time it changes.
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/commands/CommandStates.h"
+#include "linkverifier/logic/views/CommandStates.h"
 
 #include <cstddef>
 #include <optional>
