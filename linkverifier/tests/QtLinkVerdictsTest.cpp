@@ -8,7 +8,7 @@
 #include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/windows/TfrmPref.h"
 #include "platform/htmlview/THTMLViewer.h"
 

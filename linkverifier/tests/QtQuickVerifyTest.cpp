@@ -6,7 +6,7 @@
 #include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/values/THTMLResult.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"

@@ -4,7 +4,7 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "platform/ui/QtText.h"

@@ -5,7 +5,7 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/logic/runs/RunView.h"

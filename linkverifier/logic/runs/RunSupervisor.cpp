@@ -1,9 +1,9 @@
 #include "linkverifier/logic/runs/RunSupervisor.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/network/EngineTimers.h"
-#include "linkverifier/logic/network/NetworkEngine.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/runs/RunView.h"
 #include "linkverifier/logic/views/FetchView.h"

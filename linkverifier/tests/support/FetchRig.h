@@ -8,10 +8,10 @@
 #include "TempFolder.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/network/EngineTimers.h"
-#include "linkverifier/logic/network/NetworkEngine.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/ScriptedDialogs.h"

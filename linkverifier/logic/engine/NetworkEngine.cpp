@@ -1,4 +1,4 @@
-#include "linkverifier/logic/network/NetworkEngine.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/network/EngineTimers.h"
