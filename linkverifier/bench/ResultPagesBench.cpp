@@ -72,7 +72,7 @@ void SpilledFailures(benchmark::State& bench)
     platform::MemoryCursor cursor;
     platform::CountingPump pump;
     FileProblems problems(dialogs);
-    ListSpiller spiller(folder.path(), cursor, pump, problems, nullptr);
+    ListSpiller spiller(folder.path(), cursor, pump, problems.writeFailureReport(), nullptr);
     // Files every failure of one round; the state is made before the timing starts.
     const auto fileFailures = [&](benchmark::State* timing) {
         if (timing)

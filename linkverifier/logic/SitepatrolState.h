@@ -18,13 +18,12 @@
 #include "linkverifier/logic/values/Preferences.h"
 #include "linkverifier/logic/values/Protocol.h"
 #include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/logic/values/StringList.h"
 #include "linkverifier/logic/values/THTMLResult.h"
 #include "platform/ui/DialogService.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
-
-using StringList = std::vector<std::string>;
 
 // The maker's web address that the footers of the result pages link to.
 inline constexpr const char* kMakerAddress = "http://www.farrowgate.example/sitepatrol/";

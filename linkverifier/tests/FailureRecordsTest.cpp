@@ -112,7 +112,7 @@ struct RecorderRig {
     platform::CountingPump pump;
     FileProblems problems {dialogs};
     std::vector<std::string> calls;
-    ListSpiller spiller {folder.path(), cursor, pump, problems,
+    ListSpiller spiller {folder.path(), cursor, pump, problems.writeFailureReport(),
                          [this](const std::string& text) { calls.push_back("status " + text); }};
     FailureRecorder recorder {state, dialogs, cursor, pump, spiller,
                               FailureHooks {[this](const std::string& text) { calls.push_back("status " + text); },

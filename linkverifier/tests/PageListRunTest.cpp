@@ -132,7 +132,7 @@ struct RunRig {
     platform::MemoryCursor cursor;
     EngineTimers timers {clock};
     FileProblems problems {dialogs};
-    ListSpiller spiller {folder.path(), cursor, pump, problems, [](const std::string&) {}};
+    ListSpiller spiller {folder.path(), cursor, pump, problems.writeFailureReport(), [](const std::string&) {}};
     FailureRecorder failures {state, dialogs, cursor, pump, spiller, {}};
     ResultPages pages {state, pump, clock, texts};
     FakeSteps steps {state, view, failures};

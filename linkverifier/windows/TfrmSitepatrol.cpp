@@ -104,7 +104,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     , m_splash(splash)
     , m_timers(services.clock)
     , m_fileProblems(services.dialogs)
-    , m_spiller(state.ProgramFolder, services.cursor, services.pump, m_fileProblems,
+    , m_spiller(state.ProgramFolder, services.cursor, services.pump, m_fileProblems.writeFailureReport(),
                 [this](const std::string& text) { setStatusText(text); })
     , m_resultPages(state, services.pump, services.clock, services.timeTexts)
     , m_failures(state, services.dialogs, services.cursor, services.pump, m_spiller,

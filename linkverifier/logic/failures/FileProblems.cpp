@@ -25,6 +25,11 @@ void FileProblems::cannotWrite(const std::filesystem::path& file, const std::str
                                   + " can be written. Sitepatrol will not say this again.");
 }
 
+WriteFailureReport FileProblems::writeFailureReport()
+{
+    return [this](const std::filesystem::path& file, const std::string& reason) { cannotWrite(file, reason); };
+}
+
 void FileProblems::cannotRead(const std::filesystem::path& file)
 {
     if (m_readReported)

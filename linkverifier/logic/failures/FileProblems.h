@@ -3,6 +3,8 @@
 // once that one could not be read: a folder that cannot be written would otherwise bring up the
 // same box for every result page and list.
 
+#include "linkverifier/logic/values/RunningList.h"
+
 #include <filesystem>
 #include <string>
 
@@ -17,6 +19,8 @@ public:
     explicit FileProblems(platform::DialogService& dialogs);
 
     void cannotWrite(const std::filesystem::path& file, const std::string& reason);
+    // cannotWrite, for the writers below this one that report through their owner.
+    WriteFailureReport writeFailureReport();
     // The file exists but could not be read; it is left as it is.
     void cannotRead(const std::filesystem::path& file);
 

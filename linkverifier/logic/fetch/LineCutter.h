@@ -2,7 +2,7 @@
 // Cuts a stream of HTML text into lines so that tags stand at the start or end of lines: the
 // shared core of the page preparation and of the reply preparation of a checked link.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 // search between `preparePage` and `cutForDisplay`, and sets the shared values from the results
 // (PageLines := lines, BytesRead and PageSize := characterCount; SiteRoot from the base location).
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // Reading a text file's lines with the system's reason when it cannot be read, for the
 // messages that tell the user which file failed and why.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <filesystem>
 #include <string>

@@ -6,7 +6,7 @@
 // header lines neither match a phrase nor count as lines of a small page. A reply that does not
 // begin with "HTTP/" (a server answering the bare request of old) has no header: all of it is body.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // writes the whole file at once. It does not deal with the window's lists or with the commands'
 // flags and messages.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 #include "platform/runtime/Files.h"
 
 #include <filesystem>

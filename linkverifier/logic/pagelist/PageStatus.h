@@ -8,7 +8,7 @@
 // their moved test has limits of its own: below 3000 bytes of a page fetch, where a link's is
 // below 2000 bytes with the moved-documents option.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 // It does not decide when a moved page is a failure: the status rules of links and of
 // page-list pages do, and the moved-documents option with them.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
 #include <string>

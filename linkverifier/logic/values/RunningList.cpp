@@ -1,6 +1,5 @@
 #include "linkverifier/logic/values/RunningList.h"
 
-#include "linkverifier/logic/failures/FileProblems.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CursorService.h"
@@ -37,12 +36,12 @@ void RunningList::addDiskFile(std::string file)
 }
 
 ListSpiller::ListSpiller(std::filesystem::path programFolder, platform::CursorService& cursor,
-                         platform::EventPump& pump, FileProblems& problems,
+                         platform::EventPump& pump, WriteFailureReport reportWriteFailure,
                          std::function<void(const std::string&)> setStatusText)
     : m_programFolder(std::move(programFolder))
     , m_cursor(cursor)
     , m_pump(pump)
-    , m_problems(problems)
+    , m_reportWriteFailure(std::move(reportWriteFailure))
     , m_setStatusText(std::move(setStatusText))
 {
 }
@@ -71,7 +70,8 @@ void ListSpiller::spillWhenFull(RunningList& list, SpillTarget target, const std
         list.addDiskFile(file.string());
     } else {
         failedAt = list.size();
-        m_problems.cannotWrite(file, written.error);
+        if (m_reportWriteFailure)
+            m_reportWriteFailure(file, written.error);
     }
     m_pump.processEvents();
     if (m_setStatusText)

@@ -16,8 +16,6 @@ class EventPump;
 
 namespace linkverifier {
 
-class FileProblems;
-
 // Entries in the order they came, the spill files the older ones went to, and an index that
 // answers "is it there, in any case?" without a scan.
 class RunningList {
@@ -54,13 +52,17 @@ inline constexpr const char* kSavingLinksChecked = "Saving Links Checked To Disk
 // A list holds at most this many entries before the next one spills it.
 inline constexpr std::size_t kSpillAbove = 4000;
 
+// What is done with a file that could not be written: its name and the system's reason.
+using WriteFailureReport = std::function<void(const std::filesystem::path& file, const std::string& reason)>;
+
 // Writes a list that holds more than 4000 entries to program folder + "List/PList<n>.lst" (or
 // "LList<n>.lst"), n counting the list's spill files from 0, and empties it. A list that cannot
-// be written keeps its entries, so nothing is lost, and the user hears of it once.
+// be written keeps its entries, so nothing is lost, and the file and its reason go to the
+// spiller's owner, which tells the user.
 class ListSpiller {
 public:
     ListSpiller(std::filesystem::path programFolder, platform::CursorService& cursor, platform::EventPump& pump,
-                FileProblems& problems, std::function<void(const std::string&)> setStatusText);
+                WriteFailureReport reportWriteFailure, std::function<void(const std::string&)> setStatusText);
 
     void spillWhenFull(RunningList& list, SpillTarget target, const std::string& statusText);
     std::filesystem::path spillFile(SpillTarget target, std::size_t number) const;
@@ -69,7 +71,7 @@ private:
     std::filesystem::path m_programFolder;
     platform::CursorService& m_cursor;
     platform::EventPump& m_pump;
-    FileProblems& m_problems;
+    WriteFailureReport m_reportWriteFailure;
     std::function<void(const std::string&)> m_setStatusText;
     // The size a list had when writing it failed; it is tried again only a whole spill later,
     // so a folder that cannot be written does not cost a write for every new entry.

@@ -1,6 +1,5 @@
 #include "linkverifier/logic/values/THTMLResult.h"
 
-#include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/values/HtmlEscape.h"
 #include "platform/runtime/Strings.h"
 

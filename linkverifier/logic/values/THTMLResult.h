@@ -4,13 +4,12 @@
 // it writes; it does not compose the whole page (ResultPages does that) nor decide what failed.
 
 #include "linkverifier/logic/values/Protocol.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <string>
 #include <vector>
 
 namespace linkverifier {
-
-using StringList = std::vector<std::string>;
 
 // One working link, as the run records it.
 struct SuccessRecord {

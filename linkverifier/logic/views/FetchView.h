@@ -5,7 +5,7 @@
 // implements it; the tests give a recording fake. What may be pressed is held here, as a value
 // the engine reads back, and the window is told each time it changes.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 #include "linkverifier/logic/views/CommandStates.h"
 
 #include <cstddef>

@@ -7,7 +7,7 @@
 namespace linkverifier::testing {
 
 FetchRig::FetchRig()
-    : spiller(folder.path(), cursor, pump, problems, [this](const std::string& text) { view.setText(Label::lblStatus, text); })
+    : spiller(folder.path(), cursor, pump, problems.writeFailureReport(), [this](const std::string& text) { view.setText(Label::lblStatus, text); })
     , failures(state, dialogs, cursor, pump, spiller,
                FailureHooks{[this](const std::string& text) { view.setText(Label::lblStatus, text); },
                             [this] { engine.fetch.StopClient(); }, {}, {}})
