@@ -252,12 +252,9 @@ void TfrmSitepatrol::addFilePage()
     if (!chosen)
         return;
     const std::string page = platform::trim(chosen->fileName);
-    {
-        // The base question may write its marker into the file; the shown page keeps its own base.
-        LocationSnapshot snapshot(m_state);
-        if (!FindBaseLink(m_state, m_services.dialogs, page))
-            return;
-    }
+    // The base question may write its marker into the file; the shown page keeps its own base.
+    if (!std::holds_alternative<ResolvedLocation>(findPageBase(m_state, m_services.dialogs, page)))
+        return;
     addPageToPageList(page);
 }
 

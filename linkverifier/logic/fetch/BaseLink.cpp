@@ -81,6 +81,13 @@ void writeMarker(platform::DialogService& dialogs, const std::string& fileName, 
         dialogs.warn("Sitepatrol", "The base link could not be saved in " + fileName + ": " + written.error + ".");
 }
 
+ResolvedLocation resolvedOrRaised(Resolution resolution)
+{
+    if (const auto* failure = std::get_if<LocationFailure>(&resolution))
+        raiseError(failure->code, failure->text);
+    return std::get<ResolvedLocation>(std::move(resolution));
+}
+
 } // namespace
 
 std::string baseValueOf(const std::string& line)
@@ -100,11 +107,9 @@ std::string baseValueOf(const std::string& line)
     return value;
 }
 
-bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
-                  const std::function<void(const std::string&)>& showResult)
+PageBase findPageBase(const SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
+                      const std::function<void(const std::string&)>& showResult)
 {
-    const platform::ScopeExit localAtEnd([&state] { state.linkClassified(Protocol::LocalFile); });
-
     std::error_code error;
     if (std::filesystem::file_size(fileName, error) > kMaxLocalFileSize && !error)
         raiseError(30021, " File Too Large.");
@@ -113,14 +118,10 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
         raiseError(30002, " Could Not Find File.");
 
     const FoundLines found = findBaseLines(*bytes);
-    if (found.hasBase) {
-        ResolveBaseServer(state, baseValueOf(found.base));
-        return true;
-    }
-    if (found.hasMarker) {
-        ResolveBaseServer(state, platform::trim(baseValueOf(found.marker)));
-        return true;
-    }
+    if (found.hasBase)
+        return resolvedOrRaised(resolvedBaseServer(baseValueOf(found.base)));
+    if (found.hasMarker)
+        return resolvedOrRaised(resolvedBaseServer(platform::trim(baseValueOf(found.marker))));
     if (state.PageListRun() || state.VerifyRunning()) {
         if (showResult)
             showResult("No Base Link");
@@ -128,23 +129,37 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
     }
 
     const auto answer = dialogs.input({"Base Link", "What should Sitepatrol use as the base link?", ""});
-    if (!answer) {
-        state.BaseFolder = " ";
-        state.SiteRoot = "/";
-        return false;
-    }
+    if (!answer)
+        return NoBase::Cancelled;
     const std::string trimmed = platform::trim(*answer);
-    const Protocol code = ParseLocation(state, trimmed, Parse::Quiet);
-    if (code != Protocol::Http && code != Protocol::Https) {
+    const OrFailure<Protocol> parsed = classifyLocation(state, trimmed, Parse::Quiet);
+    const Protocol* code = std::get_if<Protocol>(&parsed);
+    if (!code || (*code != Protocol::Http && *code != Protocol::Https)) {
         dialogs.error("Sitepatrol", "Only Http(s) Links And Files Allowed In Page List.");
-        return false;
+        return NoBase::Refused;
     }
     if (breaksMarker(trimmed))
         raiseError(30001, " Could Not Resolve Server.");
-    ResolveBaseServer(state, trimmed);
+    ResolvedLocation base = resolvedOrRaised(resolvedBaseServer(trimmed));
     // The answer goes in as typed, unless it would break the marker's line.
     writeMarker(dialogs, fileName, *bytes, breaksRequestLine(*answer) ? trimmed : *answer);
-    return true;
+    return base;
+}
+
+bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
+                  const std::function<void(const std::string&)>& showResult)
+{
+    const platform::ScopeExit localAtEnd([&state] { state.linkClassified(Protocol::LocalFile); });
+    const PageBase base = findPageBase(state, dialogs, fileName, showResult);
+    if (const auto* found = std::get_if<ResolvedLocation>(&base)) {
+        takeLocation(state, *found);
+        return true;
+    }
+    if (std::get<NoBase>(base) == NoBase::Cancelled) {
+        state.BaseFolder = " ";
+        state.SiteRoot = "/";
+    }
+    return false;
 }
 
 } // namespace linkverifier

@@ -1,7 +1,6 @@
 #include "linkverifier/logic/fetch/PageIntake.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/fetch/PagePreparation.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkSearch.h"
@@ -9,7 +8,6 @@
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/ServerResolution.h"
-#include "linkverifier/logic/pagelist/WebPageCheck.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/logic/views/PassProgress.h"
@@ -267,13 +265,10 @@ void PageIntake::showPage(std::int64_t characterCount)
 
 void PageIntake::takeBase(const std::string& base)
 {
-    LocationSnapshot before(m_state);
-    try {
-        ResolveBaseServer(m_state, base);
-        before.keep();
-    } catch (const EInvalidLocation&) {
-        // A base that cannot be resolved is none: the page's own folder stays the base.
-    }
+    // A base that cannot be resolved is none: the page's own folder stays the base.
+    const Resolution resolution = resolvedBaseServer(base);
+    if (std::holds_alternative<ResolvedLocation>(resolution))
+        takeLocation(m_state, resolution);
 }
 
 void PageIntake::showDone()

@@ -64,7 +64,7 @@ bool startsWithPrefix(std::string_view upper, std::string_view prefix)
 
 } // namespace
 
-Protocol ParseLocation(SitepatrolState& state, const std::string& location, Parse parse)
+OrFailure<Protocol> classifyLocation(const SitepatrolState& state, const std::string& location, Parse parse)
 {
     std::string text = location;
     const std::string upperLocation = platform::upperCase(location);
@@ -85,9 +85,18 @@ Protocol ParseLocation(SitepatrolState& state, const std::string& location, Pars
     if (!code && parse == Parse::Quiet)
         code = Protocol::Unresolvable;
     if (!code)
-        raiseError(30001, " Could Not Resolve Location.");
-    state.linkClassified(*code);
+        return LocationFailure {30001, " Could Not Resolve Location."};
     return *code;
+}
+
+Protocol ParseLocation(SitepatrolState& state, const std::string& location, Parse parse)
+{
+    const OrFailure<Protocol> parsed = classifyLocation(state, location, parse);
+    if (const auto* failure = std::get_if<LocationFailure>(&parsed))
+        raiseError(failure->code, failure->text);
+    const Protocol code = std::get<Protocol>(parsed);
+    state.linkClassified(code);
+    return code;
 }
 
 std::string CompleteLocation(const SitepatrolState& state, const std::string& location)

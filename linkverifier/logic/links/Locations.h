@@ -8,18 +8,34 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace linkverifier {
 
 struct SitepatrolState;
 
-// What the location parser does with a location it cannot resolve: raise its error, or give 8
+// Why a location cannot be used: the code and the text of its message ("ERROR " + code + text).
+struct LocationFailure {
+    int code;
+    const char* text;
+};
+
+// What a parse or a resolution found, or why it found nothing.
+template <class Found>
+using OrFailure = std::variant<Found, LocationFailure>;
+
+// What the location parser does with a location it cannot resolve: fail with its error, or give 8
 // for the callers that only want to know what a link is (the link search, the browser pane).
 enum class Parse { Strict, Quiet };
 
-// The protocol code of a location (see `Protocol`), also stored in LinkProtocol. A location that
-// names no known kind and no existing file raises "ERROR 30001 Could Not Resolve Location.",
-// unless it is parsed quietly: then it is 8 and nothing is raised.
+// The protocol code of a location (see `Protocol`). A location that names no known kind and no
+// existing file fails with "ERROR 30001 Could Not Resolve Location.", unless it is parsed
+// quietly: then it is 8.
+OrFailure<Protocol> classifyLocation(const SitepatrolState& state, const std::string& location,
+                                     Parse parse = Parse::Strict);
+
+// classifyLocation with the code stored in LinkProtocol; a failure is raised and leaves
+// LinkProtocol as it was.
 Protocol ParseLocation(SitepatrolState& state, const std::string& location, Parse parse = Parse::Strict);
 
 // The location trimmed, and a web location that names a folder completed with "/". Files, the

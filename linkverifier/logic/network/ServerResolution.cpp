@@ -3,42 +3,47 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/links/LinkFilters.h"
-#include "linkverifier/logic/links/Locations.h"
 #include "platform/runtime/Strings.h"
 
 namespace linkverifier {
 
 namespace {
 
-constexpr const char* kServerText = " Could Not Resolve Server.";
+constexpr LocationFailure kNoServer {30001, " Could Not Resolve Server."};
+constexpr LocationFailure kNoNewsServer {30001, " Could Not Resolve News Server."};
 // Addresses go to the socket component as short texts.
 constexpr std::size_t kMaxHostLength = 255;
 
-void refuse()
-{
-    raiseError(30001, kServerText);
-}
-
 // The checks every web-like resolution shares, on the link's own pieces.
-void checkPieces(const SitepatrolState& state, const std::string& link)
+bool piecesFit(const ResolvedLocation& found, const std::string& link)
 {
-    if (state.Host.size() > kMaxHostLength || breaksRequestLine(state.Host) || breaksRequestLine(state.Path))
-        refuse();
-    if (const auto port = ExtractPort(link); port && !isValidPort(*port))
-        refuse();
+    if (found.host->size() > kMaxHostLength || breaksRequestLine(*found.host) || breaksRequestLine(*found.path))
+        return false;
+    const auto port = ExtractPort(link);
+    return !port || isValidPort(*port);
 }
 
-void resolve(SitepatrolState& state, const std::string& link, bool hostOptional)
+Resolution resolve(const std::string& link, bool hostOptional)
 {
-    state.CurrentLink = link;
-    state.Host = ExtractHost(link);
-    if (state.Host.empty() && !hostOptional)
-        refuse();
-    state.Path = ExtractPath(link);
-    state.Scheme = ExtractScheme(link, state.PortOverride);
-    if (state.Scheme.empty())
-        refuse();
-    checkPieces(state, link);
+    ResolvedLocation found {.link = link};
+    found.host = ExtractHost(link);
+    if (found.host->empty() && !hostOptional)
+        return kNoServer;
+    found.path = ExtractPath(link);
+    std::string port;
+    found.scheme = ExtractScheme(link, port);
+    if (!port.empty())
+        found.port = std::move(port);
+    if (found.scheme->empty() || !piecesFit(found, link))
+        return kNoServer;
+    return found;
+}
+
+template <class Piece>
+void take(std::string& field, const std::optional<Piece>& piece)
+{
+    if (piece)
+        field = *piece;
 }
 
 } // namespace
@@ -48,80 +53,130 @@ bool breaksRequestLine(const std::string& piece)
     return piece.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
+Resolution resolvedServer(const std::string& link)
+{
+    return resolve(link, false);
+}
+
+Resolution resolvedFileServer(const std::string& link)
+{
+    return resolve(link, platform::startsWith(platform::upperCase(link), "FILE://"));
+}
+
+Resolution resolvedFtpServer(const std::string& link)
+{
+    return resolve(link, false);
+}
+
+Resolution resolvedGopherServer(const std::string& link)
+{
+    return resolve(link, false);
+}
+
+Resolution resolvedBaseServer(const std::string& location)
+{
+    Resolution resolution = resolve(location, false);
+    auto* found = std::get_if<ResolvedLocation>(&resolution);
+    if (!found)
+        return resolution;
+    std::string& path = *found->path;
+    if (path.empty())
+        path = "/";
+    const std::string& scheme = *found->scheme;
+    const auto port = ExtractPort(location);
+    const std::string siteRoot = scheme + "://" + *found->host + (port ? ":" + *port : "");
+    // The folder is cut back within the path: a "/" in a query or an anchor is no folder.
+    std::string folder = path.substr(0, path.find_first_of("?#"));
+    if (folder.empty() || folder.front() != '/')
+        folder.insert(0, "/");
+    if (path.find_first_of("?#") == std::string::npos)
+        folder = GetFileKind(siteRoot + folder).substr(siteRoot.size());
+    folder.erase(folder.rfind('/') + 1);
+    found->siteRoot = siteRoot;
+    found->baseFolder = siteRoot + folder;
+    return resolution;
+}
+
+Resolution resolvedMailServer(const std::string& link)
+{
+    ResolvedLocation found {.link = link};
+    found.mailHost = ExtractMailHost(link);
+    if (found.mailHost->empty() || found.mailHost->size() > kMaxHostLength || breaksRequestLine(*found.mailHost))
+        return kNoServer;
+    found.mailUser = ExtractMailUser(link);
+    if (found.mailUser->empty() || breaksRequestLine(*found.mailUser))
+        return kNoServer;
+    return found;
+}
+
+Resolution resolvedNewsServer(const std::string& link)
+{
+    ResolvedLocation found {.link = link};
+    const std::string upper = platform::upperCase(link);
+    found.newsGroup = platform::lowerCase(ExtractNewsGroup(upper));
+    if (found.newsGroup->empty() || breaksRequestLine(*found.newsGroup))
+        return kNoNewsServer;
+    found.host = std::string();
+    if (!platform::startsWith(upper, "NEWS://"))
+        return found;
+    found.host = ExtractHost(link);
+    found.port = ExtractPort(link);
+    if (found.host->size() > kMaxHostLength || breaksRequestLine(*found.host)
+        || (found.port && !isValidPort(*found.port)))
+        return kNoNewsServer;
+    return found;
+}
+
+void takeLocation(SitepatrolState& state, const Resolution& resolution)
+{
+    if (const auto* failure = std::get_if<LocationFailure>(&resolution))
+        raiseError(failure->code, failure->text);
+    const ResolvedLocation& found = std::get<ResolvedLocation>(resolution);
+    state.CurrentLink = found.link;
+    take(state.Host, found.host);
+    take(state.Path, found.path);
+    take(state.Scheme, found.scheme);
+    take(state.PortOverride, found.port);
+    take(state.SiteRoot, found.siteRoot);
+    take(state.BaseFolder, found.baseFolder);
+    take(state.MailHost, found.mailHost);
+    take(state.MailUser, found.mailUser);
+    take(state.NewsGroup, found.newsGroup);
+}
+
 void ResolveServer(SitepatrolState& state, const std::string& link)
 {
-    resolve(state, link, false);
+    takeLocation(state, resolvedServer(link));
 }
 
 void ResolveFileServer(SitepatrolState& state, const std::string& link)
 {
-    resolve(state, link, platform::startsWith(platform::upperCase(link), "FILE://"));
+    takeLocation(state, resolvedFileServer(link));
 }
 
 void ResolveFtpServer(SitepatrolState& state, const std::string& link)
 {
-    resolve(state, link, false);
+    takeLocation(state, resolvedFtpServer(link));
 }
 
 void ResolveGopherServer(SitepatrolState& state, const std::string& link)
 {
-    resolve(state, link, false);
+    takeLocation(state, resolvedGopherServer(link));
 }
 
 void ResolveBaseServer(SitepatrolState& state, const std::string& location)
 {
-    state.CurrentLink = location;
-    state.Host = ExtractHost(location);
-    if (state.Host.empty())
-        refuse();
-    state.Path = ExtractPath(location);
-    if (state.Path.empty())
-        state.Path = "/";
-    state.Scheme = ExtractScheme(location, state.PortOverride);
-    if (state.Scheme.empty())
-        refuse();
-    checkPieces(state, location);
-
-    const auto port = ExtractPort(location);
-    state.SiteRoot = state.Scheme + "://" + state.Host + (port ? ":" + *port : "");
-    // The folder is cut back within the path: a "/" in a query or an anchor is no folder.
-    std::string folder = state.Path.substr(0, state.Path.find_first_of("?#"));
-    if (folder.empty() || folder.front() != '/')
-        folder.insert(0, "/");
-    if (state.Path.find_first_of("?#") == std::string::npos)
-        folder = GetFileKind(state.SiteRoot + folder).substr(state.SiteRoot.size());
-    folder.erase(folder.rfind('/') + 1);
-    state.BaseFolder = state.SiteRoot + folder;
+    takeLocation(state, resolvedBaseServer(location));
 }
 
 void ResolveMailServer(SitepatrolState& state, const std::string& link)
 {
-    state.CurrentLink = link;
-    state.MailHost = ExtractMailHost(link);
-    if (state.MailHost.empty() || state.MailHost.size() > kMaxHostLength || breaksRequestLine(state.MailHost))
-        refuse();
-    state.MailUser = ExtractMailUser(link);
-    if (state.MailUser.empty() || breaksRequestLine(state.MailUser))
-        refuse();
+    takeLocation(state, resolvedMailServer(link));
 }
 
 void ResolveNewsServer(SitepatrolState& state, const std::string& link)
 {
-    state.NewsGroup.clear();
-    state.CurrentLink = link;
-    const std::string upper = platform::upperCase(link);
-    state.NewsGroup = platform::lowerCase(ExtractNewsGroup(upper));
-    if (state.NewsGroup.empty() || breaksRequestLine(state.NewsGroup))
-        raiseError(30001, " Could Not Resolve News Server.");
-    state.Host.clear();
-    if (!platform::startsWith(upper, "NEWS://"))
-        return;
-    state.Host = ExtractHost(link);
-    const auto port = ExtractPort(link);
-    if (state.Host.size() > kMaxHostLength || breaksRequestLine(state.Host) || (port && !isValidPort(*port)))
-        raiseError(30001, " Could Not Resolve News Server.");
-    if (port)
-        state.PortOverride = *port;
+    takeLocation(state, resolvedNewsServer(link));
 }
 
 bool isLocalFileLink(const SitepatrolState& state)
