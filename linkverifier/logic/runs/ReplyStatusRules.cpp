@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
+#include "linkverifier/logic/network/ReplyCodes.h"
 #include "linkverifier/logic/runs/MovedPageDetection.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Numbers.h"
@@ -44,23 +45,6 @@ constexpr PhraseRule kLinkPhraseRules[] = {
     {"BAD FILE REQUEST", {}, kNoFile},
     {"INVALID HTTP REQUEST", {}, kNoFile},
 };
-
-const std::string& firstReplyLine(const StringList& replyLines)
-{
-    if (replyLines.empty())
-        throw EListError("List index out of bounds (0)");
-    return replyLines.front();
-}
-
-// The whole number of the first `count` characters of `line`, as the runtime reads it.
-int leadingNumber(std::string_view line, long long count)
-{
-    const std::string digits = platform::copy(line, 1, count);
-    const auto number = platform::strToInt(digits);
-    if (!number)
-        throw EConvertError(platform::invalidIntegerMessage(digits));
-    return *number;
-}
 
 bool isOneOf(int code, std::initializer_list<int> codes)
 {
@@ -128,30 +112,6 @@ std::optional<StatusFailure> applyGopherRules(const StringList& replyLines, Pass
     return std::nullopt;
 }
 
-// The mail failure of a VRFY reply code, or nothing for 250.
-std::optional<StatusFailure> mailFailure(int code)
-{
-    if (code == 250)
-        return std::nullopt;
-    if (isOneOf(code, {251, 551}))
-        return StatusFailure{"User Not Local", 30012, " Not Local.  Has Forward Address."};
-    if (isOneOf(code, {252, 451, 452}) || isWithin(code, 500, 504) || isWithin(code, 552, 554))
-        return StatusFailure{"Not Available", 30015, " Verification Unavailable."};
-    if (code == 421)
-        return StatusFailure{"Unavailable", 30013, " Mail System UnAvailable."};
-    if (code == 450)
-        return StatusFailure{"Mail busy", 30014, " Mail System Busy."};
-    if (code == 550)
-        return StatusFailure{"Not Found", 30019, " No User Found."};
-    return StatusFailure{"Mail Error", 30016, " Unknown Mail Error."};
-}
-
-bool isKnownMailCode(int code)
-{
-    const auto failure = mailFailure(code);
-    return !failure || failure->code != 30016;
-}
-
 std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassProgress& progress)
 {
     progress.showStatus("Reading Mail Information.");
@@ -191,11 +151,6 @@ std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved
 constexpr StatusFailure kUnreadableReply{nullptr, 30021, " Unknown Error."};
 
 } // namespace
-
-std::string StatusFailure::message() const
-{
-    return errorMessage(code, text);
-}
 
 const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::string_view line)
 {
@@ -253,21 +208,6 @@ std::optional<StatusFailure> EvaluateReply(SitepatrolState& state, bool checkMov
     } catch (const EListError&) {
         // No reply line to judge: the link works.
         return std::nullopt;
-    }
-}
-
-bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep)
-{
-    const std::string code = platform::copy(platform::trim(firstReplyLine(replyLines)), 1, 3);
-    switch (smtpStep) {
-    case 0:
-        return code == "220";
-    case 2:
-        return code == "250";
-    case 3:
-        return isKnownMailCode(leadingNumber(code, 3));
-    default:
-        return false;
     }
 }
 

@@ -12,6 +12,7 @@
 // another order, with the failures below and the status-code rule, but its own moved test.
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/network/ReplyCodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,17 +24,6 @@
 namespace linkverifier {
 
 class PassProgress;
-
-// A failure a rule finds: the result word for lblBytesRead (none when null) and the code and
-// text of its message.
-struct StatusFailure {
-    const char* resultWord;
-    int code;
-    const char* text;
-
-    // "ERROR " + code + text, the message the failure is recorded with.
-    std::string message() const;
-};
 
 // A line containing `phrase`, or `otherPhrase` when there is one, fails as `failure`.
 struct PhraseRule {
@@ -65,17 +55,6 @@ const StatusFailure* matchPhraseRules(std::span<const PhraseRule> rules, std::st
 // a server error. Other codes, and a line that is no status line, give nothing.
 std::optional<StatusFailure> statusCodeFailure(std::string_view statusLine);
 
-// The runtime errors the reply-code rules raise: a reply without a first line, and a reply
-// code that is not a number.
-class EListError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-class EConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // What the outcome check does with the link just waited for.
 enum class OutcomeStep {
     Cancel,       // stopped: CancelVerification, the check reports false
@@ -102,11 +81,5 @@ std::optional<StatusFailure> ApplyStatusRules(SitepatrolState& state, bool check
 // "File Verified." at the end whatever happened. Called once the wiring has pumped and closed
 // the link's socket.
 std::optional<StatusFailure> EvaluateReply(SitepatrolState& state, bool checkMoved, PassProgress& progress);
-
-// Whether the first reply line fits the mail dialogue's `smtpStep` (SmtpStep): 220 for the
-// greeting (0), 250 for the answer to HELO (2), a code the mail rules know for the answer to
-// VRFY (3); false at any other step. Raises EListError without a reply line and, at step 3,
-// EConvertError for a code that is not a number.
-bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep);
 
 } // namespace linkverifier
