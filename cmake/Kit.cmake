@@ -123,3 +123,24 @@ function(kit_add_platform_library lib)
         kit_add_qt_test(platform_${lib}_qt_tests SOURCES ${qt_tests} LIBS platform_${lib}_qt)
     endif()
 endfunction()
+
+# kit_add_folder_layers_test(<name> FOLDER <folder> PREFIX <include prefix> LAYERS <rule...>)
+# A test that fails when a file under <folder> includes one of its sub-folders that its own
+# sub-folder may not. Each rule reads "<sub-folder>: <sub-folders it may include...>", lowest
+# first, "." standing for the files directly in <folder>; a rule may name only sub-folders
+# declared before it, so no two sub-folders can include each other (CheckFolderIncludes.cmake).
+set(KIT_CHECK_FOLDER_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckFolderIncludes.cmake)
+function(kit_add_folder_layers_test name)
+    cmake_parse_arguments(ARG "" "FOLDER;PREFIX" "LAYERS" ${ARGN})
+    list(JOIN ARG_LAYERS "|" layers)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DTREE=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}
+                                  -DPREFIX=${ARG_PREFIX} "-DLAYERS=${layers}"
+                                  -P ${KIT_CHECK_FOLDER_INCLUDES})
+endfunction()
+
+# The check itself, on a small tree whose lower folder includes its higher one.
+add_test(NAME kit_folder_layers_refuse_an_include_out_of_order
+         COMMAND ${CMAKE_COMMAND} -DTREE=${CMAKE_CURRENT_LIST_DIR}/tests/layers -DPREFIX=cmake/tests/layers
+                 "-DLAYERS=low:|high: low" -P ${KIT_CHECK_FOLDER_INCLUDES})
+set_tests_properties(kit_folder_layers_refuse_an_include_out_of_order PROPERTIES
+    PASS_REGULAR_EXPRESSION "low/Low.h includes high/High.h: low may include nothing")

@@ -1,0 +1,3 @@
+#pragma once
+// A higher folder that includes a lower one, as it may.
+#include "cmake/tests/layers/low/Low.h"
