@@ -1,6 +1,7 @@
-// How the HTML reader grows with the document: a table of 10 columns written one row per line
-// in the middle of a document ten times its row count in lines, reformatted so that each cell
-// stands on its own line, found and read into the grid.
+// How the HTML reader grows with the table: a table of 10 columns in the middle of a document
+// ten times its row count in lines, reformatted, found and read into the grid. The table is
+// written in each of three layouts: one cell a line as the kit's own writers write it, one row a
+// line, and one row a line with the end tags of cells and rows left out.
 //
 //   tablebuilder_reader_bench --fixture=FILE   writes the 100,000-line document and stops, so
 //                                              other readers can be timed on the same file.
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,32 +39,69 @@ public:
     }
 };
 
+enum class Layout { CellPerLine = 0, RowPerLine = 1, EndTagsLeftOut = 2 };
+
+const char* layoutName(Layout layout)
+{
+    switch (layout) {
+    case Layout::CellPerLine:
+        return "one cell a line";
+    case Layout::RowPerLine:
+        return "one row a line";
+    case Layout::EndTagsLeftOut:
+        return "one row a line, no end tags";
+    }
+    return "";
+}
+
+std::string cellText(int row, int col)
+{
+    // Every tenth row carries a font, so its tag is read too.
+    std::string text;
+    if (row % 10 == 1 && col == 1)
+        text += "<FONT SIZE=+2 COLOR=\"#FF0000\">";
+    text += "cell " + std::to_string(row) + "/" + std::to_string(col);
+    if (row % 10 == 1 && col == 1)
+        text += "</FONT>";
+    return text;
+}
+
+void addRow(std::vector<std::string>& lines, int row, Layout layout)
+{
+    const bool ends = layout != Layout::EndTagsLeftOut;
+    if (layout == Layout::CellPerLine) {
+        lines.emplace_back("<TR>");
+        for (int c = 1; c <= kColumns; ++c)
+            lines.push_back("<TD BGCOLOR=\"#FFFFFF\">" + cellText(row, c) + "</TD>");
+        lines.emplace_back("</TR>");
+        return;
+    }
+    std::string line = "<TR>";
+    for (int c = 1; c <= kColumns; ++c) {
+        line += "<TD BGCOLOR=\"#FFFFFF\">" + cellText(row, c);
+        if (ends)
+            line += "</TD>";
+    }
+    if (ends)
+        line += "</TR>";
+    lines.push_back(std::move(line));
+}
+
 // `rows` rows of a table in a document of 10 x `rows` lines, paragraphs around it.
-std::vector<std::string> documentWithTable(int rows)
+std::vector<std::string> documentWithTable(int rows, Layout layout)
 {
     const int lineCount = rows * 10;
-    const int before = (lineCount - rows - 2) / 2;
-    const int after = lineCount - rows - 2 - before;
+    const int tableLines = layout == Layout::CellPerLine ? rows * (kColumns + 2) : rows;
+    const int around = std::max(lineCount - tableLines - 2, 0);
+    const int before = around / 2;
+    const int after = around - before;
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(lineCount));
+    lines.reserve(static_cast<std::size_t>(std::max(lineCount, tableLines + 2)));
     for (int i = 0; i < before; ++i)
         lines.push_back("<P>Paragraph " + std::to_string(i) + " of the page.</P>");
     lines.emplace_back("<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>");
-    for (int r = 1; r <= rows; ++r) {
-        std::string line = "<TR>";
-        for (int c = 1; c <= kColumns; ++c) {
-            line += "<TD BGCOLOR=\"#FFFFFF\">";
-            // Every tenth row carries a font, so its tag is read too.
-            if (r % 10 == 1 && c == 1)
-                line += "<FONT SIZE=+2 COLOR=\"#FF0000\">";
-            line += "cell " + std::to_string(r) + "/" + std::to_string(c);
-            if (r % 10 == 1 && c == 1)
-                line += "</FONT>";
-            line += "</TD>";
-        }
-        line += "</TR>";
-        lines.push_back(std::move(line));
-    }
+    for (int r = 1; r <= rows; ++r)
+        addRow(lines, r, layout);
     lines.emplace_back("</TABLE>");
     for (int i = 0; i < after; ++i)
         lines.push_back("<P>Closing paragraph " + std::to_string(i) + ".</P>");
@@ -72,7 +111,9 @@ std::vector<std::string> documentWithTable(int rows)
 void BM_ImportHtmlTable(benchmark::State& state)
 {
     const auto rows = static_cast<int>(state.range(0));
-    const auto original = documentWithTable(rows);
+    const auto layout = static_cast<Layout>(state.range(1));
+    state.SetLabel(layoutName(layout));
+    const auto original = documentWithTable(rows, layout);
     platform::ScriptedDialogs dialogs;
     dialogs.setMessageHandler([](const platform::MessageRequest&) { return platform::Answer::Yes; });
     FirstTableChooser chooser;
@@ -85,19 +126,25 @@ void BM_ImportHtmlTable(benchmark::State& state)
         state.ResumeTiming();
         HtmlTableReader reader(*editor, dialogs);
         const HtmlImport result = reader.ImportHTMLFromFile(lines, chooser, progress);
-        if (editor->grid().rowCount() != rows + 1 || editor->grid().colCount() != kColumns + 1)
+        const TableGrid& grid = editor->grid();
+        if (grid.rowCount() != rows + 1 || grid.colCount() != kColumns + 1
+            || grid.text(kColumns, rows) != cellText(rows, kColumns)) {
             state.SkipWithError("the table was not read whole");
+            break;
+        }
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
         editor.reset();
         dialogs.clearRecords();
         state.ResumeTiming();
     }
-    state.SetComplexityN(rows);
     state.counters["lines"] = static_cast<double>(original.size());
 }
 
-BENCHMARK(BM_ImportHtmlTable)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ImportHtmlTable)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1, 2}})
+    ->ArgNames({"rows", "layout"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -108,7 +155,7 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], kFixture, std::strlen(kFixture)) != 0)
             continue;
         const char* path = argv[i] + std::strlen(kFixture);
-        const auto written = platform::writeLines(path, documentWithTable(10'000));
+        const auto written = platform::writeLines(path, documentWithTable(10'000, Layout::RowPerLine));
         if (!written) {
             std::fprintf(stderr, "cannot write %s: %s\n", path, written.error.c_str());
             return 1;

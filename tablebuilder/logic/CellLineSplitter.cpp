@@ -1,136 +1,128 @@
 #include "tablebuilder/logic/CellLineSplitter.h"
 
+#include "tablebuilder/logic/HtmlTagScanner.h"
 #include "tablebuilder/logic/ProgressView.h"
-
-#include "platform/runtime/Strings.h"
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace tablebuilder {
 
 namespace {
 
-constexpr std::string_view kRowTagName = "<TR";
-constexpr std::string_view kRowClose = "</TR>";
+// The tags of one line that decide where it is cut, all of them in a table that is not inside
+// another one's cell.
+struct LineTags {
+    // A cell of a table begins on the line.
+    bool opensCell = false;
+    // The offsets just past each cell's end tag.
+    std::vector<std::size_t> cellEnds;
+    // Where each row tag that stands on the line begins and ends.
+    std::vector<std::pair<std::size_t, std::size_t>> rowTags;
 
-// What may follow "<TR" in a row's start tag: its ">", or the white space before its
-// attributes.
-bool endsRowTagName(char c)
-{
-    return c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\n';
-}
-
-// Whether "<TR" at `at` of the upper-cased text opens a row, not a longer tag name.
-bool opensRow(std::string_view upper, std::size_t at)
-{
-    const std::size_t after = at + kRowTagName.size();
-    return after == upper.size() || endsRowTagName(upper[after]);
-}
-
-bool isCellLine(const std::string& upper)
-{
-    return upper.find("<TH") != std::string::npos || upper.find("<TD") != std::string::npos;
-}
-
-bool holdsAt(const std::string& upper, std::size_t at, std::string_view tag)
-{
-    return upper.compare(at, tag.size(), tag) == 0;
-}
-
-// The length of the row tag that stands at `at`: a row's start tag up to its ">" or a
-// "</TR>"; 0 when there is none, or when the start tag does not close before another tag
-// begins.
-std::size_t rowTagLength(const std::string& upper, std::size_t at)
-{
-    if (holdsAt(upper, at, kRowClose))
-        return kRowClose.size();
-    if (!holdsAt(upper, at, kRowTagName) || !opensRow(upper, at))
-        return 0;
-    const std::size_t tagEnd = upper.find_first_of("<>", at + kRowTagName.size());
-    if (tagEnd == std::string::npos || upper[tagEnd] != '>')
-        return 0;
-    return tagEnd + 1 - at;
-}
-
-// The offset just past the first "</TH>" or "</TD>" at or after `from`, or npos. Each tag's
-// next place is kept between calls, so a long line is searched once for each.
-class ClosingTags {
-public:
-    explicit ClosingTags(const std::string& upper)
-        : m_upper(upper)
+    void clear()
     {
+        opensCell = false;
+        cellEnds.clear();
+        rowTags.clear();
     }
-
-    std::size_t nextEnd(std::size_t from)
-    {
-        m_header = advance(m_header, "</TH>", from);
-        m_data = advance(m_data, "</TD>", from);
-        const std::size_t first = std::min(m_header, m_data);
-        return first == std::string::npos ? first : first + 5;
-    }
-
-private:
-    std::size_t advance(std::size_t known, std::string_view tag, std::size_t from) const
-    {
-        if (known != kUnknown && (known == std::string::npos || known >= from))
-            return known;
-        return m_upper.find(tag, from);
-    }
-
-    static constexpr std::size_t kUnknown = std::string::npos - 1;
-    const std::string& m_upper;
-    std::size_t m_header = kUnknown;
-    std::size_t m_data = kUnknown;
 };
 
-// The pieces of a cell line, `upper` being its upper-case copy. What is left after the last
-// cut, "</TR>" or "</TR></TABLE>" say, stays one piece.
-std::vector<std::string> splitUpperCellLine(std::string_view line, const std::string& upper)
+// The offsets at which a line of `size` characters is cut, in order; none when it stays whole.
+void cutsOf(const LineTags& tags, std::size_t size, std::vector<std::size_t>& cuts)
 {
-    std::vector<std::string> pieces;
-    ClosingTags closing(upper);
+    cuts.clear();
+    if (!tags.opensCell)
+        return;
     std::size_t start = 0;
-    while (start < line.size()) {
-        const std::size_t end = closing.nextEnd(start);
-        if (end == std::string::npos) {
-            pieces.emplace_back(line.substr(start));
-            break;
-        }
-        // A row tag in front of a further cell stands on its own line, so that the reader
-        // sees where each row begins and ends.
-        const std::size_t rowTag = rowTagLength(upper, start);
-        if (rowTag > 0 && start + rowTag < end) {
-            pieces.emplace_back(line.substr(start, rowTag));
-            start += rowTag;
+    std::size_t cell = 0;
+    std::size_t row = 0;
+    while (start < size) {
+        while (cell < tags.cellEnds.size() && tags.cellEnds[cell] <= start)
+            ++cell;
+        if (cell == tags.cellEnds.size())
+            return;
+        const std::size_t end = tags.cellEnds[cell];
+        // A row tag in front of a further cell stands on its own line, so that the document
+        // shows where each row begins and ends.
+        while (row < tags.rowTags.size() && tags.rowTags[row].first < start)
+            ++row;
+        if (row < tags.rowTags.size() && tags.rowTags[row].first == start
+            && tags.rowTags[row].second < end) {
+            start = tags.rowTags[row].second;
+            cuts.push_back(start);
             continue;
         }
-        pieces.emplace_back(line.substr(start, end - start));
         start = end;
+        if (start < size)
+            cuts.push_back(start);
     }
-    if (pieces.empty())
-        pieces.emplace_back();
-    return pieces;
+}
+
+// Walks the tags of the document, `depth` tables deep at its start, and hands each line in turn
+// to `visit` with the offsets where it is cut and whether a cell begins on it. A line is handed on
+// once the scan has passed it for good, so `visit` may take the line's text away.
+template <typename Visit>
+void walkLines(const std::vector<std::string>& lines, int depth, Visit&& visit)
+{
+    LineTags current;
+    std::vector<std::size_t> cuts;
+    std::size_t line = 0;
+    auto passTo = [&](std::size_t target) {
+        for (; line < target && line < lines.size(); ++line) {
+            cutsOf(current, lines[line].size(), cuts);
+            visit(line, current.opensCell, cuts);
+            current.clear();
+        }
+    };
+    HtmlTagScanner tags(lines);
+    while (const auto tag = tags.next()) {
+        passTo(tag->begin.line);
+        if (tag->name == TagName::Table) {
+            if (!tag->closing)
+                ++depth;
+            else if (depth > 0)
+                --depth;
+            continue;
+        }
+        if (depth < 1 || (tag->name != TagName::Td && tag->name != TagName::Th
+                          && tag->name != TagName::Tr))
+            continue;
+        if (tag->name == TagName::Tr) {
+            if (depth == 1 && tag->begin.line == tag->end.line)
+                current.rowTags.emplace_back(tag->begin.column, tag->end.column);
+        } else if (!tag->closing) {
+            current.opensCell = true;
+        } else if (depth == 1) {
+            passTo(tag->end.line);
+            current.cellEnds.push_back(tag->end.column);
+        }
+    }
+    passTo(lines.size());
+}
+
+void appendPieces(const std::string& line, const std::vector<std::size_t>& cuts,
+                  std::vector<std::string>& pieces)
+{
+    std::size_t start = 0;
+    for (const std::size_t cut : cuts) {
+        pieces.emplace_back(line, start, cut - start);
+        start = cut;
+    }
+    pieces.emplace_back(line, start);
 }
 
 } // namespace
 
-bool holdsRowStart(std::string_view upper)
-{
-    for (std::size_t at = upper.find(kRowTagName); at != std::string::npos;
-         at = upper.find(kRowTagName, at + 1)) {
-        if (opensRow(upper, at))
-            return true;
-    }
-    return false;
-}
-
 std::vector<std::string> splitCellLine(std::string_view line)
 {
-    const std::string upper = platform::upperCase(line);
-    if (!isCellLine(upper))
-        return {std::string(line)};
-    return splitUpperCellLine(line, upper);
+    const std::vector<std::string> lines{std::string(line)};
+    std::vector<std::string> pieces;
+    walkLines(lines, 1, [&](std::size_t, bool, const std::vector<std::size_t>& cuts) {
+        appendPieces(lines.front(), cuts, pieces);
+    });
+    return pieces;
 }
 
 std::optional<DocumentSplice> CheckHTML(std::vector<std::string>& lines, ProgressView* progress)
@@ -138,47 +130,43 @@ std::optional<DocumentSplice> CheckHTML(std::vector<std::string>& lines, Progres
     // The lines up to the first one that changes stay where they are; from there on the
     // document is built anew in one pass, so a long document with many cells stays linear.
     std::vector<std::string> result;
-    std::size_t firstChanged = lines.size();
+    const std::size_t count = lines.size();
+    std::size_t firstChanged = count;
     std::size_t lastChanged = 0;
     int lastPosition = -1;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string upper = platform::upperCase(lines[i]);
-        if (!isCellLine(upper)) {
-            if (firstChanged < lines.size())
-                result.push_back(std::move(lines[i]));
-            continue;
-        }
-        const std::size_t written = firstChanged < lines.size() ? result.size() : i;
-        if (progress) {
+    walkLines(lines, 0, [&](std::size_t i, bool cellLine, const std::vector<std::size_t>& cuts) {
+        const bool changing = firstChanged < count;
+        if (cellLine && progress) {
             // The bar follows the line index in the document as it grows.
-            const double count = static_cast<double>(written + lines.size() - i);
+            const std::size_t written = changing ? result.size() : i;
+            const double total = static_cast<double>(written + count - i);
             const int position =
-                kProgressMax - progressPosition((count - static_cast<double>(written)) / count);
+                kProgressMax - progressPosition((total - static_cast<double>(written)) / total);
             if (position != lastPosition)
                 progress->setProgressPosition(position);
             lastPosition = position;
         }
-        std::vector<std::string> pieces = splitUpperCellLine(lines[i], upper);
-        if (pieces.size() == 1 && firstChanged == lines.size())
-            continue;
-        if (pieces.size() > 1) {
-            if (firstChanged == lines.size()) {
-                firstChanged = i;
-                result.reserve(lines.size() + lines.size() / 2);
-                std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i),
-                          std::back_inserter(result));
-            }
-            lastChanged = i;
+        if (cuts.empty()) {
+            if (changing)
+                result.push_back(std::move(lines[i]));
+            return;
         }
-        std::move(pieces.begin(), pieces.end(), std::back_inserter(result));
-    }
-    if (firstChanged == lines.size())
+        if (!changing) {
+            firstChanged = i;
+            result.reserve(count + count / 2);
+            std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i),
+                      std::back_inserter(result));
+        }
+        lastChanged = i;
+        appendPieces(lines[i], cuts, result);
+    });
+    if (firstChanged == count)
         return std::nullopt;
 
     DocumentSplice splice;
     splice.start = static_cast<int>(firstChanged);
     splice.removeCount = static_cast<int>(lastChanged - firstChanged + 1);
-    const std::size_t unchangedTail = lines.size() - 1 - lastChanged;
+    const std::size_t unchangedTail = count - 1 - lastChanged;
     splice.insertedCount = static_cast<int>(result.size() - unchangedTail - firstChanged);
     lines.swap(result);
     return splice;

@@ -2,6 +2,7 @@
 
 #include "tablebuilder/logic/CellLineSplitter.h"
 #include "tablebuilder/logic/ColorText.h"
+#include "tablebuilder/logic/HtmlTagScanner.h"
 #include "tablebuilder/logic/ProgressView.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/logic/TableFinder.h"
@@ -253,8 +254,46 @@ std::string ParseAlign(std::string_view line)
 
 namespace {
 
-// One walk over the chosen table's lines, from its start line to its end line, never past
-// the document's last line.
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f';
+}
+
+// The text of a cell from `from` up to `to`. A cell on one line keeps its text as written; the
+// lines of a longer one are joined by one blank, which takes the place of the white space around
+// each line break, so an indented page gives no runs of blanks.
+std::string cellText(const std::vector<std::string>& lines, TextPosition from, TextPosition to)
+{
+    const std::string_view first = lines[from.line];
+    if (from.line == to.line)
+        return std::string(first.substr(from.column, to.column - from.column));
+    std::string text;
+    auto add = [&text](std::string_view piece, bool keepFront, bool keepBack) {
+        std::size_t begin = 0;
+        std::size_t end = piece.size();
+        while (!keepFront && begin < end && isWhiteSpace(piece[begin]))
+            ++begin;
+        while (!keepBack && end > begin && isWhiteSpace(piece[end - 1]))
+            --end;
+        if (begin == end)
+            return;
+        if (!text.empty())
+            text += ' ';
+        text.append(piece.substr(begin, end - begin));
+    };
+    add(first.substr(std::min(from.column, first.size())), true, false);
+    for (std::size_t line = from.line + 1; line < to.line; ++line)
+        add(lines[line], false, false);
+    add(std::string_view(lines[to.line]).substr(0, to.column), false, true);
+    return text;
+}
+
+// One walk over the chosen table's tags, from its "<TABLE" to its own "</TABLE>", or to the
+// document's end when it has none. A cell ends at its end tag or where the next cell, row, section
+// or the table's end begins; a row ends at its end tag or at the next row, section or the table's
+// end, as HTML lets a page leave those end tags out. A table inside a cell is a part of that
+// cell's text, and its rows are not the outer table's. THEAD, TBODY, TFOOT and CAPTION are
+// neither rows nor cells.
 class TableWalk {
 public:
     TableWalk(TableEditor& editor, platform::DialogService& dialogs,
@@ -273,14 +312,22 @@ public:
     bool run(const FoundTable& table);
 
 private:
-    void showProgress(int line);
-    void readTableAttributes(const std::string& line, const std::string& upper, std::size_t from);
-    std::optional<int> readRow(int first);
-    // The last line of the cell, or nothing when the walk ends there.
-    std::optional<int> readCell(int line, std::size_t tag, bool header);
-    // The text of a cell that does not close on its first line, joined by blanks.
-    std::optional<int> readLongCell(int line, std::string_view closeTag, std::string& text);
-    bool formatCell(int col, const std::string& cellLine, std::string text);
+    // A cell being read: its column, where its text begins and its start tag.
+    struct OpenCell {
+        int column = 0;
+        TextPosition textStart;
+        std::string tag;
+    };
+
+    void showProgressTo(std::size_t line);
+    void readTableAttributes(const std::string& tag);
+    // Reads one tag of the table's own rows; false when the walk ends there.
+    bool readTag(const HtmlTag& tag);
+    void startRow();
+    void startCell(const HtmlTag& tag);
+    // Ends the cell being read, if any, its text ending at `at`.
+    bool endCell(TextPosition at);
+    bool formatCell(int col, const std::string& cellTag, std::string text);
     void fail(const std::string& text);
 
     TableEditor& m_editor;
@@ -293,11 +340,13 @@ private:
 
     int m_start = 0;
     int m_end = 0;
-    int m_last = -1;
+    std::size_t m_nextProgressLine = 0;
     int m_lastPosition = -1;
     int m_row = 0;
     int m_column = 1;
     int m_widest = 0;
+    bool m_inRow = false;
+    std::optional<OpenCell> m_cell;
 };
 
 void TableWalk::fail(const std::string& text)
@@ -305,175 +354,141 @@ void TableWalk::fail(const std::string& text)
     m_dialogs.error("Error", text);
 }
 
-void TableWalk::showProgress(int line)
+void TableWalk::showProgressTo(std::size_t line)
 {
     if (m_end <= 0)
         return;
-    const int position = progressPosition(static_cast<double>(line - m_start) / m_end);
-    if (position != m_lastPosition)
-        m_progress.setProgressPosition(position);
-    m_lastPosition = position;
+    for (; m_nextProgressLine <= line; ++m_nextProgressLine) {
+        const double read = static_cast<double>(m_nextProgressLine) - m_start;
+        const int position = progressPosition(read / m_end);
+        if (position != m_lastPosition)
+            m_progress.setProgressPosition(position);
+        m_lastPosition = position;
+    }
 }
 
 bool TableWalk::run(const FoundTable& table)
 {
     m_start = table.start;
     m_end = table.end;
-    const int lastLine = static_cast<int>(m_lines.size()) - 1;
-    // An unclosed table is read up to the document's end and then reported.
-    m_last = table.closed ? std::min(table.end, lastLine) : lastLine;
-
-    int i = m_start;
-    while (i <= m_last) {
-        showProgress(i);
-        std::string upper = platform::upperCase(m_lines[static_cast<std::size_t>(i)]);
-        const std::size_t tableTag = upper.find("<TABLE");
-        if (tableTag == npos) {
-            ++i;
+    if (m_lines.empty() || table.start < 0)
+        return true;
+    const auto startLine = static_cast<std::size_t>(table.start);
+    m_nextProgressLine = startLine;
+    HtmlTagScanner tags(m_lines, {startLine, table.startColumn});
+    int depth = 0;
+    while (const auto tag = tags.next()) {
+        showProgressTo(tag->begin.line);
+        if (tag->name == TagName::Table) {
+            if (!tag->closing) {
+                if (depth++ == 0)
+                    readTableAttributes(textBetween(m_lines, tag->begin, tag->end));
+            } else if (depth > 0 && --depth == 0) {
+                return endCell(tag->begin);
+            }
             continue;
         }
-        readTableAttributes(m_lines[static_cast<std::size_t>(i)], upper, tableTag);
-        bool closed = false;
-        for (int j = i; j <= m_last; ++j) {
-            if (j != i) {
-                showProgress(j);
-                upper = platform::upperCase(m_lines[static_cast<std::size_t>(j)]);
-            }
-            if (holdsRowStart(upper)) {
-                const auto rowEnd = readRow(j);
-                if (!rowEnd)
-                    return false;
-                j = *rowEnd;
-                upper = platform::upperCase(m_lines[static_cast<std::size_t>(j)]);
-                m_column = 1;
-            }
-            if (upper.find("</TABLE>") != npos) {
-                closed = true;
-                i = j + 1;
-                break;
-            }
-        }
-        if (!closed) {
-            fail("Could not Import Table!");
+        if (depth == 1 && !readTag(*tag))
             return false;
-        }
     }
-    return true;
+    // The table's end is not in the document: what was read stays, and the user is told.
+    const TextPosition documentEnd{m_lines.size() - 1, m_lines.back().size()};
+    if (!endCell(documentEnd))
+        return false;
+    fail("Could not Import Table!");
+    return false;
 }
 
-void TableWalk::readTableAttributes(const std::string& line, const std::string& upper,
-                                    std::size_t from)
+void TableWalk::readTableAttributes(const std::string& tag)
 {
-    if (const std::size_t at = findAttribute(upper, "ALIGN", from); at != npos) {
-        m_attributes.TableAlign = scanTableAttribute(line, at + 5, TableAttributeKind::Plain);
+    const std::string upper = platform::upperCase(tag);
+    if (const std::size_t at = findAttribute(upper, "ALIGN", 0); at != npos) {
+        m_attributes.TableAlign = scanTableAttribute(tag, at + 5, TableAttributeKind::Plain);
         m_result.alignBox = m_attributes.TableAlign;
     }
-    if (const std::size_t at = findAttribute(upper, "BORDER", from); at != npos) {
-        m_attributes.TableBorder = scanTableAttribute(line, at + 6, TableAttributeKind::Plain);
+    if (const std::size_t at = findAttribute(upper, "BORDER", 0); at != npos) {
+        m_attributes.TableBorder = scanTableAttribute(tag, at + 6, TableAttributeKind::Plain);
         m_result.borderBox = m_attributes.TableBorder;
     }
-    if (const std::size_t at = findAttribute(upper, "WIDTH", from); at != npos) {
-        m_attributes.TableWidth = scanTableAttribute(line, at + 5, TableAttributeKind::Width);
+    if (const std::size_t at = findAttribute(upper, "WIDTH", 0); at != npos) {
+        m_attributes.TableWidth = scanTableAttribute(tag, at + 5, TableAttributeKind::Width);
         m_result.widthBox = m_attributes.TableWidth;
     }
 }
 
-std::optional<int> TableWalk::readRow(int first)
+bool TableWalk::readTag(const HtmlTag& tag)
 {
-    ++m_row;
-    m_grid.setRowCount(m_row + 1);
-    for (int k = first; k <= m_last; ++k) {
-        if (k != first)
-            showProgress(k);
-        std::string upper = platform::upperCase(m_lines[static_cast<std::size_t>(k)]);
-        const int cellLine = k;
-        if (const std::size_t tag = upper.find("<TH"); tag != npos) {
-            const auto cellEnd = readCell(k, tag, true);
-            if (!cellEnd)
-                return std::nullopt;
-            k = *cellEnd;
-        }
-        if (k == cellLine) {
-            if (const std::size_t tag = upper.find("<TD"); tag != npos) {
-                const auto cellEnd = readCell(k, tag, false);
-                if (!cellEnd)
-                    return std::nullopt;
-                k = *cellEnd;
-            }
-        }
-        if (k != cellLine)
-            upper = platform::upperCase(m_lines[static_cast<std::size_t>(k)]);
-        if (upper.find("</TR>") != npos)
-            return k;
+    switch (tag.name) {
+    case TagName::Tr:
+        if (!endCell(tag.begin))
+            return false;
+        if (tag.closing)
+            m_inRow = false;
+        else
+            startRow();
+        return true;
+    case TagName::Td:
+    case TagName::Th:
+        if (!endCell(tag.begin))
+            return false;
+        // A cell outside a row is not read.
+        if (!tag.closing && m_inRow)
+            startCell(tag);
+        return true;
+    case TagName::Thead:
+    case TagName::Tbody:
+    case TagName::Tfoot:
+    case TagName::Caption:
+        m_inRow = false;
+        return endCell(tag.begin);
+    case TagName::Table:
+    case TagName::Other:
+        return true;
     }
-    fail("Could not Import Table!");
-    return std::nullopt;
+    return true;
 }
 
-std::optional<int> TableWalk::readCell(int lineIndex, std::size_t tag, bool header)
+void TableWalk::startRow()
 {
-    const std::string& line = m_lines[static_cast<std::size_t>(lineIndex)];
-    const std::string upper = platform::upperCase(line);
-    const std::string_view closeTag = header ? "</TH>" : "</TD>";
-    if (header) {
+    m_inRow = true;
+    ++m_row;
+    m_grid.setRowCount(m_row + 1);
+    m_column = 1;
+}
+
+void TableWalk::startCell(const HtmlTag& tag)
+{
+    std::string cellTag = textBetween(m_lines, tag.begin, tag.end);
+    if (tag.name == TagName::Th) {
         m_result.header = true;
         m_grid.setText(0, 1, kHeaderMarker);
     }
-    if (const std::size_t name = upper.find("BGCOLOR", tag); name != npos) {
+    if (const std::size_t name = platform::upperCase(cellTag).find("BGCOLOR"); name != npos) {
         // An empty value names no colour and leaves the one found before.
-        std::string color = scanBackground(line, name + 8);
+        std::string color = scanBackground(cellTag, name + 8);
         if (!color.empty())
             m_attributes.TableColor = std::move(color);
     }
     ++m_column;
-    const int col = m_column - 1;
     if (m_column > m_widest) {
         m_grid.setColCount(m_column);
         m_widest = m_column;
     }
-
-    // The text starts after the cell tag's own ">", whatever stands before the tag.
-    const std::size_t tagEnd = line.find('>', tag);
-    const std::size_t close = upper.find(closeTag, tag);
-    std::string text;
-    int last = lineIndex;
-    if (tagEnd != npos && close != npos && close > tagEnd) {
-        text = line.substr(tagEnd + 1, close - tagEnd - 1);
-    } else {
-        if (tagEnd != npos)
-            text = line.substr(tagEnd + 1);
-        const auto end = readLongCell(lineIndex, closeTag, text);
-        if (!end)
-            return std::nullopt;
-        last = *end;
-    }
-    if (!formatCell(col, line.substr(tag), std::move(text)))
-        return std::nullopt;
-    return last;
+    m_cell = OpenCell{m_column - 1, tag.end, std::move(cellTag)};
 }
 
-std::optional<int> TableWalk::readLongCell(int lineIndex, std::string_view closeTag,
-                                           std::string& text)
+bool TableWalk::endCell(TextPosition at)
 {
-    for (int m = lineIndex + 1; m <= m_last; ++m) {
-        const std::string& line = m_lines[static_cast<std::size_t>(m)];
-        const std::size_t close = platform::upperCase(line).find(closeTag);
-        const std::string_view piece = std::string_view(line).substr(0, close);
-        if (!piece.empty()) {
-            if (!text.empty())
-                text += ' ';
-            text += piece;
-        }
-        if (close != npos)
-            return m;
-    }
-    fail("Could not Import Table!");
-    return std::nullopt;
+    if (!m_cell)
+        return true;
+    const OpenCell cell = std::move(*m_cell);
+    m_cell.reset();
+    return formatCell(cell.column, cell.tag, cellText(m_lines, cell.textStart, at));
 }
 
 // The cell's FONT tag becomes its font and its tag's ALIGN its alignment. The whole text is
 // read first, so a cell spread over several lines keeps both.
-bool TableWalk::formatCell(int col, const std::string& cellLine, std::string text)
+bool TableWalk::formatCell(int col, const std::string& cellTag, std::string text)
 {
     if (text.empty() || m_grid.fontInfo(col, m_row)) {
         m_grid.setText(col, m_row, std::move(text));
@@ -489,7 +504,7 @@ bool TableWalk::formatCell(int col, const std::string& cellLine, std::string tex
     info->Font.setName(font.face);
     info->Font.Size = font.size;
     info->Font.Color = *color;
-    info->AlignText = ParseAlign(cellLine);
+    info->AlignText = ParseAlign(cellTag);
     m_grid.setText(col, m_row, std::move(text));
     m_grid.attachFontInfo(col, m_row, std::move(info));
     return true;

@@ -1,9 +1,9 @@
 #include "tablebuilder/logic/TableFinder.h"
 
+#include "tablebuilder/logic/HtmlTagScanner.h"
 #include "tablebuilder/logic/ProgressView.h"
 
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/Strings.h"
 
 #include <cmath>
 #include <utility>
@@ -22,37 +22,34 @@ int progressPosition(double fraction)
 
 namespace {
 
-constexpr std::string_view kOpenTag = "<TABLE";
-constexpr std::string_view kCloseTag = "</TABLE>";
-
-// Walks the tags of one upper-cased line in the order they stand, opening and closing entries.
-// Each kind of tag is searched for once past the last one taken, so a long line with many tags
-// of one kind and few of the other is still read in one pass.
-void scanLine(const std::string& upper, int lineIndex, std::vector<TableEntry>& entries,
-              std::vector<std::size_t>& open, int& opened)
-{
-    auto nextOpen = upper.find(kOpenTag);
-    auto nextClose = upper.find(kCloseTag);
-    while (nextOpen != std::string::npos || nextClose != std::string::npos) {
-        if (nextOpen < nextClose) {
-            ++opened;
-            TableEntry entry{TableEntryKind::Table, "Table" + platform::intToStr(opened),
-                             platform::intToStr(lineIndex), {}};
-            entry.startColumn = nextOpen;
-            entries.push_back(std::move(entry));
-            open.push_back(entries.size() - 1);
-            nextOpen = upper.find(kOpenTag, nextOpen + kOpenTag.size());
-            continue;
-        }
-        // A closing tag with no table open belongs to no entry.
-        if (!open.empty()) {
-            entries[open.back()].end = platform::intToStr(lineIndex);
-            entries[open.back()].endColumn = nextClose + kCloseTag.size();
-            open.pop_back();
-        }
-        nextClose = upper.find(kCloseTag, nextClose + kCloseTag.size());
+// Moves the finder's bar to each line in turn, up to `line`, as the walk passes them.
+class LineProgress {
+public:
+    LineProgress(ProgressView* progress, std::size_t lineCount)
+        : m_progress(progress)
+        , m_count(static_cast<double>(lineCount))
+    {
     }
-}
+
+    void passTo(std::size_t line)
+    {
+        if (!m_progress)
+            return;
+        for (; m_next <= line; ++m_next) {
+            const double previous = static_cast<double>(m_next) - 1;
+            const int position = kProgressMax - progressPosition((m_count - previous) / m_count);
+            if (position != m_lastPosition)
+                m_progress->setProgressPosition(position);
+            m_lastPosition = position;
+        }
+    }
+
+private:
+    ProgressView* m_progress;
+    double m_count;
+    std::size_t m_next = 0;
+    int m_lastPosition = -1;
+};
 
 } // namespace
 
@@ -65,22 +62,34 @@ std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode m
     if (mode == FinderMode::WithEnds)
         entries.push_back({TableEntryKind::Beginning, "Beginning", "0", "0"});
 
-    const auto count = static_cast<double>(lines.size());
+    // Each closing tag belongs to the table opened last, so a nested table gets its own entry.
     std::vector<std::size_t> open;
     int opened = 0;
-    int lastPosition = -1;
-    // The walk runs one step past the last line, which reads as an empty line.
-    for (std::size_t i = 0; i <= lines.size(); ++i) {
-        if (progress) {
-            const double previous = static_cast<double>(i) - 1;
-            const int position = kProgressMax - progressPosition((count - previous) / count);
-            if (position != lastPosition)
-                progress->setProgressPosition(position);
-            lastPosition = position;
+    LineProgress bar(progress, lines.size());
+    HtmlTagScanner tags(lines);
+    while (const auto tag = tags.next()) {
+        if (tag->name != TagName::Table)
+            continue;
+        bar.passTo(tag->begin.line);
+        if (!tag->closing) {
+            ++opened;
+            TableEntry entry{TableEntryKind::Table, "Table" + platform::intToStr(opened),
+                             platform::intToStr(static_cast<long long>(tag->begin.line)), {}};
+            entry.startColumn = tag->begin.column;
+            entries.push_back(std::move(entry));
+            open.push_back(entries.size() - 1);
+            continue;
         }
-        if (i < lines.size())
-            scanLine(platform::upperCase(lines[i]), static_cast<int>(i), entries, open, opened);
+        // A closing tag with no table open belongs to no entry.
+        if (open.empty())
+            continue;
+        TableEntry& entry = entries[open.back()];
+        entry.end = platform::intToStr(static_cast<long long>(tag->end.line));
+        entry.endColumn = tag->end.column;
+        open.pop_back();
     }
+    // The walk runs one step past the last line, which reads as an empty line.
+    bar.passTo(lines.size());
 
     if (mode == FinderMode::WithEnds) {
         const std::string end = platform::intToStr(static_cast<long long>(lines.size()));

@@ -50,7 +50,8 @@ struct FoundTable {
 // Lists the tables of `lines` (adding one empty line to an empty document, as the finder always
 // has a line to offer), pairing each "<TABLE" with its own "</TABLE>" so that a nested table gets
 // its own entry and the table around it ends at its own closing tag. Tables are named Table1,
-// Table2, ... in the order of their opening tags. Tags are found in any case.
+// Table2, ... in the order of their opening tags. Tags are found in any case, and as a browser
+// finds them: a table written inside a comment, a script or an attribute value is none.
 std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode mode,
                                    ProgressView* progress);
 

@@ -13,6 +13,11 @@ TableGrid::TableGrid(int colCount, int rowCount)
 void TableGrid::setColCount(int count)
 {
     assert(count >= 1 && "a grid keeps its fixed column");
+    // No row holds a cell past the last column, so growing touches no row.
+    if (count >= m_colCount) {
+        m_colCount = count;
+        return;
+    }
     const auto kept = static_cast<std::size_t>(count);
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         Row& row = m_rows[r];

@@ -41,6 +41,16 @@ const SplitCase kSplitCases[] = {
      {"three</TD>", "<TD>b</TD>"}},
     {"no cell", "<P>a</TD></P>", {"<P>a</TD></P>"}},
     {"an empty line", "", {""}},
+    {"cell tags in an attribute value and a comment",
+     "<TR><TD TITLE=\"</TD><TD>\">a</TD><!-- </TD><TD> --><TD>b</TD>",
+     {"<TR>", "<TD TITLE=\"</TD><TD>\">a</TD>", "<!-- </TD><TD> --><TD>b</TD>"}},
+    {"cell tags in a script", "<TD><SCRIPT>w('</TD><TD>')</SCRIPT></TD><TD>b</TD>",
+     {"<TD><SCRIPT>w('</TD><TD>')</SCRIPT></TD>", "<TD>b</TD>"}},
+    {"section tags are no row tags", "<THEAD><TR><TH>A</TH><TH>B</TH></TR></THEAD>",
+     {"<THEAD><TR><TH>A</TH>", "<TH>B</TH>", "</TR></THEAD>"}},
+    {"a table inside a cell keeps its line",
+     "<TD><TABLE><TR><TD>in</TD></TR></TABLE></TD><TD>b</TD>",
+     {"<TD><TABLE><TR><TD>in</TD></TR></TABLE></TD>", "<TD>b</TD>"}},
     {"NUL and Windows-1252 bytes", std::string("<TD>a\0\x80\xE9</TD><TD>\xFF</TD>", 23),
      {std::string("<TD>a\0\x80\xE9</TD>", 13), "<TD>\xFF</TD>"}},
 };
@@ -91,6 +101,44 @@ TEST(CellLineSplitter, LeavesADocumentWithoutLongCellLinesAlone)
     EXPECT_FALSE(CheckHTML(empty, nullptr));
 }
 
+TEST(CellLineSplitter, ChangesOnlyTheLinesOfTheTablesRows)
+{
+    const std::vector<std::string> page = {
+        "<P>Write <TD>a</TD><TD>b</TD> for two cells.</P>",
+        "<TABLE>",
+        "<TR><TD>1</TD><TD>",
+        "  <TABLE><TR><TD>in</TD><TD>side</TD></TR></TABLE>",
+        "</TD></TR>",
+        "</TABLE>",
+        "<!-- <TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE> -->",
+        "<TD>after</TD><TD>the table</TD>",
+    };
+    auto lines = page;
+    const auto splice = CheckHTML(lines, nullptr);
+    ASSERT_TRUE(splice);
+    EXPECT_EQ(splice->start, 2);
+    EXPECT_EQ(splice->removeCount, 1);
+    EXPECT_EQ(splice->insertedCount, 3);
+    const std::vector<std::string> expected = {
+        "<P>Write <TD>a</TD><TD>b</TD> for two cells.</P>",
+        "<TABLE>",
+        "<TR>",
+        "<TD>1</TD>",
+        "<TD>",
+        "  <TABLE><TR><TD>in</TD><TD>side</TD></TR></TABLE>",
+        "</TD></TR>",
+        "</TABLE>",
+        "<!-- <TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE> -->",
+        "<TD>after</TD><TD>the table</TD>",
+    };
+    EXPECT_EQ(lines, expected);
+
+    std::vector<std::string> noTables = {page[0], page[6], page[7]};
+    const auto before = noTables;
+    EXPECT_FALSE(CheckHTML(noTables, nullptr));
+    EXPECT_EQ(noTables, before);
+}
+
 TEST(CellLineSplitter, SplitsTheLastLineToo)
 {
     std::vector<std::string> lines = {"<TABLE>", "<TR><TD>a</TD></TR></TABLE>"};
@@ -109,12 +157,12 @@ TEST(CellLineSplitter, SplitsALongLineOfManyCells)
         line += "<TD>" + std::to_string(i) + "</TD>";
     line += "</TR>";
     line += std::string(100000, 'x');
-    std::vector<std::string> lines = {line};
+    std::vector<std::string> lines = {"<TABLE>", line};
     CheckHTML(lines, nullptr);
-    ASSERT_EQ(lines.size(), 20002u);
-    EXPECT_EQ(lines[1], "<TD>0</TD>");
-    EXPECT_EQ(lines[20000], "<TD>19999</TD>");
-    EXPECT_EQ(lines[20001], "</TR>" + std::string(100000, 'x'));
+    ASSERT_EQ(lines.size(), 20003u);
+    EXPECT_EQ(lines[2], "<TD>0</TD>");
+    EXPECT_EQ(lines[20001], "<TD>19999</TD>");
+    EXPECT_EQ(lines[20002], "</TR>" + std::string(100000, 'x'));
 }
 
 } // namespace

@@ -259,14 +259,13 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(i.attributes().TableColor, "$000000FF");
      },
      {"Could not Import Table!"}},
-    {"a row that reaches the table's end",
+    {"a row without its end tag ends at the table's end",
      {"<TABLE>", "<TR>", "<TD>a</TD>", "</TR>", "<TR>", "<TD>b</TD>", "</TABLE>", "</TR>"},
      [](const Import& i) {
          EXPECT_EQ(i.grid().rowCount(), 3);
          EXPECT_EQ(i.grid().text(1, 2), "b");
          EXPECT_EQ(i.attributes().TableColor, "$00FFFFFF");
-     },
-     {"Could not Import Table!"}},
+     }},
     {"a font colour that is no colour",
      {"<TABLE>", "<TR>", "<TD>a</TD>", "<TD><FONT COLOR=#GGHHII>b</FONT></TD>", "</TR>",
       "</TABLE>"},
@@ -302,6 +301,163 @@ TEST(HtmlTableReader, ReadsTheEdgeCasesOfHandWrittenTables)
         c.check(import);
         EXPECT_EQ(import.messages(), c.messages);
         EXPECT_FALSE(import.progress.visible);
+    }
+}
+
+// The grid's data rows, each one text with its cells joined by "|".
+std::vector<std::string> rowsOf(const TableGrid& grid)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        std::string row;
+        for (int c = 1; c < grid.colCount(); ++c)
+            row += (c > 1 ? "|" : "") + std::string(grid.text(c, r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Whether `after` is `before` with line breaks added and nothing else changed.
+bool onlyLineBreaksAdded(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    std::size_t next = 0;
+    for (const std::string& line : before) {
+        if (next == after.size())
+            return false;
+        std::string joined = after[next++];
+        while (joined.size() < line.size() && next < after.size())
+            joined += after[next++];
+        if (joined != line)
+            return false;
+    }
+    return next == after.size();
+}
+
+struct PageCase {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* table;
+    std::vector<std::string> rows;
+    std::vector<std::string> messages = {};
+};
+
+const PageCase kPageCases[] = {
+    {"cells and rows without end tags",
+     {"<table>", "<tr><th>h1<th>h2", "<tr><td>a<td>b", "</table>"}, "Table1", {"h1|h2", "a|b"}},
+    {"a cell without its end tag before one with it",
+     {"<table>", "<tr><td>a<td>b</td></tr>", "</table>"}, "Table1", {"a|b"}},
+    {"a cell ends at the next row or the row's end",
+     {"<TABLE>", "<TR><TD>a<TR><TD>b</TR>", "<TR><TD>c", "</TABLE>"}, "Table1", {"a", "b", "c"}},
+    {"a row's end and the next row's start on one line, the next cell below",
+     {"<table>", "<tr>", "<td>a</td></tr><tr>", "<td>b</td></tr>", "</table>"}, "Table1",
+     {"a", "b"}},
+    {"a row's end and the next row's start on one line, the next cell beside",
+     {"<table>", "<tr><td>a</td>", "</tr><tr><td>b</td>", "</tr>", "</table>"}, "Table1",
+     {"a", "b"}},
+    {"rows side by side on one line",
+     {"<table>", "<tr><td>a</td></tr><tr><td>b</td></tr>", "</table>"}, "Table1", {"a", "b"}},
+    {"a table inside a cell, on one line",
+     {"<table><tr><td>x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y</td>"
+      "<td>z</td></tr><tr><td>w</td></tr></table>"},
+     "Table1", {"x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y|z", "w|"}},
+    {"the table inside a cell on its own",
+     {"<table><tr><td>x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y</td>"
+      "<td>z</td></tr><tr><td>w</td></tr></table>"},
+     "Table2", {"in", "in2"}},
+    {"a table between rows gives the outer table no rows",
+     {"<table><tr><td>a</td></tr>", "<table><tr><td>stray</td></tr></table>",
+      "<tr><td>b</td></tr></table>"},
+     "Table1", {"a", "b"}},
+    {"the second of two tables on one line",
+     {"<table><tr><td>1</td></tr></table><table><tr><td>2</td></tr></table>"}, "Table2", {"2"}},
+    {"section tags and a caption are no rows and no cells",
+     {"<TABLE>", "<CAPTION>Sizes <B>in mm</B></CAPTION>", "<THEAD><TR><TH>A</TH><TH>B</TH>",
+      "<TBODY><TR><TD>1<TD>2", "</TBODY><TFOOT><TR><TD>3</TD><TD>4</TD></TR></TFOOT>",
+      "</TABLE>"},
+     "Table1", {"A|B", "1|2", "3|4"}},
+    {"cell tags in a comment, an attribute value and a script",
+     {"<table>", "<tr><td title=\"<td>\">a</td><!-- <td>b</td>", "<tr><td>c</td> -->",
+      "<td>d<script>var s = '</td><td>';</script></td></tr>", "</table>"},
+     "Table1", {"a|d<script>var s = '</td><td>';</script>"}},
+    {"an indented page",
+     {"<table>", "  <tr>", "    <td>", "      one", "      two", "    </td>", "    <td>b  ",
+      "  </tr>", "</table>"},
+     "Table1", {"one two|b"}},
+    {"nesting that never closes", {"<table><tr><td><table><tr><td>x"}, "Table1",
+     {"<table><tr><td>x"}, {"Could not Import Table!"}},
+    {"an unclosed cell in a closed table", {"<table><tr><td>x</table>"}, "Table1", {"x"}},
+};
+
+TEST(HtmlTableReader, ReadsTheTablesOfPagesInEveryLayout)
+{
+    for (const auto& c : kPageCases) {
+        SCOPED_TRACE(c.name);
+        Import import;
+        const auto after = import.run(c.lines, c.table);
+        EXPECT_TRUE(onlyLineBreaksAdded(c.lines, after));
+        EXPECT_EQ(rowsOf(import.grid()), c.rows);
+        EXPECT_EQ(import.messages(), c.messages);
+        EXPECT_FALSE(import.progress.visible);
+    }
+}
+
+TEST(HtmlTableReader, TakesAttributesFromTheTablesAndTheCellsOwnTags)
+{
+    Import import;
+    import.run({"<TABLE BORDER=3><TR><TD ALIGN=RIGHT>Set BGCOLOR=red and WIDTH=5</TD>",
+                "<TD", "  ALIGN=LEFT BGCOLOR=silver>b</TD></TR></TABLE>"});
+    EXPECT_EQ(import.messages(), std::vector<std::string>{});
+    EXPECT_EQ(rowsOf(import.grid()),
+              std::vector<std::string>{"Set BGCOLOR=red and WIDTH=5|b"});
+    EXPECT_EQ(import.attributes().TableBorder, "3");
+    EXPECT_EQ(import.attributes().TableAlign, "CENTER") << "the cell's ALIGN is not the table's";
+    EXPECT_EQ(import.attributes().TableWidth, "") << "the cell's text is no attribute";
+    EXPECT_EQ(import.result.widthBox, std::nullopt);
+    EXPECT_EQ(import.info(1, 1).AlignText, "RIGHT");
+    EXPECT_EQ(import.info(2, 1).AlignText, "LEFT") << "a cell tag over two lines";
+    EXPECT_EQ(import.attributes().TableColor, "$00C0C0C0");
+}
+
+TEST(HtmlTableReader, HostileAndLargeTablesGiveATableOrAMessage)
+{
+    std::string nested;
+    for (int i = 0; i < 1000; ++i)
+        nested += "<table><tr><td>";
+    nested += "x";
+    for (int i = 0; i < 1000; ++i)
+        nested += "</td></tr></table>";
+    {
+        SCOPED_TRACE("the outermost of 1,000 nested tables");
+        Import import;
+        const auto after = import.run({nested});
+        EXPECT_TRUE(onlyLineBreaksAdded({nested}, after));
+        ASSERT_EQ(import.grid().rowCount(), 2);
+        const std::string_view text = import.grid().text(1, 1);
+        EXPECT_EQ(text, nested.substr(15, nested.size() - 15 - 18));
+        EXPECT_EQ(import.messages(), std::vector<std::string>{});
+    }
+    {
+        SCOPED_TRACE("the innermost of 1,000 nested tables");
+        Import import;
+        import.run({nested}, "Table1000");
+        EXPECT_EQ(rowsOf(import.grid()), std::vector<std::string>{"x"});
+    }
+    {
+        SCOPED_TRACE("1,000 tables opened and never closed");
+        Import import;
+        const std::string open = nested.substr(0, 15 * 1000 + 1);
+        const auto after = import.run({open}, "Table500");
+        EXPECT_EQ(after, std::vector<std::string>{open});
+        EXPECT_EQ(rowsOf(import.grid()), std::vector<std::string>{open.substr(15 * 500)});
+        EXPECT_EQ(import.messages(), std::vector<std::string>{"Could not Import Table!"});
+    }
+    {
+        SCOPED_TRACE("a cell of 1 MB");
+        Import import;
+        const std::string big(1 << 20, 'x');
+        import.run({"<TABLE><TR><TD>" + big, "</TD></TR></TABLE>"});
+        EXPECT_EQ(import.grid().text(1, 1), big);
+        EXPECT_EQ(import.messages(), std::vector<std::string>{});
     }
 }
 

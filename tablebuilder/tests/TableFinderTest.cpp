@@ -45,6 +45,14 @@ const FinderCase kFinderCases[] = {
     {"stray closing tag", {"</TABLE>", "<TABLE>", "</TABLE>"},
      {"Beginning:0:0", "Table1:1:2", "End:3:3"}},
     {"empty document gets one line", {}, {"Beginning:0:0", "End:1:1"}},
+    {"tables written in a comment, a script or an attribute are none",
+     {"<!-- <TABLE> -->", "<SCRIPT>x = '<table>';</SCRIPT>", "<IMG ALT=\"<TABLE>\">", "<TABLE>",
+      "<!-- </TABLE> -->", "</TABLE>"},
+     {"Beginning:0:0", "Table1:3:5", "End:6:6"}},
+    {"longer tag names are no tables", {"<TABLES>", "<TABLE>", "</TABLEX>", "</TABLE>"},
+     {"Beginning:0:0", "Table1:1:3", "End:4:4"}},
+    {"tags over two lines end on their last", {"<TABLE", " BORDER=1>", "</TABLE", ">"},
+     {"Beginning:0:0", "Table1:0:3", "End:4:4"}},
 };
 
 TEST(TableFinder, ListsEveryTableWithItsOwnLines)
@@ -54,6 +62,22 @@ TEST(TableFinder, ListsEveryTableWithItsOwnLines)
         auto lines = c.lines;
         EXPECT_EQ(describe(listTables(lines, FinderMode::WithEnds, nullptr)), c.entries);
     }
+}
+
+TEST(TableFinder, ListsEachOfAThousandNestedTables)
+{
+    std::string line;
+    for (int i = 0; i < 1000; ++i)
+        line += "<TABLE><TR><TD>";
+    std::vector<std::string> lines = {line, "x"};
+    for (int i = 0; i < 1000; ++i)
+        lines.push_back("</TD></TR></TABLE>");
+    const auto entries = listTables(lines, FinderMode::TablesOnly, nullptr);
+    ASSERT_EQ(entries.size(), 1000u);
+    EXPECT_EQ(describe({entries.front()}), std::vector<std::string>{"Table1:0:1001"});
+    EXPECT_EQ(describe({entries.back()}), std::vector<std::string>{"Table1000:0:2"});
+    EXPECT_EQ(entries.back().startColumn, 15u * 999);
+    EXPECT_EQ(entries.back().endColumn, 18u);
 }
 
 TEST(TableFinder, TablesOnlyModeOffersNoEnds)
