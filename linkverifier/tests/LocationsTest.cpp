@@ -5,6 +5,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -270,3 +271,63 @@ TEST(ExtractNewsGroup, TakesTheGroupOfEveryForm)
 }
 
 } // namespace
+
+// The pieces the resolutions write, as one text: what a resolution wrote and what it left.
+std::string piecesOf(const SitepatrolState& state)
+{
+    return state.CurrentLink + "|" + state.Host + "|" + state.Path + "|" + state.Scheme + "|" + state.PortOverride + "|"
+        + state.SiteRoot + "|" + state.BaseFolder + "|" + state.MailHost + "|" + state.MailUser + "|"
+        + state.NewsGroup;
+}
+
+TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)
+{
+    using Resolve = void (*)(SitepatrolState&, const std::string&);
+    struct Case {
+        const char* name;
+        Resolve resolve;
+        const char* link;
+        const char* pieces; // after the resolution, or its message when it fails
+    };
+    const Case cases[] = {
+        {"a web link keeps the port it does not name", ResolveServer, "http://h.org/a.htm",
+         "http://h.org/a.htm|h.org|/a.htm|http|9|r|f|mh|mu|ng"},
+        {"a web link with a port", ResolveServer, "http://h.org:81/", "http://h.org:81/|h.org|/|http|81|r|f|mh|mu|ng"},
+        {"a base", ResolveBaseServer, "https://h.org/d/a.htm?q",
+         "https://h.org/d/a.htm?q|h.org|/d/a.htm?q|https|9|https://h.org|https://h.org/d/|mh|mu|ng"},
+        {"a local file link", ResolveFileServer, "file:///tmp/a.htm", "file:///tmp/a.htm||/tmp/a.htm|file|9|r|f|mh|mu|ng"},
+        {"a mail link leaves the host", ResolveMailServer, "mailto:Ann@Example.org",
+         "mailto:Ann@Example.org|host|path|scheme|9|r|f|Example.org|Ann|ng"},
+        {"a news group on the preferences' server", ResolveNewsServer, "news:Comp.Lang",
+         "news:Comp.Lang||path|scheme|9|r|f|mh|mu|comp.lang"},
+        {"a web link without a host", ResolveServer, "http:///a.htm", "ERROR 30001 Could Not Resolve Server."},
+        {"a port out of range", ResolveFtpServer, "ftp://h.org:99999/", "ERROR 30001 Could Not Resolve Server."},
+        {"a line break in the path", ResolveBaseServer, "http://h.org/a\r\nb", "ERROR 30001 Could Not Resolve Server."},
+        {"a mail link without a user", ResolveMailServer, "mailto:@h.org", "ERROR 30001 Could Not Resolve Server."},
+        {"a news link without a group", ResolveNewsServer, "news:", "ERROR 30001 Could Not Resolve News Server."},
+        {"a news server with a bad port", ResolveNewsServer, "news://h.org:0/comp.lang",
+         "ERROR 30001 Could Not Resolve News Server."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        state.CurrentLink = "link";
+        state.Host = "host";
+        state.Path = "path";
+        state.Scheme = "scheme";
+        state.PortOverride = "9";
+        state.SiteRoot = "r";
+        state.BaseFolder = "f";
+        state.MailHost = "mh";
+        state.MailUser = "mu";
+        state.NewsGroup = "ng";
+        const std::string before = piecesOf(state);
+        try {
+            c.resolve(state, c.link);
+            EXPECT_EQ(piecesOf(state), c.pieces);
+        } catch (const EInvalidLocation& error) {
+            EXPECT_EQ(error.what(), std::string(c.pieces));
+            EXPECT_EQ(piecesOf(state), before);
+        }
+    }
+}
