@@ -324,6 +324,8 @@ TEST(TTableFindDlg, ShowsItsColumnTitlesWhole)
         const QString title = list->headerItem()->text(column);
         SCOPED_TRACE(title.toStdString());
         EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+        EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+            << "the entries are not cut either";
         EXPECT_GT(header->sectionSize(column), metrics.horizontalAdvance(title));
         EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
                   list->viewport()->width())

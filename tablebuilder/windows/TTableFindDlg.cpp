@@ -28,16 +28,7 @@ TTableFindDlg::TTableFindDlg(QWidget* parent)
     TableList->setRootIsDecorated(false);
     TableList->setUniformRowHeights(true);
     TableList->setHeaderLabels({"Table:", "Start Position in File:", "End Position in File:"});
-    // Each column opens as wide as its title, and the list as wide as the three of them, so no
-    // title is cut; the entries (names and line numbers) are narrower than their titles.
-    QHeaderView* header = TableList->header();
-    int titlesWidth = 0;
-    for (int column = 0; column < TableList->columnCount(); ++column) {
-        header->resizeSection(column, header->sectionSizeHint(column));
-        titlesWidth += header->sectionSize(column);
-    }
-    TableList->setMinimumWidth(titlesWidth + 2 * TableList->frameWidth()
-                               + TableList->verticalScrollBar()->sizeHint().width());
+    fitColumns();
     layout->addWidget(TableList);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -65,7 +56,20 @@ void TTableFindDlg::setEntries(const std::vector<TableEntry>& entries)
                                                      platform::toQString(entry.end)}));
     }
     TableList->addTopLevelItems(items);
+    fitColumns();
     updateOkButton();
+}
+
+void TTableFindDlg::fitColumns()
+{
+    // Each column as wide as its title or its widest entry, and the list as wide as the three, so
+    // that nothing is cut.
+    int width = 2 * TableList->frameWidth() + TableList->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < TableList->columnCount(); ++column) {
+        TableList->resizeColumnToContents(column);
+        width += TableList->header()->sectionSize(column);
+    }
+    TableList->setMinimumWidth(width);
 }
 
 std::optional<std::size_t> TTableFindDlg::selectedEntry() const

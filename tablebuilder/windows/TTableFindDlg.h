@@ -21,6 +21,7 @@ public:
 
 private:
     void updateOkButton();
+    void fitColumns();
 
     QTreeWidget* TableList = nullptr;
     QPushButton* OKBtn = nullptr;
