@@ -54,25 +54,41 @@ bool isTagNamed(std::string_view upper, std::size_t at, std::string_view name)
     return upper.compare(at, name.size(), name) == 0 && (after >= upper.size() || !isNameCharacter(upper[after]));
 }
 
+// Where a FORM tag stands: from its "<" up to its closing bracket (or the end of the text).
+struct FormTag {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+// Every FORM tag in document order. A tag runs to the first ">" after its name, so a "<FORM"
+// inside its ACTION starts no other form.
+std::vector<FormTag> formTags(std::string_view upper)
+{
+    std::vector<FormTag> tags;
+    std::size_t at = 0;
+    while ((at = upper.find("<FORM", at)) != std::string_view::npos) {
+        if (!isTagNamed(upper, at, "<FORM")) {
+            at += 5;
+            continue;
+        }
+        const std::size_t close = upper.find('>', at + 5);
+        const std::size_t end = close == std::string_view::npos ? upper.size() : close;
+        tags.push_back({at, end});
+        at = end;
+    }
+    return tags;
+}
+
 } // namespace
 
 std::vector<HtmlForm> findForms(std::string_view html)
 {
     const std::string upper = upperCase(html);
     std::vector<HtmlForm> forms;
-    std::size_t at = 0;
-    while ((at = upper.find("<FORM", at)) != std::string::npos) {
-        const std::size_t after = at + 5;
-        if (after < upper.size() && isNameCharacter(upper[after])) {
-            at = after;
-            continue;
-        }
-        const std::size_t close = upper.find('>', after);
-        const std::size_t end = close == std::string::npos ? upper.size() : close;
-        const std::string_view tag = html.substr(at, end - at);
-        const std::string_view upperTag = std::string_view(upper).substr(at, end - at);
+    for (const FormTag& each : formTags(upper)) {
+        const std::string_view tag = html.substr(each.start, each.end - each.start);
+        const std::string_view upperTag = std::string_view(upper).substr(each.start, each.end - each.start);
         forms.push_back({attributeValue(tag, upperTag, "METHOD"), attributeValue(tag, upperTag, "ACTION")});
-        at = end;
     }
     return forms;
 }
@@ -82,13 +98,18 @@ ButtonedHtml withSubmitButtons(std::string_view html)
     const std::string upper = upperCase(html);
     ButtonedHtml result;
     result.html.reserve(html.size());
+    // The buttons belong to the forms as findForms counts them, so each submits its own form.
+    const std::vector<FormTag> forms = formTags(upper);
     std::size_t copied = 0;
     std::size_t formCount = 0;
     std::size_t at = 0;
     while ((at = upper.find('<', at)) != std::string::npos) {
-        if (isTagNamed(upper, at, "<FORM")) {
+        // A form that starts inside a tag passed over (an INPUT's quoted VALUE) counts all the same.
+        while (formCount < forms.size() && forms[formCount].start < at)
             ++formCount;
-            at += 5;
+        if (formCount < forms.size() && at == forms[formCount].start) {
+            // Past the whole tag: an INPUT written inside its attributes is no button.
+            at = forms[formCount++].end;
             continue;
         }
         if (formCount == 0 || !isTagNamed(upper, at, "<INPUT")) {

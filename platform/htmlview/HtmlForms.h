@@ -39,7 +39,8 @@ struct ButtonedHtml {
 // button's place, named kSubmitButtonPrefix + the button's index in `buttons`, after a zero-width
 // space: "<FORM METHOD=GET><INPUT TYPE=submit VALUE=Go>" ->
 // "<FORM METHOD=GET>&#8203;<img src=\"kit-form-button:0\">", with the button {0, "Go"}. A submit
-// input before the first FORM tag stays as it is.
+// input before the first FORM tag stays as it is. A button belongs to the last form findForms
+// finds before it.
 ButtonedHtml withSubmitButtons(std::string_view html);
 
 } // namespace platform

@@ -23,6 +23,7 @@ const FormCase kFormCases[] = {
     {"an attribute ending in METHOD is not it", "<FORM XMETHOD=GET METHOD=POST>", {{"POST", ""}}},
     {"tag without its closing bracket", "<FORM METHOD=\"GET", {{"GET", ""}}},
     {"no forms", "<HTML><BODY>text</BODY></HTML>", {}},
+    {"a FORM inside an ACTION is no form", "<FORM ACTION=\"a<FORM\"><FORM ACTION=\"b\">", {{"", "a<FORM"}, {"", "b"}}},
 };
 
 TEST(HtmlForms, FindsEveryFormWithItsMethodAndAction)
@@ -61,6 +62,16 @@ TEST(HtmlForms, PutsAPlaceForEachSubmitInputsButtonOfItsForm)
         {"no form before the input", "<INPUT TYPE=submit VALUE=x><FORM>", "<INPUT TYPE=submit VALUE=x><FORM>", {}},
         {"an input without its closing bracket", "<FORM><INPUT TYPE=submit", "<FORM>" + place(0), {{0, "Submit"}}},
         {"a longer tag name is no input", "<FORM><INPUTS TYPE=submit>", "<FORM><INPUTS TYPE=submit>", {}},
+        {"a FORM inside an ACTION moves no button to another form",
+         "<FORM ACTION=\"a<FORM\"><INPUT TYPE=submit VALUE=One></FORM>"
+         "<FORM ACTION=\"b\"><INPUT TYPE=submit VALUE=Two></FORM>",
+         "<FORM ACTION=\"a<FORM\">" + place(0) + "</FORM><FORM ACTION=\"b\">" + place(1) + "</FORM>",
+         {{0, "One"}, {1, "Two"}}},
+        {"an INPUT inside a FORM tag is no button", "<FORM ACTION=\"<INPUT TYPE=submit>\"><INPUT TYPE=submit VALUE=x>",
+         "<FORM ACTION=\"<INPUT TYPE=submit>\">" + place(0), {{0, "x"}}},
+        {"a FORM inside a caption counts as the forms are found",
+         "<FORM><INPUT TYPE=submit VALUE=\"<FORM\"><INPUT TYPE=submit VALUE=B>", "<FORM>" + place(0) + place(1),
+         {{0, "<FORM"}, {1, "B"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

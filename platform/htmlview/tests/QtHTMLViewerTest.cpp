@@ -285,6 +285,23 @@ TEST(THTMLViewer, ShowsSubmitButtonsThatSubmitTheirFormAndAreNoLinks)
     EXPECT_TRUE(formButtons(view).empty());
 }
 
+TEST(THTMLViewer, AButtonSubmitsTheFormItStandsIn)
+{
+    THTMLViewer view;
+    view.resize(400, 300);
+    view.show();
+    view.loadStrings({"<HTML><BODY>", "<FORM ACTION=\"a<FORM\">", "<INPUT TYPE=submit VALUE=One>", "</FORM>",
+                      "<FORM ACTION=\"b\">", "<INPUT TYPE=submit VALUE=Two>", "</FORM>", "</BODY></HTML>"});
+    ASSERT_EQ(view.forms().size(), 2u);
+    const std::vector<QPushButton*> buttons = formButtons(view);
+    ASSERT_EQ(captions(buttons), (std::vector<std::string> {"One", "Two"}));
+    std::vector<std::string> submitted;
+    view.OnFormSubmit = [&](const std::string&, const std::string& action) { submitted.push_back(action); };
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(submitted, (std::vector<std::string> {"b", "a<FORM"}));
+}
+
 TEST(THTMLViewer, SubmitButtonsAreAnnouncedAsButtonsAndPressedFromTheKeyboard)
 {
     THTMLViewer view;
