@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/fetch/TextFileRead.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
@@ -31,24 +32,17 @@ struct FoundLines {
 FoundLines findBaseLines(std::string_view bytes)
 {
     FoundLines found;
-    std::size_t start = 0;
-    while (start < bytes.size() && !found.hasBase) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        else if (end > start && bytes[end - 1] == '\r')
-            --end;
-        const std::string line(bytes.substr(start, end - start));
+    for (const std::string& line : textModeLines(bytes)) {
         const std::string upper = platform::upperCase(line);
         if (upper.find("<BASE HREF") != std::string::npos) {
             found.base = line;
             found.hasBase = true;
-        } else if (!found.hasMarker && upper.find("<!- BY SITEPATROL") != std::string::npos) {
+            break;
+        }
+        if (!found.hasMarker && upper.find("<!- BY SITEPATROL") != std::string::npos) {
             found.marker = line;
             found.hasMarker = true;
         }
-        start = next;
     }
     return found;
 }
