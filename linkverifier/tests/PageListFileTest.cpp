@@ -75,6 +75,12 @@ const EntriesCase kEntriesCases[] = {
     {"binary bytes kept", {std::string("<A HREF=\"http://e.example/\xff\x01\">")}, {"http://e.example/\xff\x01"}},
     {"mail and relative entries are read too", {"<A HREF=\"mailto:x@y\">", "<A HREF=\"page.htm\">"},
      {"mailto:x@y", "page.htm"}},
+    {"href= in the link text is text", {"<DT><A HREF=\"http://a.example/go?href=x\">http://a.example/go?href=x</A><P>"},
+     {"http://a.example/go?href=x"}},
+    {"href= inside another attribute's value", {"<A TITLE=\"see href=x\" HREF=\"y.htm\" CLASS='href=z'>"}, {"y.htm"}},
+    {"an attribute ending in HREF is not it", {"<A DATA-HREF=\"x.htm\" XHREF=y.htm>"}, {}},
+    {"a bracket inside a quoted value ends no tag", {"<A HREF=\"a>b\" TITLE=\">\"><B HREF=c>"}, {"a>b", "c"}},
+    {"a lone less-than sign opens no tag", {"1 < 2 HREF=x <A HREF=y>"}, {"y"}},
 };
 
 TEST(PageListFile, ReadsEveryEntryAsWritten)
@@ -83,6 +89,24 @@ TEST(PageListFile, ReadsEveryEntryAsWritten)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(pageListEntries(c.lines), c.entries);
     }
+}
+
+TEST(PageListFile, AWrittenListReadsBackAsExactlyThePagesWritten)
+{
+    const StringList pages = {
+        "http://a.example/go?href=x",
+        "http://a.example/go?HREF=\"x\"&href='y'",
+        "http://a.example/<A HREF=\"z.htm\">z</A>",
+        "http://a.example/a b?q=>",
+        "http://a.example/one\rtwo",
+        "/home/u/href=page.htm",
+    };
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / kPageListFileName;
+    ASSERT_TRUE(writePageList(file, kMaker, pages));
+    const PageListRead read = readPageList(file);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.entries, pages);
 }
 
 TEST(PageListFile, WritersKeepEveryEntryAndOpenListsOnlyPagesItCanFetch)

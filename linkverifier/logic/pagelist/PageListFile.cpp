@@ -5,6 +5,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -74,40 +75,69 @@ std::string decodeReferences(std::string_view text)
     return decoded;
 }
 
-// Appends the HREF values of one line to `entries`.
-void addLineEntries(const std::string& line, const std::string& upper, StringList& entries)
+std::size_t skipBlanks(const std::string& line, std::size_t at)
 {
-    std::size_t at = upper.find("HREF");
-    while (at != std::string::npos) {
-        std::size_t index = at + 4;
-        while (index < line.size() && isBlank(line[index]))
-            ++index;
-        if (index >= line.size() || line[index] != '=') {
-            at = upper.find("HREF", at + 4);
+    while (at < line.size() && isBlank(line[at]))
+        ++at;
+    return at;
+}
+
+// A "<" opens a tag when a letter, "/" or "!" follows it; otherwise it is text.
+bool opensTag(const std::string& line, std::size_t at)
+{
+    if (at + 1 >= line.size())
+        return false;
+    const unsigned char next = static_cast<unsigned char>(line[at + 1]);
+    return std::isalpha(next) || next == '/' || next == '!';
+}
+
+// Reads the attributes of the tag whose name starts at `at`, appending each HREF value to
+// `entries`, and returns where the tag ends. Quoted values are passed over whole, so an address
+// that holds "href=" or ">" is one value; text outside the tags is never read.
+std::size_t readTagEntries(const std::string& line, std::size_t at, StringList& entries)
+{
+    while (at < line.size() && !isBlank(line[at]) && line[at] != '>')
+        ++at;
+    while (true) {
+        at = skipBlanks(line, at);
+        if (at >= line.size())
+            return at;
+        if (line[at] == '>')
+            return at + 1;
+        const std::size_t nameStart = at;
+        while (at < line.size() && !isBlank(line[at]) && line[at] != '=' && line[at] != '>')
+            ++at;
+        const std::string_view name = std::string_view(line).substr(nameStart, at - nameStart);
+        at = skipBlanks(line, at);
+        if (at >= line.size() || line[at] != '=')
             continue;
-        }
-        ++index;
-        while (index < line.size() && isBlank(line[index]))
-            ++index;
-        std::size_t end;
-        std::size_t next;
-        if (index < line.size() && (line[index] == '"' || line[index] == '\'')) {
-            const char quote = line[index++];
-            end = line.find(quote, index);
-            if (end == std::string::npos)
-                end = line.size();
-            next = std::min(end + 1, line.size());
+        at = skipBlanks(line, at + 1);
+        std::size_t valueStart = at;
+        std::size_t valueEnd;
+        if (at < line.size() && (line[at] == '"' || line[at] == '\'')) {
+            const char quote = line[at];
+            valueStart = at + 1;
+            valueEnd = std::min(line.find(quote, valueStart), line.size());
+            at = std::min(valueEnd + 1, line.size());
         } else {
-            end = index;
-            while (end < line.size() && !isBlank(line[end]) && line[end] != '>')
-                ++end;
-            next = end;
+            while (at < line.size() && !isBlank(line[at]) && line[at] != '>')
+                ++at;
+            valueEnd = at;
         }
-        std::string value = decodeReferences(std::string_view(line).substr(index, end - index));
+        if (!platform::sameText(name, "HREF"))
+            continue;
+        std::string value = decodeReferences(std::string_view(line).substr(valueStart, valueEnd - valueStart));
         if (!platform::trim(value).empty())
             entries.push_back(std::move(value));
-        at = upper.find("HREF", next);
     }
+}
+
+// Appends the HREF values of the tags of one line to `entries`.
+void addLineEntries(const std::string& line, StringList& entries)
+{
+    std::size_t at = 0;
+    while ((at = line.find('<', at)) != std::string::npos)
+        at = opensTag(line, at) ? readTagEntries(line, at + 1, entries) : at + 1;
 }
 
 bool isListablePage(const std::string& entry)
@@ -152,11 +182,8 @@ std::string pageListLine(const std::string& page)
 StringList pageListEntries(const StringList& lines)
 {
     StringList entries;
-    std::string upper;
-    for (const auto& line : lines) {
-        platform::assignUpperCase(upper, line);
-        addLineEntries(line, upper, entries);
-    }
+    for (const auto& line : lines)
+        addLineEntries(line, entries);
     return entries;
 }
 

@@ -19,8 +19,10 @@ StringList pageListHead(const std::string& makerAddress);
 // The line of one page: <DT><A HREF="page">page</A><P>, the page escaped.
 std::string pageListLine(const std::string& page);
 
-// Every HREF value of the lines in order, quoted or not, several on a line included, with the
-// character references decoded, so a page with "&", '"' or "<" reads back as it was added.
+// Every HREF attribute's value of the lines' tags in order, quoted or not, several on a line
+// included, with the character references decoded, so a page with "&", '"' or "<" reads back as
+// it was added. Only attributes named HREF count: "href=" inside another value or in the text
+// between tags is part of that value or text.
 StringList pageListEntries(const StringList& lines);
 
 // What reading the file gave: its entries, or the system's reason it could not be read.
