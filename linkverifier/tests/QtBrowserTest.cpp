@@ -4,6 +4,7 @@
 #include "support/ProgramRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "platform/htmlview/HtmlRuns.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/msgwindow/MessageWindow.h"
 
@@ -16,6 +17,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +109,28 @@ TEST(SitepatrolBrowser, GoToFetchesTheFirstSelectedEntryOfTheList)
     main.popPageGoToLocationClick();
     EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
     EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
+}
+
+TEST(SitepatrolBrowser, APageWithALongRunShowsItsStartAndKeepsItsTextAndLinks)
+{
+    BrowserRig rig;
+    TfrmSitepatrol& main = rig.main();
+    std::string run(1024 * 1024, '0');
+    for (std::size_t i = 0; i < run.size(); ++i)
+        run[i] = "0123456789abcdef"[i % 16];
+    const std::string blob = rig.folder.write(
+        "blob.htm", "<HTML><HEAD><TITLE>Blob</TITLE></HEAD><BODY>\r\n<P>" + run + "</P>\r\n<A HREF=\"" + rig.b
+                        + "\">to b</A>\r\n</BODY></HTML>\r\n");
+    rig.go(blob);
+    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+    EXPECT_EQ(main.htmlView->toPlainText().simplified().toStdString(),
+              run.substr(0, platform::kLongestShownRun) + "\xe2\x80\xa6 to b");
+    // The page itself, its source and its links keep the whole run.
+    const StringList& lines = rig.state().PageLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "<BODY><P>" + run), lines.end());
+    ASSERT_EQ(main.lstURLList->count(), 1);
+    EXPECT_EQ(main.lstURLList->item(0)->text().toStdString(), rig.b);
 }
 
 TEST(SitepatrolBrowser, OpenFileInBrowserStartsTheChosenProgramOnTheFile)

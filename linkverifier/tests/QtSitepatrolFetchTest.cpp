@@ -8,6 +8,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
+#include "platform/htmlview/HtmlRuns.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/ui/TimeSource.h"
@@ -147,12 +148,20 @@ TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage
     EXPECT_EQ(main.lblDocLoc->text(), "No Links Found");
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
 
-    // Ten megabytes without a blank stay one line, which is too large for the browser pane.
+    // Ten megabytes without a blank stay one line, which the browser pane shows cut.
     const std::string file = rig.folder.write("long.htm", std::string(10 * 1000 * 1000, 'a'));
     main.edURL->setText(QString::fromStdString(file));
     main.btnLocation->click();
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+    EXPECT_EQ(main.htmlView->toPlainText().trimmed().toStdString(),
+              std::string(platform::kLongestShownRun, 'a') + "\xe2\x80\xa6");
+    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+
+    // A pane that takes less refuses it with a message.
+    main.htmlView->setDocumentLimit(1024 * 1024);
+    main.btnLocation->click();
     ASSERT_EQ(rig.dialogs.messageTexts(),
-              (std::vector<std::string>{"Document too large to display (10000001 bytes, at most 4194304)."}));
+              (std::vector<std::string>{"Document too large to display (10000001 bytes, at most 1048576)."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
     EXPECT_EQ(rig.state().PageLines.size(), 1u);
     EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");

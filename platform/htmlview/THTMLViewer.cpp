@@ -2,6 +2,7 @@
 
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/htmlview/HtmlHead.h"
+#include "platform/htmlview/HtmlRuns.h"
 #include "platform/ui/QtPrinter.h"
 #include "platform/ui/QtText.h"
 
@@ -58,13 +59,15 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     processing(true);
     QString html;
     {
-        ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
+        // Decided on the page as given: a cut run may have held its only 8-bit character.
+        const TextEncoding encoding = detectEncoding(text);
+        ButtonedHtml page = withSubmitButtons(withHeadClosed(withLongRunsCut(text)));
         // The buttons come first: the layout asks for the size of their places as it meets them.
-        makeFormButtons(page.buttons);
+        makeFormButtons(page.buttons, encoding);
         // Only the text the pane takes is kept while it lays the page out, which for a result
         // page of thousands of links is when the program needs the most memory.
         text = std::string();
-        html = toQString(page.html);
+        html = toQString(page.html, encoding);
     }
     setHtml(html);
     findFormButtonPlaces();
@@ -221,12 +224,12 @@ bool THTMLViewer::eventFilter(QObject* watched, QEvent* event)
     return QTextBrowser::eventFilter(watched, event);
 }
 
-void THTMLViewer::makeFormButtons(const std::vector<SubmitButton>& buttons)
+void THTMLViewer::makeFormButtons(const std::vector<SubmitButton>& buttons, TextEncoding encoding)
 {
     removeFormButtons();
     m_formButtons.reserve(buttons.size());
     for (const SubmitButton& each : buttons) {
-        QString caption = toQString(each.caption);
+        QString caption = toQString(each.caption, encoding);
         // The caption as written: an "&" in it is no mnemonic.
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* button = new QPushButton(caption, viewport());

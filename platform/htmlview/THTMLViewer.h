@@ -4,8 +4,10 @@
 // only "#" anchors inside the document, and of a document's forms it shows only the submit
 // buttons: real push buttons in the places the document keeps for them, so the keyboard and
 // screen readers reach them as buttons. Pressing one raises OnFormSubmit (as does submitForm()).
+// Of a run of text without a blank it shows the first kLongestShownRun characters.
 
 #include "platform/htmlview/HtmlForms.h"
+#include "platform/runtime/TextCodec.h"
 #include "platform/ui/DialogService.h"
 
 #include <QTextBrowser>
@@ -27,8 +29,10 @@ class THTMLViewer : public QTextBrowser {
     Q_OBJECT
 
 public:
-    // Large enough for a result page of thousands of links, small enough to lay out at once.
-    static constexpr std::size_t kDefaultDocumentLimit = 4 * 1024 * 1024;
+    // Large enough for a fetched page of 16 MB with a line end after each of its lines. The pane
+    // lays out no more than it can at once: a page that long is cut to its first lines before it
+    // comes here, and a long run without a blank is shown cut (withLongRunsCut).
+    static constexpr std::size_t kDefaultDocumentLimit = 17 * 1024 * 1024;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
     ~THTMLViewer() override;
@@ -92,7 +96,7 @@ private:
     void anchorActivated(const QUrl& url);
     void processing(bool on);
     void guarded(const std::function<void()>& action);
-    void makeFormButtons(const std::vector<SubmitButton>& buttons);
+    void makeFormButtons(const std::vector<SubmitButton>& buttons, TextEncoding encoding);
     void removeFormButtons();
     // Finds the pictures that keep the buttons' places, once the document is loaded.
     void findFormButtonPlaces();

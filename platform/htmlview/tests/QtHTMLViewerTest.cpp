@@ -1,6 +1,7 @@
 #include "platform/htmlview/THTMLViewer.h"
 
 #include "platform/htmlview/EHTMLError.h"
+#include "platform/htmlview/HtmlRuns.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -104,6 +105,26 @@ TEST(THTMLViewer, RefusesADocumentAboveItsLimitAndStaysEmpty)
     EXPECT_EQ(view.toPlainText().simplified(), "12 a 3");
     EXPECT_THROW(view.loadStrings({"<P>123</P>a", "<P>4</P>"}), platform::EHTMLError);
     EXPECT_TRUE(view.toPlainText().isEmpty());
+}
+
+TEST(THTMLViewer, ShowsTheStartOfALongRunWithoutABlankOnAPageOfTheReadBound)
+{
+    THTMLViewer view;
+    view.resize(400, 300);
+    view.show();
+    // A hex dump of 16 MB, a page as large as the program reads. Its one byte that is no UTF-8
+    // stands where the run is cut, and the page is still read as Windows-1252 all through.
+    std::string run(16 * 1024 * 1024, 'a');
+    for (std::size_t i = 0; i < run.size(); i += 7)
+        run[i] = '0' + static_cast<char>(i % 10);
+    run.back() = '\xe9';
+    const std::string shown = run.substr(0, platform::kLongestShownRun);
+    view.loadStrings({"<HTML><HEAD><TITLE>Blob</TITLE></HEAD><BODY>", "<P>Dump: " + run + " ends caf\xc3\xa9.</P>",
+                      "</BODY></HTML>"});
+    EXPECT_EQ(view.toPlainText().trimmed().toStdString(), "Dump: " + shown + "\xe2\x80\xa6 ends caf\xc3\x83\xc2\xa9.");
+    EXPECT_EQ(view.documentTitle(), "Blob");
+    view.setPosition(0);
+    EXPECT_TRUE(view.findText("ENDS"));
 }
 
 TEST(THTMLViewer, LoadsNoPicturesStyleSheetsOrFiles)
