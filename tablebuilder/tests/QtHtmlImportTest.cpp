@@ -192,5 +192,24 @@ TEST(TMainFormHtmlImport, ATableInACellStaysInItsCellAndImportsOnItsOwn)
     }
 }
 
+TEST(TMainFormHtmlImport, AThousandNestedTablesAreListedAndTheInnermostImports)
+{
+    QString page;
+    for (int i = 0; i < 1000; ++i)
+        page += "<table><tr><td>";
+    page += "x\n";
+    for (int i = 0; i < 1000; ++i)
+        page += "</td></tr></table>";
+    MainWindow w;
+    importTable(w, page, "Table1000");
+    ASSERT_EQ(w.chooser.shown.size(), 1000u);
+    EXPECT_EQ(offered(w.chooser).front(), "Table1:0:1");
+    EXPECT_EQ(offered(w.chooser).back(), "Table1000:0:1");
+    EXPECT_EQ(shownRows(*w.grid), std::vector<std::string>{"x"});
+    EXPECT_EQ(w.dialogs.messageTexts(), kNewTableQuestion);
+    EXPECT_EQ(w.find<QPlainTextEdit>("RichEdit1")->toPlainText(), page)
+        << "no line holds both a cell of the outer table and its end";
+}
+
 } // namespace
 } // namespace tablebuilder
