@@ -7,6 +7,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"

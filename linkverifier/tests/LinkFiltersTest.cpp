@@ -3,6 +3,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

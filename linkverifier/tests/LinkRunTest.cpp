@@ -1,3 +1,4 @@
+#include "linkverifier/logic/links/LinkJoins.h"
 #include "support/RunRig.h"
 #include "support/WebServer.h"
 

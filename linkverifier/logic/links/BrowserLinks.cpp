@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/logic/links/Locations.h"
 
 #include <filesystem>
@@ -15,33 +16,9 @@ std::optional<std::string> coverHotSpot(SitepatrolState& state, const std::strin
         return std::nullopt;
     if (source.empty())
         return std::string();
-    std::string hint;
-    std::string link;
-    // A file named by its full path begins with "/" as a link from the site's root does; on a
-    // local page the file on disk is the one meant, on a page from the web never.
-    if (source.rfind("/", 0) == 0 && linksMayNameLocalFiles(state) && namesExistingFile(state, source)) {
-        hint = "Local Link: " + source;
-        link = source;
-    } else if (source.rfind("/", 0) == 0) {
-        hint = "Local Link: " + source;
-        link = state.SiteRoot + source;
-    } else if (source.rfind("..", 0) == 0) {
-        const std::string rest = source.substr(2);
-        hint = "Local Link: " + rest;
-        link = state.SiteRoot + rest;
-    } else {
-        const Protocol code = ParseLocation(state, source, Parse::Quiet);
-        if (code <= Protocol::File) {
-            hint = "Remote Link: " + source;
-            link = source;
-        } else if (code == Protocol::LocalFile) {
-            hint = "Local Link: " + source;
-            link = source;
-        } else {
-            hint = "Local Link: " + source;
-            link = state.BaseFolder + source;
-        }
-    }
+    HotSpotJoin joined = joinHotSpot(state, source);
+    const std::string hint = (joined.remote ? "Remote Link: " : "Local Link: ") + joined.shown;
+    std::string link = std::move(joined.link);
     StripAnchor(link);
     state.HotSpotLink = link;
     return hint;

@@ -1,7 +1,8 @@
 #pragma once
 // The small decisions of the link search: which reference lines are worth checking, where a
-// quoted value ends, how an extracted link becomes absolute, whether a location names a folder
-// that needs a closing "/", and whether a location is a page the browser pane can show. Text is
+// quoted value ends, whether a location names a folder that needs a closing "/", and whether a
+// location is a page the browser pane can show. How an extracted link becomes absolute is in
+// LinkJoins.h. Text is
 // compared upper-cased, as plain substrings. None of these pump messages: the link search paces
 // its own pumping.
 
@@ -50,12 +51,6 @@ bool IsSkippedDomain(const SitepatrolState& state, const SkipList& skip, const s
 // past the end of the line when there is none. A start past the end is returned unchanged.
 std::size_t FindClosingQuote(const std::string& line, std::size_t position);
 
-// The absolute form of a link found in the page, against SiteRoot and BaseFolder: "/x" goes to
-// the site root, "//host/x" takes the page's scheme, relative links resolve in the base folder
-// with "./" and "../" (never above the root), links with a scheme stay as they are. On a local
-// page and in the page list, a link naming an existing file stays as it is.
-std::string NormaliseLink(const SitepatrolState& state, const std::string& link);
-
 // The location with "/" added when it names a folder: when the last segment of its path is empty,
 // a blank, or has no ".". A location ending in "/" or carrying a query or an anchor stays as it is.
 std::string GetFileKind(const std::string& location);
@@ -63,9 +58,5 @@ std::string GetFileKind(const std::string& location);
 // Whether the built-in browser can show the location: an existing local file, a location ending
 // in "/", or one whose text holds ".HTM".
 bool IsHTMLPage(const SitepatrolState& state, const std::string& location);
-
-// The path with its "." and ".." segments resolved as a browser does; ".." never climbs above
-// the root. "/a/b/../c/./d" gives "/a/c/d".
-std::string removeDotSegments(const std::string& path);
 
 } // namespace linkverifier

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/links/ImageLinks.h"
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/views/PassProgress.h"

@@ -4,6 +4,7 @@
 #include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/failures/FailureRecords.h"
+#include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/network/EngineTimers.h"
@@ -65,17 +66,6 @@ private:
 };
 
 } // namespace
-
-std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link)
-{
-    if ((linksMayNameLocalFiles(state) && namesExistingFile(state, link))
-        || platform::upperCase(link).find("MAILTO:") != std::string::npos)
-        return link;
-    std::string joined = state.SiteRoot;
-    if (joined.empty() || joined.back() != '/')
-        joined += '/';
-    return joined + link;
-}
 
 std::string successWord(Protocol kind)
 {

@@ -35,11 +35,6 @@ class RunSupervisor;
 struct EngineTimers;
 struct SitepatrolState;
 
-// A link without a scheme, completed with the site root of the page: "/a.htm" gives
-// SiteRoot + "//a.htm", "a.htm" gives SiteRoot + "/a.htm". A link of a local page that names an
-// existing file, or a mail link, stays as it is.
-std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link);
-
 // What the status panel shows for a working link of a kind: "File OK", "News OK", ...
 std::string successWord(Protocol kind);
 
