@@ -70,6 +70,8 @@ struct SitepatrolState {
     // Run counters and texts.
     std::string ReplyDetail;
     std::string ReplyTitle;
+    // The Content-Type a web link's reply named in its header, empty when it named none.
+    std::string ReplyContentType;
     std::string FoundInPage;
     std::string RunStartedText;
     std::string RunFinishedText;

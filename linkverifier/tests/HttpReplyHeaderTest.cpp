@@ -119,6 +119,46 @@ TEST(HttpHeaderFilter, ALongLineWithoutLineEndIsBody)
     EXPECT_EQ(result.lines[1], "\x01" + std::string(100000, 'x'));
 }
 
+TEST(HttpHeaderFilter, NotesTheFirstContentTypeWhereverTheChunksEnd)
+{
+    struct TypeCase {
+        const char* name;
+        std::string reply;
+        std::string contentType;
+    };
+    const TypeCase cases[] = {
+        {"a page", "HTTP/1.1 200 OK\r\nServer: x\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<P>",
+         "text/html; charset=utf-8"},
+        {"any letter case, blanks around", "HTTP/1.1 200 OK\r\ncontent-TYPE:   image/png \r\n\r\nPNG", "image/png"},
+        {"the first of two", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Type: text/html\r\n\r\nx",
+         "text/plain"},
+        {"none", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\n<HTML>", ""},
+        {"a field named alike", "HTTP/1.0 200 OK\r\nX-Content-Type: text/html\r\n\r\nx", ""},
+        {"in the last line of a reply that ends in its header", "HTTP/1.1 200 OK\r\nContent-Type: image/gif", "image/gif"},
+        {"in the body it is text", "HTTP/1.1 200 OK\r\n\r\nContent-Type: text/html\r\n", ""},
+        {"a reply without a header", "Content-Type: text/html\r\n\r\n<HTML>", ""},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t size : {std::size_t{1}, std::size_t{7}, c.reply.size()}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(size));
+            HttpHeaderFilter header(StatusLine::KeepAsFirstLine);
+            StringList lines;
+            for (std::size_t at = 0; at < c.reply.size(); at += size)
+                header.feed(c.reply.substr(at, size), lines);
+            header.finish(lines);
+            EXPECT_EQ(header.contentType(), c.contentType);
+        }
+    }
+}
+
+TEST(NamesHtml, TakesTheMediaTypeBeforeItsParameters)
+{
+    for (const char* type : {"text/html", "TEXT/HTML", " text/html ; charset=utf-8", "text/html;level=1"})
+        EXPECT_TRUE(namesHtml(type)) << type;
+    for (const char* type : {"", "text/plain", "text/htmlx", "application/xhtml+xml", "image/gif; x=text/html"})
+        EXPECT_FALSE(namesHtml(type)) << type;
+}
+
 TEST(TextBeforeNul, CutsAtTheFirstZeroByte)
 {
     EXPECT_EQ(textBeforeNul(std::string_view("GIF89a\0\0rest", 12)), "GIF89a");

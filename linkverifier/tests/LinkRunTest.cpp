@@ -373,7 +373,7 @@ TEST(LinkRun, RepliesThatAreOddOrEndBadlyAreStillJudged)
         {"an error page and then the close", sendAndClose(nginxError("404 Not Found")), "No File Exists",
          "Could not find this file."},
         {"a close with nothing sent", sendAndClose(""), nullptr, "No data was received from server."},
-        {"an image is read up to its first NUL byte", sendAndClose(image), "File OK", nullptr},
+        {"a found image works whatever its bytes say", sendAndClose(image), "File OK", nullptr},
         // One line of no tags is no moved notice: half of one line, rounded down, is no more than 0.
         {"one byte", sendAndClose("x"), "File OK", nullptr},
         {"garbage without a status line", sendAndClose(garbage), "File Moved",

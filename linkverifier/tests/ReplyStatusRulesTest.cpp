@@ -19,11 +19,13 @@ struct Verdict {
     std::int32_t movedLinks = 0;
 };
 
-Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved = true, std::int64_t bytesRead = 0)
+Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved = true, std::int64_t bytesRead = 0,
+                 const std::string& contentType = "")
 {
     SitepatrolState state;
     state.linkClassified(linkProtocol);
     state.ReplyLines = reply;
+    state.ReplyContentType = contentType;
     state.BytesRead = bytesRead;
     RecordingPass progress;
     Verdict verdict;
@@ -183,6 +185,85 @@ TEST(WebRules, FailErrorStatusesThatNoPhraseNames)
     }
 }
 
+// Text runs are cut into lines of about 150 characters; tags stand on lines of their own.
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int time = 0; time < times; ++time)
+        all += text;
+    return all;
+}
+
+// A page of one tag and three lines of text: the short-reply test takes it for a notice.
+const std::string kShortNotice = "<P>" + repeated("Our club pages are kept on the server of the town library now, "
+                                                  "where the members keep them up to date. ", 4);
+// A text file of three lines that speaks of errors, without a tag.
+const std::string kTextFile = "Changes in 1.2: a file not found during the scan, a redirection loop, a forbidden folder "
+                              "and a server error no longer stop it. "
+    + repeated("The scan goes on with the next folder and lists what it skipped at the end of its log. ", 3);
+const std::string kPlainText = repeated("The scan goes on with the next folder and lists what it skipped. ", 6);
+
+struct FoundCase {
+    const char* name;
+    std::string statusLine;
+    std::string contentType;
+    std::string body;
+    const char* resultWord;
+    const char* failure;
+};
+
+const FoundCase kFoundCases[] = {
+    {"prose that speaks of errors", "HTTP/1.1 200 OK", "text/html",
+     "<HTML><HEAD><TITLE>Rewriting</TITLE></HEAD><BODY><P>URL redirection: the requested URL is not found, or "
+     "forbidden, or a server error.</P></BODY></HTML>",
+     "", nullptr},
+    {"a title that names the error", "HTTP/1.1 200 OK", "text/html",
+     "<HTML><HEAD><TITLE>404 Not Found</TITLE></HEAD><BODY><P>x</P></BODY></HTML>", "No File Exists",
+     "ERROR 30002 Could Not Find File."},
+    {"the first rule of the title wins", "HTTP/1.0 200 OK", "Text/HTML; charset=utf-8",
+     "<TITLE>Redirected: file not found</TITLE>", "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"a status line without a reason", "HTTP/1.1 200", "text/html", "<TITLE>Server Error</TITLE><P>x</P>", "Server Busy",
+     "ERROR 30025 Server Error."},
+    {"any 2xx status", "HTTP/1.1 203 Non-Authoritative Information", "text/html", "<TITLE>Forbidden</TITLE>",
+     "Access Forbidden", "ERROR 30003 Access Forbidden."},
+    {"no title", "HTTP/1.1 200 OK", "text/html", "<HTML><BODY><P>Not found</P><P>x</P><P>y</P></BODY></HTML>", "", nullptr},
+    {"a title of 1 MB", "HTTP/1.1 200 OK", "text/html", "<TITLE>" + std::string(1024 * 1024, 'x') + "</TITLE><P>x</P>",
+     "", nullptr},
+    {"a title of 1 MB that ends in a phrase", "HTTP/1.1 200 OK", "text/html",
+     "<TITLE>" + std::string(1024 * 1024, 'x') + "Forbidden</TITLE><P>x</P>", "Access Forbidden",
+     "ERROR 30003 Access Forbidden."},
+    {"a short HTML page is still tested for a move", "HTTP/1.1 200 OK", "text/html", kShortNotice, "File Moved",
+     "ERROR 30018 File Moved."},
+    {"without a type a page with a tag too", "HTTP/1.1 200 OK", "", kShortNotice, "File Moved", "ERROR 30018 File Moved."},
+    {"without a type and without a tag it is a file", "HTTP/1.1 200 OK", "", kTextFile, "", nullptr},
+    {"a text file", "HTTP/1.1 200 OK", "text/plain", kTextFile + kShortNotice, "", nullptr},
+    {"a picture", "HTTP/1.1 200 OK", "image/gif", std::string("GIF89a\0\0", 8) + "<TITLE>Not Found</TITLE>", "", nullptr},
+    {"a body that starts with a zero byte", "HTTP/1.1 200", "",
+     std::string(1, '\0') + "<HTML><HEAD><TITLE>File Not Found</TITLE></HEAD></HTML>", "No File Exists",
+     "ERROR 30002 Could Not Find File."},
+    {"no body", "HTTP/1.1 204 No Content", "", "", "", nullptr},
+    {"a 4xx status keeps the phrases of the whole text", "HTTP/1.1 404 Nope", "text/plain", "a\r\nb\r\nredirected",
+     "Redirected", "ERROR 30011 Page Redirected."},
+    {"so does a reply without a status line", "", "", kTextFile, "No File Exists", "ERROR 30002 Could Not Find File."},
+    {"and the short-reply test", "", "", kPlainText, "File Moved", "ERROR 30018 File Moved."},
+};
+
+TEST(WebRules, AFoundReplyIsAnHtmlPageJudgedByItsTitleOrAFileThatWorks)
+{
+    for (const auto& c : kFoundCases) {
+        SCOPED_TRACE(c.name);
+        StringList reply;
+        if (!c.statusLine.empty())
+            reply.push_back(c.statusLine);
+        if (!c.body.empty())
+            reply.push_back(c.body);
+        const Verdict verdict = evaluate(Protocol::Http, reply, true, 0, c.contentType);
+        EXPECT_EQ(verdict.failure, c.failure ? std::optional<std::string>(c.failure) : std::nullopt);
+        EXPECT_EQ(verdict.resultWord, c.resultWord);
+        EXPECT_EQ(verdict.lastStatus, "File Verified.");
+    }
+}
+
 TEST(WebRules, AStatusCodeFailsAlsoOnALargePage)
 {
     EXPECT_EQ(evaluate(Protocol::Http, {"HTTP/1.1 410 Gone", kShortBody}, true, 5000).failure,
@@ -290,8 +371,12 @@ const OutcomeCase kOutcomeCases[] = {
     {"stopped", Connection::Stopped, true, false, Protocol::Http, true, OutcomeStep::Cancel},
     {"closed with nothing received", Connection::Disconnected, false, false, Protocol::Http, false, OutcomeStep::TimeOutRules},
     {"timed out with nothing received", Connection::TimedOut, true, false, Protocol::Http, false, OutcomeStep::TimeOutRules},
-    {"closed after a reply came in", Connection::Disconnected, false, false, Protocol::Http, true, OutcomeStep::JudgeReply},
+    {"closed after the whole reply came in", Connection::Disconnected, true, false, Protocol::Http, true, OutcomeStep::JudgeReply},
     {"timed out after a reply came in", Connection::TimedOut, false, false, Protocol::Ftp, true, OutcomeStep::JudgeReply},
+    {"a web reply closed by a time limit while it came", Connection::Disconnected, false, false, Protocol::Http, true,
+     OutcomeStep::CutShort},
+    {"a secure reply timed out while it came", Connection::TimedOut, false, false, Protocol::Https, true,
+     OutcomeStep::CutShort},
     {"a reply in", Connection::Reading, true, false, Protocol::Http, true, OutcomeStep::JudgeReply},
     {"a local file", Connection::Contacting, true, false, Protocol::LocalFile, false, OutcomeStep::FileVerified},
     {"aborted before the reply", Connection::Connected, false, true, Protocol::Http, false, OutcomeStep::Cancel},

@@ -116,7 +116,7 @@ TEST(SocketHandlers, InfoHandlersDoNothingForAnAbortedOrStoppedConnection)
 }
 
 // A link checked by the request routines with these handlers in their slots, as a run checks it.
-void check(FetchRig& rig, const std::string& link)
+void check(FetchRig& rig, const std::string& link, int rounds = 300)
 {
     rig.state.leavePageFetch();
     rig.state.beginRequest();
@@ -132,24 +132,120 @@ void check(FetchRig& rig, const std::string& link)
         break;
     }
     rig.engine.requests.StartRequest();
-    rig.pumpUntil([&] { return rig.state.CheckDone() || rig.state.connectionWaitOver(); });
+    rig.pumpUntil([&] { return rig.state.CheckDone() || rig.state.connectionWaitOver(); }, rounds);
     rig.engine.handlers.finishLinkReply();
 }
 
-TEST(SocketHandlers, AWebLinksReplyKeepsItsStatusLineAndItsTextUpToANul)
+TEST(SocketHandlers, AWebLinksReplyKeepsItsStatusLineAndAllItsBytes)
 {
     lt::ScriptedServer server(lt::answerRequests("HTTP/1.1 404 Not Found\r\nServer: x\r\nX-Long: " +
                                                  std::string(600, 'h') + "\r\n\r\n<HTML>missing" +
                                                  std::string(1, '\0') + "binary"));
     FetchRig rig;
     check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm");
-    EXPECT_EQ(rig.state.ReplyLines, (StringList{"HTTP/1.1 404 Not Found", "<HTML>missing"}));
+    EXPECT_EQ(rig.state.ReplyLines,
+              (StringList{"HTTP/1.1 404 Not Found", "<HTML>missing" + std::string(1, '\0') + "binary"}));
     EXPECT_TRUE(rig.state.CheckDone());
     const auto statuses = rig.view.history(Label::lblStatus);
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Looking For \"127.0.0.1/p.htm\""), statuses.end());
     EXPECT_EQ(rig.view.text(Label::lblProtocol), "http");
     EXPECT_EQ(rig.view.text(Label::lblHintURL), "127.0.0.1");
     EXPECT_EQ(rig.view.light, Light::Gray);
+}
+
+// The body entries of a reply joined, after its status line: how the pieces fell does not matter.
+std::string bodyOf(const StringList& lines)
+{
+    std::string body;
+    for (std::size_t index = 1; index < lines.size(); ++index)
+        body += lines[index];
+    return body;
+}
+
+// The pieces one after the other with a pause between them; then the connection stays open.
+lt::Script piecesThenStayOpen(const std::vector<std::string>& pieces)
+{
+    return [pieces](lt::Peer& peer) {
+        if (!peer.readUntil("\r\n\r\n"))
+            return;
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            if (index > 0 && !peer.pause(20))
+                return;
+            peer.send(pieces[index]);
+        }
+        peer.waitForClientClose();
+    };
+}
+
+TEST(SocketHandlers, AWebLinksReplyEndsAtTheServersCloseOrItsEndMarkerAndNoSooner)
+{
+    const std::string html = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+    struct EndCase {
+        const char* name;
+        std::vector<std::string> pieces;
+        bool close; // the server closes after the last piece, else it keeps the connection open
+        std::string statusLine;
+        std::string body;
+        std::string contentType;
+    };
+    const EndCase cases[] = {
+        {"the close ends a page without a marker", {html + "<P>one", " two", " three"}, true, "HTTP/1.0 200 OK",
+         "<P>one two three", "text/html"},
+        {"a marker cut between two pieces", {html + "<HTML><BODY>text</BO", "dy>after", "</HTML>"}, false,
+         "HTTP/1.0 200 OK", "<HTML><BODY>text</BOdy>", "text/html"},
+        {"the first marker, in a piece with more", {html + "<P>a</P></html><P>b</P></BODY>"}, false, "HTTP/1.0 200 OK",
+         "<P>a</P></html>", "text/html"},
+        {"a found picture ends with its header, nothing of it kept",
+         {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 9000\r\n\r\n\x89PNG", std::string(4000, 'p')},
+         false, "HTTP/1.1 200 OK", "", "image/png"},
+        {"a missing picture is read to the close", {"HTTP/1.1 404 Not Found\r\nContent-Type: image/gif\r\n\r\nGIF", "89a"},
+         true, "HTTP/1.1 404 Not Found", "GIF89a", "image/gif"},
+        {"a reply without a header", {"<HTML><TITLE>Old</TITLE>", "</HTML> more"}, false, "",
+         "<HTML><TITLE>Old</TITLE></HTML>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lt::ScriptedServer server(c.close ? lt::Script([pieces = c.pieces](lt::Peer& peer) {
+            if (!peer.readUntil("\r\n\r\n"))
+                return;
+            for (const auto& piece : pieces) {
+                peer.send(piece);
+                peer.pause(20);
+            }
+        })
+                                          : piecesThenStayOpen(c.pieces));
+        FetchRig rig;
+        check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm");
+        EXPECT_TRUE(rig.state.CheckDone());
+        // A marker or a found picture ends the reply while the server still holds the connection.
+        EXPECT_EQ(rig.state.Client->Connected(), !c.close);
+        ASSERT_FALSE(rig.state.ReplyLines.empty());
+        if (!c.statusLine.empty()) {
+            EXPECT_EQ(rig.state.ReplyLines.front(), c.statusLine);
+            EXPECT_EQ(bodyOf(rig.state.ReplyLines), c.body);
+        } else {
+            EXPECT_EQ(rig.state.ReplyLines.front() + bodyOf(rig.state.ReplyLines), c.body);
+        }
+        EXPECT_EQ(rig.state.ReplyContentType, c.contentType);
+    }
+}
+
+TEST(SocketHandlers, AWebLinksReplyStopsAt16MB)
+{
+    lt::ScriptedServer server([](lt::Peer& peer) {
+        if (!peer.readUntil("\r\n\r\n"))
+            return;
+        peer.send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n");
+        const std::string block = "<P>" + std::string(4090, 'x') + "</P>";
+        for (std::size_t sent = 0; sent < 32u * 1024 * 1024 && peer.sendWhileOpen(block); sent += block.size()) {
+        }
+    });
+    FetchRig rig;
+    check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm", 20000);
+    EXPECT_TRUE(rig.state.CheckDone());
+    EXPECT_TRUE(rig.state.Client->Connected());
+    const std::size_t header = std::string("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n").size();
+    EXPECT_EQ(bodyOf(rig.state.ReplyLines).size(), static_cast<std::size_t>(SocketHandlers::kMaxPageBytes) - header);
 }
 
 TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)

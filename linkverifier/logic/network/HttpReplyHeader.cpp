@@ -42,6 +42,17 @@ bool isHeaderField(std::string_view line)
     });
 }
 
+constexpr std::string_view kContentType = "Content-Type";
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
 
 HttpHeaderFilter::HttpHeaderFilter(StatusLine statusLine)
@@ -95,6 +106,8 @@ void HttpHeaderFilter::readHeaderLines(StringList& lines)
             // no header field.
             endHeader(m_scanned, lines);
             return;
+        } else {
+            noteField(line);
         }
         m_scanned = lineEnd + 1;
         if (m_scanned > kHeaderLimit) {
@@ -102,6 +115,16 @@ void HttpHeaderFilter::readHeaderLines(StringList& lines)
             return;
         }
     }
+}
+
+void HttpHeaderFilter::noteField(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    if (m_contentTypeSeen || colon == std::string_view::npos
+        || !platform::sameText(trimmed(line.substr(0, colon)), kContentType))
+        return;
+    m_contentTypeSeen = true;
+    m_contentType = trimmed(line.substr(colon + 1));
 }
 
 void HttpHeaderFilter::endHeader(std::size_t bodyStart, StringList& lines)
@@ -133,7 +156,10 @@ void HttpHeaderFilter::finish(StringList& lines)
         return;
     }
     const std::string_view rest = withoutCarriageReturn(std::string_view(m_held).substr(m_scanned));
-    endHeader(rest.empty() || isHeaderField(rest) ? m_held.size() : m_scanned, lines);
+    const bool field = !rest.empty() && isHeaderField(rest);
+    if (field)
+        noteField(rest);
+    endHeader(rest.empty() || field ? m_held.size() : m_scanned, lines);
 }
 
 std::string_view textBeforeNul(std::string_view received)
@@ -158,6 +184,11 @@ std::optional<int> httpStatusCode(std::string_view line)
     if (index + 3 < line.size() && isDigit(line[index + 3]))
         return std::nullopt;
     return (line[index] - '0') * 100 + (line[index + 1] - '0') * 10 + (line[index + 2] - '0');
+}
+
+bool namesHtml(std::string_view contentType)
+{
+    return platform::sameText(trimmed(contentType.substr(0, contentType.find(';'))), "text/html");
 }
 
 } // namespace linkverifier

@@ -1,5 +1,6 @@
 #pragma once
-// Takes the header block off an HTTP reply as its chunks arrive, keeping only its status line.
+// Takes the header block off an HTTP reply as its chunks arrive, keeping only its status line
+// and the type of its content.
 //
 // A fetched page is prepared from its body alone; a checked link's reply keeps the status line
 // ("HTTP/1.1 404 Not Found") as its first line, so the status rules read it while the other
@@ -32,11 +33,16 @@ public:
 
     // The status line without its line end; empty while unknown or when the reply has none.
     const std::string& statusLine() const { return m_statusLine; }
+    // The value of the header's first Content-Type field, trimmed; empty when it named none.
+    const std::string& contentType() const { return m_contentType; }
+    // The reply had a header and it is over: its status line and fields are known.
+    bool headerRead() const { return m_stage == Stage::Body && !m_statusLine.empty(); }
 
 private:
     enum class Stage { Start, Header, Body };
 
     void readHeaderLines(StringList& lines);
+    void noteField(std::string_view line);
     void endHeader(std::size_t bodyStart, StringList& lines);
 
     StatusLine m_keep;
@@ -44,6 +50,8 @@ private:
     std::string m_held;       // header bytes not yet judged
     std::size_t m_scanned = 0; // bytes of m_held already cut into header lines
     std::string m_statusLine;
+    std::string m_contentType;
+    bool m_contentTypeSeen = false;
 };
 
 // The text of a received chunk as a link check keeps it: up to its first zero byte, so the
@@ -52,5 +60,9 @@ std::string_view textBeforeNul(std::string_view received);
 
 // The status code of a line "HTTP/" + version + blank + three digits, in any letter case.
 std::optional<int> httpStatusCode(std::string_view line);
+
+// A Content-Type value names an HTML page: its media type, before any parameters, is
+// "text/html" in any letter case.
+bool namesHtml(std::string_view contentType);
 
 } // namespace linkverifier

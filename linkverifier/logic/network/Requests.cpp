@@ -189,6 +189,7 @@ struct Requests::Channel {
     std::size_t outgoingSent = 0;
     bool countOnSocket = true; // plain text: the bytes are counted as the socket takes them
     int connectError = 0;
+    bool peerClosed = false;
 };
 
 Requests::Requests(SitepatrolState& state, platform::EventPump& pump, platform::TimeSource& time,
@@ -221,6 +222,11 @@ void Requests::setTlsSettings(const TlsSettings& settings)
 int Requests::connectError() const
 {
     return m_channel ? m_channel->connectError : 0;
+}
+
+bool Requests::peerClosed() const
+{
+    return m_channel && m_channel->peerClosed;
 }
 
 bool Requests::isCurrent(TSockCtrl* sender, TSocketBase* socket) const
@@ -431,7 +437,7 @@ void Requests::afterDelivery(TSockCtrl* sender, TSocketBase* socket)
     }
 }
 
-void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
+int Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
 {
     TlsSession* tls = m_channel->tls.get();
     // One read takes what has come (up to one TLS record); the handlers get it in pieces, each
@@ -444,20 +450,20 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
         count = socket->Receive(buffer, kSocketReadSize);
     } catch (const socketclient::ESockError&) {
         // The socket closed itself on the error; its close has reached the handlers.
-        return;
+        return 0;
     }
     if (count <= 0)
-        return;
+        return 0;
     const std::string_view bytes(buffer, static_cast<std::size_t>(count));
     if (!tls) {
         deliverPieces(sender, socket, std::string(bytes));
-        return;
+        return count;
     }
     tls->receiveFromPeer(bytes);
     if (tls->step() == TlsSession::Step::InProgress) {
         tls->handshake();
         flush();
-        return;
+        return count;
     }
     std::string plain;
     char piece[kPieceSize];
@@ -469,6 +475,7 @@ void Requests::readChunk(TSockCtrl* sender, TSocketBase* socket)
         if (tls->finished())
             closeAfterPeer(sender, socket);
     }
+    return count;
 }
 
 void Requests::deliverPieces(TSockCtrl* sender, TSocketBase* socket, const std::string& text)
@@ -534,13 +541,15 @@ void Requests::onDisconnect(TSockCtrl* sender, TSocketBase* socket)
         m_channel->tls->peerClosed();
         return;
     }
-    // What the server sent before it closed is still read, then the client is closed.
+    // What the server sent before it closed is still read, then the client is closed. The reads
+    // go on until one brings nothing: the count of waiting bytes is cut to 16 bits and may read
+    // 0 while more waits.
     try {
         for (int round = 0; round < kMaxCloseRounds && isCurrent(sender, socket) && socket->Connected(); ++round) {
-            if (socket->BytesWaiting() == 0)
-                break;
-            readChunk(sender, socket);
+            const int count = readChunk(sender, socket);
             m_readDeferred = false; // this loop reads on by itself
+            if (count <= 0)
+                break;
         }
     } catch (const socketclient::ESockError&) {
     }
@@ -552,6 +561,7 @@ void Requests::closeAfterPeer(TSockCtrl* sender, TSocketBase* socket)
 {
     if (!isCurrent(sender, socket) || !socket->Connected())
         return;
+    m_channel->peerClosed = true;
     try {
         CloseBaseSocket();
     } catch (const socketclient::ESockError&) {

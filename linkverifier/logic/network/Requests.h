@@ -87,6 +87,9 @@ public:
 
     // The error of the connect that failed on the current connection, 0 when none did.
     int connectError() const;
+    // The server ended the current connection (rather than this program or one of its timers):
+    // what it sent before is all there is of the reply.
+    bool peerClosed() const;
 
 private:
     struct Channel;
@@ -99,8 +102,9 @@ private:
     void onRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
     void onWrite(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
     void onDisconnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
-    // Reads one chunk from the socket and hands its reply text to the read handler.
-    void readChunk(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
+    // Reads one chunk from the socket and hands its reply text to the read handler; gives the
+    // count of bytes the socket gave.
+    int readChunk(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);
     void deliverPieces(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket, const std::string& text);
     void deliver(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket, const std::string& text);
     void closeAfterPeer(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket);

@@ -172,11 +172,30 @@ auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
     });
 }
 
+constexpr std::string_view kEndMarkers[] = {"</HTML>", "</BODY>"};
+constexpr std::size_t kEndMarkerSize = 7;
+
 // The end of the page in a piece, in any letter case: a page ends at the first piece that holds it.
 bool holdsEndMarker(const std::string& piece)
 {
     const std::string upper = platform::upperCase(piece);
     return upper.find("</HTML>") != std::string::npos || upper.find("</BODY>") != std::string::npos;
+}
+
+// Where the first end marker of `text` ends, in any letter case; npos when it holds none.
+std::size_t endOfFirstMarker(std::string_view text)
+{
+    const std::string upper = platform::upperCase(text);
+    std::size_t first = std::string::npos;
+    for (std::string_view marker : kEndMarkers)
+        first = std::min(first, upper.find(marker));
+    return first == std::string::npos ? first : first + kEndMarkerSize;
+}
+
+bool isSuccessStatus(const std::string& statusLine)
+{
+    const std::optional<int> code = httpStatusCode(statusLine);
+    return code && *code >= 200 && *code <= 299;
 }
 
 const char* protocolName(Protocol linkProtocol)
@@ -438,8 +457,11 @@ void SocketHandlers::LinkClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
     if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::WebLink, code);
-    if (code == TSockInfo::siReceiving)
-        m_state.linkChecked();
+    // The first piece does not end the check: the reply does (LinkClientRead), or the end of the
+    // connection that the server made (its close, or a reset that closed the socket), not one
+    // this program or its timers made.
+    if (code == TSockInfo::siClosed && (m_requests.peerClosed() || !m_state.ClosingSocket()))
+        linkReplyWhole();
 }
 
 void SocketHandlers::NewsClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
@@ -547,26 +569,70 @@ void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
         if (!checkReadMayGoOn(socket, true))
             return;
         const std::string piece = receivePiece(socket, true);
-        if (socket != m_linkReplySocket) {
-            m_linkReplySocket = socket;
-            m_linkHeader.emplace(StatusLine::KeepAsFirstLine);
+        if (socket != m_linkReply.socket) {
+            m_linkReply = LinkReply{};
+            m_linkReply.socket = socket;
+            m_linkReply.header.emplace(StatusLine::KeepAsFirstLine);
+            m_state.ReplyContentType.clear();
         }
-        // A checked link's reply is read as text: an image's bytes end at their first NUL.
-        const std::string_view text = textBeforeNul(piece);
-        if (!text.empty())
-            m_linkHeader->feed(text, m_state.ReplyLines);
+        // The bytes as they came, NULs and all: a picture is judged as a picture, not as the
+        // text before its first zero byte.
+        if (!m_linkReply.whole && !piece.empty())
+            keepLinkPiece(piece);
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
         // still end its wait.
     }
 }
 
+void SocketHandlers::keepLinkPiece(std::string_view piece)
+{
+    LinkReply& reply = m_linkReply;
+    std::string_view kept = piece;
+    bool whole = false;
+    const std::string window = reply.tail + std::string(piece);
+    if (const std::size_t end = endOfFirstMarker(window); end != std::string::npos) {
+        kept = piece.substr(0, end - reply.tail.size());
+        whole = true;
+    } else {
+        reply.tail = window.substr(window.size() - std::min(window.size(), kEndMarkerSize - 1));
+    }
+    if (reply.received + static_cast<std::int64_t>(kept.size()) >= kMaxPageBytes) {
+        kept = kept.substr(0, static_cast<std::size_t>(kMaxPageBytes - reply.received));
+        whole = true;
+    }
+    reply.received += static_cast<std::int64_t>(kept.size());
+    const bool headerKnown = reply.header->headerRead();
+    const std::size_t before = m_state.ReplyLines.size();
+    reply.header->feed(kept, m_state.ReplyLines);
+    if (!headerKnown && reply.header->headerRead()) {
+        const std::string& type = reply.header->contentType();
+        m_state.ReplyContentType = type;
+        if (isSuccessStatus(reply.header->statusLine()) && !type.empty() && !namesHtml(type)) {
+            m_state.ReplyLines.resize(before + 1); // the status line, which came out first
+            whole = true;
+        }
+    }
+    if (whole)
+        linkReplyWhole();
+}
+
+void SocketHandlers::linkReplyWhole()
+{
+    if (!m_linkReply.socket || m_linkReply.whole)
+        return;
+    m_linkReply.whole = true;
+    m_linkReply.tail.clear();
+    m_state.linkChecked();
+}
+
 void SocketHandlers::finishLinkReply()
 {
-    if (m_linkHeader)
-        m_linkHeader->finish(m_state.ReplyLines);
-    m_linkHeader.reset();
-    m_linkReplySocket = nullptr;
+    if (m_linkReply.header) {
+        m_linkReply.header->finish(m_state.ReplyLines);
+        m_state.ReplyContentType = m_linkReply.header->contentType();
+    }
+    m_linkReply = LinkReply{};
 }
 
 void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)

@@ -70,8 +70,13 @@ public:
     // The connection of a page read ended, after its request went out.
     std::function<void()> onPageReadEnded;
 
-    // A link check's reply: a new connection starts a new reply; at the end of the check, what
-    // the header filter still holds goes to ReplyLines.
+    // A web link's reply: a new connection starts a new reply; at the end of the check, what
+    // the header filter still holds goes to ReplyLines and its Content-Type to ReplyContentType.
+    // The reply is read whole, so that its verdict never depends on how much of it had come
+    // when the check ended: to the server's close, the first "</HTML>" or "</BODY>" (wherever
+    // the pieces were cut, and nothing after it is kept), or kMaxPageBytes. A 2xx reply that
+    // names a type other than HTML is whole once its header is: nothing of its body is judged,
+    // so nothing of it is kept. CheckDone is set when the reply is whole.
     void finishLinkReply();
 
     void ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code, socketclient::TSocketBase* socket);
@@ -136,8 +141,17 @@ private:
     PacedPassProgress m_pacedPump;
     PageRead m_pageRead;
     std::string m_pageStatusLine; // of the finished page read
-    std::optional<HttpHeaderFilter> m_linkHeader;
-    socketclient::TSocketBase* m_linkReplySocket = nullptr;
+    struct LinkReply {
+        socketclient::TSocketBase* socket = nullptr;
+        std::optional<HttpHeaderFilter> header;
+        std::string tail; // the last bytes read, for an end marker cut between two pieces
+        std::int64_t received = 0;
+        bool whole = false;
+    };
+    void keepLinkPiece(std::string_view piece);
+    void linkReplyWhole();
+
+    LinkReply m_linkReply;
 };
 
 } // namespace linkverifier

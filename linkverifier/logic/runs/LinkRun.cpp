@@ -217,6 +217,7 @@ void LinkRun::CollectLinksToVerify()
 std::string LinkRun::PrepareLinkForCheck(std::size_t index)
 {
     m_state.ReplyLines.clear();
+    m_state.ReplyContentType.clear();
     m_state.prepareLinkCheck();
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
     // The list is looked at again here: a handler may have changed it during the last wait.
@@ -305,6 +306,8 @@ bool LinkRun::CheckLinkOutcome()
         return true;
     case OutcomeStep::Works:
         return true;
+    case OutcomeStep::CutShort:
+        throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
     }
     return true;
 }
@@ -461,6 +464,7 @@ void LinkRun::prepareSecondCheck()
     m_collaborators.timers.stopAll();
     m_state.forgetLinkProtocol();
     m_state.ReplyLines.clear();
+    m_state.ReplyContentType.clear();
     m_state.prepareLinkCheck();
     m_state.ReplyTitle = "No Title";
     setCheckTimeOut();

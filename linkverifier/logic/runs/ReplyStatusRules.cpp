@@ -56,9 +56,58 @@ bool isWithin(int code, int low, int high)
     return code >= low && code <= high;
 }
 
+bool isWebLink(Protocol protocol)
+{
+    return protocol == Protocol::Http || protocol == Protocol::Https;
+}
+
+bool isSuccess(std::optional<int> statusCode)
+{
+    return statusCode && isWithin(*statusCode, 200, 299);
+}
+
+// A line of the prepared reply that is a tag: "<" and a tag name, "/" or "!" to its closing ">".
+bool isTagLine(const std::string& line)
+{
+    if (line.size() < 3 || line.front() != '<' || line.back() != '>')
+        return false;
+    const char next = line[1];
+    return (next >= 'A' && next <= 'Z') || next == '/' || next == '!';
+}
+
+bool isMovedPage(SitepatrolState& state, bool checkMoved)
+{
+    return checkMoved && state.BytesRead < kMovedTestBelow && IsMovedPage(state.ReplyLines, state.MovedLinksCount);
+}
+
+// A reply the server says it found (2xx): an HTML page is judged by the phrases in its title
+// alone, since its text may well speak of what is not found or redirected, and by the moved
+// tests; anything else (a picture, a PDF, a text file) is what was asked for.
+std::optional<StatusFailure> applyFoundRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
+{
+    const std::string& type = state.ReplyContentType;
+    if (!type.empty() && !namesHtml(type))
+        return std::nullopt;
+    CheckFileInformation(state.ReplyLines, state.ReplyTitle, progress);
+    progress.showStatus("Reading file.");
+    if (type.empty() && std::none_of(state.ReplyLines.begin(), state.ReplyLines.end(), isTagLine))
+        return std::nullopt;
+    if (state.BytesRead < kPhraseRulesBelow) {
+        if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, state.ReplyTitle))
+            return *failure;
+    }
+    if (isMovedPage(state, checkMoved))
+        return kFileMoved;
+    return std::nullopt;
+}
+
 std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
 {
     // The status line is read before the reply is re-cut, which may join it to the text after it.
+    const std::optional<int> statusCode
+        = state.ReplyLines.empty() ? std::nullopt : httpStatusCode(state.ReplyLines.front());
+    if (isSuccess(statusCode))
+        return applyFoundRules(state, checkMoved, progress);
     const std::optional<StatusFailure> statusFailure
         = state.ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.ReplyLines.front());
     CheckFileInformation(state.ReplyLines, state.ReplyTitle, progress);
@@ -71,7 +120,7 @@ std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMov
     }
     if (statusFailure)
         return statusFailure;
-    if (checkMoved && state.BytesRead < kMovedTestBelow && IsMovedPage(state.ReplyLines, state.MovedLinksCount))
+    if (isMovedPage(state, checkMoved))
         return kFileMoved;
     return std::nullopt;
 }
@@ -182,7 +231,11 @@ OutcomeStep linkOutcomeStep(const SitepatrolState& state)
         return OutcomeStep::Cancel;
     case Connection::Disconnected:
     case Connection::TimedOut:
-        return state.ReplyLines.empty() ? OutcomeStep::TimeOutRules : OutcomeStep::JudgeReply;
+        if (state.ReplyLines.empty())
+            return OutcomeStep::TimeOutRules;
+        if (isWebLink(state.LinkProtocol()) && !state.CheckDone())
+            return OutcomeStep::CutShort;
+        return OutcomeStep::JudgeReply;
     default:
         if (state.CheckDone())
             return state.LinkProtocol() == Protocol::LocalFile ? OutcomeStep::FileVerified : OutcomeStep::JudgeReply;

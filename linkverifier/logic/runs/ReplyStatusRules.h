@@ -1,7 +1,9 @@
 #pragma once
 // Decides whether a checked link works, from how its wait ended and from its reply: for web
-// links a table of phrases searched in the upper-cased reply and the code of its status line,
-// for news, FTP, gopher and mail the numeric reply code of the server. A failure is returned as
+// links a table of phrases searched in the upper-cased reply and the code of its status line
+// (a reply whose status says found is an HTML page judged by the phrases in its title and the
+// moved tests, or any other file that works), for news, FTP, gopher and mail the numeric reply
+// code of the server. A failure is returned as
 // a value after its result word is shown; the run that records it turns it into its message
 // ("ERROR " + code + text).
 //
@@ -62,15 +64,19 @@ enum class OutcomeStep {
     FileVerified, // an existing local file: "File Verified.", the link works
     JudgeReply,   // close the socket and EvaluateReply
     Works,        // nothing to judge
+    CutShort,     // a web reply that was still coming when a time limit ended it: timed out
 };
 
 // Reads ConnectionState, CheckDone, Aborted, LinkProtocol and ReplyLines. A reply that came in is
 // judged however the connection then ended, so a server that sends its error page and closes
-// fails by the rules instead of passing unjudged.
+// fails by the rules instead of passing unjudged. A web reply is judged only whole (CheckDone,
+// set by its read): what a time limit cut off says nothing certain about the rest, so such a
+// link has timed out.
 OutcomeStep linkOutcomeStep(const SitepatrolState& state);
 
 // The rules of LinkProtocol. Reads ReplyLines (web links: re-cut in place by
-// CheckFileInformation), BytesRead; sets ReplyTitle, ReplyDetail (mail) and MovedLinksCount.
+// CheckFileInformation), ReplyContentType, BytesRead; sets ReplyTitle, ReplyDetail (mail) and
+// MovedLinksCount.
 // `checkMoved` is the moved-documents option (mnuOptionsMoved). Gives the failure the rules
 // find, its result word shown, or nothing when the link works. Raises EListError for an empty
 // reply and EConvertError for a code that is not a number.
