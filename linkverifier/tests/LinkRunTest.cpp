@@ -418,7 +418,9 @@ TEST(LinkRun, StopDuringACheckEndsTheRunAtOnceWithoutAResultPage)
             ++roundsAfterStop;
             return;
         }
-        if (rig.timers.tmrLinkCheck->isEnabled()) {
+        // Once the server has the silent link's request, so its count of connections does not
+        // race its accepting thread.
+        if (rig.timers.tmrLinkCheck->isEnabled() && server.requests().size() == 1) {
             rig.supervisor.sbStopClick();
             roundsAfterStop = 0;
         }
