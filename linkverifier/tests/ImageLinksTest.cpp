@@ -23,7 +23,17 @@ const ImageCase kImageCases[] = {
     {"<IMG DATA-SRC=\"lazy.png\" SRC=\"real.png\">", "real.png"},
     {"<BODY DATA-BACKGROUND=\"no.gif\" BACKGROUND=\"bg.gif\">", "bg.gif"},
     {"<IMG SRC=\"a\">", "a"},
-    {"<IMG SRC='q.gif'>", "'q.gif'"},
+    {"<IMG SRC='q.gif'>", "q.gif"}, // read like a double-quoted value
+    {"<img src='images/logo.gif' width=215>", "images/logo.gif"},
+    {"<body background='bg.gif' text='#000000'>", "bg.gif"},
+    {"<img src='it\"s.gif'>", "it\"s.gif"},   // a double quote is part of a single-quoted value
+    {"<img src=\"o'neil.gif\">", "o'neil.gif"}, // and the reverse
+    {"<img src='logo.gif width=215>", "logo.gif"}, // an unterminated quote: a blank still ends the value
+    {"<img src=\"logo.gif><p>Welcome to <a href=\"x.htm\">", "logo.gif"},
+    {"<img title=\"<-\" alt=\"<-\" src=\"../images/left.gif\">", "../images/left.gif"},
+    {"<IMG SRC=a.gif><BR>", "a.gif"},
+    {"<SCRIPT SRC=\"a.js\">", ""},
+    {"<CODE>&lt;img src=\"x.gif\"&gt;</CODE>", ""},
     {"<BODY onload=\"src()\" BACKGROUND=\"b.gif\">", "b.gif"}, // the script holds no attribute
     {"<IMG SRC=\"Images/Logo.GIF\"><BR>", "Images/Logo.GIF"},
     {"<IMG SRC=", ""},
@@ -52,10 +62,17 @@ const ImageLineCase kImageLineCases[] = {
     {"<IMG ALT=\"NONE\">", false},
     {"<BODY BGCOLOR=\"#FFFFFF\">", false},
     {"<SCRIPT SRC=\"A.JS\">", false},
-    {"<img src=\"a.gif\">", false},
+    {"<img src=\"a.gif\">", true}, // letter case does not matter
     {"<IMG SRCSET=\"A.PNG 1X\">", false},
     {"<IMG DATA-SRC=\"A.PNG\">", false},
     {"<BODY DATA-BACKGROUND=\"B.GIF\">", false},
+    {"<CODE>&LT;IMG SRC=\"A.GIF\"&GT;</CODE>", false},
+    {"<P>WRITE <B>IMG SRC=\"A.GIF\"</B>", false},
+    {"<SCRIPT>DOCUMENT.WRITE('<IMG SRC=\"A.GIF\">');", false},
+    {"<!-- <IMG SRC=\"A.GIF\"> -->", false},
+    {"<IMG TITLE=\"<-\" ALT=\"<-\" SRC=\"A.GIF\">", true},
+    {"<A HREF=\"X.HTM\"><IMG SRC=\"A.GIF\">", true},
+    {"<IMG SRC=", true},
 };
 
 TEST(IsImageLine, WantsAnImageTagWithSourceOrABodyWithBackgroundUnderTheirOwnNames)

@@ -7,38 +7,6 @@
 namespace linkverifier {
 namespace {
 
-struct AttributeCase {
-    const char* name;
-    std::string upperLine;
-    const char* attribute;
-    std::size_t at;
-};
-
-const std::size_t kNone = std::string::npos;
-
-const AttributeCase kAttributeCases[] = {
-    {"after the tag's name", "<IMG SRC=\"A.GIF\">", "SRC", 5},
-    {"blanks around the =", "<IMG SRC = \"A.GIF\">", "SRC", 5},
-    {"after a tab", "<IMG\tSRC=\"A.GIF\">", "SRC", 5},
-    {"at the start of a line, where a long tag was broken", "SRC=\"A.GIF\">", "SRC", 0},
-    {"not inside SRCSET", "<IMG SRCSET=\"A.PNG 1X\" SRC=\"B.PNG\">", "SRC", 23},
-    {"not inside DATA-SRC", "<IMG DATA-SRC=\"A.PNG\">", "SRC", kNone},
-    {"not inside an ALT text", "<IMG ALT=\"SRC OF\" SRC=\"Y.GIF\">", "SRC", 18},
-    {"not inside DATA-HREF", "<A DATA-HREF=\"X\" HREF=\"Y\">", "HREF", 17},
-    {"not NOHREF", "<AREA NOHREF>", "HREF", kNone},
-    {"not without =", "<A HREF>", "HREF", kNone},
-    {"not a longer BACKGROUND name", "<BODY BACKGROUNDS=\"X\" DATA-BACKGROUND=\"Y\">", "BACKGROUND", kNone},
-    {"a name right after a quoted value has no blank before it", "<A TITLE=\"X\"HREF=\"Y\">", "HREF", kNone},
-};
-
-TEST(FindAttributeName, FindsANameOnlyAsAWholeAttributeName)
-{
-    for (const auto& c : kAttributeCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(findAttributeName(c.upperLine, c.attribute), c.at);
-    }
-}
-
 struct DecodeCase {
     const char* name;
     std::string value;

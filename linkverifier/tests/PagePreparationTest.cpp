@@ -1,5 +1,6 @@
 #include "linkverifier/logic/fetch/PagePreparation.h"
 
+#include "linkverifier/logic/fetch/LineCutter.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "support/RecordingPass.h"
 
@@ -68,6 +69,14 @@ const SplitCase kSplitCases[] = {
      {"this text says a > b and goes on"},
      {"this text says a >", "b and goes on"}},
     {"an unclosed tag runs to the end", {"<A HREF=\"x.htm\" "}, {"<A HREF=\"x.htm\""}},
+    {"a < or > in a quoted value ends no line",
+     {"<P><img title=\"<-\" alt=\"<-\" src=\"../images/left.gif\"> back"},
+     {"<P><img title=\"<-\" alt=\"<-\" src=\"../images/left.gif\">", "back"}},
+    {"nor in a single-quoted one, across chunks", {"<a title='a >", " b' href=\"x.htm\">link</a>"},
+     {"<a title='a > b' href=\"x.htm\">", "link</a>"}},
+    {"an unterminated quote holds the tag to the next quote",
+     {"<img src=\"logo.gif width=215><p>Welcome to <a href=\"x.htm\">link</a>"},
+     {"<img src=\"logo.gif width=215><p>Welcome to <a href=\"x.htm\">", "link</a>"}},
 };
 
 TEST(PreparePage, SplitsAtTagsByTheTenCharacterRule)
@@ -99,6 +108,7 @@ TEST(PreparePage, GivesTheSameLinesHoweverThePageWasCut)
     for (int index = 0; index < 40; ++index)
         page += "<P>Text " + std::to_string(index) + " <A HREF=\"p" + std::to_string(index) + ".htm\">go</A>"
             + words(index) + "<BR>\r\n";
+    page += "<IMG TITLE=\"<- back\" ALT='<-' SRC=\"left.gif\"><SCRIPT>if (a<b) s = \"x>y\";</SCRIPT>\r\n";
     page += "</BODY></HTML>\r\n";
     const StringList whole = prepare({page});
     for (const std::size_t size : {1u, 7u, 10u, 11u, 150u, 512u}) {
@@ -108,6 +118,65 @@ TEST(PreparePage, GivesTheSameLinesHoweverThePageWasCut)
             chunks.push_back(page.substr(at, size));
         EXPECT_EQ(prepare(chunks), whole);
     }
+}
+
+// The lines a cutter that breaks at every "<" and ">" gives.
+StringList cutAtEveryAngle(const std::string& page)
+{
+    LineCutter cutter(ShortPieces::StayWithNext, LetterCase::AsWritten, QuotedValues::BreakAnywhere);
+    cutter.feed(page);
+    cutter.finish();
+    return cutter.takeLines();
+}
+
+TEST(PreparePage, CutsAPageWithoutAngleBracketsInQuotedValuesAtEveryOne)
+{
+    // Quotes in text, in scripts, styles and comments, and in unquoted values, but none of them
+    // holds a "<" or ">" inside a quoted attribute value.
+    const std::string page = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n"
+                             "<HTML><HEAD><TITLE>Bob's \"best\" page</TITLE>\r\n"
+                             "<STYLE>a[title=\"x\"] { color: red } p > b { font: bold }</STYLE>\r\n"
+                             "<SCRIPT LANGUAGE=\"JavaScript\">\r\n"
+                             "<!-- hide\r\n"
+                             "if (a < b && c > \"d\") document.write('<a href=\"' + u + '\">' + it's + '</a>');\r\n"
+                             "// -->\r\n"
+                             "</SCRIPT></HEAD>\r\n"
+                             "<BODY BGCOLOR=#FFFFFF TEXT=\"#000000\">\r\n"
+                             "<!-- a \"quoted\" <note> -->\r\n"
+                             "<P>He said \"a < b\" and 'c > d', don't he? <A HREF=\"x.htm\" TITLE='it'>x</A>\r\n"
+                             "<IMG SRC=a.gif ALT=it's WIDTH=\"10\"><IMG SRC='b.gif'>\r\n"
+                             "<PRE>&lt;a href=\"y.htm\"&gt;</PRE>\r\n"
+                             "</BODY></HTML>\r\n";
+    const StringList lines = prepare({page});
+    EXPECT_EQ(lines, cutAtEveryAngle(page));
+    EXPECT_EQ(lines, (StringList{
+                         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
+                         "<HTML><HEAD>",
+                         "<TITLE>Bob's \"best\" page",
+                         "</TITLE>  <STYLE>",
+                         "a[title=\"x\"] { color: red } p >",
+                         "b { font: bold }",
+                         "</STYLE>  <SCRIPT LANGUAGE=\"JavaScript\">",
+                         "<!-- hide",
+                         "if (a < b && c >",
+                         "\"d\") document.write('",
+                         "<a href=\"' + u + '\">",
+                         "' + it's + '",
+                         "</a>');  // -->",
+                         "</SCRIPT>",
+                         "</HEAD>  <BODY BGCOLOR=#FFFFFF TEXT=\"#000000\">",
+                         "<!-- a \"quoted\"",
+                         "<note> -->",
+                         "<P>He said \"a",
+                         "< b\" and 'c >",
+                         "d', don't he?",
+                         "<A HREF=\"x.htm\" TITLE='it'>",
+                         "x</A>  <IMG SRC=a.gif ALT=it's WIDTH=\"10\">",
+                         "<IMG SRC='b.gif'>",
+                         "<PRE>&lt;a href=\"y.htm\"&gt;",
+                         "</PRE>  </BODY>",
+                         "</HTML>",
+                     }));
 }
 
 TEST(PreparePage, CountsEveryCharacterOfThePage)

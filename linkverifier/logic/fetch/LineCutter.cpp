@@ -30,9 +30,10 @@ char upperAscii(char c)
 
 } // namespace
 
-LineCutter::LineCutter(ShortPieces shortPieces, LetterCase letterCase)
+LineCutter::LineCutter(ShortPieces shortPieces, LetterCase letterCase, QuotedValues quotedValues)
     : m_shortPieces(shortPieces)
     , m_letterCase(letterCase)
+    , m_quotedValues(quotedValues)
 {
 }
 
@@ -58,9 +59,19 @@ void LineCutter::appendRun(std::string_view run)
                        m_piece.begin() + static_cast<std::ptrdiff_t>(start), upperAscii);
 }
 
+bool LineCutter::insideQuotedValue(std::string_view text, std::size_t at, std::size_t& scanned)
+{
+    if (m_quotedValues == QuotedValues::BreakAnywhere)
+        return false;
+    m_markup.feed(text.substr(scanned, at - scanned));
+    scanned = at;
+    return m_markup.inQuotedValue();
+}
+
 void LineCutter::feed(std::string_view text)
 {
     const bool shortStays = m_shortPieces == ShortPieces::StayWithNext;
+    std::size_t scanned = 0; // the markup scanner has read `text` up to here
     std::size_t index = 0;
     while (index < text.size()) {
         // Plain characters go in as one run up to the next one that can end the piece.
@@ -72,7 +83,13 @@ void LineCutter::feed(std::string_view text)
             index = runEnd;
             continue;
         }
-        const char c = text[index++];
+        const char c = text[index];
+        if ((c == '<' || c == '>') && insideQuotedValue(text, index, scanned)) {
+            appendRun(text.substr(index, 1));
+            ++index;
+            continue;
+        }
+        ++index;
         if (isControlBreak(c)) {
             m_piece += ' ';
             if (shortStays && m_piece.size() > kShortPiece)
@@ -91,6 +108,8 @@ void LineCutter::feed(std::string_view text)
                 emit();
         }
     }
+    if (m_quotedValues == QuotedValues::KeepInTag)
+        m_markup.feed(text.substr(scanned));
 }
 
 bool LineCutter::feedEntry(const StringList& entries, std::size_t index, PassProgress& progress)

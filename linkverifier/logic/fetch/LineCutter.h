@@ -2,6 +2,7 @@
 // Cuts a stream of HTML text into lines so that tags stand at the start or end of lines: the
 // shared core of the page preparation and of the reply preparation of a checked link.
 
+#include "linkverifier/logic/links/MarkupScanner.h"
 #include "linkverifier/logic/values/StringList.h"
 
 #include <string>
@@ -23,6 +24,15 @@ enum class ShortPieces {
 
 enum class LetterCase { AsWritten, Upper };
 
+// What a "<" or ">" inside a quoted attribute value of a tag does.
+enum class QuotedValues {
+    // It ends a piece as every other "<" and ">" does (the reply preparation).
+    BreakAnywhere,
+    // It belongs to the value, so the tag stays whole: `<img alt="<-" src="left.gif">` is one
+    // piece (the page preparation). A page without such values is cut as with BreakAnywhere.
+    KeepInTag,
+};
+
 // Fed text in any pieces, it cuts the same lines as it would from the whole text. Backspace,
 // tab, LF and CR each become a blank; a piece longer than 150 characters ends at the next blank;
 // every line is trimmed and empty lines are dropped. Linear in the text.
@@ -32,7 +42,7 @@ public:
     static constexpr std::size_t kLongText = 150;
     static constexpr std::size_t kPollStride = 4096;
 
-    LineCutter(ShortPieces shortPieces, LetterCase letterCase);
+    LineCutter(ShortPieces shortPieces, LetterCase letterCase, QuotedValues quotedValues = QuotedValues::BreakAnywhere);
 
     // Makes room for about `lineCount` lines, so a large page does not move its lines again and again.
     void reserve(std::size_t lineCount) { m_lines.reserve(lineCount); }
@@ -51,9 +61,14 @@ public:
 private:
     void emit();
     void appendRun(std::string_view run);
+    // Whether the "<" or ">" at `at` of `text` stands inside a quoted attribute value; the
+    // markup before it is read first.
+    bool insideQuotedValue(std::string_view text, std::size_t at, std::size_t& scanned);
 
     ShortPieces m_shortPieces;
     LetterCase m_letterCase;
+    QuotedValues m_quotedValues;
+    MarkupScanner m_markup;
     std::string m_piece;
     StringList m_lines;
 };

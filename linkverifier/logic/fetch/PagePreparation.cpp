@@ -47,7 +47,7 @@ PreparedPage preparePage(const StringList& chunks, PassProgress& progress)
     page.characterCount = characterTotal(chunks);
     progress.showStatus("Preparing file for link checking.");
 
-    LineCutter cutter(ShortPieces::StayWithNext, LetterCase::AsWritten);
+    LineCutter cutter(ShortPieces::StayWithNext, LetterCase::AsWritten, QuotedValues::KeepInTag);
     cutter.reserve(expectedLines(chunks, page.characterCount));
     const std::size_t chunkCount = chunks.size();
     for (std::size_t index = 0; index < chunks.size(); ++index) {

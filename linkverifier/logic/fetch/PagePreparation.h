@@ -29,7 +29,8 @@ struct PreparedPage {
 // - at ">" when it is then longer than 10 characters, so a short tag stays with what follows;
 // - after a control character (backspace, tab, LF, CR: each becomes a blank) on the same terms;
 // - at a blank once it is longer than 150 characters, so text without tags is cut at a word.
-// Lines are trimmed and empty ones dropped.
+// A "<" or ">" inside a quoted attribute value of a tag is part of the value and ends nothing, so
+// `<img alt="<-" src="left.gif">` stays one tag. Lines are trimmed and empty ones dropped.
 // `<P>Some words <A HREF="x.htm">link</A></P>` gives `<P>Some words`, `<A HREF="x.htm">` and
 // `link</A></P>`. `chunks` may be the shared PageLines itself: it is read by index and every
 // bound is looked at again after each `keepGoing`, so a handler that empties it ends the pass.

@@ -1,6 +1,5 @@
 #include "linkverifier/logic/links/ImageLinks.h"
 
-#include "linkverifier/logic/links/LinkValues.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
@@ -9,52 +8,104 @@ namespace linkverifier {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view part)
+char upperAscii(char c)
 {
-    return text.find(part) != std::string_view::npos;
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool isNamed(std::string_view line, const MarkupScanner::Attribute& attribute, std::string_view upperName)
+{
+    if (attribute.nameEnd - attribute.name != upperName.size())
+        return false;
+    for (std::size_t index = 0; index < upperName.size(); ++index) {
+        if (upperAscii(line[attribute.name + index]) != upperName[index])
+            return false;
+    }
+    return true;
+}
+
+bool isImageAttribute(std::string_view line, const MarkupScanner::Attribute& attribute)
+{
+    if (!attribute.tagBegunHere || !attribute.assigned)
+        return false;
+    return (attribute.tag == MarkupScanner::Tag::Img && isNamed(line, attribute, "SRC"))
+        || (attribute.tag == MarkupScanner::Tag::Body && isNamed(line, attribute, "BACKGROUND"));
+}
+
+const MarkupScanner::Attribute* imageAttributeOfLine(std::string_view line,
+                                                     std::vector<MarkupScanner::Attribute>& attributes)
+{
+    MarkupScanner scanner;
+    scanner.feed(line, &attributes);
+    return imageAttribute(line, attributes);
+}
+
+bool isOneOf(char c, std::string_view set)
+{
+    return set.find(c) != std::string_view::npos;
 }
 
 } // namespace
 
 bool IsImageLine(std::string_view upperLine)
 {
-    return (contains(upperLine, "<IMG") && findAttributeName(upperLine, "SRC") != std::string_view::npos)
-        || (contains(upperLine, "<BODY") && findAttributeName(upperLine, "BACKGROUND") != std::string_view::npos);
+    std::vector<MarkupScanner::Attribute> attributes;
+    return imageAttributeOfLine(upperLine, attributes) != nullptr;
 }
 
 std::string ExtractImageLink(std::string_view line)
 {
-    // Upper-casing keeps every position, so after the two word searches the line itself is
-    // searched for the punctuation that the upper-cased copy would have at the same places.
-    std::string text(line);
-    const std::string upper = platform::upperCase(line);
-    std::size_t source = findAttributeName(upper, "SRC");
-    if (contains(upper, "<BODY")) {
-        // The background is read like an image source, from whichever of the two comes first.
-        source = std::min(source, findAttributeName(upper, "BACKGROUND"));
-    }
-    if (source != std::string::npos)
-        text.erase(0, source);
+    std::vector<MarkupScanner::Attribute> attributes;
+    const MarkupScanner::Attribute* attribute = imageAttributeOfLine(line, attributes);
+    return attribute ? imageLink(line, *attribute) : std::string();
+}
 
-    const std::size_t assignment = text.size() < 2 ? std::string::npos : text.find_first_of("=\"", 1);
+const MarkupScanner::Attribute* imageAttribute(std::string_view line,
+                                               const std::vector<MarkupScanner::Attribute>& attributes)
+{
+    for (const auto& attribute : attributes) {
+        if (isImageAttribute(line, attribute))
+            return &attribute;
+    }
+    return nullptr;
+}
+
+std::string imageLink(std::string_view line, const MarkupScanner::Attribute& attribute)
+{
+    std::string text(line.substr(attribute.name));
+    const std::size_t assignment = text.find('=');
     if (assignment == std::string::npos)
         return {};
     text.erase(0, assignment + 1);
-    text.erase(0, text.find_first_not_of(" =\""));
-    text = platform::trim(text);
+    // A single-quoted value is read like a double-quoted one, so its quotes are no part of it; a
+    // quote of the other kind inside it is, as a single quote is in a double-quoted one.
+    const std::string_view quotes = attribute.quote == '\'' ? "'" : "\"";
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '=' || isOneOf(text[first], quotes)))
+        ++first;
+    text = platform::trim(text.substr(first));
     if (text.empty())
         return {};
 
-    const std::size_t end = text.find_first_of("=\"> ", 1);
-    if (end != std::string::npos)
-        text.erase(std::min(text.size(), text[end] == ' ' ? end + 1 : end + 2));
+    // A blank, a quote or ">" ends the value; of an "=" the character after it is still kept.
+    for (std::size_t end = 1; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c == ' ' || c == '>') {
+            text.erase(c == ' ' ? end + 1 : end);
+            break;
+        }
+        if (c == '=' || isOneOf(c, quotes)) {
+            text.erase(std::min(text.size(), end + 2));
+            break;
+        }
+    }
     text = platform::trim(text);
 
-    std::size_t first = 0;
-    while (first < text.size() && (text[first] == '"' || text[first] == '<' || text[first] == ' '))
+    first = 0;
+    while (first < text.size() && (text[first] == '<' || text[first] == ' ' || isOneOf(text[first], quotes)))
         ++first;
     std::size_t last = text.size();
-    while (last > first && (text[last - 1] == '"' || text[last - 1] == '>' || text[last - 1] == ' '))
+    while (last > first && (text[last - 1] == '>' || text[last - 1] == ' ' || isOneOf(text[last - 1], quotes)))
         --last;
     return text.substr(first, last - first);
 }

@@ -5,6 +5,7 @@
 #include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/links/MarkupScanner.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Strings.h"
 
@@ -113,16 +114,28 @@ private:
     std::size_t m_used = 0;
 };
 
-// The text of the first quoted value after "HREF" at 0-based `href` of `line`, or nothing when
-// no quote follows: the search starts just past "HREF" and one more character, normally "=".
-std::optional<std::string> quotedValue(const std::string& line, std::size_t href)
+// The first HREF attribute of the line's tags, or nullptr.
+const MarkupScanner::Attribute* hrefAttribute(const std::string& upperLine,
+                                              const std::vector<MarkupScanner::Attribute>& attributes)
 {
-    const std::size_t quote = FindClosingQuote(line, href + 1 + 5);
-    if (quote > line.size())
+    for (const auto& attribute : attributes) {
+        if (attribute.assigned && attribute.nameEnd - attribute.name == 4
+            && upperLine.compare(attribute.name, 4, "HREF") == 0)
+            return &attribute;
+    }
+    return nullptr;
+}
+
+// The text of a double-quoted value, up to its closing quote or the end of the line. Nothing for a
+// value that is unquoted, single-quoted or missing: no other attribute's text is taken for it.
+std::optional<std::string> quotedValue(const std::string& line, const MarkupScanner::Attribute& href)
+{
+    if (href.quote != '"')
         return std::nullopt;
-    const std::size_t start = quote; // 0-based index of the character after the quote
-    const std::size_t end = line.find('"', start);
-    return line.substr(start, (end == std::string::npos ? line.size() : end) - start);
+    // The opening quote stands at 1-based href.value, so the search for the closing one starts after it.
+    const std::size_t closing = FindClosingQuote(line, href.value + 1);
+    const std::size_t end = closing > line.size() ? line.size() : closing - 1;
+    return line.substr(href.value, end - href.value);
 }
 
 bool holdsLineBreakOrNul(std::string_view value)
@@ -233,6 +246,10 @@ private:
     bool m_inHead = true;
     std::int32_t m_foundCount = 0;
     std::string m_upper; // the line being read, upper-cased
+    // Reads the lines in order, so a tag, a quoted value or a script that goes on over a line end
+    // is known on the next line; `m_attributes` are those of the line being read.
+    MarkupScanner m_scanner;
+    std::vector<MarkupScanner::Attribute> m_attributes;
 };
 
 void Search::countFound()
@@ -260,9 +277,12 @@ void Search::listUnique(std::string link)
 
 bool Search::readImage(const std::string& line, const std::string& upper)
 {
-    if (m_mode != SearchMode::Normal || !m_includeImages || !IsImageLine(upper))
+    if (m_mode != SearchMode::Normal || !m_includeImages)
         return true;
-    const std::optional<std::string> value = linkValue(platform::trim(ExtractImageLink(line)));
+    const MarkupScanner::Attribute* image = imageAttribute(upper, m_attributes);
+    if (!image)
+        return true;
+    const std::optional<std::string> value = linkValue(platform::trim(imageLink(line, *image)));
     if (!value || value->empty() || IsSkippedDomain(m_state, m_options.skip, upper))
         return false;
     ++m_state.ImageLinkCount;
@@ -330,6 +350,12 @@ void Search::readReference(std::string value)
 
 void Search::readLine(const std::string& line)
 {
+    // A line end is a blank in the page; the scanner is given every line, so that it knows where
+    // the next one begins.
+    m_scanner.feed(line, &m_attributes);
+    m_scanner.feed(" ");
+    if (line.empty())
+        return;
     platform::assignUpperCase(m_upper, line);
     const std::string& upper = m_upper;
     if (m_inHead && contains(upper, "</HEAD>"))
@@ -342,10 +368,10 @@ void Search::readLine(const std::string& line)
     }
     if (!readImage(line, upper))
         return;
-    const std::size_t href = findAttributeName(upper, "HREF");
-    if (href == std::string::npos || !IsCheckableLink(m_state, m_options, line))
+    const MarkupScanner::Attribute* href = hrefAttribute(upper, m_attributes);
+    if (!href || !IsCheckableLink(m_state, m_options, line))
         return;
-    std::optional<std::string> written = quotedValue(line, href);
+    std::optional<std::string> written = quotedValue(line, *href);
     std::optional<std::string> value;
     if (written) {
         value = linkValue(std::move(*written));
@@ -374,8 +400,7 @@ LinkSearchResult Search::run(const StringList& lines)
             break;
         }
         m_control.showProgress(index + 1, lines.size());
-        if (!lines[index].empty())
-            readLine(lines[index]);
+        readLine(lines[index]);
     }
     result.foundCount = m_foundCount;
     if (m_mode == SearchMode::PageListCollect && !result.stopped)

@@ -7,11 +7,13 @@
 // - page-list collect: the distinct links are appended to `list` (PageListPages), sorted without
 //   regard to letter case.
 // A line is tested in this order: empty; in the head, LINK and META lines; the image rule
-// (normal mode with the images option); "HREF"; IsCheckableLink; a quote after "HREF"; the mail
-// rule; an empty or "/" value; the duplicate test. An attribute counts only under its own name
-// (HREF is not found in DATA-HREF, SRC not in SRCSET), and a value is read with its character
-// references decoded; one that names no network resource (a "data:" or "javascript:" value, say)
-// or that would carry a line break into a request is left out as a filtered line is.
+// (normal mode with the images option); "HREF"; IsCheckableLink; a double quote opening the HREF
+// value; the mail rule; an empty or "/" value; the duplicate test. Only an attribute of a tag
+// counts, under its own name (HREF is not found in DATA-HREF, SRC not in SRCSET): the lines are
+// read in order as a browser reads the page, so text that shows markup, comments and the content
+// of SCRIPT and STYLE elements hold no links. A value is read with its character references
+// decoded; one that names no network resource (a "data:" or "javascript:" value, say) or that
+// would carry a line break into a request is left out as a filtered line is.
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the
 // client is connected, copies `list` into its list box and the final label into lblDocLoc, and

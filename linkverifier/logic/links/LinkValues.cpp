@@ -9,17 +9,6 @@ namespace {
 
 constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// What may stand before an attribute name; a prepared line's start stands for a line break.
-bool separatesAttributes(char c)
-{
-    return isBlank(c) || c == '\r' || c == '\n';
-}
-
 char upperAscii(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -120,20 +109,6 @@ std::optional<Decoded> reference(std::string_view text)
 constexpr std::string_view kNoNetworkSchemes[] = {"DATA:", "JAVASCRIPT:", "ABOUT:", "BLOB:", "TEL:", "SMS:"};
 
 } // namespace
-
-std::size_t findAttributeName(std::string_view upperLine, std::string_view name, std::size_t from)
-{
-    for (std::size_t at = upperLine.find(name, from); at != std::string_view::npos; at = upperLine.find(name, at + 1)) {
-        if (at > 0 && !separatesAttributes(upperLine[at - 1]))
-            continue;
-        std::size_t after = at + name.size();
-        while (after < upperLine.size() && isBlank(upperLine[after]))
-            ++after;
-        if (after < upperLine.size() && upperLine[after] == '=')
-            return at;
-    }
-    return std::string_view::npos;
-}
 
 std::string decodeCharacterReferences(std::string_view value)
 {
