@@ -130,6 +130,11 @@ const SearchCase kSearchCases[] = {
     {"an unterminated quote in an image tag gives the source up to its first blank",
      {"<img src=\"logo.gif width=215><p>Welcome to <a href=\"x.htm\">", "link</a>", "<A HREF=\"y.htm\">"},
      {kBase + "logo.gif", kBase + "y.htm"}},
+    {"a link and the same link with an anchor are one entry, in the form first seen",
+     {"<A HREF=\"/docs/FAQ\">", "<A HREF=\"/docs/FAQ#why\">", "<A HREF=\"http://other.org/docs/FAQ#why\">",
+      "<A HREF=\"http://other.org/docs/FAQ\">", "<A HREF=\"Page.htm#a\">", "<A HREF=\"page.HTM\">",
+      "<A HREF=\"q.htm?x=1#top\">", "<A HREF=\"q.htm?x=1\">"},
+     {kSite + "/docs/FAQ", "http://other.org/docs/FAQ/", kBase + "Page.htm", kBase + "q.htm?x=1"}},
     {"a reference that gives a line break or a NUL is refused",
      {"<A HREF=\"a&#13;.htm\">", "<A HREF=\"b&#x0a;.htm\">", "<A HREF=\"c&#0;.htm\">", "<IMG SRC=\"d.gif&#10;\">",
       "<A HREF=\"mailto:e&#13;@example.org\">"},
@@ -155,6 +160,17 @@ TEST(SearchLinks, KeepsManyLinksOnceEachInTheOrderFirstMet)
     for (int index = 4999; index >= 0; --index)
         lines.push_back("<A HREF=\"pAGE" + std::to_string(index) + ".HTM\">");
     EXPECT_EQ(search(lines).list, expected);
+}
+
+TEST(SearchLinks, ListsALinkWrittenWithManyAnchorsOnce)
+{
+    StringList lines;
+    for (int index = 0; index < 100000; ++index)
+        lines.push_back("<A HREF=\"page.htm#a" + std::to_string(index) + "\">");
+    const Search found = search(lines);
+    EXPECT_EQ(found.list, (StringList{kBase + "page.htm"}));
+    EXPECT_EQ(found.result.foundCount, 100000);
+    EXPECT_EQ(found.result.label, "1 links to verify.");
 }
 
 TEST(SearchLinks, ComparesImagesWithTheEntriesTheListHeldBefore)

@@ -13,7 +13,8 @@
 // read in order as a browser reads the page, so text that shows markup, comments and the content
 // of SCRIPT and STYLE elements hold no links. A value is read with its character references
 // decoded; one that names no network resource (a "data:" or "javascript:" value, say) or that
-// would carry a line break into a request is left out as a filtered line is.
+// would carry a line break into a request is left out as a filtered line is. A link and the same
+// link with an anchor are one entry.
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the
 // client is connected, copies `list` into its list box and the final label into lblDocLoc, and
