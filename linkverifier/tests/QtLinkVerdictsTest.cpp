@@ -3,6 +3,8 @@
 // list, the whole result page and what the servers received are looked at.
 
 #include "support/LoopbackServers.h"
+#include "support/ResultPageText.h"
+#include "support/TestSupport.h"
 #include "support/TempFolder.h"
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
@@ -41,39 +43,6 @@ std::string pageText(const std::string& head, const std::string& body)
     return "<HTML><HEAD><TITLE>Links</TITLE>\r\n" + head + "</HEAD>\r\n" + body + "</HTML>\r\n";
 }
 
-std::string joined(const StringList& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-// Types the location into the location box and presses Enter, as a user fetches a page.
-bool fetch(WindowRig& rig, const std::string& location)
-{
-    rig.main().edURL->clear();
-    QTest::keyClicks(rig.main().edURL, QString::fromStdString(location));
-    QTest::keyClick(rig.main().edURL, Qt::Key_Return);
-    return rig.pumpUntilShown();
-}
-
-// Presses Check Links; the run is over when the click returns.
-void checkLinks(WindowRig& rig)
-{
-    EXPECT_TRUE(rig.main().btnCheckLinks->isEnabled());
-    QTest::mouseClick(rig.main().btnCheckLinks, Qt::LeftButton);
-}
-
-// The request line of every request the server read, in order: "GET /b/x.htm HTTP/1.0".
-std::vector<std::string> requestLines(const WebServer& server)
-{
-    std::vector<std::string> lines;
-    for (const auto& head : server.requests())
-        lines.push_back(head.substr(0, head.find("\r\n")));
-    return lines;
-}
-
 std::string get(const std::string& path)
 {
     return "GET " + path + " HTTP/1.0";
@@ -83,9 +52,7 @@ std::string get(const std::string& path)
 // web link) and one that failed.
 std::string success(const std::string& link, const std::string& title, const std::string& sentence)
 {
-    return "<DT><A HREF=\"" + link + "\">\r\n" + (title.empty() ? "" : "<BR><DT><I>" + title + "</I><BR>\r\n") + "<I>"
-        + link + "</I></A>\r\n" + "<DD><H5>" + sentence + "</H5>\r\n" + "<H5>Verification Time<BR>\r\n"
-        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n";
+    return lt::successRecord(link, title, sentence);
 }
 
 std::string webSuccess(const std::string& link)
@@ -112,26 +79,8 @@ struct Figures {
 std::string resultPage(const std::string& page, const std::string& successes, const std::string& failures,
                        const Figures& figures)
 {
-    return std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n" + "</TITLE></HEAD><BODY>\r\n"
-        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n" + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "The following is a description of the links that were checked.<P>\r\n"
-        + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
-        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n" + "<HR WIDTH=25% ALIGN=Center>\r\n"
-        + "<HR WIDTH=50% ALIGN=Center>\r\n" + "<HR WIDTH=75% ALIGN=Center>\r\n" + "Results for <DT><A HREF=\"" + page
-        + "\">\r\n" + page + "</A><BR><BR>\r\n" + "<H4>Page and verification information listed below.</H4><P>\r\n"
-        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n" + "<DL>\r\n"
-        + (successes.empty() ? "<H5>Of the links checked, none were valid.</H5>\r\n" : successes) + "</DL><P><HR>\r\n"
-        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n" + "<DL>\r\n"
-        + (failures.empty() ? "<H5>Of the links checked, all were valid.</H5>\r\n" : failures) + "</DL><P><HR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n" + "<H5>File Size:  " + std::to_string(figures.fileSize) + "\r\n"
-        + "<BR>Verification Started: 12:00:00 am\r\n" + "<BR>Verification Finished: 12:00:00 am\r\n"
-        + "<BR>Links Found In Page:  " + std::to_string(figures.found) + "\r\n" + "<BR>Links Checked:  "
-        + std::to_string(figures.found) + "\r\n" + "<BR>Valid Links:  " + std::to_string(figures.valid) + "\r\n"
-        + "<BR>Invalid Links:  " + std::to_string(figures.found - figures.valid) + "\r\n" + "<BR>Moved Links:  0\r\n"
-        + "<BR>Images In Page:  " + std::to_string(figures.images) + "\r\n"
-        + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
-        + " on 10/4/2024 12:00:00 AM\r\n" + "</H5>\r\n" + "</BODY></HTML>\r\n";
+    return lt::resultPageText(page, successes, failures,
+                              {figures.fileSize, figures.found, figures.valid, 0, figures.images});
 }
 
 // Types into a field the way a user does, through the edit signals.
@@ -174,15 +123,15 @@ TEST(LinkVerdicts, ANewsLinkAsksTheNewsServerOfThePreferencesFromOkAndFromTheNex
         TfrmSitepatrol& main = rig.main();
         main.networkEngine().requests.ports.news = news.portText();
         const std::string page = web.location("/b/index.htm");
-        ASSERT_TRUE(fetch(rig, page));
+        ASSERT_TRUE(rig.fetchTyped(page));
         EXPECT_EQ(rig.links(), (std::vector<std::string>{"news:comp.lang.c"}));
 
-        checkLinks(rig);
+        ASSERT_TRUE(rig.pressCheckLinks());
 
         EXPECT_EQ(news.received(1), (std::vector<std::string>{"GROUP comp.lang.c\r\n"}));
         const std::string link = "news:comp.lang.c";
         const Figures figures{pageText("", body).size(), 1, c.valid ? 1 : 0, 0};
-        EXPECT_EQ(joined(rig.state().PageLines),
+        EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
                   c.valid ? resultPage(page, success(link, "", "This news group was found successfully."), "", figures)
                           : resultPage(page, "", failure(link, "No Such NewsGroup Was Found.", Kind::Other), figures));
         EXPECT_EQ(main.lblDocLoc->text().toStdString(), c.valid ? "Found 1 of 1" : "Found 0 of 1");
@@ -237,14 +186,14 @@ TEST(LinkVerdicts, LinksThatNameNoNetworkResourceAreLeftOutAndNeverRequested)
                    {"/b/pic.gif", lt::sendAndClose(kFine)}});
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
-    ASSERT_TRUE(fetch(rig, page));
+    ASSERT_TRUE(rig.fetchTyped(page));
     EXPECT_EQ(rig.links(), (std::vector<std::string>{web.location("/b/ok.htm"), web.location("/b/pic.gif")}));
     EXPECT_EQ(rig.main().lblDocLoc->text(), "2 links to verify.");
 
-    checkLinks(rig);
+    ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/b/ok.htm"), get("/b/pic.gif")}));
-    EXPECT_EQ(joined(rig.state().PageLines),
+    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/ok.htm"), get("/b/pic.gif")}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
               resultPage(page, webSuccess(web.location("/b/ok.htm")) + webSuccess(web.location("/b/pic.gif")), "",
                          {pageText("", body).size(), 2, 2, 1}));
 }
@@ -265,20 +214,20 @@ TEST(LinkVerdicts, AnAttributeIsFoundOnlyUnderItsOwnName)
     WebServer web(std::move(scripts));
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
-    ASSERT_TRUE(fetch(rig, page));
+    ASSERT_TRUE(rig.fetchTyped(page));
     const std::vector<std::string> links{web.location("/b/bg.gif"), web.location("/b/pic.png"),
                                          web.location("/b/real.png"), web.location("/b/y.gif"),
                                          web.location("/b/target.htm")};
     EXPECT_EQ(rig.links(), links);
 
-    checkLinks(rig);
+    ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/b/bg.gif"), get("/b/pic.png"),
+    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/bg.gif"), get("/b/pic.png"),
                                                             get("/b/real.png"), get("/b/y.gif"), get("/b/target.htm")}));
     std::string successes;
     for (const auto& link : links)
         successes += webSuccess(link);
-    EXPECT_EQ(joined(rig.state().PageLines), resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines), resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
 }
 
 TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
@@ -297,21 +246,21 @@ TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
                    {"/b/pic&more.gif", lt::sendAndClose(kFine)}});
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
-    ASSERT_TRUE(fetch(rig, page));
+    ASSERT_TRUE(rig.fetchTyped(page));
     const std::string site = web.location("");
     EXPECT_EQ(rig.links(), (std::vector<std::string>{site + "/search?a=1&b=2", site + "/b/caf\xC3\xA9.htm",
                                                      site + "/x/y.htm", site + "/b/pic&more.gif",
                                                      site + "/b/a&copy;b.htm"}));
 
-    checkLinks(rig);
+    ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/search?a=1&b=2"),
+    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/search?a=1&b=2"),
                                                             get("/b/caf%C3%A9.htm"), get("/x/y.htm"),
                                                             get("/b/pic&more.gif"), get("/b/a&copy;b.htm")}));
     // The result page escapes the links again, as it escapes every link.
     const std::string successes = webSuccess(site + "/search?a=1&amp;b=2") + webSuccess(site + "/b/caf\xC3\xA9.htm")
         + webSuccess(site + "/x/y.htm") + webSuccess(site + "/b/pic&amp;more.gif");
-    EXPECT_EQ(joined(rig.state().PageLines),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
               resultPage(page, successes, failure(site + "/b/a&amp;copy;b.htm", "Could not find this file."),
                          {pageText("", body).size(), 5, 4, 1}));
 }
@@ -336,14 +285,14 @@ TEST(LinkVerdicts, HostileValuesAreDecodedSafelyAndALineBreakIsNeverSent)
                    {query, lt::sendAndClose(kFine)}});
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
-    ASSERT_TRUE(fetch(rig, page));
+    ASSERT_TRUE(rig.fetchTyped(page));
     const std::string site = web.location("");
     // A reference that is not one stays as written; what follows a "#" is an anchor.
     EXPECT_EQ(rig.links(), (std::vector<std::string>{site + "/b/open.htm&", site + "/b/big.htm?c=&", site + query}));
 
-    checkLinks(rig);
+    ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/b/index.htm"), get("/b/open.htm&"),
+    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/open.htm&"),
                                                             get("/b/big.htm?c=&"), get(query)}));
     EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 1 of 3");
 }
@@ -361,7 +310,7 @@ TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThis
                    {secret, lt::sendAndClose(lt::httpReply("<HTML><BODY><P>The site's page</P></BODY></HTML>"))}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    ASSERT_TRUE(fetch(rig, web.location("/b/index.htm")));
+    ASSERT_TRUE(rig.fetchTyped(web.location("/b/index.htm")));
     // Joined to the site, and completed as a folder as any web location is.
     const std::string site = web.location("");
     EXPECT_EQ(rig.links(), (std::vector<std::string>{site + secret, site + schemeLike + "/"}));
@@ -371,7 +320,7 @@ TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThis
     EXPECT_EQ(rig.state().HotSpotLink, site + secret);
     main.htmlView->clickHotSpot(QString::fromStdString(secret));
     ASSERT_TRUE(rig.pumpUntilShown());
-    EXPECT_EQ(requestLines(web).back(), get(secret));
+    EXPECT_EQ(web.requestLines().back(), get(secret));
     EXPECT_TRUE(main.htmlView->toPlainText().contains("The site's page"));
     EXPECT_FALSE(main.htmlView->toPlainText().contains("Local secret"));
 }
@@ -413,18 +362,18 @@ TEST(LinkVerdicts, TheLinksOfAWebPageAreJoinedToTheBaseItsHeadNames)
         };
         pageReply = lt::httpReply(pageText(withSite(c.head), body));
         WindowRig rig;
-        ASSERT_TRUE(fetch(rig, web.location("/b/index.htm")));
+        ASSERT_TRUE(rig.fetchTyped(web.location("/b/index.htm")));
         std::vector<std::string> links;
         for (const auto& link : c.links)
             links.push_back(withSite(link));
         EXPECT_EQ(rig.links(), links);
 
-        checkLinks(rig);
+        ASSERT_TRUE(rig.pressCheckLinks());
 
         std::vector<std::string> requested{get("/b/index.htm")};
         for (const auto& path : c.requested)
             requested.push_back(get(path));
-        EXPECT_EQ(requestLines(web), requested);
+        EXPECT_EQ(web.requestLines(), requested);
     }
 }
 
@@ -450,18 +399,18 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     const std::string page = web.location("/b/index.htm");
-    ASSERT_TRUE(fetch(rig, page));
+    ASSERT_TRUE(rig.fetchTyped(page));
     const std::string folder = web.location("/b/");
     EXPECT_EQ(rig.links(), (std::vector<std::string>{folder + "about", folder + "docs", folder + "missing",
                                                      folder + "private", folder + "broken", folder + "gone.htm"}));
 
-    checkLinks(rig);
+    ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(requestLines(web),
+    EXPECT_EQ(web.requestLines(),
               (std::vector<std::string>{get("/b/index.htm"), get("/b/about/"), get("/b/about"), get("/b/docs/"),
                                         get("/b/missing/"), get("/b/missing"), get("/b/private/"), get("/b/private"),
                                         get("/b/broken/"), get("/b/gone.htm")}));
-    EXPECT_EQ(joined(rig.state().PageLines),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
               resultPage(page, webSuccess(folder + "about") + webSuccess(folder + "docs/") + webSuccess(folder + "private"),
                          failure(folder + "missing", "Could not find this file.")
                              + failure(folder + "broken/", "Server Error.  The server returned an uknown error.")
@@ -472,9 +421,9 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
     EXPECT_EQ(main.lblDocLoc->text(), "Found 3 of 6");
 
     // The location box and a fetched page keep their own completion.
-    ASSERT_TRUE(fetch(rig, web.location("/b/docs")));
+    ASSERT_TRUE(rig.fetchTyped(web.location("/b/docs")));
     EXPECT_EQ(main.edURL->text().toStdString(), web.location("/b/docs/"));
-    EXPECT_EQ(requestLines(web).back(), get("/b/docs/"));
+    EXPECT_EQ(web.requestLines().back(), get("/b/docs/"));
 }
 
 } // namespace

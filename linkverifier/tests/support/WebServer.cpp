@@ -54,6 +54,14 @@ std::vector<std::string> WebServer::requests() const
     return m_requests;
 }
 
+std::vector<std::string> WebServer::requestLines() const
+{
+    std::vector<std::string> lines;
+    for (const auto& head : requests())
+        lines.push_back(head.substr(0, head.find("\r\n")));
+    return lines;
+}
+
 void WebServer::serve()
 {
     for (;;) {

@@ -31,6 +31,8 @@ public:
     std::string location(const std::string& path) const;
     // The request heads read so far, in the order their connections came.
     std::vector<std::string> requests() const;
+    // The first line of each of them: "GET /b/x.htm HTTP/1.0".
+    std::vector<std::string> requestLines() const;
     int connections() const { return m_connections; }
 
 private:

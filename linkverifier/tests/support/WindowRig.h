@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -47,6 +50,25 @@ struct WindowRig : ProgramRig {
     bool pumpUntilShown()
     {
         return pumpUntil([this] { return main().lblStatus->text() == "Done Preparing HTML Document"; });
+    }
+
+    // Types the location into the location box and presses Enter, as a user fetches a page; true
+    // when the page was shown.
+    bool fetchTyped(const std::string& location)
+    {
+        main().edURL->clear();
+        QTest::keyClicks(main().edURL, QString::fromStdString(location));
+        QTest::keyClick(main().edURL, Qt::Key_Return);
+        return pumpUntilShown();
+    }
+
+    // Clicks Check Links; the run is over when the click returns. False when the button could not
+    // be pressed.
+    bool pressCheckLinks()
+    {
+        const bool enabled = main().btnCheckLinks->isEnabled();
+        QTest::mouseClick(main().btnCheckLinks, Qt::LeftButton);
+        return enabled;
     }
 
     std::vector<std::string> links()
