@@ -18,8 +18,11 @@
 // shown apart), and how long the list of links takes after the fetch. /0 has no accessibility
 // bridge; /1 has one (dbus-launch, at-spi-bus-launcher, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) with a
 // listener registered for every object event, as a screen reader registers; /2 adds a client that
-// reads the browser pane's whole text every 100 ms while the run goes on (atspi_listener.py beside
-// this file). linkinator runs on the same page in each round. CheckLinksWindowScaling runs the
+// reads the browser pane's whole text every 100 ms while the run goes on; /3 a client that follows
+// the window as a screen reader does instead (it walks the controls to the Check Links button and
+// the pane, then reads the pane's last 4,000 characters every 200 ms; atspi_listener.py beside this
+// file); /4 Debian's screen reader orca on the same display and buses, with its speech off.
+// linkinator runs on the same page in each round. CheckLinksWindowScaling runs the
 // program alone in the window without the bridge on 1,000 and 10,000 links: time per link.
 //
 // CheckPageList runs the page list the same way: 100 pages of 10 links each into that site, named
@@ -28,12 +31,12 @@
 //
 //   linkverifier_run_bench --benchmark_filter=CheckLinks/        1,000 links and the comparison, 5 runs
 //   linkverifier_run_bench --benchmark_filter=CheckLinksScaling  10,000 and 100,000 links
-//   linkverifier_run_bench --benchmark_filter=CheckLinksWindow/  the real window, three modes, 5 runs each
+//   linkverifier_run_bench --benchmark_filter=CheckLinksWindow/  the real window, five modes, 5 runs each
 //   linkverifier_run_bench --benchmark_filter=CheckLinksWindowScaling
 //   linkverifier_run_bench --benchmark_filter=CheckPageList      100 pages of 10 links, 3 runs
 //
 // setup_run_bench.sh beside this file installs what it needs (nginx, linkchecker, Xvfb, xdotool,
-// the accessibility bus and python3-pyatspi); the other checkers are left out when they cannot run.
+// the accessibility bus, python3-pyatspi and orca); the other checkers are left out when they cannot run.
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/pagelist/PageListFile.h"
@@ -488,9 +491,9 @@ struct Spawned {
     int output = -1;
 };
 
-// Where a started program's output goes: to /dev/null, with its errors to one pipe, or to a pipe
-// with its errors to /dev/null.
-enum class Output { Discarded, Captured, CapturedWithoutErrors };
+// Where a started program's output goes: to /dev/null, with its errors to one pipe, to a pipe
+// with its errors to /dev/null, or to a file with its errors to /dev/null.
+enum class Output { Discarded, Captured, CapturedWithoutErrors, ToFile };
 // A program that starts programs of its own is given a process group, which is ended as a whole.
 enum class Group { Inherited, Own };
 
@@ -518,9 +521,9 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& changes
 }
 
 // Starts `arguments` (an argument list, no shell) with `environment` changed as environmentWith
-// says.
+// says; Output::ToFile writes to `file`.
 Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, Output output,
-              Group group = Group::Inherited)
+              Group group = Group::Inherited, const std::string& file = {})
 {
     std::vector<char*> argv;
     for (const auto& argument : arguments)
@@ -535,7 +538,10 @@ Spawned spawn(const std::vector<std::string>& arguments, const std::vector<std::
     int pipeEnds[2] = {-1, -1};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (output != Output::Discarded && ::pipe(pipeEnds) == 0) {
+    if (output == Output::ToFile) {
+        posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    } else if (output != Output::Discarded && ::pipe(pipeEnds) == 0) {
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
         if (output == Output::Captured)
             posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
@@ -807,7 +813,22 @@ private:
     std::string m_display;
 };
 
-enum class Bridge { Off, Listener, ReadingClient };
+// What listens on the accessibility bus: nothing (no bridge), atspi_listener.py listening,
+// reading the pane's whole text, or following the window as a screen reader does, or Debian's
+// screen reader itself.
+enum class Bridge { Off, Listener, ReadingClient, Follower, ScreenReader };
+
+const char* listenerMode(Bridge bridge)
+{
+    switch (bridge) {
+    case Bridge::ReadingClient:
+        return "read";
+    case Bridge::Follower:
+        return "follow";
+    default:
+        return "listen";
+    }
+}
 
 // The value of `name=` on a line of `text`, or empty.
 std::string valueOf(const std::string& text, const std::string& name)
@@ -821,10 +842,11 @@ std::string valueOf(const std::string& text, const std::string& name)
 
 // A session bus from dbus-launch, the accessibility bus and its registry on it from
 // at-spi-bus-launcher, and atspi_listener.py registered for every object event (reading the pane
-// as well for Bridge::ReadingClient), for as long as the object lives.
+// as well for Bridge::ReadingClient and Bridge::Follower), or orca with its speech off for
+// Bridge::ScreenReader, for as long as the object lives.
 class AccessibilityBus {
 public:
-    AccessibilityBus(const std::string& display, Bridge bridge)
+    AccessibilityBus(const std::string& display, Bridge bridge, const std::filesystem::path& folder)
     {
         const Measured launched = measure({"dbus-launch"}, {"DISPLAY=" + display});
         m_address = valueOf(launched.output, "DBUS_SESSION_BUS_ADDRESS");
@@ -841,8 +863,27 @@ public:
             m_problem = "at-spi-bus-launcher gave no accessibility bus";
             return;
         }
+        m_bus = accessibilityAddress();
+        if (m_bus.empty()) {
+            m_problem = "the accessibility bus gave no address";
+            return;
+        }
+        if (std::getenv("RUN_BENCH_COUNT_BUS")) {
+            m_monitorLog = (folder / "bus-monitor.txt").string();
+            m_monitor = spawn({"dbus-monitor", "--address", m_bus}, {}, Output::ToFile, Group::Inherited,
+                              m_monitorLog)
+                            .pid;
+            if (m_monitor == 0 || !monitoring()) {
+                m_problem = "dbus-monitor did not start";
+                return;
+            }
+        }
+        if (bridge == Bridge::ScreenReader) {
+            startScreenReader(folder);
+            return;
+        }
         const Spawned listener = spawn({"/usr/bin/python3", SITEPATROL_BENCH_FOLDER "/atspi_listener.py",
-                                        bridge == Bridge::ReadingClient ? "read" : "listen"},
+                                        listenerMode(bridge)},
                                        m_environment, Output::Captured);
         m_listener = listener.pid;
         m_listenerOutput = listener.output;
@@ -852,6 +893,9 @@ public:
     ~AccessibilityBus()
     {
         finish();
+        endMonitor();
+        if (m_screenReader != 0)
+            endGroup(m_screenReader);
         if (m_launcher != 0) {
             ::kill(-m_launcher, SIGTERM);
             ::waitpid(m_launcher, nullptr, 0);
@@ -872,6 +916,56 @@ public:
         return environment;
     }
 
+    // With RUN_BENCH_COUNT_BUS set: the messages on the accessibility bus that the program sent
+    // or was sent (the program is the last client to embed itself in the desktop), as counters:
+    // bus_events (its signals), bus_calls (the calls it answered), bus_calls_made; and the
+    // monitor's log is kept as bus-monitor.txt in RUN_BENCH_COUNT_BUS's folder.
+    std::vector<std::pair<std::string, double>> busCounts()
+    {
+        if (m_monitor == 0)
+            return {};
+        endMonitor();
+        // Each message's first line: "signal time=T sender=S -> destination=D serial=N path=P;
+        // interface=I; member=M", or "method call ..." and so on.
+        struct Message {
+            bool signal = false;
+            bool call = false;
+            std::string sender;
+            std::string destination;
+        };
+        const auto field = [](const std::string& line, const std::string& name) {
+            const auto at = line.find(" " + name + "=");
+            if (at == std::string::npos)
+                return std::string();
+            const auto from = at + name.size() + 2;
+            return line.substr(from, line.find_first_of(" ;", from) - from);
+        };
+        std::ifstream log(m_monitorLog);
+        std::vector<Message> messages;
+        std::string program;
+        for (std::string line; std::getline(log, line);) {
+            const bool signal = line.rfind("signal ", 0) == 0;
+            const bool call = line.rfind("method call ", 0) == 0;
+            if (!signal && !call)
+                continue;
+            messages.push_back({signal, call, field(line, "sender"), field(line, "destination")});
+            if (call && line.find("member=Embed") != std::string::npos)
+                program = messages.back().sender;
+        }
+        double events = 0, calls = 0, made = 0;
+        for (const Message& message : messages) {
+            events += message.signal && message.sender == program;
+            calls += message.call && message.destination == program;
+            made += message.call && message.sender == program;
+        }
+        const std::filesystem::path kept = std::getenv("RUN_BENCH_COUNT_BUS");
+        std::error_code ignored;
+        if (std::filesystem::is_directory(kept, ignored))
+            std::filesystem::copy_file(m_monitorLog, kept / "bus-monitor.txt",
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        return {{"bus_events", events}, {"bus_calls", calls}, {"bus_calls_made", made}};
+    }
+
     // Ends the listener; what it heard: its count line.
     std::string finish()
     {
@@ -881,18 +975,100 @@ public:
         readUntil(m_listenerOutput, m_heard, "characters", 30);
         ::close(m_listenerOutput);
         // A listener still waiting for an answer of the program is not waited for.
-        int round = 0;
-        for (; round < 100 && ::waitpid(m_listener, nullptr, WNOHANG) == 0; ++round)
-            ::poll(nullptr, 0, 50);
-        if (round == 100) {
-            ::kill(m_listener, SIGKILL);
-            ::waitpid(m_listener, nullptr, 0);
-        }
+        endWithin(m_listener, m_listener);
         m_listener = 0;
         return m_heard;
     }
 
 private:
+    // Waits up to five seconds for `pid`, which was told to end, then kills `target` (the process,
+    // or minus its group).
+    static void endWithin(pid_t pid, pid_t target)
+    {
+        int round = 0;
+        for (; round < 100 && ::waitpid(pid, nullptr, WNOHANG) == 0; ++round)
+            ::poll(nullptr, 0, 50);
+        if (round == 100) {
+            ::kill(target, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Ends a process group whose leader may not answer SIGTERM (orca waits for the desktop as it
+    // ends).
+    static void endGroup(pid_t leader)
+    {
+        ::kill(-leader, SIGTERM);
+        endWithin(leader, -leader);
+        ::kill(-leader, SIGKILL);
+    }
+
+    // The accessibility bus's address, from its launcher on the session bus; empty if none.
+    std::string accessibilityAddress() const
+    {
+        const Measured address = measure({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                          "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
+                                         m_environment);
+        const auto begin = address.output.find("string \"");
+        if (begin == std::string::npos)
+            return {};
+        const auto from = begin + 8;
+        return address.output.substr(from, address.output.find('"', from) - from);
+    }
+
+    // Whether the monitor has begun its log within a few seconds.
+    bool monitoring() const
+    {
+        for (int round = 0; round < 100; ++round) {
+            std::error_code ignored;
+            if (std::filesystem::file_size(m_monitorLog, ignored) > 0 && !ignored)
+                return true;
+            ::poll(nullptr, 0, 50);
+        }
+        return false;
+    }
+
+    void endMonitor()
+    {
+        if (m_monitor == 0)
+            return;
+        ::kill(m_monitor, SIGTERM);
+        ::waitpid(m_monitor, nullptr, 0);
+        m_monitor = 0;
+    }
+
+    // Orca on the display and the buses, with its speech off and its settings in `folder`, once it
+    // has registered for the events it follows.
+    void startScreenReader(const std::filesystem::path& folder)
+    {
+        const std::string settings = (folder / "orca").string();
+        std::filesystem::create_directories(settings);
+        std::vector<std::string> environment = m_environment;
+        environment.push_back("HOME=" + folder.string());
+        environment.push_back("XDG_RUNTIME_DIR=" + folder.string());
+        m_screenReader = spawn({"orca", "--disable", "speech", "--user-prefs", settings},
+                               environment, Output::Discarded, Group::Own)
+                             .pid;
+        if (m_screenReader == 0 || !screenReaderListening())
+            m_problem = "orca did not register for the desktop's events";
+    }
+
+    // Whether a client (orca) has registered for events with the registry within a minute.
+    bool screenReaderListening() const
+    {
+        for (int round = 0; round < 1200; ++round) {
+            const Measured events = measure({"dbus-send", "--bus=" + m_bus, "--print-reply",
+                                             "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                             "org.a11y.atspi.Registry.GetRegisteredEvents"},
+                                            m_environment);
+            // Orca registers for the window events last.
+            if (events.output.find("indow:Activate") != std::string::npos)
+                return true;
+            ::poll(nullptr, 0, 50);
+        }
+        return false;
+    }
+
     // Whether the launcher has named itself on the session bus within a few seconds.
     bool accessibilityBusUp() const
     {
@@ -912,6 +1088,10 @@ private:
     int m_busPid = 0;
     pid_t m_launcher = 0;
     pid_t m_listener = 0;
+    pid_t m_screenReader = 0;
+    std::string m_bus;
+    pid_t m_monitor = 0;
+    std::string m_monitorLog;
     int m_listenerOutput = -1;
     std::string m_heard;
     std::vector<std::string> m_environment;
@@ -1114,7 +1294,7 @@ bool runInWindow(benchmark::State& run, const ServedSite& site, Bridge bridge, C
                        {"DISPLAY=" + screen.display(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
                         "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (site.folder() / "no-session-bus").string()});
     }
-    AccessibilityBus bus(screen.display(), bridge);
+    AccessibilityBus bus(screen.display(), bridge, site.folder());
     if (!bus.problem().empty()) {
         run.SkipWithError(bus.problem().c_str());
         return false;
@@ -1122,14 +1302,23 @@ bool runInWindow(benchmark::State& run, const ServedSite& site, Bridge bridge, C
     if (!runOurs(run, site, ours, &times, bus.programEnvironment()))
         return false;
     const std::string heard = bus.finish();
+    for (const auto& [name, count] : bus.busCounts())
+        run.counters[name] = count;
+    if (bridge == Bridge::ScreenReader)
+        return true;
     run.counters["a11y_events"] = numberAfter(heard, "events ");
-    if (bridge == Bridge::ReadingClient)
+    if (bridge == Bridge::ReadingClient || bridge == Bridge::Follower)
         run.counters["pane_reads"] = numberAfter(heard, "reads ");
+    if (bridge == Bridge::Follower && numberAfter(heard, "found ") != 1) {
+        run.SkipWithError("the follower did not find Check Links and the pane");
+        return false;
+    }
     return true;
 }
 
 // The 1,000 links in a real window: /0 without the accessibility bridge, /1 with it and a listener,
-// /2 with a client reading the pane as well; linkinator beside it in every round.
+// /2 with a client reading the pane as well, /3 with a client following the window as a screen
+// reader does, /4 with orca; linkinator beside it in every round.
 void CheckLinksWindow(benchmark::State& run)
 {
     const ServedSite site(1000);
@@ -1154,6 +1343,8 @@ BENCHMARK(CheckLinksWindow)
     ->Arg(static_cast<int>(Bridge::Off))
     ->Arg(static_cast<int>(Bridge::Listener))
     ->Arg(static_cast<int>(Bridge::ReadingClient))
+    ->Arg(static_cast<int>(Bridge::Follower))
+    ->Arg(static_cast<int>(Bridge::ScreenReader))
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()

@@ -4,9 +4,14 @@
     atspi_listener.py listen   registers for every object event and counts what comes
     atspi_listener.py read     the same, and while the program runs reads the whole text of its
                                browser pane every 100 ms, as a screen reader reading along does
+    atspi_listener.py follow   the same, but as a screen reader follows a window: it walks the
+                               program's controls until it has found the Check Links button and
+                               the browser pane, then reads the pane's last 4,000 characters every
+                               200 ms
 
 It prints "listening" once the registry has its registration (programs started after that send
-their events), and on SIGTERM "events N reads M characters C" before it ends. It reaches only the
+their events), and on SIGTERM "events N reads M characters C" before it ends ("follow" adds
+"walks W found F": the walks it took and whether it found the button and the pane). It reaches only the
 accessibility bus of the session it is started in. Needs Debian's python3-pyatspi (run it with
 /usr/bin/python3) and a running at-spi-bus-launcher.
 """
@@ -18,6 +23,10 @@ from gi.repository import GLib
 
 PROGRAM = "Sitepatrol"
 READ_INTERVAL_MS = 100
+FOLLOW_INTERVAL_MS = 200
+# What the follower reads of the pane each time: its end, where a run's new text comes.
+FOLLOWED_CHARACTERS = 4000
+BUTTON_NAME = "Check Links"
 # The pane is a text view; lists and tables are not searched for it, since walking a list of a
 # thousand entries costs the program a round trip per entry.
 SKIPPED_ROLES = (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
@@ -29,12 +38,15 @@ PANE_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT, pyatspi.ROLE_DOCUME
 
 
 class Listener:
-    def __init__(self, reading):
-        self.reading = reading
+    def __init__(self, mode):
+        self.mode = mode
         self.events = 0
         self.reads = 0
         self.characters = 0
         self.pane = None
+        self.button = None
+        self.walks = 0
+        self.found = False
 
     def on_event(self, event):
         self.events += 1
@@ -68,6 +80,44 @@ class Listener:
                 continue
         return None
 
+    def walk(self, node, depth=0):
+        """Looks at every control below `node` (as the follower walks them) for the Check Links
+        button and the pane."""
+        if node is None or depth > 12:
+            return
+        try:
+            role = node.getRole()
+            if role in SKIPPED_ROLES:
+                return
+            name = node.name
+            if role == pyatspi.ROLE_PUSH_BUTTON and name == BUTTON_NAME:
+                self.button = node
+            elif self.pane is None and (name == PANE_NAME or (role in PANE_ROLES and node.getState().contains(pyatspi.STATE_MULTI_LINE))):
+                self.pane = node
+            for index in range(node.childCount):
+                self.walk(node.getChildAtIndex(index), depth + 1)
+        except Exception:
+            return
+
+    def follow_pane(self):
+        try:
+            if self.pane is None or self.button is None:
+                application = self.program()
+                if application is not None:
+                    self.walks += 1
+                    self.walk(application)
+            if self.pane is not None and self.button is not None:
+                self.found = True
+                text = self.pane.queryText()
+                count = text.characterCount
+                self.characters += len(text.getText(max(0, count - FOLLOWED_CHARACTERS), count))
+                self.reads += 1
+        except Exception:
+            # The program has gone, or the pane is being rebuilt: the next round walks again.
+            self.pane = None
+            self.button = None
+        return True
+
     def read_pane(self):
         try:
             if self.pane is None:
@@ -84,19 +134,24 @@ class Listener:
         return True
 
     def stop(self):
-        print(f"events {self.events} reads {self.reads} characters {self.characters}", flush=True)
+        line = f"events {self.events} reads {self.reads} characters {self.characters}"
+        if self.mode == "follow":
+            line += f" walks {self.walks} found {int(self.found)}"
+        print(line, flush=True)
         pyatspi.Registry.stop()
         return False
 
 
 def main(mode):
-    if mode not in ("listen", "read"):
+    if mode not in ("listen", "read", "follow"):
         print(__doc__, file=sys.stderr)
         return 2
-    listener = Listener(mode == "read")
+    listener = Listener(mode)
     pyatspi.Registry.registerEventListener(listener.on_event, "object")
-    if listener.reading:
+    if mode == "read":
         GLib.timeout_add(READ_INTERVAL_MS, listener.read_pane)
+    if mode == "follow":
+        GLib.timeout_add(FOLLOW_INTERVAL_MS, listener.follow_pane)
     GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGTERM, listener.stop)
     print("listening", flush=True)
     pyatspi.Registry.start()

@@ -6,11 +6,12 @@
 #   xvfb, xdotool                the real window on an X server of its own, and the user's keys and clicks
 #   dbus-x11, at-spi2-core       the session bus (dbus-launch) and the accessibility bus and registry
 #   python3-pyatspi              the listener that registers for the events as a screen reader does
+#   orca                         a screen reader itself, run with its speech off
 # None of it is needed by ./kit build or ./kit test; the benchmark is not among the tests.
 #   linkverifier/bench/setup_run_bench.sh && build/bin/linkverifier_run_bench --benchmark_filter=CheckLinksWindow/
 set -euo pipefail
 
-packages=(nginx linkchecker xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi)
+packages=(nginx linkchecker xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi orca)
 # npm comes with Node.js; a machine that has npx from elsewhere does not need Debian's.
 command -v npx >/dev/null || packages+=(npm)
 missing=()

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,9 @@ struct Controls {
         light.setObjectName("imgStatus");
         gauge.setObjectName("gagProgress");
         location.setObjectName("edURL");
+        // On the screen, where a screen reader finds them.
+        for (QWidget* control : std::initializer_list<QWidget*> {&status, &light, &gauge, &location})
+            control->winId();
     }
     QLabel status;
     QLabel light;
@@ -147,6 +152,69 @@ TEST(AnnouncementPacer, TellsAControlsFirstChangeAtOnceAndTheRestOfTheIntervalAs
     }
 }
 
+TEST(AnnouncementPacer, TheProgramTellsEachOfARunsControlsAFewTimesASecondAndLastWhatItShows)
+{
+    platform::ManualTimeSource clock;
+    Controls controls;
+    Heard heard;
+    AnnouncementPacer pacer(clock, linkverifier::kAnnouncementIntervalMs, heard.sink());
+    // A second of a run: every 20 ms a new link, with its status, light, gauge and location.
+    for (int n = 1; n <= 50; ++n) {
+        for (const auto& c : kPacedCases)
+            c.change(controls, pacer, n);
+        clock.advance(20);
+    }
+    clock.advance(1000);
+    const struct {
+        const char* control;
+        const char* last;
+    } kLast[] = {{"lblStatus", "name Verifying 50"},
+                 {"imgStatus", "description Idle"},
+                 {"gagProgress", "value 50"},
+                 {"edURL", "> link50"}};
+    for (const auto& each : kLast) {
+        SCOPED_TRACE(each.control);
+        std::vector<std::string> told;
+        for (const auto& line : heard.lines) {
+            if (line.rfind(std::string(each.control) + " ", 0) == 0)
+                told.push_back(line);
+        }
+        EXPECT_GE(told.size(), 2u);
+        EXPECT_LE(told.size(), 5u) << "at most four times a second, and once more with the final value";
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(told.back().ends_with(each.last)) << told.back();
+    }
+    EXPECT_EQ(clock.enabledTimerCount(), 0);
+}
+
+TEST(AnnouncementPacer, TellsNothingOfAWindowThatHasNeverBeenShown)
+{
+    platform::ManualTimeSource clock;
+    Heard heard;
+    AnnouncementPacer pacer(clock, 20, heard.sink());
+    QWidget window;
+    QLabel label(&window);
+    label.setObjectName("lblTimeOut");
+    QLineEdit box(&window);
+    box.setObjectName("edTimeOut");
+    // As the program makes the window at start: its controls get their texts and states.
+    label.setText("Time Out After");
+    announce(pacer, QAccessibleEvent(&label, QAccessible::NameChanged));
+    announce(pacer, QAccessibleTextInsertEvent(&box, 0, "60"));
+    announce(pacer, QAccessibleEvent(&box, QAccessible::Focus));
+    clock.advance(100);
+    EXPECT_EQ(heard.lines, std::vector<std::string> {});
+
+    window.show();
+    label.setText("Time Out");
+    announce(pacer, QAccessibleEvent(&label, QAccessible::NameChanged));
+    announce(pacer, QAccessibleTextInsertEvent(&box, 2, "0"));
+    EXPECT_EQ(heard.lines, (std::vector<std::string> {"lblTimeOut name Time Out", "edTimeOut typed 0"}));
+    window.hide();
+    announce(pacer, QAccessibleEvent(&box, QAccessible::Focus));
+    EXPECT_EQ(heard.lines.back(), "edTimeOut focus") << "a window once shown is told of as before";
+}
+
 TEST(AnnouncementPacer, PacesEachControlApartAndNeverHoldsItsOtherEvents)
 {
     platform::ManualTimeSource clock;
@@ -180,6 +248,7 @@ TEST(AnnouncementPacer, PacesEachControlApartAndNeverHoldsItsOtherEvents)
         QLabel gone("Going");
         gone.setObjectName("gone");
         for (QLabel* label : {&destroyed, &gone}) {
+            label->winId();
             announce(*pacer, QAccessibleEvent(label, QAccessible::NameChanged));
             announce(*pacer, QAccessibleEvent(label, QAccessible::NameChanged));
         }

@@ -4,6 +4,7 @@
 #include "platform/ui/TimeSource.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 #include <algorithm>
 #include <cassert>
@@ -91,8 +92,21 @@ bool AnnouncementPacer::isPaced(QAccessibleEvent* event) const
     }
 }
 
+bool AnnouncementPacer::isOutOfReach(QAccessibleEvent* event)
+{
+    // A screen reader finds a program's controls from its windows on the screen; a window that
+    // has never been shown has none yet, so nothing of it can be asked for and its controls'
+    // changes are nothing to a screen reader. Its controls are read as they are when it is shown.
+    // The program makes all its windows at start, and telling of each of their controls as it
+    // was made kept a screen reader busy asking about them for as long again.
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    return control && event->type() != QAccessible::ObjectDestroyed && !control->window()->windowHandle();
+}
+
 void AnnouncementPacer::announce(QAccessibleEvent* event)
 {
+    if (isOutOfReach(event))
+        return;
     if (!isPaced(event)) {
         if (event->type() == QAccessible::ObjectDestroyed)
             forgetHeldOf(event->object());

@@ -9,6 +9,9 @@
 // change held for that control goes first, so a screen reader hears them in their order; a
 // control that is destroyed takes what is held for it along.
 //
+// The events of a control whose window has never been shown are not told at all: no screen
+// reader can reach such a control, and it reads the window whole once it is shown.
+//
 // Only events a screen reader takes as "the value is now this" are paced: a new name (a value
 // label's text), a new description (the status light), a new value (a gauge) and a text replaced
 // whole from its start (a line edit's setText). Reading a control always gives what it shows.
@@ -31,6 +34,13 @@ class Timer;
 } // namespace platform
 
 namespace linkverifier {
+
+// How often the program tells a screen reader of a control's changes: at most four times a
+// second. Every change told is a message to each screen reader, which asks the program back about
+// it (its name, role, state and parent); a dozen controls told of 50 times a second kept the
+// program answering for longer than the run took. No one hears more than a few changes of a
+// control a second, and the last thing told of each is what it shows.
+constexpr int kAnnouncementIntervalMs = 250;
 
 class AnnouncementPacer : public QObject {
 public:
@@ -61,6 +71,7 @@ private:
     using Key = QPair<const QObject*, int>;
 
     static void fromQt(QAccessibleEvent* event);
+    static bool isOutOfReach(QAccessibleEvent* event);
     void pass(QAccessibleEvent* event);
     bool isPaced(QAccessibleEvent* event) const;
     // The change held for the event's control and kind, or the end of the list.

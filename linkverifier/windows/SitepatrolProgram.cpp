@@ -17,15 +17,14 @@ namespace linkverifier {
 
 namespace {
 
-// A run changes the status texts many times for every link; 50 drawings a second show them, and
-// a screen reader is told of each control's changes as often.
+// A run changes the status texts many times for every link; 50 drawings a second show them.
 constexpr int kScreenPaceMs = 20;
 
 } // namespace
 
 SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path programFolder,
                                      std::vector<std::string> arguments)
-    : m_announcements(std::make_unique<AnnouncementPacer>(services.clock, kScreenPaceMs))
+    : m_announcements(std::make_unique<AnnouncementPacer>(services.clock, kAnnouncementIntervalMs))
 {
     const DesignSize design = designSizeFor(services.screen.width);
     m_state.DesignWidth = design.width;
