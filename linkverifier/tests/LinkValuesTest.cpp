@@ -1,5 +1,7 @@
 #include "linkverifier/logic/links/LinkValues.h"
 
+#include "linkverifier/logic/links/CharacterReferences.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

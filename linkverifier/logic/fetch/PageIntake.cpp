@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/fetch/PagePreparation.h"
+#include "linkverifier/logic/links/CharacterReferences.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkSearch.h"
 #include "linkverifier/logic/links/LinkValues.h"

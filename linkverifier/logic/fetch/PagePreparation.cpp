@@ -1,6 +1,7 @@
 #include "linkverifier/logic/fetch/PagePreparation.h"
 
 #include "linkverifier/logic/fetch/LineCutter.h"
+#include "linkverifier/logic/links/CharacterReferences.h"
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Strings.h"

@@ -1,5 +1,6 @@
 #include "linkverifier/logic/links/LinkSearch.h"
 
+#include "linkverifier/logic/links/CharacterReferences.h"
 #include "linkverifier/logic/links/ImageLinks.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkJoins.h"

@@ -1,12 +1,12 @@
 #include "linkverifier/logic/pagelist/PageListFile.h"
 
 #include "linkverifier/logic/fetch/TextFileRead.h"
+#include "linkverifier/logic/links/CharacterReferences.h"
 #include "linkverifier/logic/values/HtmlEscape.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -19,60 +19,6 @@ constexpr const char* kClosingLine = "</BODY></HTML>";
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-// The character a reference at `at` ("&amp;", "&#38;", "&#x26;") stands for, and its length;
-// nothing for an "&" that starts no reference we know, which then stays as it is.
-std::optional<std::pair<std::string, std::size_t>> decodeReference(std::string_view text, std::size_t at)
-{
-    static constexpr std::pair<std::string_view, char> kNamed[] = {
-        {"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&#39;", '\''},
-    };
-    const std::string_view rest = text.substr(at);
-    for (const auto& [name, character] : kNamed) {
-        if (rest.size() >= name.size() && platform::sameText(rest.substr(0, name.size()), name))
-            return std::pair {std::string(1, character), name.size()};
-    }
-    if (rest.size() < 4 || rest[1] != '#')
-        return std::nullopt;
-    const bool hex = rest[2] == 'x' || rest[2] == 'X';
-    std::size_t index = hex ? 3 : 2;
-    unsigned long value = 0;
-    const std::size_t digitsFrom = index;
-    for (; index < rest.size() && index < digitsFrom + 6; ++index) {
-        const char c = rest[index];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit < 0)
-            break;
-        value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
-    }
-    // Only single bytes: the list's text is 8-bit.
-    if (index == digitsFrom || index >= rest.size() || rest[index] != ';' || value == 0 || value > 255)
-        return std::nullopt;
-    return std::pair {std::string(1, static_cast<char>(value)), index + 1};
-}
-
-std::string decodeReferences(std::string_view text)
-{
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        if (text[at] == '&') {
-            if (const auto reference = decodeReference(text, at)) {
-                decoded += reference->first;
-                at += reference->second;
-                continue;
-            }
-        }
-        decoded += text[at++];
-    }
-    return decoded;
 }
 
 std::size_t skipBlanks(const std::string& line, std::size_t at)
@@ -126,7 +72,7 @@ std::size_t readTagEntries(const std::string& line, std::size_t at, StringList& 
         }
         if (!platform::sameText(name, "HREF"))
             continue;
-        std::string value = decodeReferences(std::string_view(line).substr(valueStart, valueEnd - valueStart));
+        std::string value = decodePageListReferences(std::string_view(line).substr(valueStart, valueEnd - valueStart));
         if (!platform::trim(value).empty())
             entries.push_back(std::move(value));
     }
