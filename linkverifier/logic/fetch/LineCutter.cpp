@@ -59,19 +59,12 @@ void LineCutter::appendRun(std::string_view run)
                        m_piece.begin() + static_cast<std::ptrdiff_t>(start), upperAscii);
 }
 
-bool LineCutter::insideQuotedValue(std::string_view text, std::size_t at, std::size_t& scanned)
-{
-    if (m_quotedValues == QuotedValues::BreakAnywhere)
-        return false;
-    m_markup.feed(text.substr(scanned, at - scanned));
-    scanned = at;
-    return m_markup.inQuotedValue();
-}
-
 void LineCutter::feed(std::string_view text)
 {
     const bool shortStays = m_shortPieces == ShortPieces::StayWithNext;
-    std::size_t scanned = 0; // the markup scanner has read `text` up to here
+    if (m_quotedValues == QuotedValues::KeepInTag)
+        m_markup.feed(text, nullptr, &m_quotedAngles);
+    std::size_t quotedAngle = 0; // the next of m_quotedAngles still to come
     std::size_t index = 0;
     while (index < text.size()) {
         // Plain characters go in as one run up to the next one that can end the piece.
@@ -84,7 +77,8 @@ void LineCutter::feed(std::string_view text)
             continue;
         }
         const char c = text[index];
-        if ((c == '<' || c == '>') && insideQuotedValue(text, index, scanned)) {
+        if (quotedAngle < m_quotedAngles.size() && m_quotedAngles[quotedAngle] == index) {
+            ++quotedAngle;
             appendRun(text.substr(index, 1));
             ++index;
             continue;
@@ -108,8 +102,6 @@ void LineCutter::feed(std::string_view text)
                 emit();
         }
     }
-    if (m_quotedValues == QuotedValues::KeepInTag)
-        m_markup.feed(text.substr(scanned));
 }
 
 bool LineCutter::feedEntry(const StringList& entries, std::size_t index, PassProgress& progress)

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace linkverifier {
 
@@ -61,14 +62,12 @@ public:
 private:
     void emit();
     void appendRun(std::string_view run);
-    // Whether the "<" or ">" at `at` of `text` stands inside a quoted attribute value; the
-    // markup before it is read first.
-    bool insideQuotedValue(std::string_view text, std::size_t at, std::size_t& scanned);
 
     ShortPieces m_shortPieces;
     LetterCase m_letterCase;
     QuotedValues m_quotedValues;
     MarkupScanner m_markup;
+    std::vector<std::size_t> m_quotedAngles; // of the text being fed, by the markup scanner
     std::string m_piece;
     StringList m_lines;
 };

@@ -1,5 +1,6 @@
 #include "linkverifier/logic/links/MarkupScanner.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -30,47 +31,84 @@ std::string_view nameOf(MarkupScanner::Tag tag)
 
 } // namespace
 
+// For each state, the one character that can end it (0 when there are several), and the
+// characters that leave it unchanged.
+struct MarkupScanner::StateTables {
+    static constexpr std::size_t kCount = static_cast<std::size_t>(State::RawTextEndName) + 1;
+    std::array<char, kCount> wanted{};
+    std::array<std::array<bool, 256>, kCount> passed{};
+};
+
+const MarkupScanner::StateTables MarkupScanner::kStates = [] {
+    StateTables tables;
+    auto wants = [&tables](State state, char c) { tables.wanted[static_cast<std::size_t>(state)] = c; };
+    wants(State::Text, '<');
+    wants(State::RawText, '<');
+    wants(State::DoubleQuoted, '"');
+    wants(State::SingleQuoted, '\'');
+    wants(State::Declaration, '>');
+    wants(State::Comment, '-');
+    for (std::size_t c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        auto passes = [&tables, c](State state, bool passed) { tables.passed[static_cast<std::size_t>(state)][c] = passed; };
+        passes(State::Name, !isSpace(ch) && ch != '/' && ch != '=' && ch != '>');
+        passes(State::Unquoted, !isSpace(ch) && ch != '>');
+        passes(State::BeforeName, isSpace(ch) || ch == '/');
+        passes(State::AfterName, isSpace(ch));
+        passes(State::BeforeValue, isSpace(ch));
+    }
+    return tables;
+}();
+
 struct MarkupScanner::Piece {
     std::string_view text;
     std::vector<Attribute>* attributes;
 };
 
-void MarkupScanner::feed(std::string_view text, std::vector<Attribute>* attributes)
+void MarkupScanner::feed(std::string_view text, std::vector<Attribute>* attributes,
+                         std::vector<std::size_t>* quotedAngles)
 {
     if (attributes)
         attributes->clear();
+    if (quotedAngles)
+        quotedAngles->clear();
     Piece piece{text, attributes};
     m_open = npos;
     m_tagBegunHere = false;
     std::size_t at = 0;
     while (at < text.size()) {
-        // Where only one character can change the state, the characters before it are passed at once.
-        char wanted = 0;
-        switch (m_state) {
-        case State::Text:
-        case State::RawText:
-            wanted = '<';
-            break;
-        case State::DoubleQuoted:
-            wanted = '"';
-            break;
-        case State::SingleQuoted:
-            wanted = '\'';
-            break;
-        case State::Declaration:
-            wanted = '>';
-            break;
-        case State::Comment:
-            wanted = '-';
-            break;
-        default:
-            break;
-        }
-        if (wanted != 0) {
+        // The characters that leave the state as it is are passed at once: with memchr where only
+        // one character can change it (text, quoted values, scripts, comments), else by the table.
+        const auto state = static_cast<std::size_t>(m_state);
+        if (const char wanted = kStates.wanted[state]; wanted != 0) {
             const void* found = std::memchr(text.data() + at, wanted, text.size() - at);
+            const std::size_t end =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+            if (quotedAngles && inQuotedValue()) {
+                for (std::size_t index = at; index < end; ++index) {
+                    if (text[index] == '<' || text[index] == '>')
+                        quotedAngles->push_back(index);
+                }
+            }
             if (!found)
                 return;
-            at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+            at = end;
+        } else if (m_state == State::TagName) {
+            // The name is kept as far as it tells the elements apart.
+            while (at < text.size() && !isSpace(text[at]) && text[at] != '/' && text[at] != '>') {
+                if (m_nameLength < sizeof m_name)
+                    m_name[m_nameLength] = upperAscii(text[at]);
+                ++m_nameLength;
+                ++at;
+            }
+            if (at == text.size())
+                return;
+        } else {
+            const auto& passed = kStates.passed[state];
+            while (at < text.size() && passed[static_cast<unsigned char>(text[at])])
+                ++at;
+            if (at == text.size())
+                return;
         }
         // A character that only ended the state it stood in is read again in the new one.
         if (step(piece, at, text[at]))
@@ -78,7 +116,7 @@ void MarkupScanner::feed(std::string_view text, std::vector<Attribute>* attribut
     }
 }
 
-bool MarkupScanner::step(Piece& piece, std::size_t at, char c)
+inline bool MarkupScanner::step(Piece& piece, std::size_t at, char c)
 {
     switch (m_state) {
     case State::Text:

@@ -40,8 +40,10 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Reads `text` on from where the last piece ended. With `attributes`, it is emptied and given the
-    // attributes whose names begin in `text`.
-    void feed(std::string_view text, std::vector<Attribute>* attributes = nullptr);
+    // attributes whose names begin in `text`; with `quotedAngles`, it is emptied and given the
+    // positions of the "<" and ">" that stand inside quoted attribute values, in order.
+    void feed(std::string_view text, std::vector<Attribute>* attributes = nullptr,
+              std::vector<std::size_t>* quotedAngles = nullptr);
 
     // Whether the text read so far ends inside a quoted attribute value.
     bool inQuotedValue() const { return m_state == State::DoubleQuoted || m_state == State::SingleQuoted; }
@@ -74,8 +76,10 @@ private:
     };
 
     struct Piece;
+    struct StateTables;
+    static const StateTables kStates;
     // False when `c` only ended the state it stood in and is to be read again.
-    bool step(Piece& piece, std::size_t at, char c);
+    [[gnu::always_inline]] bool step(Piece& piece, std::size_t at, char c);
     void beginTag(bool endTag);
     void beginName(Piece& piece, std::size_t at);
     void endName(Piece& piece, std::size_t at);
