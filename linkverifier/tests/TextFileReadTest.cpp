@@ -1,4 +1,5 @@
 #include "linkverifier/logic/fetch/TextFileRead.h"
+#include "linkverifier/logic/values/TextModeLines.h"
 
 #include "support/TestSupport.h"
 

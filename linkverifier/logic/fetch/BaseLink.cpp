@@ -2,10 +2,10 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
-#include "linkverifier/logic/fetch/TextFileRead.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/values/TextModeLines.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"

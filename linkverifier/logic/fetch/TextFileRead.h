@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace linkverifier {
 
@@ -16,11 +15,7 @@ struct LinesRead {
     std::string error; // "No such file or directory" when it failed
 };
 
-// The lines of a file's bytes as a text-mode read gives them: CR LF and LF end a line, a lone CR
-// stays a character of its line, and a line end at the very end adds no empty line.
-StringList textModeLines(std::string_view bytes);
-
-// The file's lines by textModeLines.
+// The file's lines as a text-mode read gives them (textModeLines).
 LinesRead readTextLines(const std::filesystem::path& file);
 
 } // namespace linkverifier

@@ -5,6 +5,7 @@
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ReplyCodes.h"
 #include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/values/TextModeLines.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Strings.h"
@@ -91,24 +92,6 @@ bool isPlainHostName(const std::string& name)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-'
             || c == '_';
     });
-}
-
-// The lines of a text file as a text-mode read gives them: CR LF and LF end a line.
-std::vector<std::string> textLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos)
-            end = bytes.size();
-        else if (end > start && bytes[end - 1] == '\r')
-            --end;
-        lines.emplace_back(bytes, start, end - start);
-        start = next;
-    }
-    return lines;
 }
 
 // The last complete line of a reply held in chunks, and whether the reply ends with a line end.
@@ -819,7 +802,7 @@ void Requests::ReadLocalFile()
     const auto bytes = path.empty() ? std::nullopt : platform::readFile(path);
     if (!bytes)
         raiseError(30002, " Could Not Find File.");
-    m_state.PageLines = textLines(*bytes);
+    m_state.PageLines = textModeLines(*bytes);
     if (handlers.ShowLinkPanel)
         handlers.ShowLinkPanel({"disk", name.empty() ? "local" : shortName(name), "local", "0"});
     m_state.BytesRead = 0;
