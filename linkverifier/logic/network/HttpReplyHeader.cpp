@@ -167,6 +167,11 @@ std::string_view textBeforeNul(std::string_view received)
     return received.substr(0, received.find('\0'));
 }
 
+bool isSuccessCode(std::optional<int> statusCode)
+{
+    return statusCode && *statusCode >= 200 && *statusCode <= 299;
+}
+
 std::optional<int> httpStatusCode(std::string_view line)
 {
     if (line.size() < kHttpPrefix.size() || !platform::sameText(line.substr(0, kHttpPrefix.size()), kHttpPrefix))

@@ -61,6 +61,9 @@ std::string_view textBeforeNul(std::string_view received);
 // The status code of a line "HTTP/" + version + blank + three digits, in any letter case.
 std::optional<int> httpStatusCode(std::string_view line);
 
+// A status code says the server found what was asked for: 200 to 299.
+bool isSuccessCode(std::optional<int> statusCode);
+
 // A Content-Type value names an HTML page: its media type, before any parameters, is
 // "text/html" in any letter case.
 bool namesHtml(std::string_view contentType);

@@ -175,13 +175,6 @@ auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
 constexpr std::string_view kEndMarkers[] = {"</HTML>", "</BODY>"};
 constexpr std::size_t kEndMarkerSize = 7;
 
-// The end of the page in a piece, in any letter case: a page ends at the first piece that holds it.
-bool holdsEndMarker(const std::string& piece)
-{
-    const std::string upper = platform::upperCase(piece);
-    return upper.find("</HTML>") != std::string::npos || upper.find("</BODY>") != std::string::npos;
-}
-
 // Where the first end marker of `text` ends, in any letter case; npos when it holds none.
 std::size_t endOfFirstMarker(std::string_view text)
 {
@@ -192,10 +185,10 @@ std::size_t endOfFirstMarker(std::string_view text)
     return first == std::string::npos ? first : first + kEndMarkerSize;
 }
 
-bool isSuccessStatus(const std::string& statusLine)
+// The end of the page in a piece, in any letter case: a page ends at the first piece that holds it.
+bool holdsEndMarker(const std::string& piece)
 {
-    const std::optional<int> code = httpStatusCode(statusLine);
-    return code && *code >= 200 && *code <= 299;
+    return endOfFirstMarker(piece) != std::string::npos;
 }
 
 const char* protocolName(Protocol linkProtocol)
@@ -608,7 +601,7 @@ void SocketHandlers::keepLinkPiece(std::string_view piece)
     if (!headerKnown && reply.header->headerRead()) {
         const std::string& type = reply.header->contentType();
         m_state.ReplyContentType = type;
-        if (isSuccessStatus(reply.header->statusLine()) && !type.empty() && !namesHtml(type)) {
+        if (isSuccessCode(httpStatusCode(reply.header->statusLine())) && !type.empty() && !namesHtml(type)) {
             m_state.ReplyLines.resize(before + 1); // the status line, which came out first
             whole = true;
         }

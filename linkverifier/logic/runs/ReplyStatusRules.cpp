@@ -61,11 +61,6 @@ bool isWebLink(Protocol protocol)
     return protocol == Protocol::Http || protocol == Protocol::Https;
 }
 
-bool isSuccess(std::optional<int> statusCode)
-{
-    return statusCode && isWithin(*statusCode, 200, 299);
-}
-
 // A line of the prepared reply that is a tag: "<" and a tag name, "/" or "!" to its closing ">".
 bool isTagLine(const std::string& line)
 {
@@ -106,7 +101,7 @@ std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMov
     // The status line is read before the reply is re-cut, which may join it to the text after it.
     const std::optional<int> statusCode
         = state.ReplyLines.empty() ? std::nullopt : httpStatusCode(state.ReplyLines.front());
-    if (isSuccess(statusCode))
+    if (isSuccessCode(statusCode))
         return applyFoundRules(state, checkMoved, progress);
     const std::optional<StatusFailure> statusFailure
         = state.ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.ReplyLines.front());
