@@ -41,6 +41,10 @@ const ImageCase kImageCases[] = {
     {"<IMG SRC=\"\">", ""},
     {"<IMG SRC=\"unclosed.gif", "unclosed.gif"},
     {"<IMG SRC=x>", "x"},
+    {"<img alt=\"pic\" src=\"pic.png\"/>", "pic.png"}, // a self-closing tag: the "/" is the tag's
+    {"<img src='pic.png'/>", "pic.png"},
+    {"<img src=\"pic.png\" />", "pic.png"},
+    {"<img src=\"pic.png\"class=\"x\">", "pic.png"},
 };
 
 TEST(ExtractImageLink, ReadsTheValueOfTheFirstSrcAttribute)

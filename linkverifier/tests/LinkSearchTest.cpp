@@ -134,7 +134,7 @@ const SearchCase kSearchCases[] = {
      {"<A HREF=\"/docs/FAQ\">", "<A HREF=\"/docs/FAQ#why\">", "<A HREF=\"http://other.org/docs/FAQ#why\">",
       "<A HREF=\"http://other.org/docs/FAQ\">", "<A HREF=\"Page.htm#a\">", "<A HREF=\"page.HTM\">",
       "<A HREF=\"q.htm?x=1#top\">", "<A HREF=\"q.htm?x=1\">"},
-     {kSite + "/docs/FAQ", "http://other.org/docs/FAQ/", kBase + "Page.htm", kBase + "q.htm?x=1"}},
+     {kSite + "/docs/FAQ", "http://other.org/docs/FAQ", kBase + "Page.htm", kBase + "q.htm?x=1"}},
     {"a reference that gives a line break or a NUL is refused",
      {"<A HREF=\"a&#13;.htm\">", "<A HREF=\"b&#x0a;.htm\">", "<A HREF=\"c&#0;.htm\">", "<IMG SRC=\"d.gif&#10;\">",
       "<A HREF=\"mailto:e&#13;@example.org\">"},

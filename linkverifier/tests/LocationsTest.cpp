@@ -132,6 +132,31 @@ TEST(CompleteLocation, AddsTheClosingSlashOnlyToWebFolders)
     EXPECT_EQ(CompleteLocation(state, "http://h/dir"), "http://h/dir");
 }
 
+TEST(ListedLocation, KeepsAWebNameWithoutAnExtensionAsWritten)
+{
+    struct Case {
+        const char* name;
+        const char* location;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"web name without an extension", "http://h/LICENSE", "http://h/LICENSE"},
+        {"secure, trimmed", " https://h/issues/91860 ", "https://h/issues/91860"},
+        {"bare host", "http://h", "http://h/"},
+        {"bare host with a port", "HTTP://h:8080", "HTTP://h:8080/"},
+        {"file name", "http://h/page.htm", "http://h/page.htm"},
+        {"already closed", "http://h/dir/", "http://h/dir/"},
+        {"file link", "file:///tmp/dir", "file:///tmp/dir/"},
+        {"other scheme", "wais://h/x", "wais://h/x/"},
+        {"relative", "docs", "docs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        EXPECT_EQ(ListedLocation(state, c.location), c.listed);
+    }
+}
+
 TEST(CompleteLocation, LooksForAFileOnTheDiskOnlyForTheLinksOfALocalPage)
 {
     TempFolder folder;
@@ -235,6 +260,32 @@ TEST(ExtractMail, UserAndHostKeepTheirCase)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ExtractMailUser(c.link), c.user);
         EXPECT_EQ(ExtractMailHost(c.link), c.host);
+    }
+}
+
+TEST(ExtractMail, TheEscapesOfAnAddressAreDecodedBeforeItsUserAndHostAreTaken)
+{
+    struct Case {
+        const char* link;
+        const char* decoded;
+        const char* user;
+        const char* host;
+    };
+    const Case cases[] = {
+        {"mailto:someone%40example.org", "mailto:someone@example.org", "someone", "example.org"},
+        {"mailto:Jane%2eDoe@Example.ORG", "mailto:Jane.Doe@Example.ORG", "Jane.Doe", "Example.ORG"},
+        {"mailto:a%40b?subject=50%25%20off", "mailto:a@b?subject=50%25%20off", "a", "b"},
+        {"mailto:a%4@b", "mailto:a%4@b", "a%4", "b"},
+        {"mailto:a%zz@b%", "mailto:a%zz@b%", "a%zz", "b%"},
+        {"mailto:a%0D%0Ab@c", "mailto:a\r\nb@c", "a\r\nb", "c"},
+        {"mailto:nobody", "mailto:nobody", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const std::string decoded = DecodeMailAddress(c.link);
+        EXPECT_EQ(decoded, c.decoded);
+        EXPECT_EQ(ExtractMailUser(decoded), c.user);
+        EXPECT_EQ(ExtractMailHost(decoded), c.host);
     }
 }
 

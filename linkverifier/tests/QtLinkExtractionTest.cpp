@@ -207,15 +207,17 @@ TEST(LinkExtraction, ALinkAndTheSameLinkWithAnAnchorAreOneEntryCheckedOnce)
     WindowRig rig;
     const std::string location = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(location));
-    // In the form first seen, without the anchor; a web location is completed as a folder.
-    const std::vector<std::string> links{faq + "/", web.location("/b/Guide.htm")};
+    // In the form first seen, without the anchor; the run asks for a name without an extension as
+    // a folder first, and the result page names the folder it found.
+    const std::vector<std::string> links{faq, web.location("/b/Guide.htm")};
     EXPECT_EQ(rig.links(), links);
     EXPECT_EQ(rig.main().lblDocLoc->text(), "2 links to verify.");
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
     EXPECT_EQ(web.requestLines(), gets({"/b/index.htm", "/docs/FAQ/", "/b/Guide.htm"}));
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines), resultPage(location, links, page.size(), 0));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
+              resultPage(location, {faq + "/", web.location("/b/Guide.htm")}, page.size(), 0));
 }
 
 TEST(LinkExtraction, AHundredThousandAnchorsOfOneLinkAreOneEntry)

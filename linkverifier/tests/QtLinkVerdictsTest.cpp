@@ -426,4 +426,117 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
     EXPECT_EQ(web.requestLines().back(), get("/b/docs/"));
 }
 
+// A present-day static server: a folder named without its "/" is moved there, and a file asked
+// for as a folder is not found.
+TEST(LinkVerdicts, AnAbsoluteLinkToAFileWithoutAnExtensionIsListedAndAskedForAsWritten)
+{
+    WebServer* self = nullptr;
+    const auto site = [&self](const std::string& path) { return self->location(path); };
+    const auto bodyOf = [&](const std::string& root) {
+        return "<BODY>\r\n"
+               "<P><A HREF=\"" + root + "/LICENSE\">the licence</A>\r\n"
+               "<A HREF=\"" + root + "/issues/91860#top\">an issue</A>\r\n"
+               "<A HREF=\"" + root + "/docs\">the manual</A>\r\n"
+               "<A HREF=\"" + root + "/NOTHERE\">a missing file</A>\r\n"
+               "<A HREF=\"" + root + "\">the site</A></P>\r\n"
+               "</BODY>\r\n";
+    };
+    const std::string plain = "HTTP/1.1 200 OK\r\nServer: static\r\nContent-Type: text/plain\r\n\r\nPermission is granted.\r\n";
+    std::string body;
+    WebServer web({{"/b/index.htm", [&](lt::Peer& peer) { peer.send(lt::httpReply(pageText("", body))); }},
+                   {"/LICENSE", lt::sendAndClose(plain)},
+                   {"/issues/91860", lt::sendAndClose(kFine)},
+                   {"/docs", [&](lt::Peer& peer) {
+                        peer.send("HTTP/1.1 301 Moved Permanently\r\nServer: static\r\nLocation: " + site("/docs/")
+                                  + "\r\nContent-Type: text/html\r\n\r\n<HTML><BODY>Moved</BODY></HTML>");
+                    }},
+                   {"/docs/", lt::sendAndClose(kFine)},
+                   {"/", lt::sendAndClose(kFine)}});
+    self = &web;
+    const std::string root = web.location("");
+    body = bodyOf(root);
+    WindowRig rig;
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(rig.fetchTyped(page));
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{root + "/LICENSE", root + "/issues/91860", root + "/docs",
+                                                     root + "/NOTHERE", root + "/"}));
+
+    ASSERT_TRUE(rig.pressCheckLinks());
+
+    EXPECT_EQ(web.requestLines(),
+              (std::vector<std::string>{get("/b/index.htm"), get("/LICENSE/"), get("/LICENSE"), get("/issues/91860/"),
+                                        get("/issues/91860"), get("/docs/"), get("/NOTHERE/"), get("/NOTHERE"),
+                                        get("/")}));
+    const std::string successes = success(root + "/LICENSE", "No Title", "This link was found successfully.")
+        + webSuccess(root + "/issues/91860") + webSuccess(root + "/docs/") + webSuccess(root + "/");
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
+              resultPage(page, successes, failure(root + "/NOTHERE", "Could not find this file."),
+                         {pageText("", body).size(), 5, 4, 0}));
+    EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 4 of 5");
+}
+
+TEST(LinkVerdicts, APictureInASelfClosingTagIsAskedForWithoutTheTagsEnd)
+{
+    const std::string body = "<BODY>\r\n"
+                             "<P><img alt=\"pic\" src=\"pic.png\"/>\r\n"
+                             "<img src='logo.png'/>\r\n"
+                             "<IMG SRC=\"spaced.png\" />\r\n"
+                             "<img src=\"/_static/plus.png\"/></P>\r\n"
+                             "</BODY>\r\n";
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
+                   {"/b/pic.png", lt::sendAndClose(kFine)},
+                   {"/b/logo.png", lt::sendAndClose(kFine)},
+                   {"/b/spaced.png", lt::sendAndClose(kFine)},
+                   {"/_static/plus.png", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(rig.fetchTyped(page));
+    const std::vector<std::string> links{web.location("/b/pic.png"), web.location("/b/logo.png"),
+                                         web.location("/b/spaced.png"), web.location("/_static/plus.png")};
+    EXPECT_EQ(rig.links(), links);
+
+    ASSERT_TRUE(rig.pressCheckLinks());
+
+    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/pic.png"), get("/b/logo.png"),
+                                                            get("/b/spaced.png"), get("/_static/plus.png")}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
+              resultPage(page, webSuccess(links[0]) + webSuccess(links[1]) + webSuccess(links[2]) + webSuccess(links[3]),
+                         "", {pageText("", body).size(), 4, 4, 4}));
+}
+
+TEST(LinkVerdicts, AMailAddressWithEscapesIsCheckedAsTheAddressTheyStandFor)
+{
+    const std::string body = "<BODY>\r\n"
+                             "<P><A HREF=\"mailto:someone&#37;&#52;&#48;127.0.0.1\">escaped</A>\r\n"
+                             "<A HREF=\"mailto:Jane%2eDoe%40127.0.0.1?subject=Hello%20there\">escaped, with a subject</A>\r\n"
+                             "<A HREF=\"mailto:x%0D%0AQUIT%40127.0.0.1\">a line break</A>\r\n"
+                             "<A HREF=\"mailto:bad%4Gescape@127.0.0.1\">not an escape</A></P>\r\n"
+                             "</BODY>\r\n";
+    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))}});
+    ScriptedServer mail(lt::dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Someone <someone@127.0.0.1>\r\n",
+                                                            "221 bye\r\n"}));
+    WindowRig rig;
+    rig.main().networkEngine().requests.ports.mail = mail.portText();
+    const std::string page = web.location("/b/index.htm");
+    ASSERT_TRUE(rig.fetchTyped(page));
+    const std::vector<std::string> links{"mailto:someone%40127.0.0.1", "mailto:Jane%2eDoe%40127.0.0.1?subject=Hello%20there",
+                                         "mailto:x%0D%0AQUIT%40127.0.0.1", "mailto:bad%4Gescape@127.0.0.1"};
+    EXPECT_EQ(rig.links(), links);
+
+    ASSERT_TRUE(rig.pressCheckLinks());
+
+    // The line break never reaches the server: that address cannot be resolved.
+    EXPECT_EQ(mail.received(3), (std::vector<std::string>{"HELO localhost \r\nVRFY someone\r\nQUIT \r\n",
+                                                          "HELO localhost \r\nVRFY Jane.Doe\r\nQUIT \r\n",
+                                                          "HELO localhost \r\nVRFY bad%4Gescape\r\nQUIT \r\n"}));
+    const auto mailSuccess = [](const std::string& link) {
+        return success(link, "", "This e-mail address was found successfully.")
+            + "<DD><H5> Someone   \"someone@127.0.0.1\"</H5>\r\n";
+    };
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
+              resultPage(page, mailSuccess(links[0]) + mailSuccess(links[1]) + mailSuccess(links[3]),
+                         failure(links[2], "Could not resolve this location.", Kind::Other),
+                         {pageText("", body).size(), 4, 3, 0}));
+}
+
 } // namespace

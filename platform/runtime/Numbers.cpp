@@ -8,15 +8,11 @@ namespace platform {
 
 namespace {
 
+// A digit's value in any radix up to 16; 99 for a character that is no digit.
 int digitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
+    const int value = hexDigitValue(c);
+    return value < 0 ? 99 : value;
 }
 
 bool isBasicBlank(char c)
@@ -188,6 +184,17 @@ std::string intToHex(std::uint32_t value, int digits)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*X", digits < 0 ? 0 : (digits > 8 ? 8 : digits), value);
     return buffer;
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace platform

@@ -29,6 +29,9 @@ std::string floatToStr(double value);
 
 std::string intToStr(long long value);
 
+// The value of a hexadecimal digit in either letter case, or -1 for any other character.
+int hexDigitValue(char c);
+
 // Upper-case hexadecimal, padded with zeros to at least `digits` digits: intToHex(255, 4) == "00FF".
 std::string intToHex(std::uint32_t value, int digits);
 

@@ -87,10 +87,12 @@ std::string imageLink(std::string_view line, const MarkupScanner::Attribute& att
     if (text.empty())
         return {};
 
-    // A blank, a quote or ">" ends the value; of an "=" the character after it is still kept.
+    // A blank, a quote or ">" ends the value; of an "=" the character after it is still kept. The
+    // closing quote of a quoted value ends it for good: what follows, such as the "/" of a tag
+    // closed as `src="pic.png"/>`, belongs to the tag.
     for (std::size_t end = 1; end < text.size(); ++end) {
         const char c = text[end];
-        if (c == ' ' || c == '>') {
+        if (c == ' ' || c == '>' || (attribute.quote != 0 && c == attribute.quote)) {
             text.erase(c == ' ' ? end + 1 : end);
             break;
         }

@@ -21,7 +21,8 @@ bool IsImageLine(std::string_view upperLine);
 // `<IMG SRC="pic.gif" WIDTH=10>` and `<IMG SRC=pic.gif WIDTH=10>` give `pic.gif`,
 // `<body background="bg.gif">` gives `bg.gif`, `<IMG SRC="dir/my pic.gif">` gives `dir/my`, and
 // `<img alt="src of" src="y.gif">` gives `y.gif`. A single-quoted value is read like a double-quoted
-// one: `<img src='logo.gif'>` gives `logo.gif`.
+// one: `<img src='logo.gif'>` gives `logo.gif`, and a quoted value ends at its closing quote:
+// `<img src="pic.png"/>` gives `pic.png`.
 std::string ExtractImageLink(std::string_view line);
 
 // The image attribute among `attributes`, those a scanner reading the page in order gave for the

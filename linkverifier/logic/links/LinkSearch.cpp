@@ -313,7 +313,7 @@ void Search::readReference(std::string value)
     // The anchor goes first, so that a link with an anchor is completed as the same link without
     // one is, and the two are one entry.
     StripAnchor(value);
-    value = CompleteLocation(m_state, value);
+    value = ListedLocation(m_state, value);
     if (value.empty() || value == "/")
         return; // a bare anchor, an empty HREF and the site root are never collected
     value = NormaliseLink(m_state, value);

@@ -14,7 +14,8 @@
 // of SCRIPT and STYLE elements hold no links. A value is read with its character references
 // decoded; one that names no network resource (a "data:" or "javascript:" value, say) or that
 // would carry a line break into a request is left out as a filtered line is. A link and the same
-// link with an anchor are one entry.
+// link with an anchor are one entry. A web link is listed as the page wrote it, a bare host
+// completed with its "/" (see ListedLocation).
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the
 // client is connected, copies `list` into its list box and the final label into lblDocLoc, and

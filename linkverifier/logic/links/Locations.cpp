@@ -3,8 +3,10 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -115,6 +117,18 @@ std::string CompleteLocation(const SitepatrolState& state, const std::string& lo
     return GetFileKind(trimmed);
 }
 
+std::string ListedLocation(const SitepatrolState& state, const std::string& location)
+{
+    std::string completed = CompleteLocation(state, location);
+    const std::string upper = platform::upperCase(completed);
+    if (!startsWithPrefix(upper, "HTTP://") && !startsWithPrefix(upper, "HTTPS://"))
+        return completed;
+    const std::string trimmed = platform::trim(location);
+    if (completed.size() == trimmed.size() + 1 && !ExtractLastSegment(ExtractPath(trimmed)).empty())
+        return trimmed;
+    return completed;
+}
+
 std::string ExtractHost(const std::string& location)
 {
     const std::string_view hostPort = hostAndPort(location);
@@ -191,6 +205,29 @@ std::string ExtractMailUser(const std::string& link)
         return {};
     const std::size_t at = address->find('@');
     return at == std::string::npos ? std::string() : address->substr(0, at);
+}
+
+std::string PercentDecoded(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const int high = at + 2 < text.size() && text[at] == '%' ? platform::hexDigitValue(text[at + 1]) : -1;
+        const int low = high >= 0 ? platform::hexDigitValue(text[at + 2]) : -1;
+        if (low < 0) {
+            decoded += text[at];
+            continue;
+        }
+        decoded += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return decoded;
+}
+
+std::string DecodeMailAddress(const std::string& link)
+{
+    const std::size_t headers = std::min(link.find('?'), link.size());
+    return PercentDecoded(std::string_view(link).substr(0, headers)) + link.substr(headers);
 }
 
 std::string ExtractMailHost(const std::string& link)

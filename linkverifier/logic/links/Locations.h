@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace linkverifier {
@@ -43,6 +44,12 @@ Protocol ParseLocation(SitepatrolState& state, const std::string& location, Pars
 // a page that came from the web names no files (see linksMayNameLocalFiles).
 std::string CompleteLocation(const SitepatrolState& state, const std::string& location);
 
+// The location as a page's link list keeps it: as CompleteLocation gives it, except that a web
+// link whose last segment has no "." stays as the page wrote it, since it may name a file as well
+// as a folder: the run asks for the folder first and, when the server has no such folder, for the
+// name as written. "http://h/docs" stays, "http://h" still becomes "http://h/".
+std::string ListedLocation(const SitepatrolState& state, const std::string& location);
+
 // The host of a location: after "//", past any "user:password@", up to the port, the path, a
 // query or an anchor. Empty when there is no "//" or nothing stands between "//" and the next "/".
 std::string ExtractHost(const std::string& location);
@@ -72,6 +79,16 @@ void StripAnchor(std::string& location);
 // "Example.org". Both are empty without "@".
 std::string ExtractMailUser(const std::string& link);
 std::string ExtractMailHost(const std::string& link);
+
+// The text with each "%" and two hexadecimal digits turned into the byte they give; any other
+// "%" stays as it is: "a%20b%zz" gives "a b%zz".
+std::string PercentDecoded(std::string_view text);
+
+// The mailto link with the %XX escapes of its address decoded, as a mail program decodes them
+// before it takes the user and the host: "mailto:someone%40example.org" gives
+// "mailto:someone@example.org". The headers after "?" and a "%" not followed by two hexadecimal
+// digits stay as they are.
+std::string DecodeMailAddress(const std::string& link);
 
 // A mailto link naming several addresses, "mailto:a@x, b@y": `first` becomes "mailto:a@x", the
 // link "mailto: b@y", and the result is true. Without a comma nothing changes and it is false.

@@ -56,33 +56,6 @@ void stopCheckTimers(const RequestTimers& timers)
     setTimer(timers.tmrBaseRead, false);
 }
 
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    return (c | 0x20) - 'a' + 10;
-}
-
-std::string percentDecoded(const std::string& text)
-{
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && isHexDigit(text[i + 1]) && isHexDigit(text[i + 2])) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 // A name that can stand in a mail command as it is: letters, digits, dots, hyphens.
 bool isPlainHostName(const std::string& name)
 {
@@ -818,7 +791,7 @@ void Requests::ReadLocalFile()
 
 void Requests::checkLocalFileLink()
 {
-    std::string path = percentDecoded(m_state.Path.substr(0, m_state.Path.find_first_of("?#")));
+    std::string path = PercentDecoded(m_state.Path.substr(0, m_state.Path.find_first_of("?#")));
     std::error_code error;
     if (path.empty() || path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
         raiseError(30002, " Could Not Find File.");

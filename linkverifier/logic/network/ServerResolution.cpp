@@ -100,10 +100,11 @@ Resolution resolvedBaseServer(const std::string& location)
 Resolution resolvedMailServer(const std::string& link)
 {
     ResolvedLocation found {.link = link};
-    found.mailHost = ExtractMailHost(link);
+    const std::string address = DecodeMailAddress(link);
+    found.mailHost = ExtractMailHost(address);
     if (found.mailHost->empty() || found.mailHost->size() > kMaxHostLength || breaksRequestLine(*found.mailHost))
         return kNoServer;
-    found.mailUser = ExtractMailUser(link);
+    found.mailUser = ExtractMailUser(address);
     if (found.mailUser->empty() || breaksRequestLine(*found.mailUser))
         return kNoServer;
     return found;
