@@ -402,18 +402,12 @@ bool TableWalk::run(const FoundTable& table)
 void TableWalk::readTableAttributes(const std::string& tag)
 {
     const std::string upper = platform::upperCase(tag);
-    if (const std::size_t at = findAttribute(upper, "ALIGN", 0); at != npos) {
+    if (const std::size_t at = findAttribute(upper, "ALIGN", 0); at != npos)
         m_attributes.TableAlign = scanTableAttribute(tag, at + 5, TableAttributeKind::Plain);
-        m_result.alignBox = m_attributes.TableAlign;
-    }
-    if (const std::size_t at = findAttribute(upper, "BORDER", 0); at != npos) {
+    if (const std::size_t at = findAttribute(upper, "BORDER", 0); at != npos)
         m_attributes.TableBorder = scanTableAttribute(tag, at + 6, TableAttributeKind::Plain);
-        m_result.borderBox = m_attributes.TableBorder;
-    }
-    if (const std::size_t at = findAttribute(upper, "WIDTH", 0); at != npos) {
+    if (const std::size_t at = findAttribute(upper, "WIDTH", 0); at != npos)
         m_attributes.TableWidth = scanTableAttribute(tag, at + 5, TableAttributeKind::Width);
-        m_result.widthBox = m_attributes.TableWidth;
-    }
 }
 
 bool TableWalk::readTag(const HtmlTag& tag)
@@ -544,13 +538,20 @@ HtmlImport HtmlTableReader::ImportHTMLFromFile(std::vector<std::string>& lines,
         return result;
     }
 
+    // The imported table has only the attributes its own tag names: nothing of the table
+    // before it may be written with it.
     TableAttributes& attributes = m_editor.attributes();
     attributes.TableWidth.clear();
     attributes.TableBorder.clear();
+    attributes.TableAlign.clear();
     attributes.TableColor = "#FFFFFF";
     progress.setProgressText("Importing HTML To Table...");
     TableWalk walk(m_editor, m_dialogs, lines, progress, result);
     const bool complete = walk.run(*found);
+    // The boxes show what the table will be written with, also after a walk that failed.
+    result.alignBox = attributes.TableAlign;
+    result.borderBox = attributes.TableBorder;
+    result.widthBox = attributes.TableWidth;
 
     // The table keeps a colour text the writers can use on every way out: after a failed
     // walk the colour found so far is taken quietly, or white.

@@ -41,7 +41,8 @@ struct HtmlImport {
     std::optional<DocumentSplice> reformatted;
     // True once the grid was cleared for the table; the grid and attributes may have changed.
     bool tableMade = false;
-    // The texts the Table Options boxes are to show, for the attributes the table named.
+    // Once a table was read: the texts the Table Options boxes are to show, the table's width,
+    // border and alignment as the writers will write them (empty where its tag names none).
     std::optional<std::string> alignBox;
     std::optional<std::string> borderBox;
     std::optional<std::string> widthBox;

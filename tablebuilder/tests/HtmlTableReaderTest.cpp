@@ -157,9 +157,10 @@ const ReadCase kReadCases[] = {
      [](const Import& i) {
          EXPECT_EQ(i.attributes().TableBorder, "");
          EXPECT_EQ(i.result.borderBox, "");
-         EXPECT_EQ(i.result.widthBox, std::nullopt);
+         EXPECT_EQ(i.result.widthBox, "");
+         EXPECT_EQ(i.result.alignBox, "");
          EXPECT_EQ(i.attributes().TableWidth, "");
-         EXPECT_EQ(i.attributes().TableAlign, "CENTER");
+         EXPECT_EQ(i.attributes().TableAlign, "");
      }},
     {"a quoted WIDTH is empty",
      {"<TABLE WIDTH=\"80%\" ALIGN=\"RIGHT\">", "<TR>", "<TD>a</TD>", "</TR>", "</TABLE>"},
@@ -410,9 +411,9 @@ TEST(HtmlTableReader, TakesAttributesFromTheTablesAndTheCellsOwnTags)
     EXPECT_EQ(rowsOf(import.grid()),
               std::vector<std::string>{"Set BGCOLOR=red and WIDTH=5|b"});
     EXPECT_EQ(import.attributes().TableBorder, "3");
-    EXPECT_EQ(import.attributes().TableAlign, "CENTER") << "the cell's ALIGN is not the table's";
+    EXPECT_EQ(import.attributes().TableAlign, "") << "the cell's ALIGN is not the table's";
     EXPECT_EQ(import.attributes().TableWidth, "") << "the cell's text is no attribute";
-    EXPECT_EQ(import.result.widthBox, std::nullopt);
+    EXPECT_EQ(import.result.widthBox, "");
     EXPECT_EQ(import.info(1, 1).AlignText, "RIGHT");
     EXPECT_EQ(import.info(2, 1).AlignText, "LEFT") << "a cell tag over two lines";
     EXPECT_EQ(import.attributes().TableColor, "$00C0C0C0");

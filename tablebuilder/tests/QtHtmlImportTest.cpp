@@ -1,8 +1,10 @@
 #include "tablebuilder/windows/TMainForm.h"
 
 #include "MainWindowFixture.h"
+#include "platform/runtime/Files.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -209,6 +211,63 @@ TEST(TMainFormHtmlImport, AThousandNestedTablesAreListedAndTheInnermostImports)
     EXPECT_EQ(w.dialogs.messageTexts(), kNewTableQuestion);
     EXPECT_EQ(w.find<QPlainTextEdit>("RichEdit1")->toPlainText(), page)
         << "no line holds both a cell of the outer table and its end";
+}
+
+struct OptionsCase {
+    const char* name;
+    QString page;
+    // The Width of Table, Border and Alignment boxes after the import.
+    std::string width, border, align;
+    std::string exported;
+    std::vector<std::string> messages = kNewTableQuestion;
+};
+
+// Imported one after another into one window, as a user takes the tables of several pages: each
+// table is written with only what its own tag names, and the boxes show just that.
+const OptionsCase kOptionsCases[] = {
+    {"every attribute named, the width quoted",
+     "<p>Prices</p>\n<table border=\"0\" width=\"50%\" align=\"left\">\n<tr><td>a</td></tr>\n</table>",
+     "", "0", "left",
+     "<TABLE  BORDER=0 ALIGN=left>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">a</TD>\r\n</TR>\r\n</TABLE>\r\n"},
+    {"none named",
+     "<table>\n<tr><td>b</td><td>c</td></tr>\n</table>",
+     "", "", "",
+     "<TABLE BORDER>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">b</TD>\r\n<TD BGCOLOR=\"#FFFFFF\">c</TD>\r\n"
+     "</TR>\r\n</TABLE>\r\n"},
+    {"border and width, no alignment",
+     "<table border=3 width=80%>\n<tr><td>d</td></tr>\n</table>",
+     "80%", "3", "",
+     "<TABLE WIDTH=80% BORDER=3>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">d</TD>\r\n</TR>\r\n</TABLE>\r\n"},
+    {"width and alignment, no border",
+     "<TABLE WIDTH=60% ALIGN=RIGHT>\n<TR><TD>e</TD></TR>\n</TABLE>",
+     "60%", "", "RIGHT",
+     "<TABLE WIDTH=60% ALIGN=RIGHT>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">e</TD>\r\n</TR>\r\n</TABLE>\r\n"},
+    {"a bare border and an alignment, the table never closed",
+     "<TABLE BORDER ALIGN=CENTER>\n<TR><TD>f</TD></TR>",
+     "", "", "CENTER",
+     "<TABLE  ALIGN=CENTER>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">f</TD>\r\n</TR>\r\n</TABLE>\r\n",
+     {"Are you sure you want to create a New Table?", "Could not Import Table!"}},
+};
+
+TEST(TMainFormHtmlImport, TheTableOptionsBoxesShowWhatEachImportedTableIsWrittenWith)
+{
+    MainWindow w;
+    TempFolder folder;
+    int exports = 0;
+    for (const auto& c : kOptionsCases) {
+        SCOPED_TRACE(c.name);
+        w.dialogs.clearRecords();
+        importTable(w, c.page, "Table1");
+        EXPECT_EQ(w.find<QComboBox>("WidthBox")->currentText().toStdString(), c.width);
+        EXPECT_EQ(w.find<QComboBox>("BorderEdit")->currentText().toStdString(), c.border);
+        EXPECT_EQ(w.find<QComboBox>("AlignBox")->currentText().toStdString(), c.align);
+        const auto file = folder.path / ("table" + std::to_string(++exports) + ".htm");
+        w.dialogs.answerFile(file.string());
+        w.click("ExportHTML");
+        EXPECT_EQ(platform::readFile(file), c.exported);
+        EXPECT_EQ(w.dialogs.messageTexts(), c.messages);
+        EXPECT_TRUE(w.dialogs.allAnswersUsed());
+    }
 }
 
 } // namespace
