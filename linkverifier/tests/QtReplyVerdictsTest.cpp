@@ -356,4 +356,74 @@ TEST(ReplyVerdicts, APageStillComingWhenTheCheckEndsHasTimedOut)
                                  {indexPage({"slow.htm"}).size(), 1, 0, 0, 0, "12:00:12"}));
 }
 
+// A picture as a server of today sends it: `size` bytes of a PNG, zero bytes, "<" and letters
+// among them as in any compressed data, and "</BODY>" once.
+std::string pictureBytes(std::size_t size)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\0\0\0\x01\x80\x08\x06\0\0\0", 29);
+    std::uint32_t seed = 20240607;
+    while (bytes.size() < size) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes += static_cast<char>(seed >> 24);
+        if (bytes.size() == size / 3)
+            bytes += "</BODY>";
+    }
+    return bytes;
+}
+
+// The header and the first bytes of the picture in one write, the rest after it in pieces of
+// 4 KB; then the server closes, or keeps the connection open, as a keep-alive server does, until
+// the client goes.
+lt::Script pictureInPieces(const std::string& picture, bool keepOpen)
+{
+    const std::string header = "HTTP/1.1 200 OK\r\nServer: loopback\r\nDate: Fri, 07 Jun 2024 10:00:00 GMT\r\n"
+                               "Content-Type: image/png\r\nContent-Length: "
+        + std::to_string(picture.size()) + "\r\nLast-Modified: Mon, 03 Jun 2024 08:00:00 GMT\r\nConnection: "
+        + (keepOpen ? "keep-alive" : "close") + "\r\nETag: \"665d7880-8408\"\r\nAccept-Ranges: bytes\r\n\r\n";
+    std::vector<std::string> pieces{header + picture.substr(0, 300)};
+    for (std::size_t at = 300; at < picture.size(); at += 4096)
+        pieces.push_back(picture.substr(at, 4096));
+    return keepOpen ? piecesThenStayOpen(pieces, 0) : lt::sendPieces(pieces, 0);
+}
+
+TEST(ReplyVerdicts, AFoundPictureWorksOnEveryPressHoweverTheRestOfItComes)
+{
+    const std::string picture = pictureBytes(33 * 1024);
+    // One picture under twelve names. (An image's value ends one character after an "=", so
+    // "big.png?n=10" would be read as "big.png?n=1".)
+    std::vector<std::string> names;
+    for (int n = 1; n <= 12; ++n)
+        names.push_back("big.png?" + std::to_string(n));
+    std::map<std::string, lt::Script> scripts;
+    for (std::size_t index = 0; index < names.size(); ++index)
+        scripts["/p/" + names[index]] = pictureInPieces(picture, index % 2 == 1);
+    std::string body = "<HTML><HEAD><TITLE>Screenshots</TITLE></HEAD>\r\n<BODY>\r\n";
+    for (const auto& name : names)
+        body += "<IMG SRC=\"" + name + "\">\r\n";
+    body += "</BODY></HTML>\r\n";
+    scripts["/p/index.htm"] = lt::sendAndClose(reply("200 OK", body));
+    WebServer web(std::move(scripts));
+    WindowRig rig;
+    const std::string page = web.location("/p/index.htm");
+    ASSERT_TRUE(fetch(rig, page));
+    std::vector<std::string> links;
+    for (const auto& name : names)
+        links.push_back(web.location("/p/" + name));
+    EXPECT_EQ(rig.links(), links);
+
+    std::string successes;
+    for (const auto& link : links)
+        successes += lt::webSuccessRecord(link, "No Title");
+    std::vector<std::string> requested{get("/p/index.htm")};
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        checkLinks(rig);
+        for (const auto& name : names)
+            requested.push_back(get("/p/" + name));
+        EXPECT_EQ(joined(rig.state().PageLines), lt::resultPageText(page, successes, "", {body.size(), 12, 12, 0, 12}));
+        EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 12 of 12");
+    }
+    EXPECT_EQ(requestLines(web), requested);
+}
+
 } // namespace

@@ -227,6 +227,17 @@ TEST(SocketHandlers, AWebLinksReplyEndsAtTheServersCloseOrItsEndMarkerAndNoSoone
             EXPECT_EQ(rig.state.ReplyLines.front() + bodyOf(rig.state.ReplyLines), c.body);
         }
         EXPECT_EQ(rig.state.ReplyContentType, c.contentType);
+
+        // What the server still sends on the connection belongs to the reply that is over: the
+        // run finishes the reply once more after it closes the connection, and nothing changes.
+        const StringList lines = rig.state.ReplyLines;
+        std::int64_t sent = 0;
+        for (const auto& piece : c.pieces)
+            sent += static_cast<std::int64_t>(piece.size());
+        EXPECT_TRUE(rig.pumpUntil([&] { return rig.state.Network.BytesReceived() == sent; }));
+        rig.engine.handlers.finishLinkReply();
+        EXPECT_EQ(rig.state.ReplyLines, lines);
+        EXPECT_EQ(rig.state.ReplyContentType, c.contentType);
     }
 }
 

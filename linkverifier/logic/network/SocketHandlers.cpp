@@ -445,8 +445,12 @@ void SocketHandlers::pageInfo(TSockInfo code)
     }
 }
 
-void SocketHandlers::LinkClientInfo(TSockCtrl*, TSockInfo code, TSocketBase*)
+void SocketHandlers::LinkClientInfo(TSockCtrl*, TSockInfo code, TSocketBase* socket)
 {
+    // The connection a check opens begins its reply. It is told by its creation, not by a
+    // socket at another address: the next link's socket is often made where the last one was.
+    if (code == TSockInfo::siSocketCreated)
+        beginLinkReply(socket);
     if (m_state.Aborted() || m_state.Stopped())
         return;
     info(InfoKind::WebLink, code);
@@ -562,15 +566,10 @@ void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
         if (!checkReadMayGoOn(socket, true))
             return;
         const std::string piece = receivePiece(socket, true);
-        if (socket != m_linkReply.socket) {
-            m_linkReply = LinkReply{};
-            m_linkReply.socket = socket;
-            m_linkReply.header.emplace(StatusLine::KeepAsFirstLine);
-            m_state.ReplyContentType.clear();
-        }
         // The bytes as they came, NULs and all: a picture is judged as a picture, not as the
-        // text before its first zero byte.
-        if (!m_linkReply.whole && !piece.empty())
+        // text before its first zero byte. What comes on the connection once its reply is whole
+        // or finished belongs to that reply and is not kept.
+        if (socket == m_linkReply.socket && m_linkReply.header && !m_linkReply.whole && !piece.empty())
             keepLinkPiece(piece);
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
@@ -578,9 +577,18 @@ void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
     }
 }
 
+void SocketHandlers::beginLinkReply(TSocketBase* socket)
+{
+    m_linkReply = LinkReply{};
+    m_linkReply.socket = socket;
+    m_linkReply.header.emplace(StatusLine::KeepAsFirstLine);
+    m_state.ReplyContentType.clear();
+}
+
 void SocketHandlers::keepLinkPiece(std::string_view piece)
 {
     LinkReply& reply = m_linkReply;
+    reply.begun = true;
     std::string_view kept = piece;
     bool whole = false;
     const std::string window = reply.tail + std::string(piece);
@@ -612,7 +620,7 @@ void SocketHandlers::keepLinkPiece(std::string_view piece)
 
 void SocketHandlers::linkReplyWhole()
 {
-    if (!m_linkReply.socket || m_linkReply.whole)
+    if (!m_linkReply.begun || m_linkReply.whole)
         return;
     m_linkReply.whole = true;
     m_linkReply.tail.clear();
@@ -625,7 +633,11 @@ void SocketHandlers::finishLinkReply()
         m_linkReply.header->finish(m_state.ReplyLines);
         m_state.ReplyContentType = m_linkReply.header->contentType();
     }
-    m_linkReply = LinkReply{};
+    // The connection stays this reply's until the next one is opened: what still comes on it
+    // while the run closes it (the rest of a picture, say) is no second reply without a header.
+    m_linkReply.header.reset();
+    m_linkReply.tail.clear();
+    m_linkReply.whole = true;
 }
 
 void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)

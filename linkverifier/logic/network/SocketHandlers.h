@@ -70,8 +70,10 @@ public:
     // The connection of a page read ended, after its request went out.
     std::function<void()> onPageReadEnded;
 
-    // A web link's reply: a new connection starts a new reply; at the end of the check, what
-    // the header filter still holds goes to ReplyLines and its Content-Type to ReplyContentType.
+    // A web link's reply: the connection a check opens (its socket created) starts a new reply,
+    // and only that connection's bytes are read into it; at the end of the check, what the
+    // header filter still holds goes to ReplyLines and its Content-Type to ReplyContentType, and
+    // nothing more of that connection is kept.
     // The reply is read whole, so that its verdict never depends on how much of it had come
     // when the check ended: to the server's close, the first "</HTML>" or "</BODY>" (wherever
     // the pieces were cut, and nothing after it is kept), or kMaxPageBytes. A 2xx reply that
@@ -142,12 +144,14 @@ private:
     PageRead m_pageRead;
     std::string m_pageStatusLine; // of the finished page read
     struct LinkReply {
-        socketclient::TSocketBase* socket = nullptr;
-        std::optional<HttpHeaderFilter> header;
+        socketclient::TSocketBase* socket = nullptr; // of the connection the check opened
+        std::optional<HttpHeaderFilter> header;      // until the reply is finished
         std::string tail; // the last bytes read, for an end marker cut between two pieces
         std::int64_t received = 0;
+        bool begun = false; // a piece of it came
         bool whole = false;
     };
+    void beginLinkReply(socketclient::TSocketBase* socket);
     void keepLinkPiece(std::string_view piece);
     void linkReplyWhole();
 
