@@ -45,6 +45,9 @@ const ImageCase kImageCases[] = {
     {"<img src='pic.png'/>", "pic.png"},
     {"<img src=\"pic.png\" />", "pic.png"},
     {"<img src=\"pic.png\"class=\"x\">", "pic.png"},
+    {"<IMG SRC=\"http://host/big.png?n=12\">", "http://host/big.png?n=12"}, // "=" is part of a quoted value
+    {"<img src='thumb.php?w=120&h=80'>", "thumb.php?w=120&h=80"},
+    {"<IMG SRC=big.png?n=12>", "big.png?n=12"},
 };
 
 TEST(ExtractImageLink, ReadsTheValueOfTheFirstSrcAttribute)

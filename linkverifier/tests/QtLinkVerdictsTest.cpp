@@ -475,33 +475,39 @@ TEST(LinkVerdicts, AnAbsoluteLinkToAFileWithoutAnExtensionIsListedAndAskedForAsW
     EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 4 of 5");
 }
 
-TEST(LinkVerdicts, APictureInASelfClosingTagIsAskedForWithoutTheTagsEnd)
+TEST(LinkVerdicts, APictureIsAskedForAtTheAddressItsSourceNames)
 {
     const std::string body = "<BODY>\r\n"
                              "<P><img alt=\"pic\" src=\"pic.png\"/>\r\n"
                              "<img src='logo.png'/>\r\n"
                              "<IMG SRC=\"spaced.png\" />\r\n"
-                             "<img src=\"/_static/plus.png\"/></P>\r\n"
+                             "<img src=\"/_static/plus.png\"/>\r\n"
+                             "<IMG SRC=\"big.png?n=1\"><IMG SRC=\"big.png?n=12\">\r\n"
+                             "<IMG SRC=count.cgi?id=42 WIDTH=1></P>\r\n"
                              "</BODY>\r\n";
-    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
-                   {"/b/pic.png", lt::sendAndClose(kFine)},
-                   {"/b/logo.png", lt::sendAndClose(kFine)},
-                   {"/b/spaced.png", lt::sendAndClose(kFine)},
-                   {"/_static/plus.png", lt::sendAndClose(kFine)}});
+    const std::vector<std::string> paths{"/b/pic.png", "/b/logo.png", "/b/spaced.png", "/_static/plus.png",
+                                         "/b/big.png?n=1", "/b/big.png?n=12", "/b/count.cgi?id=42"};
+    std::map<std::string, lt::Script> scripts{{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))}};
+    for (const auto& path : paths)
+        scripts[path] = lt::sendAndClose(kFine);
+    WebServer web(std::move(scripts));
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
-    const std::vector<std::string> links{web.location("/b/pic.png"), web.location("/b/logo.png"),
-                                         web.location("/b/spaced.png"), web.location("/_static/plus.png")};
+    std::vector<std::string> links;
+    std::vector<std::string> requests{get("/b/index.htm")};
+    std::string successes;
+    for (const auto& path : paths) {
+        links.push_back(web.location(path));
+        requests.push_back(get(path));
+        successes += webSuccess(links.back());
+    }
     EXPECT_EQ(rig.links(), links);
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/pic.png"), get("/b/logo.png"),
-                                                            get("/b/spaced.png"), get("/_static/plus.png")}));
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
-              resultPage(page, webSuccess(links[0]) + webSuccess(links[1]) + webSuccess(links[2]) + webSuccess(links[3]),
-                         "", {pageText("", body).size(), 4, 4, 4}));
+    EXPECT_EQ(web.requestLines(), requests);
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines), resultPage(page, successes, "", {pageText("", body).size(), 7, 7, 7}));
 }
 
 TEST(LinkVerdicts, AMailAddressWithEscapesIsCheckedAsTheAddressTheyStandFor)

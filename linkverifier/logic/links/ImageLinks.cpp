@@ -87,16 +87,17 @@ std::string imageLink(std::string_view line, const MarkupScanner::Attribute& att
     if (text.empty())
         return {};
 
-    // A blank, a quote or ">" ends the value; of an "=" the character after it is still kept. The
-    // closing quote of a quoted value ends it for good: what follows, such as the "/" of a tag
-    // closed as `src="pic.png"/>`, belongs to the tag.
+    // A blank, a quote or ">" ends the value. An "=" is the value's own, as in
+    // `src="big.png?n=12"`. The closing quote of a quoted value ends it for good: what follows,
+    // such as the "/" of a tag closed as `src="pic.png"/>`, belongs to the tag.
+    const bool quoted = attribute.quote != 0;
     for (std::size_t end = 1; end < text.size(); ++end) {
         const char c = text[end];
-        if (c == ' ' || c == '>' || (attribute.quote != 0 && c == attribute.quote)) {
+        if (c == ' ' || c == '>' || (quoted && c == attribute.quote)) {
             text.erase(c == ' ' ? end + 1 : end);
             break;
         }
-        if (c == '=' || isOneOf(c, quotes)) {
+        if (isOneOf(c, quotes)) {
             text.erase(std::min(text.size(), end + 2));
             break;
         }

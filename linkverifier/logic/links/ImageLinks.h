@@ -17,12 +17,13 @@ namespace linkverifier {
 bool IsImageLine(std::string_view upperLine);
 
 // The image location of the line in the line's own letter case, or "" when there is none, read
-// from its first image attribute. The value ends at the first blank, quote, "=" or ">":
+// from its first image attribute. The value ends at the first blank, quote or ">":
 // `<IMG SRC="pic.gif" WIDTH=10>` and `<IMG SRC=pic.gif WIDTH=10>` give `pic.gif`,
 // `<body background="bg.gif">` gives `bg.gif`, `<IMG SRC="dir/my pic.gif">` gives `dir/my`, and
 // `<img alt="src of" src="y.gif">` gives `y.gif`. A single-quoted value is read like a double-quoted
 // one: `<img src='logo.gif'>` gives `logo.gif`, and a quoted value ends at its closing quote:
-// `<img src="pic.png"/>` gives `pic.png`.
+// `<img src="pic.png"/>` gives `pic.png`; an "=" is part of the value: `<img src="a.png?n=12">`
+// gives `a.png?n=12`.
 std::string ExtractImageLink(std::string_view line);
 
 // The image attribute among `attributes`, those a scanner reading the page in order gave for the
