@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/StartUp.h"
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TextHelpers.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
@@ -12,12 +13,12 @@ StartUpResult Main(ProgramContext& context, TickerlyIni& ini)
     context.IniFile = joinPath(context.programFolder, kSettingsFileName);
     result.helpFile = joinPath(context.programFolder, kHelpFileName);
 
-    const std::string animations = ini.ReadIni("SplashScreen", "Animations");
+    const std::string animations = ini.ReadIni(kSplashSettingKey);
     if (animations.empty()) {
         context.SplashSetting = "On";
     } else {
         context.SplashSetting = animations;
-        context.BrowserFile = ini.ReadIni("Browser", "File");
+        context.BrowserFile = ini.ReadIni(kBrowserFileKey);
     }
     // Only the exact word plays the animation: "on" and "Off" do not.
     result.playSplash = context.SplashSetting == "On";
