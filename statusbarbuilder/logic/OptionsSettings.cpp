@@ -15,8 +15,7 @@ OptionsSettings::OptionsSettings(ProgramContext& context, TickerlyIni& ini)
 OptionsState OptionsSettings::Form_Load()
 {
     OptionsState state;
-    const std::string animations = m_ini.ReadIni(kSplashSettingKey);
-    state.CombSplash = animations.empty() ? "On" : animations;
+    state.CombSplash = splashSettingOf(m_ini.ReadIni(kSplashSettingKey));
     state.txtBrowserFile = m_ini.ReadIni(kBrowserFileKey);
     state.txtWorking = m_ini.ReadIni(kWorkingDirectoryKey);
     return state;

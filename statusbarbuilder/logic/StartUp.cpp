@@ -14,14 +14,12 @@ StartUpResult Main(ProgramContext& context, TickerlyIni& ini)
     result.helpFile = joinPath(context.programFolder, kHelpFileName);
 
     const std::string animations = ini.ReadIni(kSplashSettingKey);
-    if (animations.empty()) {
-        context.SplashSetting = "On";
-    } else {
-        context.SplashSetting = animations;
+    context.SplashSetting = splashSettingOf(animations);
+    // Without a stored choice the browser is left to the main window's load.
+    if (!animations.empty())
         context.BrowserFile = ini.ReadIni(kBrowserFileKey);
-    }
     // Only the exact word plays the animation: "on" and "Off" do not.
-    result.playSplash = context.SplashSetting == "On";
+    result.playSplash = context.SplashSetting == kSplashOn;
     context.DocumentTouched = false;
     context.FirstClick = true;
     return result;
