@@ -2,6 +2,7 @@
 // Rewrites one HTML file by its dated comment markers and logs what it dropped or revealed.
 
 #include "expiryupdater/logic/MarkerDate.h"
+#include "expiryupdater/logic/UpdaterSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,8 @@ struct MarkerScanState {
 
 // The settings that steer the engine.
 struct MarkerOptions {
-    int NewDays = 30;
-    int NewLines = 1;
+    int NewDays = kDefaultNewDays;
+    int NewLines = kDefaultNewLines;
 };
 
 // What became of one file.

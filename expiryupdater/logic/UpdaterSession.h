@@ -4,6 +4,7 @@
 #include "expiryupdater/logic/MarkerDate.h"
 #include "expiryupdater/logic/MarkerEngine.h"
 #include "expiryupdater/logic/SourceStamp.h"
+#include "expiryupdater/logic/UpdaterSettings.h"
 
 #include <functional>
 #include <memory>
@@ -24,14 +25,14 @@ class UpdateLog;
 
 // What the dialog shows. Folders always end with "/".
 struct UpdaterMembers {
-    int AutoRep = 0;
+    int AutoRep = kDefaultAutoRep;
     int ReplaceSub = 0; // whether the last run included sub-directories
     std::string ReplaceDir; // the folder the last run started from
     std::string LogFile;
     int Processed = 0;
-    int NewDays = 30;
-    int NewLines = 1;
-    int DoLog = 1;
+    int NewDays = kDefaultNewDays;
+    int NewLines = kDefaultNewLines;
+    int DoLog = kDefaultDoLog;
     std::string CurrentDir;
     std::string StatusText;
     int IncludeSub = 0;
@@ -48,10 +49,10 @@ struct UpdaterMembers {
 
 // The four values the options sheet edits.
 struct OptionValues {
-    int DoLog = 1;
-    int AutoRep = 0;
-    int NewDays = 30;
-    int NewLines = 1;
+    int DoLog = kDefaultDoLog;
+    int AutoRep = kDefaultAutoRep;
+    int NewDays = kDefaultNewDays;
+    int NewLines = kDefaultNewLines;
 };
 
 struct UpdaterServices {

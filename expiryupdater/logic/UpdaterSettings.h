@@ -9,14 +9,22 @@ class RegistryStore;
 
 namespace expiryupdater {
 
+// What each setting is where the store has none. The engine, the dialog's members and the
+// options sheet's values start from these too, so that one change serves them all.
+inline constexpr int kDefaultIncludeSub = 1;
+inline constexpr int kDefaultDoLog = 1;
+inline constexpr int kDefaultAutoRep = 0;
+inline constexpr int kDefaultNewDays = 30;
+inline constexpr int kDefaultNewLines = 1;
+
 struct UpdaterSettings {
     static constexpr const char* kKey = "Software\\Corvalle Systems\\Zemba Plus\\Settings";
 
-    int IncludeSub = 1;
-    int DoLog = 1;
-    int AutoRep = 0;
-    int NewDays = 30;
-    int NewLines = 1;
+    int IncludeSub = kDefaultIncludeSub;
+    int DoLog = kDefaultDoLog;
+    int AutoRep = kDefaultAutoRep;
+    int NewDays = kDefaultNewDays;
+    int NewLines = kDefaultNewLines;
     // Empty when no folder has been stored yet.
     std::string LastDir;
 

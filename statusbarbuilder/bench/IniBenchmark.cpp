@@ -1,5 +1,6 @@
 // Saving and reading n messages through ReadIni and WriteIni: both should grow linearly in n.
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
 
@@ -21,13 +22,12 @@ void writeMessages(TickerlyIni& ini, int count)
 {
     ini.beginBatch();
     ini.startEmptyFile();
-    ini.WriteIni("List Count", "Value", std::to_string(count));
-    for (int j = 0; j < count; ++j) {
-        const std::string number = std::to_string(j);
-        ini.WriteIni("List Content", "line" + number, "Message number " + number);
-        ini.WriteIni("List Content", "Style" + number, "4");
-        ini.WriteIni("List Content", "Delay" + number, "0.025");
-        ini.WriteIni("List Content", "Break" + number, "1.5");
+    ini.WriteIni(kMessageCountKey, std::to_string(count));
+    for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+        ini.WriteIni(kMessageTextKeys, j, "Message number " + std::to_string(j));
+        ini.WriteIni(kMessageStyleKeys, j, "4");
+        ini.WriteIni(kMessageSpeedKeys, j, "0.025");
+        ini.WriteIni(kMessageBreakKeys, j, "1.5");
     }
     ini.endBatch();
 }
@@ -56,12 +56,11 @@ void BM_LoadMessages(benchmark::State& state)
         TickerlyIni ini(context); // a fresh reader parses the file once
         ini.beginBatch();
         std::size_t total = 0;
-        for (int j = 0; j < count; ++j) {
-            const std::string number = std::to_string(j);
-            total += ini.ReadIni("List Content", "line" + number).size();
-            total += ini.ReadIni("List Content", "Style" + number).size();
-            total += ini.ReadIni("List Content", "Delay" + number).size();
-            total += ini.ReadIni("List Content", "Break" + number).size();
+        for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+            total += ini.ReadIni(kMessageTextKeys, j).size();
+            total += ini.ReadIni(kMessageStyleKeys, j).size();
+            total += ini.ReadIni(kMessageSpeedKeys, j).size();
+            total += ini.ReadIni(kMessageBreakKeys, j).size();
         }
         ini.endBatch();
         benchmark::DoNotOptimize(total);

@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/MessageDocuments.h"
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
 
@@ -10,8 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <initializer_list>
+#include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace statusbarbuilder {
@@ -22,6 +24,18 @@ constexpr const char* kCaption = "Tickerly";
 constexpr const char* kFilter = "TKR files (*.tkr)|*.tkr";
 // More messages than any page could carry: a count above it is a damaged document.
 constexpr long long kMaximumCount = 1000000;
+
+// The scroll styles and line orders, one truth value each, in the order a document lists them.
+constexpr std::pair<IniKey, ScrollStyle> kStyleKeys[] = {
+    {kNormalStyleKey, ScrollStyle::Normal},
+    {kScrollStyleKey, ScrollStyle::Scroll},
+    {kTypeWriterStyleKey, ScrollStyle::TypeWriter},
+};
+constexpr std::pair<IniKey, LineOrder> kOrderKeys[] = {
+    {kForwardOrderKey, LineOrder::Forward},
+    {kReverseOrderKey, LineOrder::Reverse},
+    {kRandomOrderKey, LineOrder::Random},
+};
 
 // Puts the document in IniFile's place for as long as it lives.
 class CurrentIniFile {
@@ -164,28 +178,25 @@ bool MessageDocuments::writeDocument(const std::string& path, std::string& error
     CurrentIniFile current(m_context, m_ini, path);
     // A new file: no key of an older document survives.
     m_ini.startEmptyFile();
-    m_ini.WriteIni("Txt Content", "Value", protectedValue(state.txtMainText));
-    m_ini.WriteIni("List Count", "Value", std::to_string(state.messages.size()));
-    m_ini.WriteIni("Scroll Style", "Normal", truthText(state.style == ScrollStyle::Normal));
-    m_ini.WriteIni("Scroll Style", "Scroll Forward", truthText(state.style == ScrollStyle::Scroll));
-    m_ini.WriteIni("Scroll Style", "Type Writer", truthText(state.style == ScrollStyle::TypeWriter));
-    m_ini.WriteIni("Delay", "Scroll", state.Text1);
-    m_ini.WriteIni("Break", "Scroll", state.txtBreak);
+    m_ini.WriteIni(kMainTextKey, protectedValue(state.txtMainText));
+    m_ini.WriteIni(kMessageCountKey, std::to_string(state.messages.size()));
+    for (const auto& [key, style] : kStyleKeys)
+        m_ini.WriteIni(key, truthText(state.style == style));
+    m_ini.WriteIni(kSpeedKey, state.Text1);
+    m_ini.WriteIni(kBreakTimeKey, state.txtBreak);
     for (std::size_t j = 0; j < state.messages.size(); ++j) {
         const Message& message = state.messages[j];
-        const std::string number = std::to_string(j);
-        m_ini.WriteIni("List Content", "line" + number, protectedValue(message.text));
-        m_ini.WriteIni("List Content", "Style" + number, message.styleCode);
-        m_ini.WriteIni("List Content", "Delay" + number, message.speed);
-        m_ini.WriteIni("List Content", "Break" + number, message.breakTime);
+        m_ini.WriteIni(kMessageTextKeys, j, protectedValue(message.text));
+        m_ini.WriteIni(kMessageStyleKeys, j, message.styleCode);
+        m_ini.WriteIni(kMessageSpeedKeys, j, message.speed);
+        m_ini.WriteIni(kMessageBreakKeys, j, message.breakTime);
     }
-    m_ini.WriteIni("Multi Line Order", "forward", truthText(state.order == LineOrder::Forward));
-    m_ini.WriteIni("Multi Line Order", "Reverse", truthText(state.order == LineOrder::Reverse));
-    m_ini.WriteIni("Multi Line Order", "Random", truthText(state.order == LineOrder::Random));
-    m_ini.WriteIni("Tickerly Links", "Text", protectedValue(state.txtDestination));
-    m_ini.WriteIni("Tickerly Links", "Count", std::to_string(state.links.size()));
+    for (const auto& [key, order] : kOrderKeys)
+        m_ini.WriteIni(key, truthText(state.order == order));
+    m_ini.WriteIni(kDestinationKey, protectedValue(state.txtDestination));
+    m_ini.WriteIni(kLinkCountKey, std::to_string(state.links.size()));
     for (std::size_t i = 0; i < state.links.size(); ++i)
-        m_ini.WriteIni("Tickerly Links", "Link" + std::to_string(i), protectedValue(state.links[i]));
+        m_ini.WriteIni(kLinkKeys, i, protectedValue(state.links[i]));
     const platform::WriteResult written = current.end();
     if (!written)
         error = written.error.empty() ? "it could not be written" : written.error;
@@ -195,25 +206,23 @@ bool MessageDocuments::writeDocument(const std::string& path, std::string& error
 std::optional<DocumentContent> MessageDocuments::readDocument(const std::string& path, std::string& error)
 {
     CurrentIniFile current(m_context, m_ini, path);
-    const auto text = [this](const char* section, const std::string& key) {
-        return m_ini.readValue(section, key).value_or("");
-    };
+    const auto text = [this](const auto&... place) { return m_ini.readValue(place...).value_or(""); };
     const auto fail = [&error](std::string reason) -> std::optional<DocumentContent> {
         error = std::move(reason);
         return std::nullopt;
     };
     // Says which of a group of option keys the document lacks, rather than calling the empty
     // value of a missing key malformed.
-    const auto missingKeys = [this](const std::string& section,
-                                    std::initializer_list<const char*> keys) -> std::optional<std::string> {
+    const auto missingKeys = [this](const auto& keys) -> std::optional<std::string> {
         std::vector<std::string> missing;
-        for (const char* key : keys) {
-            if (!m_ini.readValue(section, key))
-                missing.push_back(key);
+        for (const auto& [key, value] : keys) {
+            if (!m_ini.readValue(key))
+                missing.push_back(key.key);
         }
         if (missing.empty())
             return std::nullopt;
-        if (missing.size() == keys.size())
+        const std::string section = std::begin(keys)->first.section;
+        if (missing.size() == std::size(keys))
             return "its \"" + section + "\" keys are missing";
         return "its \"" + section + "\" key \"" + missing.front() + "\" is missing";
     };
@@ -221,23 +230,21 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
     DocumentContent content;
     // Later documents always carry these sections; a first message without a style code does not
     // make a document an early one.
-    const bool currentLayout = !m_ini.ReadIni("List Content", "Style0").empty() || m_ini.hasSection("Break")
-                               || m_ini.hasSection("Tickerly Links");
-    content.txtMainText = text("Txt Content", "Value");
-    const auto count = readCount(m_ini.ReadIni("List Count", "Value"));
+    const bool currentLayout = !m_ini.ReadIni(kMessageStyleKeys, 0).empty()
+                               || m_ini.hasSection(kBreakTimeKey.section) || m_ini.hasSection(kLinkCountKey.section);
+    content.txtMainText = text(kMainTextKey);
+    const auto count = readCount(m_ini.ReadIni(kMessageCountKey));
     if (!count)
         return fail("the number of messages is not a count");
-    if (*count > 0 && !m_ini.readValue("List Content", "line" + std::to_string(*count - 1)))
+    if (*count > 0 && !m_ini.readValue(kMessageTextKeys, *count - 1))
         return fail("it holds fewer messages than it says");
 
-    if (auto missing = missingKeys("Scroll Style", {"Normal", "Scroll Forward", "Type Writer"}))
+    if (auto missing = missingKeys(kStyleKeys))
         return fail(std::move(*missing));
-    const std::pair<const char*, ScrollStyle> styleKeys[] = {
-        {"Normal", ScrollStyle::Normal}, {"Scroll Forward", ScrollStyle::Scroll}, {"Type Writer", ScrollStyle::TypeWriter}};
-    for (const auto& [key, style] : styleKeys) {
-        const auto selected = readTruth(m_ini.ReadIni("Scroll Style", key));
+    for (const auto& [key, style] : kStyleKeys) {
+        const auto selected = readTruth(m_ini.ReadIni(key));
         if (!selected)
-            return fail(std::string("the scroll style \"") + key + "\" is neither True nor False");
+            return fail(std::string("the scroll style \"") + key.key + "\" is neither True nor False");
         if (*selected)
             content.style = style;
         else if (content.style == style)
@@ -245,14 +252,14 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
     }
     const std::string styleCode = styleCodeOf(content.style);
 
-    const auto delay = readSeconds(m_ini.ReadIni("Delay", "Scroll"));
+    const auto delay = readSeconds(m_ini.ReadIni(kSpeedKey));
     if (!delay)
         return fail("the speed is not a number");
     const auto speed = MessageEditor::sliderSettingFor(*delay, secondsText(*delay));
     content.Slider1 = speed.slider;
     content.Text1 = speed.box;
     if (currentLayout) {
-        const std::string breakText = m_ini.ReadIni("Break", "Scroll");
+        const std::string breakText = m_ini.ReadIni(kBreakTimeKey);
         const auto breakTime = readSeconds(breakText);
         if (!breakTime)
             return fail("the break time is not a number");
@@ -266,13 +273,12 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
 
     content.messages.reserve(static_cast<std::size_t>(*count));
     for (long long j = 0; j < *count; ++j) {
-        const std::string number = std::to_string(j);
         Message message;
-        message.text = text("List Content", "line" + number);
+        message.text = text(kMessageTextKeys, j);
         if (currentLayout) {
-            message.styleCode = m_ini.ReadIni("List Content", "Style" + number);
-            const std::string speedText = m_ini.ReadIni("List Content", "Delay" + number);
-            const std::string breakText = m_ini.ReadIni("List Content", "Break" + number);
+            message.styleCode = m_ini.ReadIni(kMessageStyleKeys, j);
+            const std::string speedText = m_ini.ReadIni(kMessageSpeedKeys, j);
+            const std::string breakText = m_ini.ReadIni(kMessageBreakKeys, j);
             const auto speedSeconds = readSeconds(speedText);
             const auto breakSeconds = readSeconds(breakText);
             if (!speedSeconds || !breakSeconds)
@@ -288,14 +294,12 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
         content.messages.push_back(std::move(message));
     }
 
-    if (auto missing = missingKeys("Multi Line Order", {"forward", "Reverse", "Random"}))
+    if (auto missing = missingKeys(kOrderKeys))
         return fail(std::move(*missing));
-    const std::pair<const char*, LineOrder> orderKeys[] = {
-        {"forward", LineOrder::Forward}, {"Reverse", LineOrder::Reverse}, {"Random", LineOrder::Random}};
-    for (const auto& [key, order] : orderKeys) {
-        const auto selected = readTruth(m_ini.ReadIni("Multi Line Order", key));
+    for (const auto& [key, order] : kOrderKeys) {
+        const auto selected = readTruth(m_ini.ReadIni(key));
         if (!selected)
-            return fail(std::string("the line order \"") + key + "\" is neither True nor False");
+            return fail(std::string("the line order \"") + key.key + "\" is neither True nor False");
         if (*selected)
             content.order = order;
         else if (content.order == order)
@@ -303,17 +307,17 @@ std::optional<DocumentContent> MessageDocuments::readDocument(const std::string&
     }
 
     if (currentLayout) {
-        const std::string linkCountText = m_ini.ReadIni("Tickerly Links", "Count");
+        const std::string linkCountText = m_ini.ReadIni(kLinkCountKey);
         if (!linkCountText.empty()) {
             const auto linkCount = readCount(linkCountText);
             if (!linkCount)
                 return fail("the number of links is not a count");
-            if (*linkCount > 0 && !m_ini.readValue("Tickerly Links", "Link" + std::to_string(*linkCount - 1)))
+            if (*linkCount > 0 && !m_ini.readValue(kLinkKeys, *linkCount - 1))
                 return fail("it holds fewer links than it says");
             content.hasLinks = true;
-            content.txtDestination = text("Tickerly Links", "Text");
+            content.txtDestination = text(kDestinationKey);
             for (long long i = 0; i < *linkCount; ++i)
-                content.links.push_back(text("Tickerly Links", "Link" + std::to_string(i)));
+                content.links.push_back(text(kLinkKeys, i));
         }
     }
     return content;

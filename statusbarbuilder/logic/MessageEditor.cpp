@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/MessageEditor.h"
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TextHelpers.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
@@ -57,7 +58,7 @@ MessageEditor::MessageEditor(ProgramContext& context, TickerlyIni& ini, platform
 
 void MessageEditor::Form_Load()
 {
-    m_context.BrowserFile = m_ini.ReadIni("Browser", "File");
+    m_context.BrowserFile = m_ini.ReadIni(kBrowserFileKey);
     m_state.Slider1 = m_state.Slider2 = kSliderUnitsPerSecond;
     m_state.Text1 = m_state.txtBreak = "1";
     txtMainText_Change(kPlaceholder);
@@ -255,7 +256,7 @@ void MessageEditor::List1_DragDrop()
 
 bool MessageEditor::hasWorkingDirectory()
 {
-    if (!m_ini.ReadIni("Working Directory", "Directory").empty())
+    if (!m_ini.ReadIni(kWorkingDirectoryKey).empty())
         return true;
     m_dialogs.message({platform::MessageKind::Information, kCaption,
                        "Before you include any links, you must select a working directory.",
@@ -297,7 +298,7 @@ LinkOutcome MessageEditor::Picture11_Click()
     request.filter = "HTM files (*.htm)|*.htm | HTML files (*.html)|*.html";
     request.filterIndex = 1;
     request.fileName = "*.htm";
-    request.initialFolder = m_ini.ReadIni("Working Directory", "Directory");
+    request.initialFolder = m_ini.ReadIni(kWorkingDirectoryKey);
     if (const auto chosen = m_dialogs.openFile(request))
         m_state.txtDestination = FileNameOfPath(chosen->fileName);
     return LinkOutcome::Done;

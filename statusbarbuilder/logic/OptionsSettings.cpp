@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/OptionsSettings.h"
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
 
@@ -14,19 +15,18 @@ OptionsSettings::OptionsSettings(ProgramContext& context, TickerlyIni& ini)
 OptionsState OptionsSettings::Form_Load()
 {
     OptionsState state;
-    const std::string animations = m_ini.ReadIni("SplashScreen", "Animations");
-    state.CombSplash = animations.empty() ? "On" : animations;
-    state.txtBrowserFile = m_ini.ReadIni("Browser", "File");
-    state.txtWorking = m_ini.ReadIni("Working Directory", "Directory");
+    state.CombSplash = splashSettingOf(m_ini.ReadIni(kSplashSettingKey));
+    state.txtBrowserFile = m_ini.ReadIni(kBrowserFileKey);
+    state.txtWorking = m_ini.ReadIni(kWorkingDirectoryKey);
     return state;
 }
 
 void OptionsSettings::butOk_Click(const OptionsState& state)
 {
     m_context.SplashSetting = state.CombSplash;
-    m_ini.WriteIni("SplashScreen", "Animations", state.CombSplash);
-    m_ini.WriteIni("Browser", "File", state.txtBrowserFile);
-    m_ini.WriteIni("Working Directory", "Directory", state.txtWorking);
+    m_ini.WriteIni(kSplashSettingKey, state.CombSplash);
+    m_ini.WriteIni(kBrowserFileKey, state.txtBrowserFile);
+    m_ini.WriteIni(kWorkingDirectoryKey, state.txtWorking);
     m_context.BrowserFile = state.txtBrowserFile;
 }
 
@@ -39,7 +39,7 @@ void OptionsSettings::browserChosen(OptionsState& state, const std::string& path
 void OptionsSettings::workingDirectoryChosen(OptionsState& state, const std::string& folder)
 {
     state.txtWorking = folder;
-    m_ini.WriteIni("Working Directory", "Directory", folder);
+    m_ini.WriteIni(kWorkingDirectoryKey, folder);
 }
 
 } // namespace statusbarbuilder

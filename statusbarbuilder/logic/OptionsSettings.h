@@ -1,16 +1,17 @@
 #pragma once
 // The rules of the settings window: what it shows when it opens and what OK stores.
 
+#include "statusbarbuilder/logic/ProgramContext.h"
+
 #include <string>
 
 namespace statusbarbuilder {
 
-struct ProgramContext;
 class TickerlyIni;
 
 // The three boxes of the settings window.
 struct OptionsState {
-    std::string CombSplash = "On";
+    std::string CombSplash = kDefaultSplashSetting;
     std::string txtWorking;
     std::string txtBrowserFile;
 };

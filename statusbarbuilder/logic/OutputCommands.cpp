@@ -1,5 +1,6 @@
 #include "statusbarbuilder/logic/OutputCommands.h"
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TextHelpers.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
@@ -45,21 +46,21 @@ bool LinksNotice::isNeeded(std::size_t linkCount)
 {
     if (linkCount == 0)
         return false;
-    const std::string remind = m_ini.ReadIni("Links", "Remind");
+    const std::string remind = m_ini.ReadIni(kRemindKey);
     return remind == "True" || remind.empty();
 }
 
 NoticeOptions LinksNotice::Form_Load()
 {
     NoticeOptions options;
-    const std::string remind = m_ini.ReadIni("Links", "Remind");
+    const std::string remind = m_ini.ReadIni(kRemindKey);
     if (remind.empty()) {
         options.OptRemind = true;
         return options;
     }
     // The two options are one group: Forget, set second, wins when both read as true.
     options.OptRemind = readsAsTrue(remind);
-    if (readsAsTrue(m_ini.ReadIni("Links", "Forget"))) {
+    if (readsAsTrue(m_ini.ReadIni(kForgetKey))) {
         options.OptRemind = false;
         options.OptForget = true;
     }
@@ -68,8 +69,8 @@ NoticeOptions LinksNotice::Form_Load()
 
 void LinksNotice::Form_Unload(const NoticeOptions& options)
 {
-    m_ini.WriteIni("Links", "Remind", options.OptRemind ? "True" : "False");
-    m_ini.WriteIni("Links", "Forget", options.OptForget ? "True" : "False");
+    m_ini.WriteIni(kRemindKey, options.OptRemind ? "True" : "False");
+    m_ini.WriteIni(kForgetKey, options.OptForget ? "True" : "False");
 }
 
 OutputCommands::OutputCommands(ProgramContext& context, platform::DialogService& dialogs,

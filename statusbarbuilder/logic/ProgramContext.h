@@ -5,6 +5,18 @@
 
 namespace statusbarbuilder {
 
+// The start-up animation plays only for this choice, compared exactly: "on", "Off" and any other
+// text do not play it.
+inline constexpr const char* kSplashOn = "On";
+// What a missing or empty "Animations" value in the settings file stands for.
+inline constexpr const char* kDefaultSplashSetting = kSplashOn;
+
+// The animation choice a stored "Animations" value stands for.
+inline std::string splashSettingOf(const std::string& stored)
+{
+    return stored.empty() ? kDefaultSplashSetting : stored;
+}
+
 // One instance lives as long as the program. Members keep the names the rest of the program
 // knows them by.
 struct ProgramContext {
@@ -13,8 +25,8 @@ struct ProgramContext {
     std::string IniFile;
     // The browser program that Preview starts.
     std::string BrowserFile;
-    // "On" plays the start-up animation; any other text does not.
-    std::string SplashSetting = "On";
+    // The start-up animation choice; only kSplashOn plays it.
+    std::string SplashSetting = kDefaultSplashSetting;
     // Set just before every compile: true for the preview page, false for the clipboard.
     bool PreviewMode = false;
     // Whether Open and Quit ask about saving.

@@ -1,6 +1,8 @@
 #pragma once
 // ReadIni and WriteIni: the program's one way into its settings file and its message documents.
 
+#include "statusbarbuilder/logic/IniKeys.h"
+
 #include "platform/profile/IniFile.h"
 
 #include <filesystem>
@@ -34,6 +36,23 @@ public:
     // Message documents read their texts with it, so that long messages come back whole.
     std::optional<std::string> readValue(const std::string& section, const std::string& key);
     bool hasSection(const std::string& section);
+
+    // The same for the values named in IniKeys.h.
+    std::string ReadIni(const IniKey& key) { return ReadIni(key.section, key.key); }
+    std::string ReadIni(const NumberedIniKeys& keys, std::size_t number)
+    {
+        return ReadIni(keys.section, keys.key(number));
+    }
+    void WriteIni(const IniKey& key, const std::string& value) { WriteIni(key.section, key.key, value); }
+    void WriteIni(const NumberedIniKeys& keys, std::size_t number, const std::string& value)
+    {
+        WriteIni(keys.section, keys.key(number), value);
+    }
+    std::optional<std::string> readValue(const IniKey& key) { return readValue(key.section, key.key); }
+    std::optional<std::string> readValue(const NumberedIniKeys& keys, std::size_t number)
+    {
+        return readValue(keys.section, keys.key(number));
+    }
 
     // Writes are held in memory from here until endBatch, which writes the file once.
     void beginBatch();

@@ -1,5 +1,6 @@
 #include "statusbarbuilder/windows/txtNetscape.h"
 
+#include "statusbarbuilder/logic/IniKeys.h"
 #include "statusbarbuilder/logic/OptionsSettings.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TextHelpers.h"
@@ -475,7 +476,7 @@ std::string txtNetscape::CompileCode() const
     input.order = state.order;
     input.links = state.links;
     input.previewMode = m_context.PreviewMode;
-    input.workingDirectory = [this] { return m_ini.ReadIni("Working Directory", "Directory"); };
+    input.workingDirectory = [this] { return m_ini.ReadIni(kWorkingDirectoryKey); };
     return statusbarbuilder::CompileCode(input);
 }
 
