@@ -187,9 +187,9 @@ TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     const struct {
-        StatusLight light;
+        Light light;
         const char* state;
-    } lights[] = {{StatusLight::Green, "Working"}, {StatusLight::Red, "Error"}, {StatusLight::Gray, "Idle"}};
+    } lights[] = {{Light::Green, "Working"}, {Light::Red, "Error"}, {Light::Gray, "Idle"}};
     for (const auto& each : lights) {
         SCOPED_TRACE(each.state);
         main.setLight(each.light);

@@ -118,8 +118,7 @@ void SitepatrolFetchView::setOfBytesVisible(bool visible)
 
 void SitepatrolFetchView::setLight(Light light)
 {
-    m_form.setLight(light == Light::Green ? StatusLight::Green : light == Light::Red ? StatusLight::Red
-                                                                                     : StatusLight::Gray);
+    m_form.setLight(light);
 }
 
 void SitepatrolFetchView::setCaption(const std::string& caption)

@@ -72,14 +72,14 @@ QIcon goPicture()
 }
 
 // What the status light tells a screen reader, which cannot see its colour.
-QString lightState(StatusLight light)
+QString lightState(Light light)
 {
     switch (light) {
-    case StatusLight::Green:
+    case Light::Green:
         return QStringLiteral("Working");
-    case StatusLight::Red:
+    case Light::Red:
         return QStringLiteral("Error");
-    case StatusLight::Gray:
+    case Light::Gray:
         break;
     }
     return QStringLiteral("Idle");
@@ -270,7 +270,7 @@ void TfrmSitepatrol::buildPanels()
     Gray->setPixmap(lightPicture(QColor(150, 150, 150)));
     for (QLabel* picture : {Green, Red, Gray})
         picture->hide();
-    setLight(StatusLight::Gray);
+    setLight(Light::Gray);
     lblStatus = statusLabel(panStatus, "lblStatus");
     platform::makeValueLabel(*lblStatus, QStringLiteral("Status"));
     lblBytesRead = statusLabel(panStatus, "lblBytesRead");
@@ -541,9 +541,9 @@ void TfrmSitepatrol::refreshListColumn()
     panLinks->setVisible(!lstURLList->isHidden() || !panPageList->isHidden());
 }
 
-void TfrmSitepatrol::setLight(StatusLight light)
+void TfrmSitepatrol::setLight(Light light)
 {
-    const QLabel* source = light == StatusLight::Green ? Green : light == StatusLight::Red ? Red : Gray;
+    const QLabel* source = light == Light::Green ? Green : light == Light::Red ? Red : Gray;
     imgStatus->setPixmap(source->pixmap());
     // Qt announces every description it is given, a repeated one too.
     if (const QString state = lightState(light); imgStatus->accessibleDescription() != state)

@@ -10,6 +10,7 @@
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/runs/QuickVerification.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/windows/Services.h"
 #include "platform/ui/TextPrinter.h"
@@ -62,7 +63,6 @@ class TfrmNetwork;
 class TfrmPref;
 class TfrmSplash;
 
-enum class StatusLight { Green, Red, Gray };
 enum class RemoveResults;
 
 class TfrmSitepatrol : public QMainWindow {
@@ -208,7 +208,7 @@ public:
     void refreshOptions();
     // The link list's column beside the browser pane shows while the link list or the page list does.
     void refreshListColumn();
-    void setLight(StatusLight light);
+    void setLight(Light light);
     void setStatusText(const std::string& text);
 
     // The page fetch: the go button and Return in the location box, its change, Open File, the

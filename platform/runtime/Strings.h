@@ -22,6 +22,10 @@ void deleteText(std::string& text, long long index, long long count);
 std::size_t pos(std::string_view needle, std::string_view text, std::size_t from = 1);
 
 // ASCII-only case conversion; every other byte is kept, so the length never changes.
+inline char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 // upperCase into a string kept by the caller, so a loop over many lines reuses one buffer.

@@ -1,7 +1,7 @@
 #include "linkverifier/logic/fetch/LineCutter.h"
 
 #include "linkverifier/logic/views/PassProgress.h"
-
+#include "platform/runtime/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -22,11 +22,6 @@ const std::array<bool, 256> kSpecial = [] {
         table[c] = true;
     return table;
 }();
-
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 } // namespace
 
@@ -56,7 +51,7 @@ void LineCutter::appendRun(std::string_view run)
     m_piece.append(run);
     if (m_letterCase == LetterCase::Upper)
         std::transform(m_piece.begin() + static_cast<std::ptrdiff_t>(start), m_piece.end(),
-                       m_piece.begin() + static_cast<std::ptrdiff_t>(start), upperAscii);
+                       m_piece.begin() + static_cast<std::ptrdiff_t>(start), platform::upperAscii);
 }
 
 void LineCutter::feed(std::string_view text)

@@ -8,17 +8,12 @@ namespace linkverifier {
 
 namespace {
 
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isNamed(std::string_view line, const MarkupScanner::Attribute& attribute, std::string_view upperName)
 {
     if (attribute.nameEnd - attribute.name != upperName.size())
         return false;
     for (std::size_t index = 0; index < upperName.size(); ++index) {
-        if (upperAscii(line[attribute.name + index]) != upperName[index])
+        if (platform::upperAscii(line[attribute.name + index]) != upperName[index])
             return false;
     }
     return true;

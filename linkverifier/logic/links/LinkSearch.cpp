@@ -27,11 +27,6 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Where the search keeps a link it has met: among the list's entries from before the search, the
 // entries it added, or the references that went to no list.
 enum class Store : std::uint8_t { Before, Added, References };
@@ -63,7 +58,7 @@ public:
     {
         std::uint64_t hash = 14695981039346656037ull;
         for (const char c : link)
-            hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
+            hash = (hash ^ static_cast<unsigned char>(platform::upperAscii(c))) * 1099511628211ull;
         return hash;
     }
 

@@ -1,13 +1,10 @@
 #include "linkverifier/logic/links/LinkValues.h"
 
+#include "platform/runtime/Strings.h"
+
 namespace linkverifier {
 
 namespace {
-
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Whether `text` begins with `upperPrefix` without regard to letter case.
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix)
@@ -15,7 +12,7 @@ bool startsWithNoCase(std::string_view text, std::string_view upperPrefix)
     if (text.size() < upperPrefix.size())
         return false;
     for (std::size_t index = 0; index < upperPrefix.size(); ++index) {
-        if (upperAscii(text[index]) != upperPrefix[index])
+        if (platform::upperAscii(text[index]) != upperPrefix[index])
             return false;
     }
     return true;

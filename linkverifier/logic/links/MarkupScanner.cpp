@@ -1,5 +1,7 @@
 #include "linkverifier/logic/links/MarkupScanner.h"
 
+#include "platform/runtime/Strings.h"
+
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -17,11 +19,6 @@ bool isSpace(char c)
 bool isLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string_view nameOf(MarkupScanner::Tag tag)
@@ -97,7 +94,7 @@ void MarkupScanner::feed(std::string_view text, std::vector<Attribute>* attribut
             // The name is kept as far as it tells the elements apart.
             while (at < text.size() && !isSpace(text[at]) && text[at] != '/' && text[at] != '>') {
                 if (m_nameLength < sizeof m_name)
-                    m_name[m_nameLength] = upperAscii(text[at]);
+                    m_name[m_nameLength] = platform::upperAscii(text[at]);
                 ++m_nameLength;
                 ++at;
             }
@@ -159,7 +156,7 @@ inline bool MarkupScanner::step(Piece& piece, std::size_t at, char c)
                 m_state = State::BeforeName;
         } else {
             if (m_nameLength < sizeof m_name)
-                m_name[m_nameLength] = upperAscii(c);
+                m_name[m_nameLength] = platform::upperAscii(c);
             ++m_nameLength;
         }
         return true;
@@ -267,7 +264,7 @@ inline bool MarkupScanner::step(Piece& piece, std::size_t at, char c)
         return true;
     case State::RawTextEndName: {
         const std::string_view name = nameOf(m_rawText);
-        if (m_rawTextMatched < name.size() && upperAscii(c) == name[m_rawTextMatched]) {
+        if (m_rawTextMatched < name.size() && platform::upperAscii(c) == name[m_rawTextMatched]) {
             ++m_rawTextMatched;
         } else if (m_rawTextMatched == name.size() && (isSpace(c) || c == '/' || c == '>')) {
             m_endTag = true;
