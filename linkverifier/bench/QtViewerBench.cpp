@@ -6,9 +6,12 @@
 // handful of objects however long the page is ("objects" counts them).
 // FindNext: Find Next from the top of a 5 MB page to the only match, on its last line.
 // LongRun: a page whose text holds one run of 256 KB, 1, 4 or 16 MB without a blank (a hex dump),
-// from its prepared lines given to the browser pane until the pane has painted it; then "key_ms",
-// how long the pane takes to answer Ctrl+End and paint again, and "pane_chars", how much of the
-// page the pane shows as text.
+// from its prepared lines given to the browser pane until the pane has painted it; then, untimed,
+// "layout_ms", how long the pane goes on laying out the rest of the page while the event loop
+// runs, and "stall_ms", the longest the event loop waited for it meanwhile, which is the longest
+// a key pressed then waits; "key_ms", how long the pane takes to answer Ctrl+End and paint again
+// once the page is laid out, and "pane_chars", how much of the page the pane shows as text, as
+// Select All and Copy give it.
 // PrintSource: the source window's Print of 10,000 lines into a PDF file, beside Debian's
 // enscript and ps2pdf on the same lines (enscript to PostScript, then ps2pdf, timed as one);
 // the comparison is skipped when either is missing.
@@ -23,13 +26,19 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <cstdlib>
@@ -213,10 +222,20 @@ void LongRun(benchmark::State& run)
     const std::size_t bytes = static_cast<std::size_t>(run.range(0));
     const std::vector<std::string> lines = pageWithRun(bytes);
     double key = 0;
+    double layout = 0;
+    double stall = 0;
     for (auto _ : run) {
         main.htmlView->loadStrings(lines);
         main.htmlView->viewport()->repaint();
         run.PauseTiming();
+        // Qt lays out the rest of a long document a piece at a time between the window's events.
+        const Clock::time_point shown = Clock::now();
+        while (main.htmlView->document()->lastBlock().layout()->lineCount() == 0 && secondsSince(shown) < 120) {
+            const Clock::time_point pass = Clock::now();
+            QCoreApplication::processEvents();
+            stall = std::max(stall, secondsSince(pass));
+        }
+        layout += secondsSince(shown);
         const Clock::time_point pressed = Clock::now();
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::sendEvent(main.htmlView, &end);
@@ -225,9 +244,14 @@ void LongRun(benchmark::State& run)
         main.htmlView->setPosition(0);
         run.ResumeTiming();
     }
+    const double rounds = std::max<double>(static_cast<double>(run.iterations()), 1);
     run.counters["run_kB"] = static_cast<double>(bytes) / 1000.0;
-    run.counters["key_ms"] = run.iterations() > 0 ? key * 1000.0 / static_cast<double>(run.iterations()) : 0;
-    run.counters["pane_chars"] = static_cast<double>(main.htmlView->toPlainText().size());
+    run.counters["layout_ms"] = layout * 1000.0 / rounds;
+    run.counters["stall_ms"] = stall * 1000.0;
+    run.counters["key_ms"] = key * 1000.0 / rounds;
+    main.htmlView->selectAll();
+    main.htmlView->copy();
+    run.counters["pane_chars"] = static_cast<double>(QGuiApplication::clipboard()->text().size());
     main.htmlView->clearDocument();
 }
 BENCHMARK(LongRun)->Arg(256 * 1000)->Arg(1000 * 1000)->Arg(4 * 1000 * 1000)->Arg(16 * 1000 * 1000)

@@ -4,7 +4,6 @@
 #include "support/ProgramRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "platform/htmlview/HtmlRuns.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/msgwindow/MessageWindow.h"
 
@@ -111,10 +110,12 @@ TEST(SitepatrolBrowser, GoToFetchesTheFirstSelectedEntryOfTheList)
     EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
 }
 
-TEST(SitepatrolBrowser, APageWithALongRunShowsItsStartAndKeepsItsTextAndLinks)
+TEST(SitepatrolBrowser, APageWithALongRunShowsItWholeAndKeepsItsTextAndLinks)
 {
     BrowserRig rig;
     TfrmSitepatrol& main = rig.main();
+    // Shown, so that the pane lays the page out at its own width and not at a hidden widget's.
+    main.show();
     std::string run(1024 * 1024, '0');
     for (std::size_t i = 0; i < run.size(); ++i)
         run[i] = "0123456789abcdef"[i % 16];
@@ -124,8 +125,13 @@ TEST(SitepatrolBrowser, APageWithALongRunShowsItsStartAndKeepsItsTextAndLinks)
     rig.go(blob);
     EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-    EXPECT_EQ(main.htmlView->toPlainText().simplified().toStdString(),
-              run.substr(0, platform::kLongestShownRun) + "\xe2\x80\xa6 to b");
+    EXPECT_EQ(QString::fromStdString(rig.copiedPage()).simplified().toStdString(), run + " to b");
+    // Find In Browser finds the run's end, across the lines the pane shows it in.
+    const std::string end = run.substr(run.size() - 1000);
+    rig.dialogs.answerFind(end);
+    main.mnuEditBrowserFind->trigger();
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+    EXPECT_EQ(rig.copiedSelection(), end);
     // The page itself, its source and its links keep the whole run.
     const StringList& lines = rig.state().PageLines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "<BODY><P>" + run), lines.end());

@@ -129,6 +129,31 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
     EXPECT_TRUE(main.btnCheckLinks->isEnabled());
 }
 
+TEST(QuickVerification, ALongFailingLinkIsShownWholeOnTheResultPageAndFoundThere)
+{
+    // A query as a bug tracker writes it, with a run of 400 characters in which no line may break.
+    const std::string path = "/buglist.cgi?query_format=advanced&bug_status=NEW&order=changeddate%20DESC%2C"
+        + std::string(400, 'x') + "&list_id=12345";
+    WebServer server({});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    quickCheck(rig, main.mnuwebSite, server.location(path));
+    const std::string link = server.location(path);
+    ASSERT_NE(joined(rig.state().PageLines).find("<A NAME=\"Failure\">"), std::string::npos);
+    EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
+
+    // The failed link shows whole, on the lines the pane breaks it into, and Find In Browser
+    // finds its end and the whole of it.
+    EXPECT_NE(rig.copiedPage().find("\n" + link + " \nCould not find this file."), std::string::npos);
+    for (const std::string& text : {link.substr(link.size() - 40), link}) {
+        rig.dialogs.answerFind(text);
+        main.mnuEditBrowserFindClick();
+        EXPECT_EQ(rig.copiedSelection(), text);
+    }
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+    expectEnded(rig);
+}
+
 struct KindCase {
     const char* name;
     QAction* TfrmSitepatrol::*item;

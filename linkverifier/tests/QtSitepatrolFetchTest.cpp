@@ -8,7 +8,6 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
-#include "platform/htmlview/HtmlRuns.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/msgwindow/MessageWindow.h"
 #include "platform/ui/TimeSource.h"
@@ -148,13 +147,14 @@ TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage
     EXPECT_EQ(main.lblDocLoc->text(), "No Links Found");
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
 
-    // Ten megabytes without a blank stay one line, which the browser pane shows cut.
+    // Ten megabytes without a blank stay one line, which the browser pane shows whole; shown, so
+    // that the pane lays it out at its own width and not at a hidden widget's few pixels.
+    main.show();
     const std::string file = rig.folder.write("long.htm", std::string(10 * 1000 * 1000, 'a'));
     main.edURL->setText(QString::fromStdString(file));
     main.btnLocation->click();
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-    EXPECT_EQ(main.htmlView->toPlainText().trimmed().toStdString(),
-              std::string(platform::kLongestShownRun, 'a') + "\xe2\x80\xa6");
+    EXPECT_EQ(QString::fromStdString(rig.copiedPage()).trimmed().toStdString(), std::string(10 * 1000 * 1000, 'a'));
     EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
 
     // A pane that takes less refuses it with a message.

@@ -2,13 +2,14 @@
 
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/htmlview/HtmlHead.h"
-#include "platform/htmlview/HtmlRuns.h"
+#include "platform/htmlview/QtRunLines.h"
 #include "platform/ui/QtPrinter.h"
 #include "platform/ui/QtText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -28,9 +30,7 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     setOpenExternalLinks(false);
     setMouseTracking(true);
     connect(this, &QTextBrowser::anchorClicked, this, &THTMLViewer::anchorActivated);
-    // A new layout (another width, other fonts) moves the places the buttons stand in.
-    m_layoutChanges = connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
-                              [this] { moveFormButtons(); });
+    watchLayout();
 }
 
 THTMLViewer::~THTMLViewer()
@@ -59,9 +59,8 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     processing(true);
     QString html;
     {
-        // Decided on the page as given: a cut run may have held its only 8-bit character.
         const TextEncoding encoding = detectEncoding(text);
-        ButtonedHtml page = withSubmitButtons(withHeadClosed(withLongRunsCut(text)));
+        ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
         // The buttons come first: the layout asks for the size of their places as it meets them.
         makeFormButtons(page.buttons, encoding);
         // Only the text the pane takes is kept while it lays the page out, which for a result
@@ -69,10 +68,39 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
         text = std::string();
         html = toQString(page.html, encoding);
     }
-    setHtml(html);
+    showPage(html);
     findFormButtonPlaces();
     moveFormButtons();
     processing(false);
+}
+
+void THTMLViewer::showPage(const QString& html)
+{
+    QTextDocument* shown = document();
+    const bool ownShown = shown->parent() == this;
+    // Its parent is the viewer, whose loadResource answers for the page's pictures.
+    auto* page = new QTextDocument(this);
+    page->setUndoRedoEnabled(false);
+    page->setDefaultFont(shown->defaultFont());
+    page->setDefaultStyleSheet(shown->defaultStyleSheet());
+    // The page shown before goes first, so that the two are never held at once.
+    shown->clear();
+    page->setHtml(html);
+    breakLongRuns(*page);
+    page->documentLayout()->setPaintDevice(viewport());
+    disconnect(m_layoutChanges);
+    setDocument(page);
+    watchLayout();
+    // A page of the viewer's own goes with it; the base class deleted its first document itself.
+    if (ownShown)
+        delete shown;
+}
+
+void THTMLViewer::watchLayout()
+{
+    // A new layout (another width, other fonts) moves the places the buttons stand in.
+    m_layoutChanges = connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+                              [this] { moveFormButtons(); });
 }
 
 void THTMLViewer::clearDocument()
@@ -101,9 +129,12 @@ bool THTMLViewer::findText(const std::string& text, FindCase findCase)
 {
     if (text.empty())
         return false;
-    const QTextDocument::FindFlags flags =
-        findCase == FindCase::Match ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
-    return find(toQString(text), flags);
+    const QTextCursor found = findAcrossRunLines(*document(), toQString(text), textCursor().selectionEnd(),
+                                                 findCase == FindCase::Match ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (found.isNull())
+        return false;
+    setTextCursor(found);
+    return true;
 }
 
 bool THTMLViewer::printPages(int fromPage, int toPage, const PrintSetup& setup)
@@ -171,6 +202,43 @@ QVariant THTMLViewer::loadResource(int type, const QUrl& name)
     default:
         return QByteArray();
     }
+}
+
+namespace {
+
+// A copied text and its markup, as Qt's own copy gives them: each made only when it is asked
+// for, since the markup of a page of megabytes takes a while.
+class CopiedText : public QMimeData {
+public:
+    explicit CopiedText(std::unique_ptr<QTextDocument> text)
+        : m_text(std::move(text))
+    {
+    }
+
+    QStringList formats() const override { return {QStringLiteral("text/plain"), QStringLiteral("text/html")}; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (mimeType == QLatin1String("text/plain"))
+            return m_text->toPlainText();
+        if (mimeType == QLatin1String("text/html"))
+            return m_text->toHtml();
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    std::unique_ptr<QTextDocument> m_text;
+};
+
+} // namespace
+
+QMimeData* THTMLViewer::createMimeDataFromSelection() const
+{
+    std::unique_ptr<QTextDocument> joined = selectionWithRunsJoined(textCursor());
+    if (!joined)
+        return QTextBrowser::createMimeDataFromSelection();
+    return new CopiedText(std::move(joined));
 }
 
 void THTMLViewer::mouseMoveEvent(QMouseEvent* event)

@@ -4,7 +4,8 @@
 // only "#" anchors inside the document, and of a document's forms it shows only the submit
 // buttons: real push buttons in the places the document keeps for them, so the keyboard and
 // screen readers reach them as buttons. Pressing one raises OnFormSubmit (as does submitForm()).
-// Of a run of text without a blank it shows the first kLongestShownRun characters.
+// A run of text in which no line may break and which is longer than kLongestRunLine characters
+// it shows in lines of that many characters, which finding and copying take as one run.
 
 #include "platform/htmlview/HtmlForms.h"
 #include "platform/runtime/TextCodec.h"
@@ -31,7 +32,7 @@ class THTMLViewer : public QTextBrowser {
 public:
     // Large enough for a fetched page of 16 MB with a line end after each of its lines. The pane
     // lays out no more than it can at once: a page that long is cut to its first lines before it
-    // comes here, and a long run without a blank is shown cut (withLongRunsCut).
+    // comes here, and a long run in which no line may break is shown in lines (breakLongRuns).
     static constexpr std::size_t kDefaultDocumentLimit = 17 * 1024 * 1024;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
@@ -50,7 +51,8 @@ public:
     int position() const;
     void setPosition(int pixels);
 
-    // Finds the text from the find position on and selects it; false when it is not there.
+    // Finds the text from the find position on and selects it; false when it is not there. A
+    // long run shown in lines is searched as one run.
     bool findText(const std::string& text, FindCase findCase = FindCase::Ignore);
 
     // Prints pages `fromPage` to `toPage` (1-based; a range past the end stops at the last page).
@@ -80,6 +82,8 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    // What copying and dragging give: the selection, with a long run shown in lines as one run.
+    QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +98,9 @@ private:
     };
 
     void anchorActivated(const QUrl& url);
+    // Shows the page in a document of its own, laid out only once its long runs are broken.
+    void showPage(const QString& html);
+    void watchLayout();
     void processing(bool on);
     void guarded(const std::function<void()>& action);
     void makeFormButtons(const std::vector<SubmitButton>& buttons, TextEncoding encoding);

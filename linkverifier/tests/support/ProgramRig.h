@@ -10,10 +10,13 @@
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/Launcher.h"
+#include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -46,6 +49,19 @@ struct ProgramRig {
 
     TfrmSitepatrol& main() { return program->frmSitepatrol(); }
     SitepatrolState& state() { return program->state(); }
+
+    // What Copy puts on the clipboard from the browser pane: its selection, or with Select All
+    // before it the whole page as the pane shows it.
+    std::string copiedSelection()
+    {
+        main().htmlView->copy();
+        return QGuiApplication::clipboard()->text().toStdString();
+    }
+    std::string copiedPage()
+    {
+        main().htmlView->selectAll();
+        return copiedSelection();
+    }
 
     template <typename T>
     T* child(QWidget& window, const char* name)

@@ -1,19 +1,23 @@
 #include "platform/htmlview/THTMLViewer.h"
 
 #include "platform/htmlview/EHTMLError.h"
-#include "platform/htmlview/HtmlRuns.h"
+#include "platform/htmlview/QtRunLines.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -107,24 +111,55 @@ TEST(THTMLViewer, RefusesADocumentAboveItsLimitAndStaysEmpty)
     EXPECT_TRUE(view.toPlainText().isEmpty());
 }
 
-TEST(THTMLViewer, ShowsTheStartOfALongRunWithoutABlankOnAPageOfTheReadBound)
+// What Ctrl+C puts on the clipboard, after Ctrl+A when `all` is set.
+QString copied(THTMLViewer& view, bool all)
+{
+    if (all)
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// The most characters in a row without a blank that one paragraph of the document shows.
+int longestShownRun(const QTextDocument& document)
+{
+    int longest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        int run = 0;
+        for (const QChar c : block.text()) {
+            run = c == u' ' ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST(THTMLViewer, ShowsEveryCharacterOfALongRunWithoutABlankOnAPageOfTheReadBound)
 {
     THTMLViewer view;
     view.resize(400, 300);
     view.show();
     // A hex dump of 16 MB, a page as large as the program reads. Its one byte that is no UTF-8
-    // stands where the run is cut, and the page is still read as Windows-1252 all through.
+    // ends the run and has the page read as Windows-1252 all through.
     std::string run(16 * 1024 * 1024, 'a');
     for (std::size_t i = 0; i < run.size(); i += 7)
         run[i] = '0' + static_cast<char>(i % 10);
     run.back() = '\xe9';
-    const std::string shown = run.substr(0, platform::kLongestShownRun);
     view.loadStrings({"<HTML><HEAD><TITLE>Blob</TITLE></HEAD><BODY>", "<P>Dump: " + run + " ends caf\xc3\xa9.</P>",
                       "</BODY></HTML>"});
-    EXPECT_EQ(view.toPlainText().trimmed().toStdString(), "Dump: " + shown + "\xe2\x80\xa6 ends caf\xc3\x83\xc2\xa9.");
+    const std::string shownRun = run.substr(0, run.size() - 1) + "\xc3\xa9";
     EXPECT_EQ(view.documentTitle(), "Blob");
+    EXPECT_EQ(longestShownRun(*view.document()), platform::kLongestRunLine);
+    EXPECT_EQ(copied(view, true).trimmed().toStdString(), "Dump: " + shownRun + " ends caf\xc3\x83\xc2\xa9.");
+
+    // Find In Browser finds the run's end, and the run's text across the lines it is shown in,
+    // which copying gives as it was.
     view.setPosition(0);
     EXPECT_TRUE(view.findText("ENDS"));
+    view.setPosition(0);
+    const std::string end = shownRun.substr(shownRun.size() - 1000);
+    ASSERT_TRUE(view.findText(end));
+    EXPECT_EQ(copied(view, false).toStdString(), end);
 }
 
 TEST(THTMLViewer, LoadsNoPicturesStyleSheetsOrFiles)
