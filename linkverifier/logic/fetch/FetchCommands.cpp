@@ -120,11 +120,9 @@ void FetchCommands::fetch(bool followed)
     const RequestHandlers& slots = m_collaborators.requests.handlers;
     m_collaborators.requests.assignHandlers(slots.ClientInfo, slots.ClientRead, slots.ClientConnect);
     const int timeOut = timeOutSeconds();
-    if (auto* client = m_state.Client.get()) {
+    if (auto* client = m_state.Client.get())
         client->OnTimeOut = [this](auto*, auto*) { ClientTimeOut(); };
-        client->SetTimeOut(timeOut);
-    }
-    m_collaborators.timers.tmrCancel->setInterval(timeOut * 1000 / 2);
+    m_collaborators.timers.setTimeOut(m_state.Client.get(), timeOut);
 
     m_state.abort();
     ResetDisplay();
@@ -141,8 +139,7 @@ void FetchCommands::fetch(bool followed)
     }
 
     m_collaborators.pump.processEvents();
-    m_collaborators.timers.tmrDeath->setInterval(m_collaborators.timers.tmrCancel->interval() * 4);
-    m_collaborators.timers.tmrDeath->setEnabled(true);
+    m_collaborators.timers.armWatchdog();
     if (m_state.Client) {
         if (web)
             m_collaborators.handlers.armPageRead(timeOut);

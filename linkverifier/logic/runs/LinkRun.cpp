@@ -416,8 +416,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
 {
     m_state.CurrentLocation = link;
     m_replyStatus.reset();
-    m_collaborators.timers.tmrDeath->setInterval(m_collaborators.timers.tmrCancel->interval() * 4);
-    m_collaborators.timers.tmrDeath->setEnabled(true);
+    m_collaborators.timers.armWatchdog();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
 
     if (!m_state.Client)
@@ -472,10 +471,7 @@ void LinkRun::prepareSecondCheck()
 
 void LinkRun::setCheckTimeOut()
 {
-    const int timeOut = timeOutSeconds();
-    if (m_state.Client)
-        m_state.Client->SetTimeOut(timeOut);
-    m_collaborators.timers.tmrCancel->setInterval(timeOut * 500);
+    m_collaborators.timers.setTimeOut(m_state.Client.get(), timeOutSeconds());
 }
 
 void LinkRun::recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime)
