@@ -1,7 +1,7 @@
 #include "linkverifier/windows/TfrmPref.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
@@ -207,39 +207,7 @@ void TfrmPref::FormCreate()
     setScrollExtent(*lstSkip, 3 * lstSkip->width());
     LoadSettings();
     services.pump.processEvents();
-    const int seconds = timeOutSeconds(state.Prefs.TimeOut);
-    if (state.Client)
-        state.Client->SetTimeOut(seconds);
-    m_main.timers().tmrCancel->setInterval(seconds * 1000 / 2);
-    services.pump.processEvents();
-    if (state.Prefs.PageList && !state.StartedWithParameters)
-        loadPageList();
-    if (m_savedLinkChoice == 1)
-        m_main.mnuOptionsRemoteClick();
-    else if (m_savedLinkChoice == 2)
-        m_main.mnuOptionsLocalClick();
-    m_main.endPageListLoad();
-}
-
-void TfrmPref::loadPageList()
-{
-    SitepatrolState& state = m_main.state();
-    try {
-        // Read with all links, whatever the choice; the choice comes back afterwards.
-        m_main.mnuOptionsAllClick();
-        m_main.fetchView().setEnabled(Command::btnPageList, false);
-        state.beginPageListLoad();
-        m_main.panPageList->show();
-        m_main.lstPageList->show();
-        m_main.refreshListColumn();
-        m_main.LoadPageListAtStartUp();
-        if (m_main.lstPageList->count() == 0) {
-            m_main.ResetDisplay();
-            m_main.lblStatus->setText(QStringLiteral("No Links Were Found In The Page List."));
-        }
-    } catch (...) {
-        m_main.services().dialogs.error("Sitepatrol", "An Error Occurred Opening Pagelist.");
-    }
+    m_main.pageListCommands().settingsLoaded(m_savedLinkChoice);
 }
 
 void TfrmPref::LoadSettings()
@@ -248,7 +216,7 @@ void TfrmPref::LoadSettings()
     services.cursor.setCursor(platform::CursorShape::Busy);
     const LoadedSettings loaded = m_IniFile.load();
     m_main.state().Prefs = loaded.preferences;
-    m_savedLinkChoice = loaded.SavedLinkChoice;
+    m_savedLinkChoice = KeptLinkChoice(loaded.preferences.Links);
     refresh();
     applyToMainWindow();
     applyBrowserLayout();

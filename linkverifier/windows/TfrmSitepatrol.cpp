@@ -4,6 +4,7 @@
 #include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/AppExceptionRules.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/logic/runs/RunView.h"
@@ -118,6 +119,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     buildMenus();
     wireFetch();
     wireRun();
+    wirePageList();
     buildCommands();
     refreshOptions();
     FormCreate();

@@ -52,6 +52,8 @@ namespace linkverifier {
 
 class NetworkEngine;
 class LinkRun;
+class PageListCommands;
+class PageListView;
 class RunSupervisor;
 class RunView;
 class SitepatrolFetchView;
@@ -324,9 +326,7 @@ public:
     void popBackToPageListClick();
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
-    // After a page list was read into the list or not: the list may be opened again, the go
-    // button waits for a location, and the byte labels are empty.
-    void endPageListLoad();
+    PageListCommands& pageListCommands() { return *m_pageListCommands; }
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;
     QAction* mnuAddAll = nullptr;
@@ -404,17 +404,7 @@ private:
     void bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)());
 
     // Page list and result viewers.
-    bool clientConnected() const;
-    std::filesystem::path pageListFile() const;
-    bool makePageListWhenMissing();
-    std::optional<std::vector<std::string>> readPageListEntries(const std::filesystem::path& file);
-    bool showPageList(const std::filesystem::path& file);
-    bool addPageToPageList(const std::string& page);
-    void endPageListWriter();
-    void openPageList();
-    void addWebPage();
-    void addFilePage();
-    void deletePages();
+    void wirePageList();
     void enableCheckedPageCommands();
     void viewFirstSelectedResult();
     void removeResults(RemoveResults which);
@@ -444,6 +434,9 @@ private:
     std::unique_ptr<RunView> m_runView;
     std::unique_ptr<RunSupervisor> m_runSupervisor;
     std::unique_ptr<LinkRun> m_linkRun;
+    // The page-list commands' part of the window.
+    std::unique_ptr<PageListView> m_pageListView;
+    std::unique_ptr<PageListCommands> m_pageListCommands;
     // The window's own commands.
     void buildCommands();
     // Binds an item whose command first tests the item's own enabling rule.
