@@ -178,7 +178,7 @@ void LinkRun::startRun()
     m_view.setGaugePosition(0);
     m_state.RunStartedText = m_collaborators.pages.timeOfDay();
     m_state.RunFinishedText = "?";
-    m_state.ValidLinksCount = static_cast<std::int32_t>(m_view.linkListCount());
+    m_state.ValidLinksCount = static_cast<std::int32_t>(m_listedLinks);
     m_state.LinksCheckedCount = static_cast<std::int32_t>(m_state.LinksToVerify.size());
     m_state.LinksFoundCount = m_state.ValidLinksCount;
     m_successes = 0;
@@ -205,12 +205,16 @@ void LinkRun::CollectLinksToVerify()
     m_state.LinksToVerify.clear();
     if (m_state.PageListRun()) {
         m_state.LinksToVerify = m_view.linkList();
+        m_listedLinks = m_state.LinksToVerify.size();
         return;
     }
     m_collaborators.pump.processEvents();
+    // The run counts the links listed itself, as the result page's valid links start from them.
+    StringList listed = m_view.linkList();
+    m_listedLinks = listed.size();
     m_state.LinksToVerify = m_collaborators.runView.selectedLinks();
     if (m_state.LinksToVerify.empty())
-        m_state.LinksToVerify = m_view.linkList();
+        m_state.LinksToVerify = std::move(listed);
     m_collaborators.pump.processEvents();
 }
 

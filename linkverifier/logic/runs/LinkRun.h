@@ -105,6 +105,8 @@ private:
     std::string m_keptLocation;
     std::string m_shortPage;
     std::size_t m_successes = 0;
+    // The links the link list held when the run collected its links.
+    std::size_t m_listedLinks = 0;
     std::string m_finishTime;
     // The status code of the last web reply judged, when it had a status line.
     std::optional<int> m_replyStatus;
