@@ -434,6 +434,7 @@ private:
     std::unique_ptr<RunView> m_runView;
     std::unique_ptr<RunSupervisor> m_runSupervisor;
     std::unique_ptr<LinkRun> m_linkRun;
+    std::unique_ptr<QuickVerification> m_quickVerification;
     // The page-list commands' part of the window.
     std::unique_ptr<PageListView> m_pageListView;
     std::unique_ptr<PageListCommands> m_pageListCommands;

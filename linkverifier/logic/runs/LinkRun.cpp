@@ -128,6 +128,13 @@ void LinkRun::btnCheckLinksClick()
     finalCleanUp();
 }
 
+void LinkRun::checkLinksCommand()
+{
+    if (m_state.PageListRun())
+        return;
+    btnCheckLinksClick();
+}
+
 void LinkRun::startRun()
 {
     if (m_state.HTMLResult)

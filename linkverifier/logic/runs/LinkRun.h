@@ -63,6 +63,9 @@ public:
 
     // The whole run, from Check Links. Every failure is recorded here; none escapes.
     void btnCheckLinksClick();
+    // Check Links as the user gives it: refused while a page-list run goes, as that run checks
+    // each page's links itself.
+    void checkLinksCommand();
 
     void BeginLinkCheck();
     void CollectLinksToVerify();
