@@ -5,6 +5,7 @@
 #include "linkverifier/logic/failures/AppExceptionRules.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/pagelist/PageListCommands.h"
+#include "linkverifier/logic/runs/EngineLife.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/logic/runs/RunView.h"
@@ -120,6 +121,9 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     wireFetch();
     wireRun();
     wirePageList();
+    m_engineLife = std::make_unique<EngineLife>(EngineLife::Collaborators {
+        m_state, *m_fetchView, *m_networkEngine, m_timers, m_fileProblems, m_services.dialogs, m_services.cursor,
+        m_services.pump});
     buildCommands();
     refreshOptions();
     FormCreate();
@@ -301,27 +305,7 @@ void TfrmSitepatrol::buildPanels()
 
 void TfrmSitepatrol::FormCreate()
 {
-    m_state.beginStartUp();
-    m_services.cursor.setCursor(platform::CursorShape::Busy);
-    if (auto problem = createProgramFolders(m_state.ProgramFolder))
-        m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
-    ScaleToScreen();
-    m_state.HelpFile = (m_state.ProgramFolder / "Sitepatrol.hlp").string();
-
-    m_state.HTMLResult = std::make_unique<THTMLResult>();
-    guarded([this] { m_state.Client = socketclient::TCustomClientSocket::New(); });
-    for (StringList* list : {&m_state.PageLines, &m_state.LinksToVerify, &m_state.ReplyLines, &m_state.PageListPages,
-                             &m_state.LastResultPage, &m_state.LastResultList})
-        list->clear();
-    if (m_state.Client) {
-        m_networkEngine->assignPageHandlers();
-        m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
-    }
-
-    m_state.resetForStart();
-    m_state.FindText.clear();
-    m_state.CurrentLocation.clear();
-
+    m_engineLife->startUp([this] { ScaleToScreen(); });
     if (m_splash && *m_splash) {
         (*m_splash)->setWindowTitle(QStringLiteral("Sitepatrol V1.0 Loaded"));
         m_services.pump.processEvents();
@@ -340,10 +324,7 @@ void TfrmSitepatrol::AppHint(const QString& hint)
 
 void TfrmSitepatrol::AppException(std::exception_ptr error)
 {
-    if (const auto text = shownExceptionMessage(error, m_state.PageListRun()))
-        m_services.dialogs.message({platform::MessageKind::Error, kCaption, *text, platform::Buttons::Ok, {}});
-    if (const auto problem = restoreEngineObjects(m_state))
-        m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
+    handleAppException(m_state, m_services.dialogs, m_fileProblems, error);
 }
 
 void TfrmSitepatrol::RecreateClient()
@@ -490,33 +471,13 @@ void TfrmSitepatrol::mnuEditUnselectClick()
 
 void TfrmSitepatrol::FormClose()
 {
-    m_services.cursor.setCursor(platform::CursorShape::Busy);
-    try {
+    const auto closeWindows = [this] {
         if (m_splash && *m_splash)
             delete m_splash->data();
-        m_state.beginTermination();
         TfrmOpenList::closeAll();
         QCoreApplication::quit();
-        m_services.pump.processEvents();
-        StopClient();
-        m_state.forgetLinkProtocol();
-        m_state.abortRun();
-        if (m_state.Client) {
-            m_state.forceTimeOut();
-            m_state.Client->TimedOut();
-        }
-        lblStatus->clear();
-        m_services.pump.processEvents();
-        m_state.abort();
-        // The result collector, the lists and the client are freed with the program once its
-        // message loop has ended, so a run that was going ends at its next poll and never
-        // finds them gone under it.
-    } catch (...) {
-        m_services.pump.processEvents();
-        QCoreApplication::quit();
-    }
-    m_timers.stopAll();
-    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    };
+    m_engineLife->close(closeWindows, [] { QCoreApplication::quit(); });
 }
 
 void TfrmSitepatrol::refreshOptions()

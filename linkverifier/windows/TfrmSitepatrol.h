@@ -50,6 +50,7 @@ enum class TSockInfo;
 
 namespace linkverifier {
 
+class EngineLife;
 class NetworkEngine;
 class LinkRun;
 class PageListCommands;
@@ -435,6 +436,8 @@ private:
     std::unique_ptr<RunSupervisor> m_runSupervisor;
     std::unique_ptr<LinkRun> m_linkRun;
     std::unique_ptr<QuickVerification> m_quickVerification;
+    // The engine's part of the start-up and of the close.
+    std::unique_ptr<EngineLife> m_engineLife;
     // The page-list commands' part of the window.
     std::unique_ptr<PageListView> m_pageListView;
     std::unique_ptr<PageListCommands> m_pageListCommands;
