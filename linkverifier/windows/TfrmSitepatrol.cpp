@@ -445,7 +445,7 @@ void TfrmSitepatrol::popFullPageClick()
 {
     lstURLList->hide();
     refreshListColumn();
-    m_state.Prefs.FullScreen = true;
+    setFullScreen(m_state, true);
     m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Full));
     refreshOptions();
 }
@@ -454,7 +454,7 @@ void TfrmSitepatrol::popHalfPageClick()
 {
     lstURLList->show();
     refreshListColumn();
-    m_state.Prefs.FullScreen = false;
+    setFullScreen(m_state, false);
     m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Default));
     refreshOptions();
 }
