@@ -131,14 +131,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
 
 TfrmSitepatrol::~TfrmSitepatrol()
 {
-    if (m_state.Client) {
-        m_state.Client->OnRead = nullptr;
-        m_state.Client->OnConnect = nullptr;
-        m_state.Client->OnInfo = nullptr;
-        m_state.Client->OnTimeOut = nullptr;
-        m_state.Client->OnWrite = nullptr;
-        m_state.Client->OnDisconnect = nullptr;
-    }
+    m_engineLife->detachClient();
 }
 
 void TfrmSitepatrol::setNetworkWindow(TfrmNetwork* window)

@@ -114,6 +114,34 @@ void FetchCommands::btnLocationClick()
     }
 }
 
+void FetchCommands::followLink(const std::string& link)
+{
+    m_state.followHotSpot();
+    m_view.setEnabled(Command::sbStop, true);
+    m_view.setLocationText(link);
+    m_view.setEnabled(Command::btnMainIndex, false);
+    m_state.clearStop();
+    btnLocationClick();
+    m_view.setEnabled(Command::btnMainIndex, true);
+}
+
+void FetchCommands::btnMainIndexClick()
+{
+    m_view.setEnabled(Command::btnMainIndex, false);
+    m_view.setLocationText(m_state.MainIndex);
+    m_state.forgetHotSpot();
+    btnLocationClick();
+}
+
+void FetchCommands::goTo(const std::string& entry)
+{
+    ResetDisplay();
+    m_view.setLocationText(entry);
+    m_state.clearStop();
+    m_view.setEnabled(Command::btnLocation, true);
+    btnLocationClick();
+}
+
 void FetchCommands::fetch(bool followed)
 {
     const bool web = m_state.LinkProtocol() != Protocol::LocalFile;

@@ -75,4 +75,17 @@ void EngineLife::close(const std::function<void()>& closeWindows, const std::fun
     m_collaborators.cursor.setCursor(platform::CursorShape::Normal);
 }
 
+void EngineLife::detachClient()
+{
+    socketclient::TCustomClientSocket* client = m_collaborators.state.Client.get();
+    if (!client)
+        return;
+    client->OnRead = nullptr;
+    client->OnConnect = nullptr;
+    client->OnInfo = nullptr;
+    client->OnTimeOut = nullptr;
+    client->OnWrite = nullptr;
+    client->OnDisconnect = nullptr;
+}
+
 } // namespace linkverifier

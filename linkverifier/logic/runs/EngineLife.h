@@ -46,6 +46,8 @@ public:
     // window's others and tells the message loop to end, the connection and the run end and the
     // timers stop. What fails on the way is swallowed after `quit` tells the loop once more.
     void close(const std::function<void()>& closeWindows, const std::function<void()>& quit);
+    // The window goes: the client's six handlers, which reach into the engine it wired, are cleared.
+    void detachClient();
 
 private:
     Collaborators m_collaborators;
