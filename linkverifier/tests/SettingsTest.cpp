@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace linkverifier;
@@ -255,6 +257,74 @@ TEST(Settings, HideTakesTheTickOfThePanelUnderTheMouse)
         EXPECT_EQ(hidePanelUnderMouse(state), c.hidden);
         EXPECT_EQ(state.Options, c.ticks);
         EXPECT_EQ(state.Prefs, before);
+    }
+}
+
+// What the preferences window's handlers hand over: each changes only what its control holds.
+TEST(Settings, ThePreferencesWindowsChoicesReachThePreferences)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SitepatrolState&)> change;
+        std::function<void(Preferences&)> expected;
+    };
+    const Case cases[] = {
+        {"the dialog's controls, the skip list kept",
+         [](SitepatrolState& state) {
+             Preferences controls;
+             controls.Links = LinkChoice::Local;
+             controls.Moved = false;
+             controls.PageList = true;
+             controls.TimeOut = "200";
+             controls.NewsServer = "news.example";
+             takeDialogChoices(state, controls);
+         },
+         [](Preferences& p) {
+             p.Links = LinkChoice::Local;
+             p.Images = true;
+             p.FullScreen = false;
+             p.Moved = false;
+             p.PageList = true;
+             p.TimeOut = "200";
+             p.NewsServer = "news.example";
+         }},
+        {"the time-out field left", [](SitepatrolState& state) { takeTimeOutText(state, " 200 "); },
+         [](Preferences& p) { p.TimeOut = "150"; }},
+        {"Cancel's news server", [](SitepatrolState& state) { restoreNewsServer(state, "old.example"); },
+         [](Preferences& p) { p.NewsServer = "old.example"; }},
+        {"Default, the skip list kept", [](SitepatrolState& state) { restoreDefaults(state); },
+         [](Preferences& p) {
+             const auto skip = p.Skip;
+             p = Preferences {};
+             p.Skip = skip;
+         }},
+        {"an entry added", [](SitepatrolState& state) { EXPECT_EQ(addSkipEntry(state, "b\nc"), "b c"); },
+         [](Preferences& p) { p.Skip.push_back("b c"); }},
+        {"blanks added as none", [](SitepatrolState& state) { EXPECT_EQ(addSkipEntry(state, "  "), std::nullopt); },
+         [](Preferences&) {}},
+        {"the first entry removed", [](SitepatrolState& state) { EXPECT_TRUE(removeSkipEntry(state, 0)); },
+         [](Preferences& p) { p.Skip.erase(p.Skip.begin()); }},
+        {"no entry at the row", [](SitepatrolState& state) { EXPECT_FALSE(removeSkipEntry(state, 1)); },
+         [](Preferences&) {}},
+        {"the full page", [](SitepatrolState& state) { setFullScreen(state, false); },
+         [](Preferences& p) { p.FullScreen = false; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitepatrolState state;
+        Preferences loaded;
+        loaded.FullScreen = true;
+        loaded.Images = false;
+        loaded.Skip = {"ads.example"};
+        takePreferences(state, loaded);
+        c.change(state);
+        Preferences expected = loaded;
+        c.expected(expected);
+        EXPECT_EQ(state.Prefs, expected);
+        // The menu's ticks follow only when the preferences are applied.
+        EXPECT_EQ(state.Options, OptionTicks {});
+        applyPreferences(state);
+        EXPECT_EQ(state.Options, ticksOf(expected));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/links/BrowserLinks.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -68,15 +69,8 @@ void TfrmSitepatrol::htmlViewHotSpotClick(const std::string& source, bool& handl
 {
     const HotSpotClick click = clickHotSpot(m_state, source);
     handled = click.handled;
-    if (!click.follow)
-        return;
-    m_state.followHotSpot();
-    m_fetchView->setEnabled(Command::sbStop, true);
-    edURL->setText(platform::toQString(*click.follow));
-    m_fetchView->setEnabled(Command::btnMainIndex, false);
-    m_state.clearStop();
-    btnLocationClick();
-    m_fetchView->setEnabled(Command::btnMainIndex, true);
+    if (click.follow)
+        m_networkEngine->fetch.followLink(*click.follow);
 }
 
 void TfrmSitepatrol::htmlViewProcessing(bool on)
@@ -94,10 +88,7 @@ void TfrmSitepatrol::htmlViewProcessing(bool on)
 
 void TfrmSitepatrol::btnMainIndexClick()
 {
-    m_fetchView->setEnabled(Command::btnMainIndex, false);
-    edURL->setText(platform::toQString(m_state.MainIndex));
-    m_state.forgetHotSpot();
-    btnLocationClick();
+    m_networkEngine->fetch.btnMainIndexClick();
 }
 
 void TfrmSitepatrol::goToEntryOf(QListWidget* list)
@@ -107,11 +98,7 @@ void TfrmSitepatrol::goToEntryOf(QListWidget* list)
     const auto entry = firstSelected(list);
     if (!entry)
         return;
-    ResetDisplay();
-    edURL->setText(platform::toQString(*entry));
-    m_state.clearStop();
-    m_fetchView->setEnabled(Command::btnLocation, true);
-    btnLocationClick();
+    m_networkEngine->fetch.goTo(*entry);
 }
 
 void TfrmSitepatrol::popGoToLocationClick()

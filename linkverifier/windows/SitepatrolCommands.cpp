@@ -192,7 +192,7 @@ void TfrmSitepatrol::dlgFindFind(const std::string& text)
 {
     if (text.empty())
         return;
-    m_state.FindText = text;
+    rememberFindText(m_state, text);
     if (!htmlView->findText(text, platform::FindCase::Ignore))
         m_services.dialogs.inform(kCaption, notFoundText(text));
     m_services.pump.processEvents();
@@ -259,7 +259,7 @@ void TfrmSitepatrol::mnuPrintSetupClick()
 {
     platform::PrintSetup setup = currentPrinter(m_state);
     if (m_services.dialogs.printSetup(setup))
-        m_state.Printer = setup;
+        choosePrinter(m_state, setup);
 }
 
 void TfrmSitepatrol::sbSaveFileAsClick()
@@ -293,17 +293,17 @@ void TfrmSitepatrol::popWindowHideClick()
 
 void TfrmSitepatrol::panToolMouseMove()
 {
-    m_state.mouseOverPanel(Panel::Tool);
+    coverPanel(m_state, Panel::Tool);
 }
 
 void TfrmSitepatrol::panStatusMouseMove()
 {
-    m_state.mouseOverPanel(Panel::Status);
+    coverPanel(m_state, Panel::Status);
 }
 
 void TfrmSitepatrol::panInformationMouseMove()
 {
-    m_state.mouseOverPanel(Panel::Information);
+    coverPanel(m_state, Panel::Information);
 }
 
 bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)

@@ -229,6 +229,11 @@ void SitepatrolFetchView::setPageListShown(bool shown)
     m_form.refreshListColumn();
 }
 
+bool SitepatrolFetchView::isPageListShown() const
+{
+    return !m_form.panPageList->isHidden() && !m_form.lstPageList->isHidden();
+}
+
 void SitepatrolFetchView::CancelVerification()
 {
     if (cancelVerification)

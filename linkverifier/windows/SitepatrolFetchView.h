@@ -44,6 +44,7 @@ public:
     StringList pageList() const override;
     void setPageList(const StringList& pages) override;
     void setPageListShown(bool shown) override;
+    bool isPageListShown() const override;
 
     void CancelVerification() override;
 

@@ -1,6 +1,6 @@
 #include "linkverifier/windows/TfrmDelete.h"
 
-#include "linkverifier/logic/pagelist/PageListFile.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"
@@ -11,8 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace linkverifier {
 
@@ -65,13 +63,10 @@ void TfrmDelete::btnDeleteClick()
     if (lstList->count() == 0 || row < 0 || !lstList->item(row)->isSelected())
         return;
     // The file is written first, so a list that cannot be written keeps the page on screen too.
-    if (!writePages(pages(row)))
+    if (!deleteFromPageList(m_state, m_dialogs, m_pages[static_cast<std::size_t>(row)], pages(row)))
         return;
-    const std::string page = m_pages[static_cast<std::size_t>(row)];
     m_pages.erase(m_pages.begin() + row);
     delete lstList->takeItem(row);
-    StringList& collected = m_state.PageListPages;
-    collected.erase(std::remove(collected.begin(), collected.end(), page), collected.end());
     lstList->clearSelection();
     lblURL->setText(QStringLiteral("Page Deleted"));
 }
@@ -98,7 +93,7 @@ void TfrmDelete::close()
 
 bool TfrmDelete::RewritePageList()
 {
-    return writePages(pages(-1));
+    return rewritePageList(m_state, m_dialogs, pages(-1));
 }
 
 StringList TfrmDelete::pages(int without) const
@@ -107,15 +102,6 @@ StringList TfrmDelete::pages(int without) const
     if (without >= 0 && static_cast<std::size_t>(without) < kept.size())
         kept.erase(kept.begin() + without);
     return kept;
-}
-
-bool TfrmDelete::writePages(const StringList& pages)
-{
-    const std::filesystem::path file = m_state.ProgramFolder / kPageListFileName;
-    const platform::WriteResult written = writePageList(file, m_state.MakerAddress, pages);
-    if (!written)
-        m_dialogs.error("Sitepatrol", pageListWriteProblem(file, written.error));
-    return written.ok;
 }
 
 } // namespace linkverifier

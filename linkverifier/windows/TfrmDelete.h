@@ -41,7 +41,6 @@ public:
 
 private:
     StringList pages(int without) const;
-    bool writePages(const StringList& pages);
 
     SitepatrolState& m_state;
     platform::DialogService& m_dialogs;

@@ -1,6 +1,7 @@
 #include "linkverifier/windows/TfrmLinkInformation.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/fetch/TextFileRead.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/TfrmOpenList.h"
@@ -76,11 +77,8 @@ TfrmLinkInformation::TfrmLinkInformation(SitepatrolState& state, ScreenSize scre
 
 TfrmLinkInformation::~TfrmLinkInformation()
 {
-    for (RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks}) {
-        list->onAdded = nullptr;
-        list->onCleared = nullptr;
-        list->onDiskFileAdded = nullptr;
-    }
+    for (RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks})
+        list->unfollow();
 }
 
 void TfrmLinkInformation::FormCreate()
@@ -90,8 +88,7 @@ void TfrmLinkInformation::FormCreate()
     for (QListWidget* list : {lstPages, lstLinks})
         setScrollExtent(*list, 4 * list->width());
     scaleWindowToScreen(*this, m_state, m_screen);
-    m_state.PagesVisited = 0;
-    m_state.LinksVerified = 0;
+    resetLinkInformationCounts(m_state);
     follow(m_state.VisitedPages, lstPages, lstPageDisk);
     follow(m_state.CheckedLinks, lstLinks, lstLinkDisk);
     refreshCounts();
@@ -200,12 +197,13 @@ void TfrmLinkInformation::follow(RunningList& list, QListWidget* entries, QListW
         entries->addItem(platform::toQString(entry));
     for (const auto& file : list.diskFiles())
         diskFiles->addItem(platform::toQString(file));
-    list.onAdded = [this, entries](const std::string& entry) {
-        entries->addItem(platform::toQString(entry));
-        refreshCounts();
-    };
-    list.onCleared = [entries] { entries->clear(); };
-    list.onDiskFileAdded = [diskFiles](const std::string& file) { diskFiles->addItem(platform::toQString(file)); };
+    list.follow(
+        [this, entries](const std::string& entry) {
+            entries->addItem(platform::toQString(entry));
+            refreshCounts();
+        },
+        [entries] { entries->clear(); },
+        [diskFiles](const std::string& file) { diskFiles->addItem(platform::toQString(file)); });
 }
 
 } // namespace linkverifier

@@ -51,14 +51,14 @@ TfrmNetwork::TfrmNetwork(SitepatrolState& state, ScreenSize screen, QWidget* par
 
 TfrmNetwork::~TfrmNetwork()
 {
-    m_state.Network.onChanged = nullptr;
+    m_state.Network.unfollow();
 }
 
 void TfrmNetwork::FormCreate()
 {
     lblSent->setText(QStringLiteral("0"));
     lblRead->setText(QStringLiteral("0"));
-    m_state.Network.onChanged = [this] { refresh(); };
+    m_state.Network.follow([this] { refresh(); });
     scaleWindowToScreen(*this, m_state, m_screen);
     setFixedSize(size());
 }

@@ -1,6 +1,7 @@
 #include "linkverifier/windows/TfrmPaused.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/QtValueLabel.h"
@@ -61,7 +62,7 @@ void TfrmPaused::FormCreate()
 {
     m_clock = PauseClock();
     lblMessage->setText(platform::toQString(m_clock.message()));
-    m_state.requestPause();
+    pauseWindowOpened(m_state);
 }
 
 void TfrmPaused::FormShow()
@@ -79,13 +80,13 @@ void TfrmPaused::tmrTimerTimer()
 
 void TfrmPaused::btnContinueClick()
 {
-    m_state.endPause();
+    pauseWindowClosed(m_state);
     close();
 }
 
 void TfrmPaused::FormClose()
 {
-    m_state.endPause();
+    pauseWindowClosed(m_state);
     m_tmrTimer->setEnabled(false);
 }
 

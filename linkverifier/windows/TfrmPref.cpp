@@ -1,7 +1,7 @@
 #include "linkverifier/windows/TfrmPref.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
@@ -207,39 +207,7 @@ void TfrmPref::FormCreate()
     setScrollExtent(*lstSkip, 3 * lstSkip->width());
     LoadSettings();
     services.pump.processEvents();
-    const int seconds = timeOutSeconds(state.Prefs.TimeOut);
-    if (state.Client)
-        state.Client->SetTimeOut(seconds);
-    m_main.timers().tmrCancel->setInterval(seconds * 1000 / 2);
-    services.pump.processEvents();
-    if (state.Prefs.PageList && !state.StartedWithParameters)
-        loadPageList();
-    if (m_savedLinkChoice == 1)
-        m_main.mnuOptionsRemoteClick();
-    else if (m_savedLinkChoice == 2)
-        m_main.mnuOptionsLocalClick();
-    m_main.endPageListLoad();
-}
-
-void TfrmPref::loadPageList()
-{
-    SitepatrolState& state = m_main.state();
-    try {
-        // Read with all links, whatever the choice; the choice comes back afterwards.
-        m_main.mnuOptionsAllClick();
-        m_main.fetchView().setEnabled(Command::btnPageList, false);
-        state.beginPageListLoad();
-        m_main.panPageList->show();
-        m_main.lstPageList->show();
-        m_main.refreshListColumn();
-        m_main.LoadPageListAtStartUp();
-        if (m_main.lstPageList->count() == 0) {
-            m_main.ResetDisplay();
-            m_main.lblStatus->setText(QStringLiteral("No Links Were Found In The Page List."));
-        }
-    } catch (...) {
-        m_main.services().dialogs.error("Sitepatrol", "An Error Occurred Opening Pagelist.");
-    }
+    m_main.pageListCommands().settingsLoaded(m_savedLinkChoice);
 }
 
 void TfrmPref::LoadSettings()
@@ -247,8 +215,8 @@ void TfrmPref::LoadSettings()
     Services& services = m_main.services();
     services.cursor.setCursor(platform::CursorShape::Busy);
     const LoadedSettings loaded = m_IniFile.load();
-    m_main.state().Prefs = loaded.preferences;
-    m_savedLinkChoice = loaded.SavedLinkChoice;
+    takePreferences(m_main.state(), loaded.preferences);
+    m_savedLinkChoice = KeptLinkChoice(loaded.preferences.Links);
     refresh();
     applyToMainWindow();
     applyBrowserLayout();
@@ -285,22 +253,20 @@ void TfrmPref::btnOKClick()
 
 void TfrmPref::btnCancelClick()
 {
-    m_main.state().Prefs.NewsServer = m_savedNewsServer;
+    restoreNewsServer(m_main.state(), m_savedNewsServer);
     refresh();
     hide();
 }
 
 void TfrmPref::btnDefaultClick()
 {
-    Preferences& prefs = m_main.state().Prefs;
-    prefs = defaultsKeepingSkip(prefs);
+    restoreDefaults(m_main.state());
     refresh();
 }
 
 void TfrmPref::edTimeOutExit()
 {
-    Preferences& prefs = m_main.state().Prefs;
-    prefs.TimeOut = timeOutExitRule(platform::fromQString(edTimeOut->text()));
+    takeTimeOutText(m_main.state(), platform::fromQString(edTimeOut->text()));
     refresh();
 }
 
@@ -310,19 +276,16 @@ void TfrmPref::btnAddClick()
         {"Skip Domain", "Enter the domain name to skip while verifying.", ""});
     if (!answer)
         return;
-    if (const auto entry = skipEntryOf(*answer)) {
-        m_main.state().Prefs.Skip.push_back(*entry);
+    if (const auto entry = addSkipEntry(m_main.state(), *answer))
         lstSkip->addItem(platform::toQString(*entry));
-    }
 }
 
 void TfrmPref::btnRemoveClick()
 {
     const int row = lstSkip->currentRow();
-    std::vector<std::string>& skip = m_main.state().Prefs.Skip;
-    if (row < 0 || row >= static_cast<int>(skip.size()) || !lstSkip->currentItem()->isSelected())
+    const QListWidgetItem* item = lstSkip->currentItem();
+    if (!item || !item->isSelected() || !removeSkipEntry(m_main.state(), row))
         return;
-    skip.erase(skip.begin() + row);
     delete lstSkip->takeItem(row);
 }
 
@@ -386,24 +349,24 @@ void TfrmPref::controlsChanged()
 {
     if (m_refreshing)
         return;
-    Preferences& prefs = m_main.state().Prefs;
-    prefs.Links = radLocal->isChecked() ? LinkChoice::Local : radRemote->isChecked() ? LinkChoice::Remote : LinkChoice::All;
-    prefs.Moved = chkMoved->isChecked();
-    prefs.EMail = chkEMail->isChecked();
-    prefs.Images = chkImages->isChecked();
-    prefs.Tool = chkTool->isChecked();
-    prefs.LinkInfo = chkLinkInfo->isChecked();
-    prefs.Status = chkStatus->isChecked();
-    prefs.PageList = chkPageList->isChecked();
-    prefs.FullScreen = chkFullScreen->isChecked();
-    prefs.TimeOut = platform::fromQString(edTimeOut->text());
-    prefs.NewsServer = platform::fromQString(edNewsServer->text());
+    Preferences controls;
+    controls.Links = radLocal->isChecked() ? LinkChoice::Local : radRemote->isChecked() ? LinkChoice::Remote : LinkChoice::All;
+    controls.Moved = chkMoved->isChecked();
+    controls.EMail = chkEMail->isChecked();
+    controls.Images = chkImages->isChecked();
+    controls.Tool = chkTool->isChecked();
+    controls.LinkInfo = chkLinkInfo->isChecked();
+    controls.Status = chkStatus->isChecked();
+    controls.PageList = chkPageList->isChecked();
+    controls.FullScreen = chkFullScreen->isChecked();
+    controls.TimeOut = platform::fromQString(edTimeOut->text());
+    controls.NewsServer = platform::fromQString(edNewsServer->text());
+    takeDialogChoices(m_main.state(), controls);
 }
 
 void TfrmPref::applyToMainWindow()
 {
-    SitepatrolState& state = m_main.state();
-    state.Options = ticksOf(state.Prefs);
+    applyPreferences(m_main.state());
     m_main.refreshOptions();
 }
 

@@ -3,6 +3,7 @@
 // default news server, the time-out, the page list at start-up and the skip list. It keeps the
 // shared preferences and writes them to the settings file on OK and at the program's end.
 
+#include "linkverifier/logic/settings/KeptLinkChoice.h"
 #include "linkverifier/logic/settings/Settings.h"
 #include "linkverifier/windows/Services.h"
 
@@ -47,7 +48,9 @@ public:
     // Copies the shared preferences to the controls.
     void refresh();
 
-    std::uint8_t SavedLinkChoice() const { return m_savedLinkChoice; }
+    // The link choice the settings file gave, numbered as the file keeps it (0 all, 1 remote
+    // only, 2 local only).
+    std::uint8_t SavedLinkChoice() const { return static_cast<std::uint8_t>(m_savedLinkChoice.choice()); }
     const std::string& SavedNewsServer() const { return m_savedNewsServer; }
 
     QGroupBox* GroupBox1 = nullptr;
@@ -88,12 +91,10 @@ private:
     // LoadSettings' fourth step and OK's first: the ticks and panels of the main window.
     void applyToMainWindow();
     void applyBrowserLayout();
-    // The start-up load of the page list.
-    void loadPageList();
 
     TfrmSitepatrol& m_main;
     SettingsFile m_IniFile;
-    std::uint8_t m_savedLinkChoice = 0;
+    KeptLinkChoice m_savedLinkChoice;
     std::string m_savedNewsServer;
     bool m_refreshing = false;
     bool m_destroyed = false;

@@ -4,6 +4,8 @@
 #include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/AppExceptionRules.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
+#include "linkverifier/logic/pagelist/PageListCommands.h"
+#include "linkverifier/logic/runs/EngineLife.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/logic/runs/RunView.h"
@@ -118,6 +120,10 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     buildMenus();
     wireFetch();
     wireRun();
+    wirePageList();
+    m_engineLife = std::make_unique<EngineLife>(EngineLife::Collaborators {
+        m_state, *m_fetchView, *m_networkEngine, m_timers, m_fileProblems, m_services.dialogs, m_services.cursor,
+        m_services.pump});
     buildCommands();
     refreshOptions();
     FormCreate();
@@ -125,14 +131,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
 
 TfrmSitepatrol::~TfrmSitepatrol()
 {
-    if (m_state.Client) {
-        m_state.Client->OnRead = nullptr;
-        m_state.Client->OnConnect = nullptr;
-        m_state.Client->OnInfo = nullptr;
-        m_state.Client->OnTimeOut = nullptr;
-        m_state.Client->OnWrite = nullptr;
-        m_state.Client->OnDisconnect = nullptr;
-    }
+    m_engineLife->detachClient();
 }
 
 void TfrmSitepatrol::setNetworkWindow(TfrmNetwork* window)
@@ -299,27 +298,7 @@ void TfrmSitepatrol::buildPanels()
 
 void TfrmSitepatrol::FormCreate()
 {
-    m_state.beginStartUp();
-    m_services.cursor.setCursor(platform::CursorShape::Busy);
-    if (auto problem = createProgramFolders(m_state.ProgramFolder))
-        m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
-    ScaleToScreen();
-    m_state.HelpFile = (m_state.ProgramFolder / "Sitepatrol.hlp").string();
-
-    m_state.HTMLResult = std::make_unique<THTMLResult>();
-    guarded([this] { m_state.Client = socketclient::TCustomClientSocket::New(); });
-    for (StringList* list : {&m_state.PageLines, &m_state.LinksToVerify, &m_state.ReplyLines, &m_state.PageListPages,
-                             &m_state.LastResultPage, &m_state.LastResultList})
-        list->clear();
-    if (m_state.Client) {
-        m_networkEngine->assignPageHandlers();
-        m_state.Client->OnTimeOut = [this](auto* sender, auto* socket) { ClientTimeOut(sender, socket); };
-    }
-
-    m_state.resetForStart();
-    m_state.FindText.clear();
-    m_state.CurrentLocation.clear();
-
+    m_engineLife->startUp([this] { ScaleToScreen(); });
     if (m_splash && *m_splash) {
         (*m_splash)->setWindowTitle(QStringLiteral("Sitepatrol V1.0 Loaded"));
         m_services.pump.processEvents();
@@ -338,10 +317,7 @@ void TfrmSitepatrol::AppHint(const QString& hint)
 
 void TfrmSitepatrol::AppException(std::exception_ptr error)
 {
-    if (const auto text = shownExceptionMessage(error, m_state.PageListRun()))
-        m_services.dialogs.message({platform::MessageKind::Error, kCaption, *text, platform::Buttons::Ok, {}});
-    if (const auto problem = restoreEngineObjects(m_state))
-        m_fileProblems.cannotWrite(m_state.ProgramFolder / "Results", *problem);
+    handleAppException(m_state, m_services.dialogs, m_fileProblems, error);
 }
 
 void TfrmSitepatrol::RecreateClient()
@@ -462,7 +438,7 @@ void TfrmSitepatrol::popFullPageClick()
 {
     lstURLList->hide();
     refreshListColumn();
-    m_state.Prefs.FullScreen = true;
+    setFullScreen(m_state, true);
     m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Full));
     refreshOptions();
 }
@@ -471,7 +447,7 @@ void TfrmSitepatrol::popHalfPageClick()
 {
     lstURLList->show();
     refreshListColumn();
-    m_state.Prefs.FullScreen = false;
+    setFullScreen(m_state, false);
     m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Default));
     refreshOptions();
 }
@@ -488,33 +464,13 @@ void TfrmSitepatrol::mnuEditUnselectClick()
 
 void TfrmSitepatrol::FormClose()
 {
-    m_services.cursor.setCursor(platform::CursorShape::Busy);
-    try {
+    const auto closeWindows = [this] {
         if (m_splash && *m_splash)
             delete m_splash->data();
-        m_state.beginTermination();
         TfrmOpenList::closeAll();
         QCoreApplication::quit();
-        m_services.pump.processEvents();
-        StopClient();
-        m_state.forgetLinkProtocol();
-        m_state.abortRun();
-        if (m_state.Client) {
-            m_state.forceTimeOut();
-            m_state.Client->TimedOut();
-        }
-        lblStatus->clear();
-        m_services.pump.processEvents();
-        m_state.abort();
-        // The result collector, the lists and the client are freed with the program once its
-        // message loop has ended, so a run that was going ends at its next poll and never
-        // finds them gone under it.
-    } catch (...) {
-        m_services.pump.processEvents();
-        QCoreApplication::quit();
-    }
-    m_timers.stopAll();
-    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    };
+    m_engineLife->close(closeWindows, [] { QCoreApplication::quit(); });
 }
 
 void TfrmSitepatrol::refreshOptions()

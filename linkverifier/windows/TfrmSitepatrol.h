@@ -50,8 +50,11 @@ enum class TSockInfo;
 
 namespace linkverifier {
 
+class EngineLife;
 class NetworkEngine;
 class LinkRun;
+class PageListCommands;
+class PageListView;
 class RunSupervisor;
 class RunView;
 class SitepatrolFetchView;
@@ -324,9 +327,7 @@ public:
     void popBackToPageListClick();
     void popPageGoToLocationClick();
     void mnuCurrentPageListClick();
-    // After a page list was read into the list or not: the list may be opened again, the go
-    // button waits for a location, and the byte labels are empty.
-    void endPageListLoad();
+    PageListCommands& pageListCommands() { return *m_pageListCommands; }
     QAction* mnuPageList = nullptr;
     QAction* mnuInternetPageList = nullptr;
     QAction* mnuAddAll = nullptr;
@@ -404,17 +405,7 @@ private:
     void bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)());
 
     // Page list and result viewers.
-    bool clientConnected() const;
-    std::filesystem::path pageListFile() const;
-    bool makePageListWhenMissing();
-    std::optional<std::vector<std::string>> readPageListEntries(const std::filesystem::path& file);
-    bool showPageList(const std::filesystem::path& file);
-    bool addPageToPageList(const std::string& page);
-    void endPageListWriter();
-    void openPageList();
-    void addWebPage();
-    void addFilePage();
-    void deletePages();
+    void wirePageList();
     void enableCheckedPageCommands();
     void viewFirstSelectedResult();
     void removeResults(RemoveResults which);
@@ -444,6 +435,12 @@ private:
     std::unique_ptr<RunView> m_runView;
     std::unique_ptr<RunSupervisor> m_runSupervisor;
     std::unique_ptr<LinkRun> m_linkRun;
+    std::unique_ptr<QuickVerification> m_quickVerification;
+    // The engine's part of the start-up and of the close.
+    std::unique_ptr<EngineLife> m_engineLife;
+    // The page-list commands' part of the window.
+    std::unique_ptr<PageListView> m_pageListView;
+    std::unique_ptr<PageListCommands> m_pageListCommands;
     // The window's own commands.
     void buildCommands();
     // Binds an item whose command first tests the item's own enabling rule.

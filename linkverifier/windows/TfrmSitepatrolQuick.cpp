@@ -4,14 +4,7 @@
 
 #include "linkverifier/windows/TfrmSitepatrol.h"
 
-#include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/runs/QuickVerification.h"
-#include "linkverifier/windows/SitepatrolFetchView.h"
-#include "platform/runtime/ScopeExit.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/EventPump.h"
-#include "platform/ui/QtText.h"
-#include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
 
@@ -42,40 +35,7 @@ void TfrmSitepatrol::mnuGopherSiteClick()
 
 void TfrmSitepatrol::quickVerification(QuickKind kind)
 {
-    const QuickCheck& check = quickCheck(kind);
-    const auto answer = m_services.dialogs.input({check.inputCaption, check.prompt, ""});
-    if (!answer)
-        return;
-    const std::string location = quickLocation(check, *answer);
-
-    // However the check ends (its last link, Stop, a failure, the program's end), the location
-    // box is emptied and the next command may start.
-    const platform::ScopeExit always([this] {
-        m_fetchView->setLocationText("");
-        m_state.endVerifying();
-    });
-
-    sbStopClick();
-    m_state.BytesRead = 0;
-    m_state.ImageLinkCount = 0;
-    m_state.PageSize = 0;
-    m_state.MovedLinksCount = 0;
-    m_services.pump.processEvents();
-    m_state.beginQuickVerification();
-
-    m_fetchView->setLocationText(kQuickVerification);
-    m_services.pump.processEvents();
-    m_fetchView->setLinkList({location});
-    m_fetchView->setEnabled(Command::sbFind, true);
-    m_fetchView->setEnabled(Command::mnuEditUnselect, true);
-
-    btnCheckLinksClick();
-    try {
-        if (m_state.Client && m_state.Client->Connected())
-            m_state.Client->Close();
-    } catch (...) {
-        // The next check makes a client of its own.
-    }
+    m_quickVerification->verify(kind);
 }
 
 } // namespace linkverifier

@@ -70,9 +70,7 @@ void TfrmSitepatrol::mnuViewPreviousClick()
 {
     htmlView->clearDocument();
     m_services.pump.processEvents();
-    // The page shown is the previous result page: its source and Save As are that page.
-    m_state.PageLines = m_state.LastResultPage;
-    htmlView->loadStrings(m_state.LastResultPage);
+    htmlView->loadStrings(showPreviousResultPage(m_state));
 }
 
 void TfrmSitepatrol::mnuViewPrevListClick()

@@ -60,14 +60,13 @@ void TfrmSitepatrol::wireRun()
         m_state, *m_fetchView, *m_runView, *m_networkEngine, *m_runSupervisor, m_timers, m_failures, m_spiller,
         m_resultPages, m_services.pump, m_services.cursor, m_services.clock});
     m_fetchView->cancelVerification = [this] { m_runSupervisor->CancelVerification(); };
+    m_quickVerification = std::make_unique<QuickVerification>(QuickVerification::Collaborators {
+        m_state, *m_fetchView, *m_runSupervisor, *m_linkRun, m_services.dialogs, m_services.pump});
 }
 
 void TfrmSitepatrol::btnCheckLinksClick()
 {
-    // The page-list run checks each page's links itself; the user's Check Links waits for its end.
-    if (m_state.PageListRun())
-        return;
-    m_linkRun->btnCheckLinksClick();
+    m_linkRun->checkLinksCommand();
 }
 
 void TfrmSitepatrol::sbStopClick()

@@ -8,6 +8,11 @@
 
 namespace linkverifier {
 
+void rememberFindText(SitepatrolState& state, const std::string& text)
+{
+    state.FindText = text;
+}
+
 std::string notFoundText(const std::string& text)
 {
     return "Search string \"" + text + "\" not found.";

@@ -24,6 +24,9 @@ std::string overwriteQuestion(const std::string& fileName);
 
 struct SitepatrolState;
 
+// The browser search's text, which Find Next searches for again.
+void rememberFindText(SitepatrolState& state, const std::string& text);
+
 // Save File As saves the page shown, and not while a run goes.
 bool isPageSavable(const SitepatrolState& state);
 // Its dialog, in the program folder; the overwrite question below is the only one it asks.

@@ -4,6 +4,11 @@
 
 namespace linkverifier {
 
+void choosePrinter(SitepatrolState& state, const platform::PrintSetup& setup)
+{
+    state.Printer = setup;
+}
+
 platform::PrintSetup currentPrinter(const SitepatrolState& state)
 {
     platform::PrintSetup setup = state.Printer;

@@ -13,6 +13,8 @@ struct SitepatrolState;
 // The printer as the print set-up left it; without a printer on the system, "print.pdf" in the
 // program folder.
 platform::PrintSetup currentPrinter(const SitepatrolState& state);
+// What the print set-up dialog chose; printing goes there from now on.
+void choosePrinter(SitepatrolState& state, const platform::PrintSetup& setup);
 
 // The status line after a print into a PDF file: "Printed into /home/u/print.pdf"; "" for a
 // printer, which says so itself.

@@ -2,7 +2,9 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/failures/FileProblems.h"
 #include "platform/htmlview/EHTMLError.h"
+#include "platform/ui/DialogService.h"
 #include "socketclient/logic/ESockError.h"
 
 namespace linkverifier {
@@ -62,6 +64,15 @@ std::optional<std::string> restoreEngineObjects(SitepatrolState& state)
         }
     }
     return folderProblem;
+}
+
+void handleAppException(SitepatrolState& state, platform::DialogService& dialogs, FileProblems& problems,
+                        std::exception_ptr error)
+{
+    if (const auto text = shownExceptionMessage(error, state.PageListRun()))
+        dialogs.message({platform::MessageKind::Error, "Sitepatrol", *text, platform::Buttons::Ok, {}});
+    if (const auto problem = restoreEngineObjects(state))
+        problems.cannotWrite(state.ProgramFolder / "Results", *problem);
 }
 
 } // namespace linkverifier

@@ -7,8 +7,13 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class DialogService;
+}
+
 namespace linkverifier {
 
+class FileProblems;
 struct SitepatrolState;
 
 // The text of the error box for a rejected location or reply, a document the browser pane
@@ -23,5 +28,10 @@ std::optional<std::string> createProgramFolders(const std::filesystem::path& pro
 // The folders again, the collector and the client (without event handlers) when missing; the
 // system's reason when a folder cannot be made. Never throws.
 std::optional<std::string> restoreEngineObjects(SitepatrolState& state);
+
+// The application's exception handler: the error box when the exception is one the user sees,
+// then the folders and the engine objects back, a folder that cannot be made reported.
+void handleAppException(SitepatrolState& state, platform::DialogService& dialogs, FileProblems& problems,
+                        std::exception_ptr error);
 
 } // namespace linkverifier

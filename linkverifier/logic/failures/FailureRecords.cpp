@@ -152,6 +152,12 @@ bool isNetworkGone(int code)
     return code == 10050 || code == 10051;
 }
 
+void resetLinkInformationCounts(SitepatrolState& state)
+{
+    state.PagesVisited = 0;
+    state.LinksVerified = 0;
+}
+
 FailureRecorder::FailureRecorder(SitepatrolState& state, platform::DialogService& dialogs,
                                  platform::CursorService& cursor, platform::EventPump& pump, ListSpiller& spiller,
                                  FailureHooks hooks)

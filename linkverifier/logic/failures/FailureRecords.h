@@ -36,6 +36,9 @@ std::string ReportPageError(std::string_view text);
 // reached (10064, 10065) fails only its link.
 bool isNetworkGone(int code);
 
+// The link information window counts the pages visited and the links verified from 0.
+void resetLinkInformationCounts(SitepatrolState& state);
+
 // What the failure record asks of the main window.
 struct FailureHooks {
     std::function<void(const std::string&)> setStatusText; // lblStatus

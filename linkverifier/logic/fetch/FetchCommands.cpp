@@ -114,17 +114,43 @@ void FetchCommands::btnLocationClick()
     }
 }
 
+void FetchCommands::followLink(const std::string& link)
+{
+    m_state.followHotSpot();
+    m_view.setEnabled(Command::sbStop, true);
+    m_view.setLocationText(link);
+    m_view.setEnabled(Command::btnMainIndex, false);
+    m_state.clearStop();
+    btnLocationClick();
+    m_view.setEnabled(Command::btnMainIndex, true);
+}
+
+void FetchCommands::btnMainIndexClick()
+{
+    m_view.setEnabled(Command::btnMainIndex, false);
+    m_view.setLocationText(m_state.MainIndex);
+    m_state.forgetHotSpot();
+    btnLocationClick();
+}
+
+void FetchCommands::goTo(const std::string& entry)
+{
+    ResetDisplay();
+    m_view.setLocationText(entry);
+    m_state.clearStop();
+    m_view.setEnabled(Command::btnLocation, true);
+    btnLocationClick();
+}
+
 void FetchCommands::fetch(bool followed)
 {
     const bool web = m_state.LinkProtocol() != Protocol::LocalFile;
     const RequestHandlers& slots = m_collaborators.requests.handlers;
     m_collaborators.requests.assignHandlers(slots.ClientInfo, slots.ClientRead, slots.ClientConnect);
     const int timeOut = timeOutSeconds();
-    if (auto* client = m_state.Client.get()) {
+    if (auto* client = m_state.Client.get())
         client->OnTimeOut = [this](auto*, auto*) { ClientTimeOut(); };
-        client->SetTimeOut(timeOut);
-    }
-    m_collaborators.timers.tmrCancel->setInterval(timeOut * 1000 / 2);
+    m_collaborators.timers.setTimeOut(m_state.Client.get(), timeOut);
 
     m_state.abort();
     ResetDisplay();
@@ -141,8 +167,7 @@ void FetchCommands::fetch(bool followed)
     }
 
     m_collaborators.pump.processEvents();
-    m_collaborators.timers.tmrDeath->setInterval(m_collaborators.timers.tmrCancel->interval() * 4);
-    m_collaborators.timers.tmrDeath->setEnabled(true);
+    m_collaborators.timers.armWatchdog();
     if (m_state.Client) {
         if (web)
             m_collaborators.handlers.armPageRead(timeOut);

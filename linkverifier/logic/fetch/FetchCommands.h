@@ -54,6 +54,13 @@ public:
 
     // Fetches the location in the location box. Every failure is reported here, none escapes.
     void btnLocationClick();
+    // A link clicked in the browser pane that names a page: fetched as a followed link, which
+    // keeps MainIndex, with Back To Main off while it is fetched.
+    void followLink(const std::string& link);
+    // Back To Main: the page the user last fetched, fetched as the user's own again.
+    void btnMainIndexClick();
+    // Go To This Location of the link or page list: the display reset and `entry` fetched.
+    void goTo(const std::string& entry);
     // A key typed into the location box; `key` becomes 0 when the key is to be swallowed.
     void edURLKeyPress(char& key);
     // Asks for a local HTML file and fetches it.

@@ -1,6 +1,7 @@
 #include "linkverifier/logic/network/EngineTimers.h"
 
 #include "platform/ui/TimeSource.h"
+#include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
 
@@ -32,6 +33,21 @@ void EngineTimers::stopAll()
     tmrBaseRead->setEnabled(false);
     tmrLinkCheck->setEnabled(false);
     tmrDeath->setEnabled(false);
+}
+
+void EngineTimers::setTimeOut(socketclient::TCustomClientSocket* client, int seconds)
+{
+    if (client)
+        client->SetTimeOut(seconds);
+    tmrCancel->setInterval(seconds * 500);
+}
+
+int EngineTimers::armWatchdog()
+{
+    const int watchdog = tmrCancel->interval() * 4;
+    tmrDeath->setInterval(watchdog);
+    tmrDeath->setEnabled(true);
+    return watchdog;
 }
 
 } // namespace linkverifier

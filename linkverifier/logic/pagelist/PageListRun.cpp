@@ -200,9 +200,7 @@ bool PageListRun::fetchAndWait(const std::string& page)
     // Page preparation shows the page's title in the caption; the run's progress comes back.
     showProgressCaption(m_index, page);
 
-    const int watchdog = m_collaborators.timers.tmrCancel->interval() * 4;
-    m_collaborators.timers.tmrDeath->setInterval(watchdog);
-    m_collaborators.timers.tmrDeath->setEnabled(true);
+    const int watchdog = m_collaborators.timers.armWatchdog();
     const std::int64_t started = m_collaborators.clock.nowMs();
     const auto readOver = [this] {
         const Connection connection = m_state.ConnectionState();

@@ -72,4 +72,10 @@ void takeResultPage(SitepatrolState& state, const std::string& file, StringList 
     state.endVerifying();
 }
 
+const StringList& showPreviousResultPage(SitepatrolState& state)
+{
+    state.PageLines = state.LastResultPage;
+    return state.LastResultPage;
+}
+
 } // namespace linkverifier

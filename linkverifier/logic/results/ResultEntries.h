@@ -44,5 +44,8 @@ bool holdsPageResults(const StringList& entries);
 // The page of a result entry's file becomes the page shown and the previous result page; a
 // page being viewed ends a verification.
 void takeResultPage(SitepatrolState& state, const std::string& file, StringList lines);
+// View Previous Results: the previous result page becomes the page shown, so its source and
+// Save As are that page.
+const StringList& showPreviousResultPage(SitepatrolState& state);
 
 } // namespace linkverifier

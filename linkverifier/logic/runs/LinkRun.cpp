@@ -128,6 +128,13 @@ void LinkRun::btnCheckLinksClick()
     finalCleanUp();
 }
 
+void LinkRun::checkLinksCommand()
+{
+    if (m_state.PageListRun())
+        return;
+    btnCheckLinksClick();
+}
+
 void LinkRun::startRun()
 {
     if (m_state.HTMLResult)
@@ -178,7 +185,7 @@ void LinkRun::startRun()
     m_view.setGaugePosition(0);
     m_state.RunStartedText = m_collaborators.pages.timeOfDay();
     m_state.RunFinishedText = "?";
-    m_state.ValidLinksCount = static_cast<std::int32_t>(m_view.linkListCount());
+    m_state.ValidLinksCount = static_cast<std::int32_t>(m_listedLinks);
     m_state.LinksCheckedCount = static_cast<std::int32_t>(m_state.LinksToVerify.size());
     m_state.LinksFoundCount = m_state.ValidLinksCount;
     m_successes = 0;
@@ -205,12 +212,16 @@ void LinkRun::CollectLinksToVerify()
     m_state.LinksToVerify.clear();
     if (m_state.PageListRun()) {
         m_state.LinksToVerify = m_view.linkList();
+        m_listedLinks = m_state.LinksToVerify.size();
         return;
     }
     m_collaborators.pump.processEvents();
+    // The run counts the links listed itself, as the result page's valid links start from them.
+    StringList listed = m_view.linkList();
+    m_listedLinks = listed.size();
     m_state.LinksToVerify = m_collaborators.runView.selectedLinks();
     if (m_state.LinksToVerify.empty())
-        m_state.LinksToVerify = m_view.linkList();
+        m_state.LinksToVerify = std::move(listed);
     m_collaborators.pump.processEvents();
 }
 
@@ -416,8 +427,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
 {
     m_state.CurrentLocation = link;
     m_replyStatus.reset();
-    m_collaborators.timers.tmrDeath->setInterval(m_collaborators.timers.tmrCancel->interval() * 4);
-    m_collaborators.timers.tmrDeath->setEnabled(true);
+    m_collaborators.timers.armWatchdog();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
 
     if (!m_state.Client)
@@ -472,10 +482,7 @@ void LinkRun::prepareSecondCheck()
 
 void LinkRun::setCheckTimeOut()
 {
-    const int timeOut = timeOutSeconds();
-    if (m_state.Client)
-        m_state.Client->SetTimeOut(timeOut);
-    m_collaborators.timers.tmrCancel->setInterval(timeOut * 500);
+    m_collaborators.timers.setTimeOut(m_state.Client.get(), timeOutSeconds());
 }
 
 void LinkRun::recordSuccess(const std::string& link, const std::string& startTime, const std::string& finishTime)

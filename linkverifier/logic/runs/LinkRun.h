@@ -63,6 +63,9 @@ public:
 
     // The whole run, from Check Links. Every failure is recorded here; none escapes.
     void btnCheckLinksClick();
+    // Check Links as the user gives it: refused while a page-list run goes, as that run checks
+    // each page's links itself.
+    void checkLinksCommand();
 
     void BeginLinkCheck();
     void CollectLinksToVerify();
@@ -105,6 +108,8 @@ private:
     std::string m_keptLocation;
     std::string m_shortPage;
     std::size_t m_successes = 0;
+    // The links the link list held when the run collected its links.
+    std::size_t m_listedLinks = 0;
     std::string m_finishTime;
     // The status code of the last web reply judged, when it had a status line.
     std::optional<int> m_replyStatus;

@@ -27,6 +27,16 @@ constexpr const char* kCaption = "Sitepatrol";
 
 } // namespace
 
+void pauseWindowOpened(SitepatrolState& state)
+{
+    state.requestPause();
+}
+
+void pauseWindowClosed(SitepatrolState& state)
+{
+    state.endPause();
+}
+
 RunSupervisor::RunSupervisor(Collaborators collaborators)
     : m_collaborators(collaborators)
     , m_state(collaborators.state)

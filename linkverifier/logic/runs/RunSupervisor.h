@@ -23,6 +23,11 @@ class ResultPages;
 struct EngineTimers;
 struct SitepatrolState;
 
+// The pause window is up: the run pauses after its current link until the window's Continue or
+// its close ends the pause.
+void pauseWindowOpened(SitepatrolState& state);
+void pauseWindowClosed(SitepatrolState& state);
+
 class RunSupervisor {
 public:
     struct Collaborators {

@@ -184,6 +184,74 @@ bool hidePanelUnderMouse(SitepatrolState& state)
     }
 }
 
+void coverPanel(SitepatrolState& state, Panel panel)
+{
+    state.mouseOverPanel(panel);
+}
+
+void setFullScreen(SitepatrolState& state, bool fullScreen)
+{
+    state.Prefs.FullScreen = fullScreen;
+}
+
+void takePreferences(SitepatrolState& state, const Preferences& loaded)
+{
+    state.Prefs = loaded;
+}
+
+void takeDialogChoices(SitepatrolState& state, const Preferences& controls)
+{
+    Preferences& prefs = state.Prefs;
+    prefs.Links = controls.Links;
+    prefs.Moved = controls.Moved;
+    prefs.EMail = controls.EMail;
+    prefs.Images = controls.Images;
+    prefs.Tool = controls.Tool;
+    prefs.LinkInfo = controls.LinkInfo;
+    prefs.Status = controls.Status;
+    prefs.PageList = controls.PageList;
+    prefs.FullScreen = controls.FullScreen;
+    prefs.TimeOut = controls.TimeOut;
+    prefs.NewsServer = controls.NewsServer;
+}
+
+void restoreNewsServer(SitepatrolState& state, const std::string& newsServer)
+{
+    state.Prefs.NewsServer = newsServer;
+}
+
+void restoreDefaults(SitepatrolState& state)
+{
+    state.Prefs = defaultsKeepingSkip(state.Prefs);
+}
+
+void takeTimeOutText(SitepatrolState& state, std::string_view text)
+{
+    state.Prefs.TimeOut = timeOutExitRule(text);
+}
+
+std::optional<std::string> addSkipEntry(SitepatrolState& state, std::string_view answer)
+{
+    auto entry = skipEntryOf(answer);
+    if (entry)
+        state.Prefs.Skip.push_back(*entry);
+    return entry;
+}
+
+bool removeSkipEntry(SitepatrolState& state, int row)
+{
+    std::vector<std::string>& skip = state.Prefs.Skip;
+    if (row < 0 || row >= static_cast<int>(skip.size()))
+        return false;
+    skip.erase(skip.begin() + row);
+    return true;
+}
+
+void applyPreferences(SitepatrolState& state)
+{
+    state.Options = ticksOf(state.Prefs);
+}
+
 SettingsFile::SettingsFile(std::filesystem::path programFolder, FileProblems& problems)
     : m_folder(std::move(programFolder))
     , m_problems(problems)

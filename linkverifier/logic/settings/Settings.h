@@ -15,6 +15,7 @@ namespace linkverifier {
 
 class FileProblems;
 struct SitepatrolState;
+enum class Panel : std::uint8_t;
 
 // True when the text is a whole number: decimal, or hexadecimal after a "$".
 bool IsNumber(std::string_view text);
@@ -48,6 +49,28 @@ void toggleShowStatus(SitepatrolState& state);
 // The panel popup's Hide: the panel the mouse was last over loses its tick (the preference
 // stays); false when the mouse was over none.
 bool hidePanelUnderMouse(SitepatrolState& state);
+// The mouse moved over a panel: the one the popup's Hide hides.
+void coverPanel(SitepatrolState& state, Panel panel);
+// The browser pane's layout: over the whole window, or beside the link list.
+void setFullScreen(SitepatrolState& state, bool fullScreen);
+
+// The preferences window's choices as they reach the shared preferences.
+// The settings file read at start-up.
+void takePreferences(SitepatrolState& state, const Preferences& loaded);
+// Every control of the dialog but the skip list, which changes only by Add and Remove.
+void takeDialogChoices(SitepatrolState& state, const Preferences& controls);
+// Cancel puts back the news server of the window's last showing.
+void restoreNewsServer(SitepatrolState& state, const std::string& newsServer);
+// The Default button.
+void restoreDefaults(SitepatrolState& state);
+// The time-out field was left with `text` (the field's exit rule applies).
+void takeTimeOutText(SitepatrolState& state, std::string_view text);
+// The skip entry the add button takes from `answer`, appended; nothing when it takes none.
+std::optional<std::string> addSkipEntry(SitepatrolState& state, std::string_view answer);
+// Removes the skip entry of `row`; false when there is none.
+bool removeSkipEntry(SitepatrolState& state, int row);
+// The Options menu's ticks and panels as the preferences say (load and OK).
+void applyPreferences(SitepatrolState& state);
 
 struct LoadedSettings {
     Preferences preferences;

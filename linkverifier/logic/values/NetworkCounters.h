@@ -23,10 +23,13 @@ public:
     std::int64_t BytesReceived() const { return m_received; }
     const std::string& activity() const { return m_activity; }
 
-    // Called after every change; the window copies the values to its labels.
-    std::function<void()> onChanged;
+    // `changed` runs after every change until the window unfollows; it copies the values to its
+    // labels.
+    void follow(std::function<void()> changed) { onChanged = std::move(changed); }
+    void unfollow() { onChanged = nullptr; }
 
 private:
+    std::function<void()> onChanged;
     void changed();
 
     std::int64_t m_sent = 0;

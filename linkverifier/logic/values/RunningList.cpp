@@ -20,6 +20,19 @@ void RunningList::add(std::string entry)
         onAdded(m_entries.back());
 }
 
+void RunningList::follow(std::function<void(const std::string& entry)> added, std::function<void()> cleared,
+                         std::function<void(const std::string& file)> diskFileAdded)
+{
+    onAdded = std::move(added);
+    onCleared = std::move(cleared);
+    onDiskFileAdded = std::move(diskFileAdded);
+}
+
+void RunningList::unfollow()
+{
+    follow(nullptr, nullptr, nullptr);
+}
+
 void RunningList::clear()
 {
     m_entries.clear();

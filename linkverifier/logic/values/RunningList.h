@@ -29,13 +29,17 @@ public:
     void clear();
     void addDiskFile(std::string file);
 
-    // What a window showing the list needs to follow it without reading it all again. The
-    // window shows the count (PagesVisited, LinksVerified) on every add: count before adding.
+    // What a window showing the list needs to follow it without reading it all again, until it
+    // unfollows. The window shows the count (PagesVisited, LinksVerified) on every add: count
+    // before adding.
+    void follow(std::function<void(const std::string& entry)> added, std::function<void()> cleared,
+                std::function<void(const std::string& file)> diskFileAdded);
+    void unfollow();
+
+private:
     std::function<void(const std::string& entry)> onAdded;
     std::function<void()> onCleared;
     std::function<void(const std::string& file)> onDiskFileAdded;
-
-private:
     std::vector<std::string> m_entries;
     std::vector<std::string> m_diskFiles;
     std::unordered_map<std::string, int> m_upperCounts;

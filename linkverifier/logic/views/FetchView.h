@@ -80,6 +80,7 @@ public:
     virtual void setPageList(const StringList& pages) = 0;
     // The page list's panel with its list.
     virtual void setPageListShown(bool shown) = 0;
+    virtual bool isPageListShown() const = 0;
 
     // Ends the verification display, as opening a file does before it fetches.
     virtual void CancelVerification() = 0;

@@ -43,6 +43,7 @@ public:
     StringList pageList() const override { return pages; }
     void setPageList(const StringList& list) override { pages = list; }
     void setPageListShown(bool shown) override { pageListShown = shown; }
+    bool isPageListShown() const override { return pageListShown; }
 
     void CancelVerification() override { ++cancels; }
 
