@@ -70,9 +70,21 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
         html = toQString(page.html, encoding);
     }
     setHtml(html);
+    finishShortLayout();
     findFormButtonPlaces();
     moveFormButtons();
     processing(false);
+}
+
+void THTMLViewer::finishShortLayout()
+{
+    // Qt lays a document out in steps, each after a wait of its own, and the pane draws itself
+    // again after every step: for a long page that keeps the window answering while it goes
+    // on. A page laid out in a moment is laid out whole at once instead, drawn once with the
+    // scroll bar it ends with, and its reader does not wait for the steps' waits and drawings.
+    // A hidden pane is laid out when it is shown, at the width it then has.
+    if (isVisible() && document()->characterCount() <= kWholeLayoutCharacters)
+        document()->documentLayout()->documentSize();
 }
 
 void THTMLViewer::clearDocument()

@@ -33,6 +33,9 @@ public:
     // lays out no more than it can at once: a page that long is cut to its first lines before it
     // comes here, and a long run without a blank is shown cut (withLongRunsCut).
     static constexpr std::size_t kDefaultDocumentLimit = 17 * 1024 * 1024;
+    // A document of up to this many characters is laid out whole as it is loaded; a longer one
+    // in steps while the window goes on answering.
+    static constexpr int kWholeLayoutCharacters = 400'000;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
     ~THTMLViewer() override;
@@ -93,6 +96,7 @@ private:
         int position = -1; // of the picture that keeps its place
     };
 
+    void finishShortLayout();
     void anchorActivated(const QUrl& url);
     void processing(bool on);
     void guarded(const std::function<void()>& action);
