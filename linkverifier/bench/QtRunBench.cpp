@@ -314,12 +314,14 @@ void printWindowTimes(const RunProbe& probe)
 
 // What the program does for a run once its result page is first drawn (the rest of the page's
 // layout, the drawings and updates it leaves for later) is waited for as its user waits for it:
-// until its CPU time stops growing. Growth counts when it is more than this loop's own wake-up
-// and an idle program's share of the time since the last look; a quiet spell of kQuietSeconds
-// ends the wait.
-constexpr int kSettleSliceMs = 50;
+// until its CPU time stops growing. The time is cut into spells of kSpellSeconds; a spell in
+// which the program used more than kBusyShare of a processor was busy, and the run was over at
+// the last wake-up in the last busy spell that used more than the loop's own kWakeUpCpuSeconds.
+// kQuietSeconds of spells that were not busy end the wait.
+constexpr int kSettleSliceMs = 20;
+constexpr double kSpellSeconds = 0.1;
+constexpr double kBusyShare = 0.05;
 constexpr double kWakeUpCpuSeconds = 0.0002;
-constexpr double kIdleCpuShare = 0.02;
 constexpr double kQuietSeconds = 1.0;
 // A client of the accessibility bus that reads the pane without end keeps the program busy: the
 // run is then taken as over when its result page is drawn.
@@ -329,23 +331,31 @@ void settle(platform::EventPump& pump, RunProbe& probe)
 {
     probe.runOver = probe.resultDrawn;
     probe.runOverCpu = probe.resultCpu;
-    double before = clockSeconds(CLOCK_MONOTONIC);
-    double beforeCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    double lastBusy = probe.resultDrawn;
-    double lastBusyCpu = probe.resultCpu;
+    double spellStart = clockSeconds(CLOCK_MONOTONIC);
+    double spellStartCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    double beforeCpu = spellStartCpu;
+    double lastGrowth = spellStart;
+    double lastGrowthCpu = spellStartCpu;
+    double quietSince = spellStart;
     for (;;) {
         pump.waitForEvents(kSettleSliceMs);
         const double now = clockSeconds(CLOCK_MONOTONIC);
         const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        if (cpu - beforeCpu > kWakeUpCpuSeconds + kIdleCpuShare * (now - before)) {
-            lastBusy = now;
-            lastBusyCpu = cpu;
+        if (cpu - beforeCpu > kWakeUpCpuSeconds) {
+            lastGrowth = now;
+            lastGrowthCpu = cpu;
         }
-        before = now;
         beforeCpu = cpu;
-        if (now - lastBusy >= kQuietSeconds) {
-            probe.runOver = lastBusy;
-            probe.runOverCpu = lastBusyCpu;
+        if (now - spellStart < kSpellSeconds)
+            continue;
+        if (cpu - spellStartCpu > kBusyShare * (now - spellStart)) {
+            probe.runOver = lastGrowth;
+            probe.runOverCpu = lastGrowthCpu;
+            quietSince = now;
+        }
+        spellStart = now;
+        spellStartCpu = cpu;
+        if (now - quietSince >= kQuietSeconds) {
             probe.settled = true;
             return;
         }

@@ -25,9 +25,11 @@ import sys
 import tempfile
 import time
 
-# CPU time growth below this share of the wall clock counts as idle (the caret's blinking and
-# the like), and a spell of this length without more ends the run.
-IDLE_SHARE = 0.02
+# The time is cut into spells; a spell in which the program used more than BUSY_SHARE of a
+# processor was busy, and QUIET_SECONDS of spells that were not (the caret's blinking and the like
+# stay below) end the run, at the last moment its CPU time grew in the last busy spell.
+SPELL_SECONDS = 0.1
+BUSY_SHARE = 0.05
 QUIET_SECONDS = 1.0
 SAMPLE_SECONDS = 0.005
 
@@ -127,12 +129,14 @@ def process_cpu(pid):
 
 
 def wait_idle(pid, since, limit):
-    """Waits until the process's CPU time has stopped growing; the last moment it grew (or
-    `since`), and its CPU time then."""
-    last_growth = since
-    last_cpu = process_cpu(pid)
-    start_cpu = last_cpu
-    mark_time, mark_cpu = since, last_cpu
+    """Waits until the process's CPU time has stopped growing; the last moment it grew in a busy
+    spell (or `since`), and its CPU time from `since` to then."""
+    start_cpu = process_cpu(pid)
+    last_cpu = start_cpu
+    last_growth, last_growth_cpu = since, start_cpu
+    over, over_cpu = since, start_cpu
+    spell, spell_cpu = since, start_cpu
+    quiet_since = since
     while time.monotonic() - since < limit:
         time.sleep(SAMPLE_SECONDS)
         now = time.monotonic()
@@ -140,14 +144,17 @@ def wait_idle(pid, since, limit):
         if cpu is None:
             break
         if cpu > last_cpu:
-            # Growth counts when it is more than an idle program's share since the last mark.
-            if cpu - mark_cpu > IDLE_SHARE * (now - mark_time):
-                last_growth = now
-            mark_time, mark_cpu = now, cpu
-            last_cpu = cpu
-        if now - last_growth > QUIET_SECONDS:
+            last_growth, last_growth_cpu = now, cpu
+        last_cpu = cpu
+        if now - spell < SPELL_SECONDS:
+            continue
+        if cpu - spell_cpu > BUSY_SHARE * (now - spell):
+            over, over_cpu = last_growth, last_growth_cpu
+            quiet_since = now
+        spell, spell_cpu = now, cpu
+        if now - quiet_since >= QUIET_SECONDS:
             break
-    return last_growth, last_cpu - start_cpu
+    return over, over_cpu - start_cpu
 
 
 def xdotool(*arguments, display):
