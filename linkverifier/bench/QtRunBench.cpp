@@ -13,9 +13,13 @@
 // CheckLinksWindow runs the same in a real window: the program on its normal platform (xcb) on an
 // Xvfb server of its own, worked by real key presses and clicks (xdotool): the splash clicked away,
 // the location typed into the box, Enter, and a click on Check Links once "Done Preparing HTML
-// Document" is drawn. It times from the Enter to the drawn page and from the click to the drawn
-// result page (the few milliseconds between the two, the bench's own reaction, are left out and
-// shown apart), and how long the list of links takes after the fetch. /0 has no accessibility
+// Document" is drawn. It times from the Enter to the drawn page and from the click to the run
+// over as its user meets it: the result page drawn and the program idle again, its CPU time no
+// longer growing, since the pane goes on laying the page out and the window drawing what changed
+// after the page is first shown (run_s; drawn_s is the time to the first drawing, settle_s the
+// rest; run_per_linkinator compares run_s with linkinator's check). The few milliseconds between
+// the drawn page and the click, the bench's own reaction, are left out and shown apart, and it
+// times how long the list of links takes after the fetch. /0 has no accessibility
 // bridge; /1 has one (dbus-launch, at-spi-bus-launcher, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) with a
 // listener registered for every object event, as a screen reader registers; /2 adds a client that
 // reads the browser pane's whole text every 100 ms while the run goes on; /3 a client that follows
@@ -24,6 +28,9 @@
 // file); /4 Debian's screen reader orca on the same display and buses, with its speech off.
 // linkinator runs on the same page in each round. CheckLinksWindowScaling runs the
 // program alone in the window without the bridge on 1,000 and 10,000 links: time per link.
+// user_run.py beside this file measures the same from outside, as a user would: the program
+// itself under Xvfb worked by xdotool alone, timed by its CPU time, beside linkinator in
+// alternating rounds.
 //
 // CheckPageList runs the page list the same way: 100 pages of 10 links each into that site, named
 // in the program's page list, opened as at start-up, all added to be checked, Check Page List
@@ -231,6 +238,10 @@ public:
     double checkPressedCpu = 0;
     double resultDrawn = 0;
     double resultCpu = 0;
+    // When the program had nothing left to do for the run, and its CPU time then (see settle).
+    double runOver = 0;
+    double runOverCpu = 0;
+    bool settled = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -289,14 +300,68 @@ private:
 };
 
 // The window figures' line: from Enter to the list drawn with every link, from the list emptied
-// for the fetched page to the list drawn, from the press on Check Links to the result page drawn,
-// and the bench's own reaction between "Done Preparing HTML Document" drawn and that press.
+// for the fetched page to the list drawn, from the press on Check Links to the run over (the
+// program idle again), the bench's own reaction between "Done Preparing HTML Document" drawn and
+// that press, from the press to the result page first drawn, and whether the program came to rest.
 void printWindowTimes(const RunProbe& probe)
 {
     const auto since = [](double from, double to) { return from > 0 && to > 0 ? to - from : -1; };
-    std::printf("window %f %f %f %f\n", since(probe.enter, probe.listed), since(probe.fetched, probe.listed),
-                since(probe.checkPressed, probe.resultDrawn), since(probe.pageDone, probe.checkPressed));
+    std::printf("window %f %f %f %f %f %d\n", since(probe.enter, probe.listed), since(probe.fetched, probe.listed),
+                since(probe.checkPressed, probe.runOver), since(probe.pageDone, probe.checkPressed),
+                since(probe.checkPressed, probe.resultDrawn), probe.settled ? 1 : 0);
     std::fflush(stdout);
+}
+
+// What the program does for a run once its result page is first drawn (the rest of the page's
+// layout, the drawings and updates it leaves for later) is waited for as its user waits for it:
+// until its CPU time stops growing. The time is cut into spells of kSpellSeconds; a spell in
+// which the program used more than kBusyShare of a processor was busy, and the run was over at
+// the last wake-up in the last busy spell that used more than the loop's own kWakeUpCpuSeconds.
+// kQuietSeconds of spells that were not busy end the wait.
+constexpr int kSettleSliceMs = 20;
+constexpr double kSpellSeconds = 0.1;
+constexpr double kBusyShare = 0.05;
+constexpr double kWakeUpCpuSeconds = 0.0002;
+constexpr double kQuietSeconds = 1.0;
+// A client of the accessibility bus that reads the pane without end keeps the program busy: the
+// run is then taken as over when its result page is drawn.
+constexpr double kSettleWaitSeconds = 15;
+
+void settle(platform::EventPump& pump, RunProbe& probe)
+{
+    probe.runOver = probe.resultDrawn;
+    probe.runOverCpu = probe.resultCpu;
+    double spellStart = clockSeconds(CLOCK_MONOTONIC);
+    double spellStartCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    double beforeCpu = spellStartCpu;
+    double lastGrowth = spellStart;
+    double lastGrowthCpu = spellStartCpu;
+    double quietSince = spellStart;
+    for (;;) {
+        pump.waitForEvents(kSettleSliceMs);
+        const double now = clockSeconds(CLOCK_MONOTONIC);
+        const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        if (cpu - beforeCpu > kWakeUpCpuSeconds) {
+            lastGrowth = now;
+            lastGrowthCpu = cpu;
+        }
+        beforeCpu = cpu;
+        if (now - spellStart < kSpellSeconds)
+            continue;
+        if (cpu - spellStartCpu > kBusyShare * (now - spellStart)) {
+            probe.runOver = lastGrowth;
+            probe.runOverCpu = lastGrowthCpu;
+            quietSince = now;
+        }
+        spellStart = now;
+        spellStartCpu = cpu;
+        if (now - quietSince >= kQuietSeconds) {
+            probe.settled = true;
+            return;
+        }
+        if (now - probe.resultDrawn >= kSettleWaitSeconds)
+            return;
+    }
 }
 
 // The child: the location typed, Enter, the page, Check Links until the result page is drawn in
@@ -325,6 +390,7 @@ int runChild(int argc, char** argv, const std::string& location, int links)
         main.btnCheckLinks->click();
         main.htmlView->viewport()->repaint();
         probe.resultDrawn = clockSeconds(CLOCK_MONOTONIC);
+        probe.runOver = probe.resultDrawn;
         printReport(program, probe.resultDrawn - wallStart, clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
         printWindowTimes(probe);
     });
@@ -372,15 +438,17 @@ struct WindowTimes {
     double listing = -1;
     double run = -1;
     double reaction = -1;
+    double drawn = -1;
+    int settled = 0;
 };
 
 bool parseWindowTimes(const std::string& output, WindowTimes& times)
 {
     const auto at = output.find("window ");
     return at != std::string::npos
-        && std::sscanf(output.c_str() + at, "window %lf %lf %lf %lf", &times.enterToListed, &times.listing, &times.run,
-                       &times.reaction)
-        == 4;
+        && std::sscanf(output.c_str() + at, "window %lf %lf %lf %lf %lf %d", &times.enterToListed, &times.listing,
+                       &times.run, &times.reaction, &times.drawn, &times.settled)
+        == 6;
 }
 
 std::string pageName(int number)
@@ -727,8 +795,9 @@ constexpr double kRunWaitSeconds = 900;
 // The window child: on the normal platform, a user's way through the window. The splash clicked
 // away, a click into the location box, its text selected and the location typed over it, Enter;
 // once "Done Preparing HTML Document" is drawn a click on Check Links, until the result page is
-// drawn; then the report line and the window figures. Wall and CPU time run from the Enter to the
-// drawn result page, less the wait between the drawn status and the click.
+// drawn and the program has come to rest (settle); then the report line and the window figures.
+// Wall and CPU time run from the Enter to the run over, less the wait between the drawn status
+// and the click.
 int runWindowChild(int argc, char** argv, const std::string& location, int links)
 {
     return runProgram(argc, argv, [&](linkverifier::SitepatrolProgram& program, linkverifier::QtServices& qt) {
@@ -771,8 +840,9 @@ int runWindowChild(int argc, char** argv, const std::string& location, int links
             return fail("the click on Check Links did not come");
         if (!waitFor([&] { return probe.resultDrawn > 0; }, kRunWaitSeconds))
             return fail("the run did not end: " + main.lblStatus->text().toStdString());
-        const double wall = (probe.pageDone - probe.enter) + (probe.resultDrawn - probe.checkPressed);
-        const double cpu = (probe.resultCpu - probe.enterCpu) - (probe.checkPressedCpu - probe.pageDoneCpu);
+        settle(pump, probe);
+        const double wall = (probe.pageDone - probe.enter) + (probe.runOver - probe.checkPressed);
+        const double cpu = (probe.runOverCpu - probe.enterCpu) - (probe.checkPressedCpu - probe.pageDoneCpu);
         printReport(program, wall, cpu);
         printWindowTimes(probe);
     });
@@ -1223,6 +1293,19 @@ void windowCounters(benchmark::State& run, const WindowTimes& times)
     run.counters["run_s"] = times.run;
 }
 
+// A window run's times: from the click to the run over and to the result page first drawn, and
+// the click to the run over beside linkinator's whole check, as its user compares the two.
+void windowRunCounters(benchmark::State& run, const WindowTimes& times)
+{
+    run.counters["drawn_s"] = times.drawn;
+    run.counters["settle_s"] = times.run - times.drawn;
+    run.counters["settled"] = times.settled;
+    run.counters["reaction_s"] = times.reaction;
+    const auto linkinator = run.counters.find("linkinator_wall_s");
+    if (linkinator != run.counters.end() && linkinator->second.value > 0)
+        run.counters["run_per_linkinator"] = times.run / linkinator->second.value;
+}
+
 double loadAverage()
 {
     double load[1] = {-1};
@@ -1334,8 +1417,8 @@ void CheckLinksWindow(benchmark::State& run)
         if (!runInWindow(run, site, bridge, ours, times))
             break;
         windowCounters(run, times);
-        run.counters["reaction_s"] = times.reaction;
         runLinkinator(run, site.location(), ours);
+        windowRunCounters(run, times);
     }
 }
 BENCHMARK(CheckLinksWindow)
@@ -1365,6 +1448,7 @@ void CheckLinksWindowScaling(benchmark::State& run)
         if (!runInWindow(run, site, Bridge::Off, ours, times))
             break;
         windowCounters(run, times);
+        windowRunCounters(run, times);
         run.counters["wall_ms_per_link"] = ours.wall * 1000.0 / static_cast<double>(run.range(0));
         run.counters["cpu_ms_per_link"] = ours.cpu * 1000.0 / static_cast<double>(run.range(0));
     }

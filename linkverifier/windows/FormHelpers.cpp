@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -111,6 +112,16 @@ QLabel* statusLabel(QWidget* parent, const char* name, const QString& text)
 QWidget* statusSlot(QLabel* label)
 {
     return label->parentWidget();
+}
+
+void setGaugeValue(QProgressBar& gauge, int value)
+{
+    if (value == gauge.value())
+        return;
+    // Enabled again, the gauge asks for an ordinary update of itself.
+    gauge.setUpdatesEnabled(false);
+    gauge.setValue(value);
+    gauge.setUpdatesEnabled(true);
 }
 
 void nameControl(QWidget* control, const char* name, const QString& accessibleName)

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QWidget;
 
 namespace linkverifier {
@@ -28,6 +29,11 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text = QStr
 // (statusSlot) goes into the layout; the label is what the window keeps.
 QLabel* statusLabel(QWidget* parent, const char* name, const QString& text = QString());
 QWidget* statusSlot(QLabel* label);
+
+// Sets a gauge's position, drawn with the window's next drawing. A progress bar draws itself
+// at once each time its percentage moves, past the window's paced drawing: a hundred drawings,
+// each waited for by the display server, in a run of any length.
+void setGaugeValue(QProgressBar& gauge, int value);
 
 // Gives a control its object name and the accessible name a screen reader announces.
 void nameControl(QWidget* control, const char* name, const QString& accessibleName);

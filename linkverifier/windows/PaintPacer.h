@@ -3,12 +3,14 @@
 // times for every link and runs the event loop between the changes; drawing the window after each
 // of them would cost more than checking the links. Updates that come sooner than the interval
 // after the last drawing wait for the rest of it and are drawn together; nothing is lost, and a
-// window that changes seldom is drawn at once.
+// window that changes seldom is drawn at once. The interval may depend on what the program is
+// doing: it is asked for at each update.
 
 #include <QObject>
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -24,6 +26,7 @@ class PaintPacer : public QObject {
 public:
     // Paces `window` (a top-level window, which becomes the pacer's parent) on `clock`.
     PaintPacer(QWidget* window, platform::TimeSource& clock, int intervalMs);
+    PaintPacer(QWidget* window, platform::TimeSource& clock, std::function<int()> intervalMs);
     ~PaintPacer() override;
 
 protected:
@@ -32,7 +35,7 @@ protected:
 private:
     QPointer<QWidget> m_window;
     platform::TimeSource& m_clock;
-    int m_intervalMs;
+    std::function<int()> m_intervalMs;
     std::int64_t m_drawnAt = 0;
     bool m_drawn = false;
     std::unique_ptr<platform::Timer> m_later;

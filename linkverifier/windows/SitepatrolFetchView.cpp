@@ -1,6 +1,7 @@
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include "linkverifier/logic/fetch/PagePreparation.h"
+#include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -133,8 +134,8 @@ void SitepatrolFetchView::setGaugeMaximum(std::size_t maximum)
 
 void SitepatrolFetchView::setGaugePosition(std::size_t position)
 {
-    QProgressBar* gauge = m_form.gagProgress;
-    gauge->setValue(std::min(barValue(position), gauge->maximum()));
+    QProgressBar& gauge = *m_form.gagProgress;
+    setGaugeValue(gauge, std::min(barValue(position), gauge.maximum()));
 }
 
 void SitepatrolFetchView::showInformation(const std::string& caption, const std::string& text)

@@ -15,12 +15,13 @@
 
 namespace linkverifier {
 
-namespace {
-
-// A run changes the status texts many times for every link; 50 drawings a second show them.
-constexpr int kScreenPaceMs = 20;
-
-} // namespace
+// A run changes the status texts many times for every link, the location box and the gauge
+// once for each, and a drawing of the window (with the wait for the display server to take it)
+// costs more than checking a link. 50 drawings a second keep typing and scrolling smooth.
+int paceMs(const SitepatrolState& state)
+{
+    return state.VerifyRunning() || state.PageListRun() ? kRunPaceMs : kScreenPaceMs;
+}
 
 SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path programFolder,
                                      std::vector<std::string> arguments)
@@ -38,7 +39,7 @@ SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path p
     m_frmSplash->repaint();
 
     m_frmSitepatrol = std::make_unique<TfrmSitepatrol>(m_state, services, &m_frmSplash);
-    new PaintPacer(m_frmSitepatrol.get(), services.clock, kScreenPaceMs);
+    new PaintPacer(m_frmSitepatrol.get(), services.clock, [this] { return paceMs(m_state); });
     m_AboutBox = std::make_unique<TAboutBox>(m_state, services);
     m_frmSitepatrol->setAboutBox(m_AboutBox.get());
     m_frmInformation = std::make_unique<TfrmInformation>(m_state, services.screen);

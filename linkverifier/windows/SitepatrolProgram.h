@@ -23,6 +23,12 @@ class TfrmPref;
 class TfrmSitepatrol;
 class TfrmSplash;
 
+// The least time between two drawings of the main window: while links are checked (a run, a
+// quick verification, a page list) the window shows their progress ten times a second.
+constexpr int kScreenPaceMs = 20;
+constexpr int kRunPaceMs = 100;
+int paceMs(const SitepatrolState& state);
+
 class SitepatrolProgram {
 public:
     // `arguments` are the command line's parameters after the program's name.

@@ -69,6 +69,7 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
         html = toQString(page.html, encoding);
     }
     showPage(html);
+    finishShortLayout();
     findFormButtonPlaces();
     moveFormButtons();
     processing(false);
@@ -101,6 +102,17 @@ void THTMLViewer::watchLayout()
     // A new layout (another width, other fonts) moves the places the buttons stand in.
     m_layoutChanges = connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
                               [this] { moveFormButtons(); });
+}
+
+void THTMLViewer::finishShortLayout()
+{
+    // Qt lays a document out in steps, each after a wait of its own, and the pane draws itself
+    // again after every step: for a long page that keeps the window answering while it goes
+    // on. A page laid out in a moment is laid out whole at once instead, drawn once with the
+    // scroll bar it ends with, and its reader does not wait for the steps' waits and drawings.
+    // A hidden pane is laid out when it is shown, at the width it then has.
+    if (isVisible() && document()->characterCount() <= kWholeLayoutCharacters)
+        document()->documentLayout()->documentSize();
 }
 
 void THTMLViewer::clearDocument()

@@ -34,6 +34,9 @@ public:
     // lays out no more than it can at once: a page that long is cut to its first lines before it
     // comes here, and a long run in which no line may break is shown in lines (breakLongRuns).
     static constexpr std::size_t kDefaultDocumentLimit = 17 * 1024 * 1024;
+    // A document of up to this many characters is laid out whole as it is loaded; a longer one
+    // in steps while the window goes on answering.
+    static constexpr int kWholeLayoutCharacters = 400'000;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
     ~THTMLViewer() override;
@@ -97,6 +100,7 @@ private:
         int position = -1; // of the picture that keeps its place
     };
 
+    void finishShortLayout();
     void anchorActivated(const QUrl& url);
     // Shows the page in a document of its own, laid out only once its long runs are broken.
     void showPage(const QString& html);

@@ -3,6 +3,7 @@
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/htmlview/QtRunLines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -89,6 +90,45 @@ TEST(THTMLViewer, ShowsTheLinesAsOneDocumentThroughTheTextConversion)
 
     view.clearDocument();
     EXPECT_TRUE(view.toPlainText().isEmpty());
+}
+
+// What the pane shows of a page once nothing is left to do for it: its scroll range and the
+// place of its last line.
+struct LaidOut {
+    int scrollRange = 0;
+    qreal lastLine = 0;
+    bool operator==(const LaidOut&) const = default;
+};
+
+LaidOut laidOut(THTMLViewer& view)
+{
+    const QTextBlock last = view.document()->lastBlock();
+    return {view.verticalScrollBar()->maximum(), view.document()->documentLayout()->blockBoundingRect(last).top()};
+}
+
+TEST(THTMLViewer, LaysAShortPageOutWholeAsItIsLoadedAndALongOneWhileTheWindowGoesOnAnswering)
+{
+    struct Case {
+        int paragraphs;
+        bool wholeAtOnce;
+    };
+    // A result page of a thousand links has about 100,000 characters.
+    for (const Case& each : {Case {5000, true}, Case {30000, false}}) {
+        THTMLViewer view;
+        view.resize(400, 300);
+        view.show();
+        view.loadStrings(longDocument(each.paragraphs));
+        ASSERT_EQ(view.document()->characterCount() <= THTMLViewer::kWholeLayoutCharacters, each.wholeAtOnce);
+        // The scroll bar takes the page's size at the event loop's next turns.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        const LaidOut soon = laidOut(view);
+        view.document()->documentLayout()->documentSize();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(soon == laidOut(view), each.wholeAtOnce) << each.paragraphs << " paragraphs";
+        EXPECT_GT(laidOut(view).lastLine, 0);
+    }
 }
 
 TEST(THTMLViewer, ShowsTheBodyOfAPageThatOpensItsHeadTwice)
