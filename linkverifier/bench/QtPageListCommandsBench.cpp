@@ -4,6 +4,7 @@
 // (PageListBench times the file part of the same commands.)
 
 #include "linkverifier/logic/pagelist/PageListFile.h"
+#include "linkverifier/tests/support/Controls.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmDelete.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 
 constexpr const char* kMaker = "http://www.farrowgate.example/sitepatrol/";
 
@@ -86,7 +88,8 @@ void AddWebPageCommand(benchmark::State& bench)
     ensureApplication();
     const StringList pages = manyPages(static_cast<int>(bench.range(0)));
     ProgramWithList program(pages);
-    if (program.main().lstPageList->count() != static_cast<int>(pages.size())) {
+    const QListWidget& lstPageList = control<QListWidget>(program.main(), "lstPageList");
+    if (lstPageList.count() != static_cast<int>(pages.size())) {
         bench.SkipWithError("the page list did not open");
         return;
     }
@@ -98,7 +101,7 @@ void AddWebPageCommand(benchmark::State& bench)
         program.writeList(pages);
         bench.ResumeTiming();
     }
-    bench.counters["listed"] = program.main().lstPageList->count();
+    bench.counters["listed"] = lstPageList.count();
 }
 BENCHMARK(AddWebPageCommand)->Arg(10000)->Unit(benchmark::kMillisecond);
 

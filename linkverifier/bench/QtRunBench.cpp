@@ -48,6 +48,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/logic/values/THTMLResult.h"
+#include "linkverifier/tests/support/Controls.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
@@ -95,6 +96,8 @@
 extern char** environ;
 
 namespace {
+
+using linkverifier::testing::control;
 
 constexpr const char* kChild = "--child-check-links";
 constexpr const char* kWindowChild = "--child-check-links-window";
@@ -178,7 +181,7 @@ void printReport(linkverifier::SitepatrolProgram& program, double wall, double c
     report.checked = state.LinksCheckedCount;
     report.valid = state.ValidLinksCount;
     report.movedCounted = state.MovedLinksCount;
-    const QString shown = main.htmlView->toPlainText();
+    const QString shown = control<platform::THTMLViewer>(main, "htmlView").toPlainText();
     report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
         || shown.contains(QStringLiteral("Your file has been saved as"));
     std::printf("report %f %f %ld %d %d %d %d %d %d %d\n", report.wall, report.cpu, report.peakKb, report.checked,
@@ -196,6 +199,22 @@ bool isResultPage(const QString& title)
     return shown == QStringLiteral("Results from link checking") || shown == QStringLiteral("Result Information");
 }
 
+// The main window's controls that a run is driven and watched by, found once by their names.
+struct RunControls {
+    explicit RunControls(linkverifier::TfrmSitepatrol& main)
+        : edURL(control<QLineEdit>(main, "edURL"))
+        , lblStatus(control<QLabel>(main, "lblStatus"))
+        , btnCheckLinks(control<QPushButton>(main, "btnCheckLinks"))
+        , htmlView(control<platform::THTMLViewer>(main, "htmlView"))
+    {
+    }
+
+    QLineEdit& edURL;
+    QLabel& lblStatus;
+    QPushButton& btnCheckLinks;
+    platform::THTMLViewer& htmlView;
+};
+
 // Watches a run from the events of the main window's controls, without taking part in it: the
 // times (monotonic seconds, 0 until they come) of the Enter in the location box, of the link list
 // emptied for the fetched page (the last time before its entries come), of the list drawn with
@@ -204,13 +223,13 @@ bool isResultPage(const QString& title)
 class RunProbe : public QObject {
 public:
     RunProbe(linkverifier::TfrmSitepatrol& main, int links)
-        : m_main(main)
+        : m_controls(main)
         , m_links(links)
         , m_list(main.findChild<QAbstractItemView*>(QStringLiteral("lstURLList")))
     {
-        for (QObject* watched : {static_cast<QObject*>(main.edURL), static_cast<QObject*>(main.lblStatus),
-                                 static_cast<QObject*>(main.btnCheckLinks),
-                                 static_cast<QObject*>(main.htmlView->viewport())})
+        for (QObject* watched : {static_cast<QObject*>(&m_controls.edURL), static_cast<QObject*>(&m_controls.lblStatus),
+                                 static_cast<QObject*>(&m_controls.btnCheckLinks),
+                                 static_cast<QObject*>(m_controls.htmlView.viewport())})
             watched->installEventFilter(this);
         if (m_list) {
             m_list->viewport()->installEventFilter(this);
@@ -248,7 +267,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (watched == m_main.edURL && enter == 0) {
+            if (watched == &m_controls.edURL && enter == 0) {
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                     enter = now();
@@ -257,7 +276,7 @@ protected:
             }
             break;
         case QEvent::MouseButtonPress:
-            if (watched == m_main.btnCheckLinks && checkPressed == 0) {
+            if (watched == &m_controls.btnCheckLinks && checkPressed == 0) {
                 checkPressed = now();
                 checkPressedCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
             }
@@ -278,13 +297,13 @@ private:
             return;
         if (m_list && watched == m_list->viewport() && listed == 0 && m_list->model()->rowCount() >= m_links)
             listed = now();
-        if (watched == m_main.lblStatus && pageDone == 0 && m_main.lblStatus->text() == kPageDone) {
+        if (watched == &m_controls.lblStatus && pageDone == 0 && m_controls.lblStatus.text() == kPageDone) {
             pageDone = now();
             pageDoneCpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
         }
         // The pane is drawn inside the window's update; the time is taken once that is over.
-        if (watched == m_main.htmlView->viewport() && checkPressed > 0 && !m_resultPending
-            && isResultPage(m_main.htmlView->documentTitle())) {
+        if (watched == m_controls.htmlView.viewport() && checkPressed > 0 && !m_resultPending
+            && isResultPage(m_controls.htmlView.documentTitle())) {
             m_resultPending = true;
             QTimer::singleShot(0, this, [this] {
                 resultDrawn = now();
@@ -293,7 +312,7 @@ private:
         }
     }
 
-    linkverifier::TfrmSitepatrol& m_main;
+    RunControls m_controls;
     int m_links;
     QAbstractItemView* m_list;
     bool m_resultPending = false;
@@ -372,23 +391,24 @@ int runChild(int argc, char** argv, const std::string& location, int links)
         linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
         platform::EventPump& pump = qt.services().pump;
         RunProbe probe(main, links);
-        main.edURL->setText(QString::fromStdString(location));
+        const RunControls controls(main);
+        controls.edURL.setText(QString::fromStdString(location));
         const double wallStart = clockSeconds(CLOCK_MONOTONIC);
         const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(main.edURL, &enter);
-        while (main.lblStatus->text() != kPageDone && !main.lblStatus->text().startsWith(QStringLiteral("ERROR"))
+        QCoreApplication::sendEvent(&controls.edURL, &enter);
+        while (controls.lblStatus.text() != kPageDone && !controls.lblStatus.text().startsWith(QStringLiteral("ERROR"))
                && clockSeconds(CLOCK_MONOTONIC) - wallStart < kPageWaitSeconds)
             pump.waitForEvents(kWaitSliceMs);
-        if (main.lblStatus->text() != kPageDone) {
-            std::printf("no page: %s\n", main.lblStatus->text().toStdString().c_str());
+        if (controls.lblStatus.text() != kPageDone) {
+            std::printf("no page: %s\n", controls.lblStatus.text().toStdString().c_str());
             std::fflush(stdout);
             return;
         }
         // The run returns once the result page is in the pane; drawing it ends the timing.
         probe.checkPressed = clockSeconds(CLOCK_MONOTONIC);
-        main.btnCheckLinks->click();
-        main.htmlView->viewport()->repaint();
+        controls.btnCheckLinks.click();
+        controls.htmlView.viewport()->repaint();
         probe.resultDrawn = clockSeconds(CLOCK_MONOTONIC);
         probe.runOver = probe.resultDrawn;
         printReport(program, probe.resultDrawn - wallStart, clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
@@ -405,17 +425,19 @@ int runPageListChild(int argc, char** argv)
         linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
         main.LoadPageListAtStartUp();
         main.popPageAddAllClick();
+        QPushButton& btnCheckPageList = control<QPushButton>(main, "btnCheckPageList");
         const double wallStart = clockSeconds(CLOCK_MONOTONIC);
         const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        main.btnCheckPageList->click();
+        btnCheckPageList.click();
         const double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
         const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
+        const QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
         int withErrors = 0;
-        for (int row = 0; row < main.lstURLList->count(); ++row)
-            withErrors += main.lstURLList->item(row)->text().contains(QStringLiteral(" has ERRORS "));
-        std::printf("pagelist %f %f %ld %d %d\n", wall, cpu, usage.ru_maxrss, main.lstURLList->count(), withErrors);
+        for (int row = 0; row < lstURLList.count(); ++row)
+            withErrors += lstURLList.item(row)->text().contains(QStringLiteral(" has ERRORS "));
+        std::printf("pagelist %f %f %ld %d %d\n", wall, cpu, usage.ru_maxrss, lstURLList.count(), withErrors);
         std::fflush(stdout);
     });
 }
@@ -804,6 +826,7 @@ int runWindowChild(int argc, char** argv, const std::string& location, int links
         linkverifier::TfrmSitepatrol& main = program.frmSitepatrol();
         platform::EventPump& pump = qt.services().pump;
         RunProbe probe(main, links);
+        const RunControls controls(main);
         Hands hands;
         const auto waitFor = [&](const std::function<bool()>& done, double seconds) {
             const double end = clockSeconds(CLOCK_MONOTONIC) + seconds;
@@ -824,22 +847,22 @@ int runWindowChild(int argc, char** argv, const std::string& location, int links
             if (!waitFor([&] { return !program.frmSplash(); }, 60))
                 return fail("the splash did not go");
         }
-        hands.click(*main.edURL, {"key", "ctrl+a", "type", "--delay", "1", location});
-        if (!waitFor([&] { return main.edURL->text() == QString::fromStdString(location); }, 60))
-            return fail("the location was not typed: " + main.edURL->text().toStdString());
+        hands.click(controls.edURL, {"key", "ctrl+a", "type", "--delay", "1", location});
+        if (!waitFor([&] { return controls.edURL.text() == QString::fromStdString(location); }, 60))
+            return fail("the location was not typed: " + controls.edURL.text().toStdString());
         hands.press("Return");
         if (!waitFor([&] { return probe.enter > 0; }, 60))
             return fail("Enter did not come");
         const bool page = waitFor(
-            [&] { return probe.pageDone > 0 || main.lblStatus->text().startsWith(QStringLiteral("ERROR")); },
+            [&] { return probe.pageDone > 0 || controls.lblStatus.text().startsWith(QStringLiteral("ERROR")); },
             kPageWaitSeconds);
         if (!page || probe.pageDone == 0)
-            return fail(main.lblStatus->text().toStdString());
-        hands.click(*main.btnCheckLinks);
+            return fail(controls.lblStatus.text().toStdString());
+        hands.click(controls.btnCheckLinks);
         if (!waitFor([&] { return probe.checkPressed > 0; }, 60))
             return fail("the click on Check Links did not come");
         if (!waitFor([&] { return probe.resultDrawn > 0; }, kRunWaitSeconds))
-            return fail("the run did not end: " + main.lblStatus->text().toStdString());
+            return fail("the run did not end: " + controls.lblStatus.text().toStdString());
         settle(pump, probe);
         const double wall = (probe.pageDone - probe.enter) + (probe.runOver - probe.checkPressed);
         const double cpu = (probe.runOverCpu - probe.enterCpu) - (probe.checkPressedCpu - probe.pageDoneCpu);

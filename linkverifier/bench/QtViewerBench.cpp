@@ -17,6 +17,7 @@
 // the comparison is skipped when either is missing.
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/Controls.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
@@ -56,6 +57,7 @@ extern char** environ;
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start)
@@ -175,6 +177,7 @@ void FindNext(benchmark::State& run)
 {
     Program& program = *g_program;
     TfrmSitepatrol& main = program.main();
+    platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(main, "htmlView");
     std::vector<std::string> lines;
     std::size_t bytes = 0;
     const std::string paragraph = "<P>The verifier reads every page of a site and checks its links one by one.</P>";
@@ -183,23 +186,23 @@ void FindNext(benchmark::State& run)
         bytes += paragraph.size() + 1;
     }
     lines.push_back("<P>The needle is here.</P>");
-    main.htmlView->loadStrings(lines);
+    htmlView.loadStrings(lines);
     program.showPage(lines);
-    main.htmlView->setPosition(0);
-    if (!main.htmlView->findText("NEEDLE")) {
+    htmlView.setPosition(0);
+    if (!htmlView.findText("NEEDLE")) {
         run.SkipWithError("the needle is not in the pane");
         return;
     }
     program.state().FindText = "needle";
     for (auto _ : run) {
         run.PauseTiming();
-        main.htmlView->setPosition(0);
+        htmlView.setPosition(0);
         run.ResumeTiming();
         main.mnuBrowserFindNextClick();
     }
     run.counters["page_MB"] = static_cast<double>(bytes) / 1e6;
-    run.counters["found"] = main.htmlView->textCursor().selectedText() == QStringLiteral("needle") ? 1 : 0;
-    main.htmlView->clearDocument();
+    run.counters["found"] = htmlView.textCursor().selectedText() == QStringLiteral("needle") ? 1 : 0;
+    htmlView.clearDocument();
 }
 BENCHMARK(FindNext)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -219,18 +222,19 @@ void LongRun(benchmark::State& run)
 {
     Program& program = *g_program;
     TfrmSitepatrol& main = program.main();
+    platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(main, "htmlView");
     const std::size_t bytes = static_cast<std::size_t>(run.range(0));
     const std::vector<std::string> lines = pageWithRun(bytes);
     double key = 0;
     double layout = 0;
     double stall = 0;
     for (auto _ : run) {
-        main.htmlView->loadStrings(lines);
-        main.htmlView->viewport()->repaint();
+        htmlView.loadStrings(lines);
+        htmlView.viewport()->repaint();
         run.PauseTiming();
         // Qt lays out the rest of a long document a piece at a time between the window's events.
         const Clock::time_point shown = Clock::now();
-        while (main.htmlView->document()->lastBlock().layout()->lineCount() == 0 && secondsSince(shown) < 120) {
+        while (htmlView.document()->lastBlock().layout()->lineCount() == 0 && secondsSince(shown) < 120) {
             const Clock::time_point pass = Clock::now();
             QCoreApplication::processEvents();
             stall = std::max(stall, secondsSince(pass));
@@ -238,10 +242,10 @@ void LongRun(benchmark::State& run)
         layout += secondsSince(shown);
         const Clock::time_point pressed = Clock::now();
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-        QCoreApplication::sendEvent(main.htmlView, &end);
-        main.htmlView->viewport()->repaint();
+        QCoreApplication::sendEvent(&htmlView, &end);
+        htmlView.viewport()->repaint();
         key += secondsSince(pressed);
-        main.htmlView->setPosition(0);
+        htmlView.setPosition(0);
         run.ResumeTiming();
     }
     const double rounds = std::max<double>(static_cast<double>(run.iterations()), 1);
@@ -249,10 +253,10 @@ void LongRun(benchmark::State& run)
     run.counters["layout_ms"] = layout * 1000.0 / rounds;
     run.counters["stall_ms"] = stall * 1000.0;
     run.counters["key_ms"] = key * 1000.0 / rounds;
-    main.htmlView->selectAll();
-    main.htmlView->copy();
+    htmlView.selectAll();
+    htmlView.copy();
     run.counters["pane_chars"] = static_cast<double>(QGuiApplication::clipboard()->text().size());
-    main.htmlView->clearDocument();
+    htmlView.clearDocument();
 }
 BENCHMARK(LongRun)->Arg(256 * 1000)->Arg(1000 * 1000)->Arg(4 * 1000 * 1000)->Arg(16 * 1000 * 1000)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 struct BrowserRig : ProgramRig {
@@ -40,7 +41,7 @@ struct BrowserRig : ProgramRig {
 
     void go(const std::string& location)
     {
-        main().edURL->setText(QString::fromStdString(location));
+        control<QLineEdit>(main(), "edURL").setText(QString::fromStdString(location));
         main().btnLocationClick();
     }
 
@@ -52,62 +53,66 @@ TEST(SitepatrolBrowser, FollowingALinkKeepsTheMainPageForBackToMain)
 {
     BrowserRig rig;
     TfrmSitepatrol& main = rig.main();
+    platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(main, "htmlView");
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
     rig.go(rig.a);
     EXPECT_EQ(rig.state().MainIndex, rig.a);
-    EXPECT_TRUE(main.sbViewHTML->isEnabled());
-    EXPECT_TRUE(main.btnBackToTop->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbViewHTML").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnBackToTop").isEnabled());
 
-    main.htmlView->coverHotSpot(QString::fromStdString(rig.b));
-    EXPECT_EQ(main.lblHintURL->text().toStdString(), "Local Link: " + rig.b);
+    htmlView.coverHotSpot(QString::fromStdString(rig.b));
+    EXPECT_EQ(control<QLabel>(main, "lblHintURL").text().toStdString(), "Local Link: " + rig.b);
     EXPECT_EQ(rig.state().HotSpotLink, rig.b);
-    main.htmlView->clickHotSpot(QString::fromStdString(rig.b));
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.b);
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("Page B"));
+    htmlView.clickHotSpot(QString::fromStdString(rig.b));
+    EXPECT_EQ(edURL.text().toStdString(), rig.b);
+    EXPECT_TRUE(htmlView.toPlainText().contains("Page B"));
     EXPECT_EQ(rig.state().MainIndex, rig.a);
-    EXPECT_TRUE(main.btnMainIndex->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnMainIndex").isEnabled());
 
-    main.refreshMenu(main.popBrowser);
-    EXPECT_TRUE(main.popBackToMain->isEnabled());
-    main.btnMainIndex->click();
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
+    main.popBrowserPopup();
+    EXPECT_TRUE(control<QAction>(main, "popBackToMain").isEnabled());
+    control<QPushButton>(main, "btnMainIndex").click();
+    EXPECT_EQ(edURL.text().toStdString(), rig.a);
+    EXPECT_TRUE(htmlView.toPlainText().contains("to b"));
     EXPECT_FALSE(rig.state().HotSpotFollowed());
 
     // An anchor of the page is the viewer's own; nothing is fetched.
-    main.htmlView->coverHotSpot("#end");
-    main.htmlView->clickHotSpot("#end");
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
+    htmlView.coverHotSpot("#end");
+    htmlView.clickHotSpot("#end");
+    EXPECT_EQ(edURL.text().toStdString(), rig.a);
 
     // Nothing while a verification runs.
     rig.state().beginVerifying();
-    main.htmlView->coverHotSpot(QString::fromStdString(rig.b));
-    main.htmlView->clickHotSpot(QString::fromStdString(rig.b));
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
+    htmlView.coverHotSpot(QString::fromStdString(rig.b));
+    htmlView.clickHotSpot(QString::fromStdString(rig.b));
+    EXPECT_EQ(edURL.text().toStdString(), rig.a);
 }
 
 TEST(SitepatrolBrowser, GoToFetchesTheFirstSelectedEntryOfTheList)
 {
     BrowserRig rig;
     TfrmSitepatrol& main = rig.main();
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
     rig.go(rig.a);
-    ASSERT_GT(main.lstURLList->count(), 0);
+    ASSERT_GT(lstURLList.count(), 0);
     main.popGoToLocationClick();
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.a) << "nothing selected, nothing happens";
-    main.lstURLList->clear();
-    main.lstURLList->addItems({"unselected", QString::fromStdString(rig.b)});
-    main.lstURLList->item(1)->setSelected(true);
-    main.refreshMenu(main.mnuFile);
-    EXPECT_TRUE(main.mnuGoToLinkLocation->isEnabled());
-    main.mnuGoToLinkLocation->trigger();
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.b);
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("Page B"));
+    EXPECT_EQ(edURL.text().toStdString(), rig.a) << "nothing selected, nothing happens";
+    lstURLList.clear();
+    lstURLList.addItems({"unselected", QString::fromStdString(rig.b)});
+    lstURLList.item(1)->setSelected(true);
+    main.mnuFileClick();
+    EXPECT_TRUE(control<QAction>(main, "mnuGoToLinkLocation").isEnabled());
+    control<QAction>(main, "mnuGoToLinkLocation").trigger();
+    EXPECT_EQ(edURL.text().toStdString(), rig.b);
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Page B"));
     EXPECT_EQ(rig.state().MainIndex, rig.b);
 
-    main.lstPageList->addItem(QString::fromStdString(rig.a));
-    main.lstPageList->item(0)->setSelected(true);
+    control<QListWidget>(main, "lstPageList").addItem(QString::fromStdString(rig.a));
+    control<QListWidget>(main, "lstPageList").item(0)->setSelected(true);
     main.popPageGoToLocationClick();
-    EXPECT_EQ(main.edURL->text().toStdString(), rig.a);
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("to b"));
+    EXPECT_EQ(edURL.text().toStdString(), rig.a);
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("to b"));
 }
 
 TEST(SitepatrolBrowser, APageWithALongRunShowsItWholeAndKeepsItsTextAndLinks)
@@ -123,27 +128,27 @@ TEST(SitepatrolBrowser, APageWithALongRunShowsItWholeAndKeepsItsTextAndLinks)
         "blob.htm", "<HTML><HEAD><TITLE>Blob</TITLE></HEAD><BODY>\r\n<P>" + run + "</P>\r\n<A HREF=\"" + rig.b
                         + "\">to b</A>\r\n</BODY></HTML>\r\n");
     rig.go(blob);
-    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
     EXPECT_EQ(QString::fromStdString(rig.copiedPage()).simplified().toStdString(), run + " to b");
     // Find In Browser finds the run's end, across the lines the pane shows it in.
     const std::string end = run.substr(run.size() - 1000);
     rig.dialogs.answerFind(end);
-    main.mnuEditBrowserFind->trigger();
+    control<QAction>(main, "mnuEditBrowserFind").trigger();
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
     EXPECT_EQ(rig.copiedSelection(), end);
     // The page itself, its source and its links keep the whole run.
     const StringList& lines = rig.state().PageLines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "<BODY><P>" + run), lines.end());
-    ASSERT_EQ(main.lstURLList->count(), 1);
-    EXPECT_EQ(main.lstURLList->item(0)->text().toStdString(), rig.b);
+    ASSERT_EQ(control<QListWidget>(main, "lstURLList").count(), 1);
+    EXPECT_EQ(control<QListWidget>(main, "lstURLList").item(0)->text().toStdString(), rig.b);
 }
 
 TEST(SitepatrolBrowser, OpenFileInBrowserStartsTheChosenProgramOnTheFile)
 {
     BrowserRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.edURL->setText(QString::fromStdString(rig.a));
+    control<QLineEdit>(main, "edURL").setText(QString::fromStdString(rig.a));
     rig.dialogs.answerFile(std::string("/usr/bin/firefox"));
     main.mnuBrowserClick();
     EXPECT_EQ(rig.dialogs.records().at(0).file.title, "Open file with browser");
@@ -156,7 +161,7 @@ TEST(SitepatrolBrowser, OpenFileInBrowserStartsTheChosenProgramOnTheFile)
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could not open Browser."}));
 
     rig.dialogs.clearRecords();
-    main.edURL->setText("missing.htm");
+    control<QLineEdit>(main, "edURL").setText("missing.htm");
     main.mnuBrowserClick();
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could not find file \"missing.htm\"."}));
 }

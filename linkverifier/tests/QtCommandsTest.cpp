@@ -21,6 +21,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 using platform::DialogRecord;
 
@@ -37,7 +38,7 @@ std::vector<std::string> longPage(int paragraphs)
 void showPage(ProgramRig& rig, const std::vector<std::string>& lines)
 {
     rig.state().PageLines = lines;
-    rig.main().htmlView->loadStrings(lines);
+    control<platform::THTMLViewer>(rig.main(), "htmlView").loadStrings(lines);
     rig.main().fetchView().setEnabled(Command::sbViewHTML, true);
 }
 
@@ -55,17 +56,18 @@ TEST(SitepatrolCommands, FindsInThePaneWithoutRegardToCaseFromThePositionAndAgai
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QAction& mnuEditBrowserFind = control<QAction>(main, "mnuEditBrowserFind");
     showPage(rig, {"<P>Alpha beta ALPHA</P>"});
     rig.dialogs.answerFind(std::string("alpha"));
-    main.mnuEditBrowserFind->trigger();
+    mnuEditBrowserFind.trigger();
     ASSERT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_EQ(rig.dialogs.records()[0].kind, DialogRecord::Kind::Find);
     EXPECT_EQ(rig.dialogs.records()[0].find.left, 100);
     EXPECT_EQ(rig.dialogs.records()[0].find.top, 100);
-    EXPECT_EQ(main.htmlView->textCursor().selectionStart(), 0);
-    main.mnuBrowserFindNext->trigger();
-    EXPECT_EQ(main.htmlView->textCursor().selectionStart(), 11);
-    main.mnuBrowserFindNext->trigger();
+    EXPECT_EQ(control<platform::THTMLViewer>(main, "htmlView").textCursor().selectionStart(), 0);
+    control<QAction>(main, "mnuBrowserFindNext").trigger();
+    EXPECT_EQ(control<platform::THTMLViewer>(main, "htmlView").textCursor().selectionStart(), 11);
+    control<QAction>(main, "mnuBrowserFindNext").trigger();
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"alpha\" not found."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Information);
 
@@ -73,9 +75,9 @@ TEST(SitepatrolCommands, FindsInThePaneWithoutRegardToCaseFromThePositionAndAgai
     rig.dialogs.clearRecords();
     for (const char* text : {"A.B", "<P>", ""})
         rig.dialogs.answerFind(std::string(text));
-    main.mnuEditBrowserFind->trigger();
-    main.mnuEditBrowserFind->trigger();
-    main.mnuEditBrowserFind->trigger();
+    mnuEditBrowserFind.trigger();
+    mnuEditBrowserFind.trigger();
+    mnuEditBrowserFind.trigger();
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"A.B\" not found.",
                                                                      "Search string \"<P>\" not found."}));
     EXPECT_EQ(rig.dialogs.records()[0].find.text, "alpha");
@@ -85,39 +87,41 @@ TEST(SitepatrolCommands, FindInListSelectsEveryEntryHoldingTheTextAndUnselectCle
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.lstURLList->addItems({"news:comp.lang", "http://a.example/", "http://b.example/News.htm", "mailto:x@y"});
-    main.lstURLList->item(1)->setSelected(true);
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
+    lstURLList.addItems({"news:comp.lang", "http://a.example/", "http://b.example/News.htm", "mailto:x@y"});
+    lstURLList.item(1)->setSelected(true);
     rig.dialogs.answerFind(std::string("NEWS"));
     main.fetchView().setEnabled(Command::sbFind, true);
-    main.sbFind->click();
+    control<QToolButton>(main, "sbFind").click();
     EXPECT_EQ(rig.dialogs.records().at(0).find.left, 175);
     EXPECT_EQ(rig.dialogs.records().at(0).find.top, 175);
-    EXPECT_EQ(selectedEntries(main.lstURLList),
+    EXPECT_EQ(selectedEntries(&lstURLList),
               (std::vector<std::string> {"news:comp.lang", "http://b.example/News.htm"}));
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 
     rig.dialogs.answerFind(std::string("gopher"));
-    main.mnuListFind->trigger();
-    EXPECT_TRUE(selectedEntries(main.lstURLList).empty());
+    control<QAction>(main, "mnuListFind").trigger();
+    EXPECT_TRUE(selectedEntries(&lstURLList).empty());
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"gopher\" not found."}));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
-    main.lstURLList->item(0)->setSelected(true);
-    main.refreshMenu(main.mnuEdit);
-    main.mnuEditUnselect->trigger();
-    EXPECT_TRUE(selectedEntries(main.lstURLList).empty());
+    lstURLList.item(0)->setSelected(true);
+    main.mnuEditClick();
+    control<QAction>(main, "mnuEditUnselect").trigger();
+    EXPECT_TRUE(selectedEntries(&lstURLList).empty());
 }
 
 TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QAction& mnuSaveAs = control<QAction>(main, "mnuSaveAs");
     showPage(rig, {"<HTML>", "<BODY>text</BODY></HTML>"});
     const std::string file = rig.folder.file("saved.htm");
 
     rig.dialogs.answerFile(file);
     main.fetchView().setEnabled(Command::sbSaveFileAs, true);
-    main.sbSaveFileAs->click();
+    control<QToolButton>(main, "sbSaveFileAs").click();
     const auto& request = rig.dialogs.records().at(0).file;
     EXPECT_EQ(request.title, "Save HTML File As");
     EXPECT_EQ(request.filter, "HTML File (*.htm)(*.html)|*.htm,*.html|All Files (*.*)|*.*");
@@ -130,19 +134,19 @@ TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
     rig.state().PageLines = {"new"};
     rig.dialogs.answerFile(file);
     rig.dialogs.answerMessage(platform::Answer::No);
-    main.mnuSaveAs->trigger();
+    mnuSaveAs.trigger();
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {file + "\r\nalready exists.\r\nOverwrite old file?"}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_EQ(rig.dialogs.lastMessage().buttons, platform::Buttons::YesNo);
     EXPECT_EQ(rig.folder.read("saved.htm"), "<HTML>\r\n<BODY>text</BODY></HTML>\r\n");
     rig.dialogs.answerFile(file);
     rig.dialogs.answerMessage(platform::Answer::Yes);
-    main.mnuSaveAs->trigger();
+    mnuSaveAs.trigger();
     EXPECT_EQ(rig.folder.read("saved.htm"), "new\r\n");
 
     rig.dialogs.clearRecords();
     rig.dialogs.answerFile(rig.folder.file("no/such/folder/page.htm"));
-    main.mnuSaveAs->trigger();
+    mnuSaveAs.trigger();
     ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
     EXPECT_NE(rig.dialogs.lastMessage().text.find("No such file or directory"), std::string::npos);
@@ -151,7 +155,7 @@ TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
     // Nothing while a run goes, even when the shortcut comes through.
     rig.dialogs.clearRecords();
     rig.state().beginVerifying();
-    main.mnuSaveAs->trigger();
+    mnuSaveAs.trigger();
     main.sbSaveFileAsClick();
     EXPECT_TRUE(rig.dialogs.records().empty());
 }
@@ -162,13 +166,13 @@ TEST(SitepatrolCommands, PrintsThePaneLikeThePrintButtonAndSaysWhereItWent)
     TfrmSitepatrol& main = rig.main();
     showPage(rig, longPage(10));
     rig.state().Printer.outputFile = rig.folder.file("pane.pdf");
-    main.mnuPrint->trigger();
+    control<QAction>(main, "mnuPrint").trigger();
     EXPECT_EQ(rig.folder.read("pane.pdf").substr(0, 4), "%PDF");
-    EXPECT_EQ(main.lblStatus->text().toStdString(), "Printed into " + rig.folder.file("pane.pdf"));
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text().toStdString(), "Printed into " + rig.folder.file("pane.pdf"));
 
     rig.state().Printer.outputFile = rig.folder.file("gone/pane.pdf");
     main.fetchView().setEnabled(Command::sbPrint, true);
-    main.sbPrint->click();
+    control<QToolButton>(main, "sbPrint").click();
     ASSERT_EQ(rig.dialogs.messageTexts().size(), 1u);
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
 
@@ -178,7 +182,7 @@ TEST(SitepatrolCommands, PrintsThePaneLikeThePrintButtonAndSaysWhereItWent)
     EXPECT_FALSE(std::filesystem::exists(rig.folder.file("run.pdf")));
 
     rig.dialogs.answerPrintSetup(platform::PrintSetup {"", rig.folder.file("chosen.pdf"), ""});
-    main.mnuPrintSetup->trigger();
+    control<QAction>(main, "mnuPrintSetup").trigger();
     EXPECT_EQ(rig.state().Printer.outputFile, rig.folder.file("chosen.pdf"));
     EXPECT_EQ(rig.dialogs.records().back().printSetup.fallbackFile, rig.folder.file("print.pdf"));
 }
@@ -188,24 +192,25 @@ TEST(SitepatrolCommands, HideHidesThePanelTheMouseWasLastOver)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     struct PanelCase {
-        QWidget* panel;
-        QAction* item;
+        const char* panel;
+        const char* item;
     };
-    const PanelCase cases[] = {{main.panTool, main.mnuOptionsShowTool},
-                               {main.panStatus, main.mnuOptionsShowStatus},
-                               {main.panInformation, main.mnuOptionsLinkInfo}};
+    const PanelCase cases[] = {{"panTool", "mnuOptionsShowTool"},
+                               {"panStatus", "mnuOptionsShowStatus"},
+                               {"panInformation", "mnuOptionsLinkInfo"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.panel->objectName().toStdString());
+        SCOPED_TRACE(c.panel);
+        QWidget& panel = control<QWidget>(main, c.panel);
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(c.panel, &move);
-        main.popWindowHide->trigger();
-        EXPECT_TRUE(c.panel->isHidden());
-        EXPECT_FALSE(c.item->isChecked());
+        QCoreApplication::sendEvent(&panel, &move);
+        control<QAction>(main, "popWindowHide").trigger();
+        EXPECT_TRUE(panel.isHidden());
+        EXPECT_FALSE(control<QAction>(main, c.item).isChecked());
     }
     rig.state().mouseOverPanel(Panel::None);
     main.mnuOptionsShowToolClick();
     main.popWindowHideClick();
-    EXPECT_FALSE(main.panTool->isHidden());
+    EXPECT_FALSE(control<QWidget>(main, "panTool").isHidden());
 }
 
 TEST(SitepatrolCommands, BackToTopFullPageAndTheLocationBoxWidth)
@@ -214,46 +219,48 @@ TEST(SitepatrolCommands, BackToTopFullPageAndTheLocationBoxWidth)
     TfrmSitepatrol& main = rig.main();
     main.resize(900, 600);
     main.show();
-    EXPECT_EQ(main.edURL->width(), main.edURL->parentWidget()->width() - 115);
+    const QLineEdit& edURL = control<QLineEdit>(main, "edURL");
+    EXPECT_EQ(edURL.width(), edURL.parentWidget()->width() - 115);
     showPage(rig, longPage(300));
-    main.htmlView->verticalScrollBar()->setValue(500);
+    control<platform::THTMLViewer>(main, "htmlView").verticalScrollBar()->setValue(500);
     main.fetchView().setEnabled(Command::btnBackToTop, true);
-    main.btnBackToTop->click();
-    EXPECT_EQ(main.htmlView->position(), 0);
+    control<QPushButton>(main, "btnBackToTop").click();
+    EXPECT_EQ(control<platform::THTMLViewer>(main, "htmlView").position(), 0);
 
-    main.popFullPage->trigger();
-    EXPECT_TRUE(main.lstURLList->isHidden());
-    EXPECT_FALSE(main.sbFullPage->isEnabled());
-    EXPECT_TRUE(main.sbHalfPage->isEnabled());
-    EXPECT_TRUE(main.btnBackToTop->isEnabled());
-    main.refreshMenu(main.popBrowser);
-    EXPECT_FALSE(main.popFullPage->isEnabled());
-    EXPECT_TRUE(main.popHalfPage->isEnabled());
-    main.popHalfPage->trigger();
-    EXPECT_FALSE(main.lstURLList->isHidden());
-    EXPECT_TRUE(main.sbFullPage->isEnabled());
+    control<QAction>(main, "popFullPage").trigger();
+    EXPECT_TRUE(control<QListWidget>(main, "lstURLList").isHidden());
+    EXPECT_FALSE(control<QToolButton>(main, "sbFullPage").isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbHalfPage").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnBackToTop").isEnabled());
+    main.popBrowserPopup();
+    EXPECT_FALSE(control<QAction>(main, "popFullPage").isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "popHalfPage").isEnabled());
+    control<QAction>(main, "popHalfPage").trigger();
+    EXPECT_FALSE(control<QListWidget>(main, "lstURLList").isHidden());
+    EXPECT_TRUE(control<QToolButton>(main, "sbFullPage").isEnabled());
 }
 
 TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
     showPage(rig, {"<P>page</P>"});
-    main.lstURLList->addItem("http://a.example/");
+    lstURLList.addItem("http://a.example/");
     main.fetchView().setEnabled(Command::sbClear, true);
     rig.state().beginVerifying();
-    main.sbClear->click();
-    EXPECT_FALSE(main.sbClear->isEnabled());
-    EXPECT_EQ(main.lstURLList->count(), 1);
+    control<QToolButton>(main, "sbClear").click();
+    EXPECT_FALSE(control<QToolButton>(main, "sbClear").isEnabled());
+    EXPECT_EQ(lstURLList.count(), 1);
     rig.state().endVerifying();
     main.sbClearClick();
-    EXPECT_EQ(main.lstURLList->count(), 0);
+    EXPECT_EQ(lstURLList.count(), 0);
     EXPECT_TRUE(rig.state().PageLines.empty());
-    EXPECT_FALSE(main.sbViewHTML->isEnabled());
-    EXPECT_FALSE(main.sbViewResults->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(main, "sbViewHTML").isEnabled());
+    EXPECT_FALSE(control<QToolButton>(main, "sbViewResults").isEnabled());
 
-    main.mnuHelpContents->trigger();
-    main.sbSearchHelp->click();
+    control<QAction>(main, "mnuHelpContents").trigger();
+    control<QToolButton>(main, "sbSearchHelp").click();
     const platform::RecordingLauncher::Start help {"help", {}, {rig.state().HelpFile, ""}};
     EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {help, help}));
 
@@ -268,7 +275,7 @@ TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
     main.show();
     rig.state().beginVerifying();
     rig.dialogs.answerMessage(platform::Answer::No);
-    main.mnuExit->trigger();
+    control<QAction>(main, "mnuExit").trigger();
     EXPECT_EQ(rig.dialogs.messageTexts(),
               (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
@@ -277,7 +284,7 @@ TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
     EXPECT_FALSE(rig.state().ApplicationTerminating());
 
     rig.dialogs.answerMessage(platform::Answer::Yes);
-    main.mnuExit->trigger();
+    control<QAction>(main, "mnuExit").trigger();
     EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(rig.state().ApplicationTerminating());
     EXPECT_FALSE(rig.state().VerifyRunning());
@@ -293,23 +300,24 @@ TEST(SitepatrolCommands, ACommandTestsItsOwnRuleWhenItsMenuStateIsStale)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QAction& mnuSaveAs = control<QAction>(main, "mnuSaveAs");
     showPage(rig, {"<P>page</P>"});
-    main.refreshMenu(main.mnuFile);
-    main.refreshMenu(main.mnuEdit);
-    EXPECT_TRUE(main.mnuSaveAs->isEnabled());
-    EXPECT_TRUE(main.mnuEditBrowserFind->isEnabled());
-    EXPECT_FALSE(main.mnuListFind->isEnabled());
+    main.mnuFileClick();
+    main.mnuEditClick();
+    EXPECT_TRUE(mnuSaveAs.isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuEditBrowserFind").isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuListFind").isEnabled());
 
     // The source button went off after the menu last opened: the shortcuts do nothing.
     main.fetchView().setEnabled(Command::sbViewHTML, false);
-    main.mnuSaveAs->trigger();
-    main.mnuEditBrowserFind->trigger();
-    main.mnuViewHTML->trigger();
+    mnuSaveAs.trigger();
+    control<QAction>(main, "mnuEditBrowserFind").trigger();
+    control<QAction>(main, "mnuViewHTML").trigger();
     EXPECT_TRUE(rig.dialogs.records().empty());
     EXPECT_TRUE(main.findChildren<QWidget*>("frmViewHTML").isEmpty());
-    main.refreshMenu(main.mnuFile);
-    EXPECT_FALSE(main.mnuSaveAs->isEnabled());
-    EXPECT_FALSE(main.mnuPrint->isEnabled());
+    main.mnuFileClick();
+    EXPECT_FALSE(mnuSaveAs.isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuPrint").isEnabled());
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
 namespace lt = linkverifier::testing;
@@ -123,7 +124,7 @@ TEST(LinkExtraction, OnlyWhatStandsInsideATagIsALink)
     for (const auto& path : paths)
         links.push_back(web.location(path));
     EXPECT_EQ(rig.links(), links);
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "5 links to verify.");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "5 links to verify.");
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
@@ -171,7 +172,7 @@ TEST(LinkExtraction, HostileMarkupRequestsOnlyWhatThePageNamedAsALink)
         ASSERT_TRUE(rig.fetchTyped(location));
         EXPECT_EQ(rig.main().windowTitle(), "Sitepatrol -- Hostile");
         EXPECT_TRUE(rig.state().PageLines.back().ends_with("</HTML>"));
-        EXPECT_FALSE(rig.main().htmlView->toPlainText().isEmpty());
+        EXPECT_FALSE(control<platform::THTMLViewer>(rig.main(), "htmlView").toPlainText().isEmpty());
         std::vector<std::string> links;
         for (const auto& path : c.paths)
             links.push_back(web.location(path));
@@ -211,7 +212,7 @@ TEST(LinkExtraction, ALinkAndTheSameLinkWithAnAnchorAreOneEntryCheckedOnce)
     // a folder first, and the result page names the folder it found.
     const std::vector<std::string> links{faq, web.location("/b/Guide.htm")};
     EXPECT_EQ(rig.links(), links);
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "2 links to verify.");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "2 links to verify.");
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
@@ -234,7 +235,7 @@ TEST(LinkExtraction, AHundredThousandAnchorsOfOneLinkAreOneEntry)
     ASSERT_TRUE(rig.pressCheckLinks());
 
     EXPECT_EQ(web.requestLines(), gets({"/b/index.htm", "/b/faq.htm"}));
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 1 of 1");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 1 of 1");
 }
 
 } // namespace

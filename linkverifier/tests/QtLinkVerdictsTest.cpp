@@ -30,6 +30,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ScriptedServer;
 using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
@@ -134,7 +135,7 @@ TEST(LinkVerdicts, ANewsLinkAsksTheNewsServerOfThePreferencesFromOkAndFromTheNex
         EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
                   c.valid ? resultPage(page, success(link, "", "This news group was found successfully."), "", figures)
                           : resultPage(page, "", failure(link, "No Such NewsGroup Was Found.", Kind::Other), figures));
-        EXPECT_EQ(main.lblDocLoc->text().toStdString(), c.valid ? "Found 1 of 1" : "Found 0 of 1");
+        EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text().toStdString(), c.valid ? "Found 1 of 1" : "Found 0 of 1");
     }
 }
 
@@ -149,9 +150,9 @@ TEST(LinkVerdicts, TheNewsGroupCheckOfTheInternetMenuAndANewsLinkNamingItsServer
     type(pref.edNewsServer, "127.0.0.1");
     pref.btnOK->click();
     rig.dialogs.answerInput(std::string("comp.lang.c"));
-    main.mnuNewsGroup->trigger();
+    control<QAction>(main, "mnuNewsGroup").trigger();
     EXPECT_EQ(news.received(1), (std::vector<std::string>{"GROUP comp.lang.c\r\n"}));
-    EXPECT_EQ(main.lblBytesRead->text(), "News OK");
+    EXPECT_EQ(control<QLabel>(main, "lblBytesRead").text(), "News OK");
 
     // A link that names its server goes there, whatever the preferences say.
     ScriptedServer own(lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.lang.c\r\n"}));
@@ -159,7 +160,7 @@ TEST(LinkVerdicts, TheNewsGroupCheckOfTheInternetMenuAndANewsLinkNamingItsServer
     pref.btnOK->click();
     const std::string named = "news://127.0.0.1:" + own.portText() + "/comp.lang.c";
     rig.dialogs.answerInput(named);
-    main.mnuNewsGroup->trigger();
+    control<QAction>(main, "mnuNewsGroup").trigger();
     EXPECT_EQ(own.received(1), (std::vector<std::string>{"GROUP comp.lang.c\r\n"}));
     EXPECT_EQ(news.connections(), 1);
     EXPECT_EQ(rig.state().CheckedLinks.entries().back(),
@@ -188,7 +189,7 @@ TEST(LinkVerdicts, LinksThatNameNoNetworkResourceAreLeftOutAndNeverRequested)
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
     EXPECT_EQ(rig.links(), (std::vector<std::string>{web.location("/b/ok.htm"), web.location("/b/pic.gif")}));
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "2 links to verify.");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "2 links to verify.");
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
@@ -294,7 +295,7 @@ TEST(LinkVerdicts, HostileValuesAreDecodedSafelyAndALineBreakIsNeverSent)
 
     EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/open.htm&"),
                                                             get("/b/big.htm?c=&"), get(query)}));
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 1 of 3");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 1 of 3");
 }
 
 TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThisDisk)
@@ -310,19 +311,20 @@ TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThis
                    {secret, lt::sendAndClose(lt::httpReply("<HTML><BODY><P>The site's page</P></BODY></HTML>"))}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
+    platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(main, "htmlView");
     ASSERT_TRUE(rig.fetchTyped(web.location("/b/index.htm")));
     // Joined to the site, and completed as a folder as any web location is.
     const std::string site = web.location("");
     EXPECT_EQ(rig.links(), (std::vector<std::string>{site + secret, site + schemeLike + "/"}));
 
     // Following the link in the browser pane fetches the site's page, not the file on this disk.
-    main.htmlView->coverHotSpot(QString::fromStdString(secret));
+    htmlView.coverHotSpot(QString::fromStdString(secret));
     EXPECT_EQ(rig.state().HotSpotLink, site + secret);
-    main.htmlView->clickHotSpot(QString::fromStdString(secret));
+    htmlView.clickHotSpot(QString::fromStdString(secret));
     ASSERT_TRUE(rig.pumpUntilShown());
     EXPECT_EQ(web.requestLines().back(), get(secret));
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("The site's page"));
-    EXPECT_FALSE(main.htmlView->toPlainText().contains("Local secret"));
+    EXPECT_TRUE(htmlView.toPlainText().contains("The site's page"));
+    EXPECT_FALSE(htmlView.toPlainText().contains("Local secret"));
 }
 
 TEST(LinkVerdicts, TheLinksOfAWebPageAreJoinedToTheBaseItsHeadNames)
@@ -418,11 +420,11 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
                          {pageText("", body).size(), 6, 3, 0}));
     EXPECT_EQ(rig.state().CheckedLinks.entries().front(),
               folder + "about-  Found In " + page + "- This link was found successfully.");
-    EXPECT_EQ(main.lblDocLoc->text(), "Found 3 of 6");
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "Found 3 of 6");
 
     // The location box and a fetched page keep their own completion.
     ASSERT_TRUE(rig.fetchTyped(web.location("/b/docs")));
-    EXPECT_EQ(main.edURL->text().toStdString(), web.location("/b/docs/"));
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), web.location("/b/docs/"));
     EXPECT_EQ(web.requestLines().back(), get("/b/docs/"));
 }
 
@@ -472,7 +474,7 @@ TEST(LinkVerdicts, AnAbsoluteLinkToAFileWithoutAnExtensionIsListedAndAskedForAsW
     EXPECT_EQ(lt::joinedWithCrLf(rig.state().PageLines),
               resultPage(page, successes, failure(root + "/NOTHERE", "Could not find this file."),
                          {pageText("", body).size(), 5, 4, 0}));
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 4 of 5");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 4 of 5");
 }
 
 TEST(LinkVerdicts, APictureIsAskedForAtTheAddressItsSourceNames)

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 std::string text(const QString& value)
@@ -52,7 +53,10 @@ void listMenu(const QMenu& menu, const std::string& indent, std::vector<std::str
 
 std::vector<QMenu*> popups(TfrmSitepatrol& main)
 {
-    return {main.popListBox, main.popBrowser, main.popPageList, main.popWindow};
+    std::vector<QMenu*> menus;
+    for (const char* name : {"popListBox", "popBrowser", "popPageList", "popWindow"})
+        menus.push_back(&control<QMenu>(main, name));
+    return menus;
 }
 
 std::vector<std::string> menuListing(TfrmSitepatrol& main)
@@ -74,7 +78,7 @@ std::vector<std::string> menuListing(TfrmSitepatrol& main)
 std::vector<std::string> toolListing(TfrmSitepatrol& main)
 {
     std::vector<std::string> lines;
-    const QLayout* rows = main.panTool->layout();
+    const QLayout* rows = control<QWidget>(main, "panTool").layout();
     for (int row = 0; row < rows->count(); ++row) {
         const QLayout* buttons = rows->itemAt(row)->layout();
         for (int at = 0; at < buttons->count(); ++at) {
@@ -116,7 +120,7 @@ std::vector<std::string> disabledItems(TfrmSitepatrol& main)
         emit menu->aboutToShow();
         listDisabled(*menu, off);
     }
-    for (const QAbstractButton* button : main.panTool->findChildren<QAbstractButton*>()) {
+    for (const QAbstractButton* button : control<QWidget>(main, "panTool").findChildren<QAbstractButton*>()) {
         if (!button->isEnabled())
             off.push_back(text(button->objectName()));
     }
@@ -297,9 +301,9 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     rig.state().PageLines = {"<P>page</P>"};
     rig.state().LastResultPage = {"<P>result</P>"};
     rig.state().PageListPages = {"http://a.example/"};
-    main.edURL->setText("http://a.example/");
+    control<QLineEdit>(main, "edURL").setText("http://a.example/");
     view.setLinkList({"http://a.example/one.htm (PAGE-1)", "mailto:x@y"});
-    main.lstURLList->item(1)->setSelected(true);
+    control<QListWidget>(main, "lstURLList").item(1)->setSelected(true);
     view.setPageList({"http://a.example/", "http://b.example/"});
     view.setPageListShown(true);
     for (const Command command : {Command::sbViewHTML, Command::sbViewResults, Command::btnCheckLinks,

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
 namespace lt = linkverifier::testing;
@@ -58,10 +59,10 @@ void checkPageList(WindowRig& rig, const StringList& pages)
     rig.dialogs.answerFile(rig.folder.file(kPageListFileName));
     main.mnuInternetPageListClick();
     main.popPageAddAllClick();
-    ASSERT_EQ(listTexts(*main.lstURLList).size(), pages.size());
-    ASSERT_TRUE(main.btnCheckPageList->isEnabled());
+    ASSERT_EQ(listTexts(control<QListWidget>(main, "lstURLList")).size(), pages.size());
+    ASSERT_TRUE(control<QPushButton>(main, "btnCheckPageList").isEnabled());
     rig.dialogs.clearRecords();
-    QTest::mouseClick(main.btnCheckPageList, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(main, "btnCheckPageList"), Qt::LeftButton);
 }
 
 std::string entry(const WindowRig& rig, int number, const std::string& page, bool hasErrors)
@@ -78,10 +79,10 @@ void expectIdle(WindowRig& rig)
     EXPECT_FALSE(rig.state().Stopped());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(main.windowTitle(), "Sitepatrol");
-    EXPECT_FALSE(main.sbStop->isEnabled());
-    EXPECT_FALSE(main.edURL->isReadOnly());
+    EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(main, "edURL").isReadOnly());
     // Not the busy animation of a bar from 0 to 0, after a last page without links too.
-    EXPECT_GT(main.gagProgress->maximum(), 0);
+    EXPECT_GT(control<QProgressBar>(main, "gagProgress").maximum(), 0);
 }
 
 TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInformationPage)
@@ -96,13 +97,13 @@ TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInfor
     const std::string gone = server.location("/gone.htm");
     checkPageList(rig, {one, gone});
 
-    EXPECT_EQ(listTexts(*main.lstURLList),
+    EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")),
               (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, one, false), entry(rig, 2, gone, true)}));
-    EXPECT_EQ(rig.state().LastResultList, listTexts(*main.lstURLList));
-    EXPECT_EQ(main.lblStatus->text(), "Done Verifying Page List");
-    EXPECT_TRUE(main.sbViewResults->isEnabled());
-    EXPECT_FALSE(main.btnLocation->isEnabled());
-    EXPECT_EQ(main.edURL->text(), "");
+    EXPECT_EQ(rig.state().LastResultList, listTexts(control<QListWidget>(main, "lstURLList")));
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Verifying Page List");
+    EXPECT_TRUE(control<QToolButton>(main, "sbViewResults").isEnabled());
+    EXPECT_FALSE(control<QPushButton>(main, "btnLocation").isEnabled());
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "");
     EXPECT_TRUE(rig.dialogs.records().empty());
     expectIdle(rig);
 
@@ -264,14 +265,14 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
         rig.eachRound = [&] {
             if (stopped || !rig.state().PageListRun())
                 return;
-            const QString status = main.lblStatus->text();
+            const QString status = control<QLabel>(main, "lblStatus").text();
             const bool now = row.at == StopAt::Fetch ? main.windowTitle().startsWith("Sitepatrol Checking Page - 2")
                     && server.requests().size() >= 3 && rig.state().ConnectionState() != Connection::Disconnected
                 : row.at == StopAt::LinkChecks ? status.startsWith("Looking For")
                                                : lt::exists(rig.folder, "Results/result1.htm");
             if (now) {
                 stopped = true;
-                QTest::mouseClick(main.sbStop, Qt::LeftButton);
+                QTest::mouseClick(&control<QToolButton>(main, "sbStop"), Qt::LeftButton);
             }
         };
         checkPageList(rig, row.pages);
@@ -281,7 +282,7 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
         StringList entries {rig.folder.file("Results/PageInfo.htm")};
         for (int number = 1; number <= row.written; ++number)
             entries.push_back(entry(rig, number, row.pages[number - 1], number == row.written && row.lastHasErrors));
-        EXPECT_EQ(listTexts(*main.lstURLList), entries);
+        EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")), entries);
         const std::string last = rig.folder.read("Results/result" + std::to_string(row.written) + ".htm");
         EXPECT_EQ(last.find("<BR><H2>**Verification Was Cancelled**</H2>\r\n") != std::string::npos, row.lastHasErrors);
         EXPECT_FALSE(lt::exists(rig.folder, "Results/result" + std::to_string(row.written + 1) + ".htm"));
@@ -299,10 +300,11 @@ TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)
     TfrmSitepatrol& main = rig.main();
     bool closed = false;
     rig.eachRound = [&] {
-        if (!closed && rig.state().PageListRun() && main.lblStatus->text().startsWith("Looking For")) {
+        if (!closed && rig.state().PageListRun()
+            && control<QLabel>(main, "lblStatus").text().startsWith("Looking For")) {
             closed = true;
             rig.dialogs.answerMessage(platform::Answer::Yes);
-            main.mnuExit->trigger();
+            control<QAction>(main, "mnuExit").trigger();
         }
     };
     checkPageList(rig, {server.location("/a.htm")});
@@ -329,8 +331,8 @@ TEST(PageListRunWindow, AFileThatCannotBeWrittenIsReportedOnceAfterTheRun)
         const std::vector<std::string> messages = rig.dialogs.messageTexts();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].starts_with("Could not save " + rig.folder.file(unwritable))) << messages[0];
-        EXPECT_EQ(rig.main().lblStatus->text(), "Done Verifying Page List");
-        EXPECT_EQ(rig.main().lstURLList->count(), 3);
+        EXPECT_EQ(control<QLabel>(rig.main(), "lblStatus").text(), "Done Verifying Page List");
+        EXPECT_EQ(control<QListWidget>(rig.main(), "lstURLList").count(), 3);
         expectIdle(rig);
     }
 }
@@ -340,23 +342,24 @@ TEST(PageListRunWindow, TheMenuAndThePopupRunThePageListOnlyWhenTheButtonWould)
     WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {})))}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    ASSERT_NE(main.popCheckPageList, nullptr);
-    EXPECT_EQ(main.btnCheckPageList->text(), "&Check Page List");
-    EXPECT_EQ(main.mnuPageList->text(), "Check Page Li&st");
-    EXPECT_EQ(main.popCheckPageList->text(), "Check &Page List");
-    EXPECT_EQ(main.popListBox->actions().indexOf(main.popCheckPageList),
-              main.popListBox->actions().indexOf(main.popCheckLinks) + 1);
+    QAction& popCheckPageList = control<QAction>(main, "popCheckPageList");
+    ASSERT_NE(&popCheckPageList, nullptr);
+    EXPECT_EQ(control<QPushButton>(main, "btnCheckPageList").text(), "&Check Page List");
+    EXPECT_EQ(control<QAction>(main, "mnuPageList").text(), "Check Page Li&st");
+    EXPECT_EQ(popCheckPageList.text(), "Check &Page List");
+    EXPECT_EQ(control<QMenu>(main, "popListBox").actions().indexOf(&popCheckPageList),
+              control<QMenu>(main, "popListBox").actions().indexOf(&control<QAction>(main, "popCheckLinks")) + 1);
 
     // Pages in the link list, but the button is off: neither item starts a run.
-    main.lstURLList->addItem(QString::fromStdString(server.location("/a.htm")));
-    for (QAction* item : {main.mnuPageList, main.popCheckPageList})
+    control<QListWidget>(main, "lstURLList").addItem(QString::fromStdString(server.location("/a.htm")));
+    for (QAction* item : {&control<QAction>(main, "mnuPageList"), &popCheckPageList})
         item->trigger();
     EXPECT_EQ(server.connections(), 0);
     EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
 
     main.fetchView().setEnabled(Command::btnCheckPageList, true);
-    main.popCheckPageList->trigger();
-    EXPECT_EQ(listTexts(*main.lstURLList).size(), 2u);
+    popCheckPageList.trigger();
+    EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")).size(), 2u);
     EXPECT_TRUE(lt::exists(rig.folder, "Results/PageInfo.htm"));
     expectIdle(rig);
 }
@@ -365,17 +368,18 @@ TEST(PageListRunWindow, WhileThePageListRunsNoOtherRunStartsAndExitAsksFirst)
 {
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));
+    const std::string here = rig.folder.write("here.htm", "<HTML></HTML>");
+    control<QListWidget>(main, "lstURLList").addItem(QString::fromStdString(here));
     main.fetchView().setEnabled(Command::btnCheckLinks, true);
     main.fetchView().setEnabled(Command::btnCheckPageList, true);
     // Between two pages the link run of the last one has cleared VerifyRunning; the run is on.
     rig.state().beginPageListRun();
 
-    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(main, "btnCheckLinks"), Qt::LeftButton);
     main.btnCheckPageListClick();
-    EXPECT_EQ(main.lblDocLoc->text(), "");
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "");
     EXPECT_FALSE(lt::exists(rig.folder, "Results/PageInfo.htm"));
-    EXPECT_EQ(main.lstURLList->count(), 1);
+    EXPECT_EQ(control<QListWidget>(main, "lstURLList").count(), 1);
 
     rig.dialogs.answerMessage(platform::Answer::No);
     EXPECT_FALSE(main.close());

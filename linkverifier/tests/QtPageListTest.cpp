@@ -17,6 +17,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 const std::string kHead = "<!- By Sitepatrol \"http://www.farrowgate.example/sitepatrol/\" Don't Edit -!>\r\n"
@@ -70,7 +71,7 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(fileEntries(rig), (StringList {"http://B.example/", "http://b.example/", "http://new.example/page.htm",
                                                  "mailto:me@example.org", localPage}));
         EXPECT_EQ(rig.state().Options.Links, choice);
-        EXPECT_EQ(main.mnuOptionsLocal->isChecked(), choice == LinkChoice::Local);
+        EXPECT_EQ(control<QAction>(main, "mnuOptionsLocal").isChecked(), choice == LinkChoice::Local);
 
         rig.dialogs.setFormHandler([](platform::ModalForm& form) {
             auto& window = dynamic_cast<TfrmDelete&>(form);
@@ -90,7 +91,7 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(rig.state().Options.Links, choice);
         EXPECT_EQ(rig.state().PageLines, StringList {"<P>shown page"});
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-        EXPECT_FALSE(main.sbStop->isEnabled());
+        EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     }
 }
@@ -150,25 +151,26 @@ TEST(PageList, OpenListsThePagesItCanCheckOrSaysThereAreNone)
     EXPECT_EQ(request.title, "Open Page List to Verify");
     EXPECT_EQ(request.fileName, "pagelist.htm");
     EXPECT_EQ(request.initialFolder, rig.folder.path().string());
-    EXPECT_EQ(listTexts(*main.lstPageList), (StringList {"http://a.example/", "/abs/page.htm", "https://s.example/"}));
-    EXPECT_FALSE(main.panPageList->isHidden());
-    EXPECT_EQ(main.lblDocLoc->text(), "3 sites in Page List");
+    EXPECT_EQ(listTexts(control<QListWidget>(main, "lstPageList")),
+              (StringList {"http://a.example/", "/abs/page.htm", "https://s.example/"}));
+    EXPECT_FALSE(control<QWidget>(main, "panPageList").isHidden());
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "3 sites in Page List");
     EXPECT_EQ(rig.state().Options.Links, LinkChoice::Remote);
-    EXPECT_TRUE(main.mnuOptionsRemote->isChecked());
-    EXPECT_TRUE(main.btnPageList->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuOptionsRemote").isChecked());
+    EXPECT_TRUE(control<QPushButton>(main, "btnPageList").isEnabled());
     EXPECT_TRUE(rig.folder.read(kPageListFileName).starts_with("<!- By Sitepatrol"));
 
     const std::string empty = rig.folder.write("empty.htm", "<HTML><BODY>nothing</BODY></HTML>\r\n");
     rig.dialogs.answerFile(empty);
     main.mnuInternetPageListClick();
-    EXPECT_EQ(main.lstPageList->count(), 0);
-    EXPECT_TRUE(main.panPageList->isHidden());
-    EXPECT_EQ(main.lblStatus->text(), "No Links Were Found In The Page List.");
+    EXPECT_EQ(control<QListWidget>(main, "lstPageList").count(), 0);
+    EXPECT_TRUE(control<QWidget>(main, "panPageList").isHidden());
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "No Links Were Found In The Page List.");
 
     rig.state().beginVerifying();
     main.mnuInternetPageListClick();
     EXPECT_EQ(rig.dialogs.records().size(), 2u); // refused: no dialog
-    EXPECT_TRUE(main.btnPageList->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnPageList").isEnabled());
 }
 
 TEST(PageList, AListThatCannotBeReadIsReportedAndLeftAsItIs)
@@ -187,29 +189,30 @@ TEST(PageList, ListCommandsFillTheListOfPagesToBeChecked)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.lstPageList->addItems({"http://a.example/", "http://b.example/", "http://A.example/"});
-    main.panPageList->show();
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
+    control<QListWidget>(main, "lstPageList").addItems({"http://a.example/", "http://b.example/", "http://A.example/"});
+    control<QWidget>(main, "panPageList").show();
     main.popPageAddAllClick();
     main.popPageAddAllClick();
-    EXPECT_EQ(listTexts(*main.lstURLList), (StringList {"http://a.example/", "http://b.example/", "http://A.example/"}));
-    EXPECT_TRUE(main.btnCheckPageList->isEnabled());
-    EXPECT_TRUE(main.sbFind->isEnabled());
-    EXPECT_TRUE(main.mnuEditUnselect->isEnabled());
+    EXPECT_EQ(listTexts(lstURLList), (StringList {"http://a.example/", "http://b.example/", "http://A.example/"}));
+    EXPECT_TRUE(control<QPushButton>(main, "btnCheckPageList").isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbFind").isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuEditUnselect").isEnabled());
 
-    main.lstURLList->item(0)->setSelected(true);
-    main.lstURLList->item(2)->setSelected(true);
+    lstURLList.item(0)->setSelected(true);
+    lstURLList.item(2)->setSelected(true);
     main.popBackToPageListClick();
-    EXPECT_EQ(listTexts(*main.lstURLList), StringList {"http://b.example/"});
+    EXPECT_EQ(listTexts(lstURLList), StringList {"http://b.example/"});
 
-    main.lstPageList->item(2)->setSelected(true);
+    control<QListWidget>(main, "lstPageList").item(2)->setSelected(true);
     main.popPageAddToListClick();
-    EXPECT_EQ(listTexts(*main.lstURLList), (StringList {"http://b.example/", "http://A.example/"}));
+    EXPECT_EQ(listTexts(lstURLList), (StringList {"http://b.example/", "http://A.example/"}));
 
     main.popPageListPopup();
-    EXPECT_TRUE(main.popPageAddAll->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "popPageAddAll").isEnabled());
     rig.state().beginVerifying();
     main.popPageListPopup();
-    EXPECT_FALSE(main.popPageGoToLocation->isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "popPageGoToLocation").isEnabled());
 }
 
 TEST(PageList, TheCurrentPageListOpensInAListWindowBesideTheMainWindow)
@@ -240,14 +243,14 @@ TEST(PageList, StartUpLoadsThePageListWhenThePreferenceAsks)
     {
         ProgramRig rig(ini);
         EXPECT_TRUE(rig.folder.read(kPageListFileName).starts_with("<!- By Sitepatrol"));
-        EXPECT_EQ(rig.main().lblStatus->text(), "No Links Were Found In The Page List.");
+        EXPECT_EQ(control<QLabel>(rig.main(), "lblStatus").text(), "No Links Were Found In The Page List.");
     }
     ProgramRig rig(ini);
     rig.folder.write(kPageListFileName, kHead + "<DT><A HREF=\"http://a.example/\">http://a.example/</A><P>\r\n");
     rig.quit();
     rig.start();
-    EXPECT_EQ(listTexts(*rig.main().lstPageList), StringList {"http://a.example/"});
-    EXPECT_FALSE(rig.main().panPageList->isHidden());
+    EXPECT_EQ(listTexts(control<QListWidget>(rig.main(), "lstPageList")), StringList {"http://a.example/"});
+    EXPECT_FALSE(control<QWidget>(rig.main(), "panPageList").isHidden());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 // Typing into a field replaces its text the way a user does, through the edit signals.
@@ -50,20 +51,21 @@ TEST(Preferences, TheOptionsTicksAndPanelsFollowTheSettingsFile)
                    "Full Screen=1\r\n[INCLUDE]\r\nMoved=0\r\nE-Mail=0\r\nImages=0\r\n");
     TfrmSitepatrol& main = rig.main();
     TfrmPref& pref = rig.program->frmPref();
-    EXPECT_FALSE(main.mnuOptionsAll->isChecked());
-    EXPECT_TRUE(main.mnuOptionsLocal->isChecked());
-    EXPECT_FALSE(main.mnuOptionsRemote->isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsAll").isChecked());
+    EXPECT_TRUE(control<QAction>(main, "mnuOptionsLocal").isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsRemote").isChecked());
     EXPECT_TRUE(pref.radLocal->isChecked());
     EXPECT_EQ(pref.SavedLinkChoice(), 2);
-    EXPECT_FALSE(main.mnuOptionsImages->isChecked() || main.mnuOptionsEmail->isChecked()
-                 || main.mnuOptionsMoved->isChecked());
-    EXPECT_FALSE(main.mnuOptionsShowTool->isChecked());
-    EXPECT_TRUE(main.panTool->isHidden());
-    EXPECT_TRUE(main.panInformation->isHidden());
-    EXPECT_FALSE(main.panStatus->isHidden());
-    EXPECT_TRUE(main.lstURLList->isHidden());
-    EXPECT_FALSE(main.sbFullPage->isEnabled());
-    EXPECT_TRUE(main.sbHalfPage->isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsImages").isChecked()
+                 || control<QAction>(main, "mnuOptionsEmail").isChecked()
+                 || control<QAction>(main, "mnuOptionsMoved").isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsShowTool").isChecked());
+    EXPECT_TRUE(control<QWidget>(main, "panTool").isHidden());
+    EXPECT_TRUE(control<QWidget>(main, "panInformation").isHidden());
+    EXPECT_FALSE(control<QWidget>(main, "panStatus").isHidden());
+    EXPECT_TRUE(control<QListWidget>(main, "lstURLList").isHidden());
+    EXPECT_FALSE(control<QToolButton>(main, "sbFullPage").isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbHalfPage").isEnabled());
     EXPECT_EQ(rig.state().Options.Links, LinkChoice::Local);
 }
 
@@ -72,26 +74,26 @@ TEST(Preferences, MenuTicksAndPreferenceBoxesMirrorEachOther)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     TfrmPref& pref = rig.program->frmPref();
-    main.mnuOptionsRemote->trigger();
+    control<QAction>(main, "mnuOptionsRemote").trigger();
     EXPECT_TRUE(pref.radRemote->isChecked());
-    EXPECT_TRUE(main.mnuOptionsRemote->isChecked());
-    EXPECT_FALSE(main.mnuOptionsAll->isChecked());
-    main.mnuOptionsImages->trigger();
+    EXPECT_TRUE(control<QAction>(main, "mnuOptionsRemote").isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsAll").isChecked());
+    control<QAction>(main, "mnuOptionsImages").trigger();
     EXPECT_FALSE(pref.chkImages->isChecked());
-    EXPECT_FALSE(main.mnuOptionsImages->isChecked());
-    main.sbToolBar->click();
-    EXPECT_TRUE(main.panTool->isHidden());
-    EXPECT_FALSE(main.mnuOptionsShowTool->isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsImages").isChecked());
+    control<QToolButton>(main, "sbToolBar").click();
+    EXPECT_TRUE(control<QWidget>(main, "panTool").isHidden());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsShowTool").isChecked());
     EXPECT_FALSE(pref.chkTool->isChecked());
     EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "Sitepatrol.INI"));
 
     pref.chkStatus->click();
     pref.radAll->click();
-    EXPECT_FALSE(main.panStatus->isHidden());
+    EXPECT_FALSE(control<QWidget>(main, "panStatus").isHidden());
     pref.btnOK->click();
-    EXPECT_TRUE(main.panStatus->isHidden());
-    EXPECT_FALSE(main.mnuOptionsShowStatus->isChecked());
-    EXPECT_TRUE(main.mnuOptionsAll->isChecked());
+    EXPECT_TRUE(control<QWidget>(main, "panStatus").isHidden());
+    EXPECT_FALSE(control<QAction>(main, "mnuOptionsShowStatus").isChecked());
+    EXPECT_TRUE(control<QAction>(main, "mnuOptionsAll").isChecked());
     const std::string ini = rig.folder.read("Sitepatrol.INI");
     EXPECT_EQ(key(ini, "Status"), "0");
     EXPECT_EQ(key(ini, "ToolBar"), "0");
@@ -120,9 +122,9 @@ TEST(Preferences, TheOptionsMenuIsEnabledByTheRunState)
         else
             rig.state().endVerifying();
         rig.state().connectionReported(c.connection);
-        emit main.mnuOptions->aboutToShow();
-        EXPECT_EQ(main.mnuPreferences->isEnabled(), c.preferences);
-        EXPECT_EQ(main.mnuDeleteResults->isEnabled(), c.deleteResults);
+        emit control<QMenu>(main, "mnuOptions").aboutToShow();
+        EXPECT_EQ(control<QAction>(main, "mnuPreferences").isEnabled(), c.preferences);
+        EXPECT_EQ(control<QAction>(main, "mnuDeleteResults").isEnabled(), c.deleteResults);
     }
 }
 
@@ -199,7 +201,7 @@ TEST(Preferences, CancelKeepsTheTicksWithoutApplyingThemAndTheEndSavesThem)
     pref.btnCancel->click();
     EXPECT_FALSE(pref.isVisible());
     EXPECT_TRUE(pref.chkFullScreen->isChecked());
-    EXPECT_FALSE(rig.main().lstURLList->isHidden());
+    EXPECT_FALSE(control<QListWidget>(rig.main(), "lstURLList").isHidden());
     EXPECT_EQ(pref.edNewsServer->text(), "news");
     rig.quit();
     const std::string ini = rig.folder.read("Sitepatrol.INI");
@@ -207,7 +209,7 @@ TEST(Preferences, CancelKeepsTheTicksWithoutApplyingThemAndTheEndSavesThem)
     EXPECT_EQ(key(ini, "News"), "news");
 
     rig.start();
-    EXPECT_TRUE(rig.main().lstURLList->isHidden());
+    EXPECT_TRUE(control<QListWidget>(rig.main(), "lstURLList").isHidden());
 }
 
 TEST(Preferences, DefaultPutsTheControlsBackButKeepsTheSkipList)
@@ -223,19 +225,19 @@ TEST(Preferences, DefaultPutsTheControlsBackButKeepsTheSkipList)
     EXPECT_EQ(pref.edNewsServer->text(), "news");
     EXPECT_EQ(pref.edTimeOut->text(), "60");
     EXPECT_EQ(pref.lstSkip->count(), 1);
-    EXPECT_TRUE(rig.main().mnuOptionsRemote->isChecked());
+    EXPECT_TRUE(control<QAction>(rig.main(), "mnuOptionsRemote").isChecked());
 }
 
 TEST(Preferences, ThePageListLoadsAtStartUpOnlyWithoutParameters)
 {
     ProgramRig withoutParameters("[STARTUP]\r\nPageList=1\r\n[LINKS]\r\nRemote=1\r\n");
-    EXPECT_EQ(withoutParameters.main().lblStatus->text(), "No Links Were Found In The Page List.");
-    EXPECT_TRUE(withoutParameters.main().mnuOptionsRemote->isChecked());
-    EXPECT_TRUE(withoutParameters.main().btnPageList->isEnabled());
+    EXPECT_EQ(control<QLabel>(withoutParameters.main(), "lblStatus").text(), "No Links Were Found In The Page List.");
+    EXPECT_TRUE(control<QAction>(withoutParameters.main(), "mnuOptionsRemote").isChecked());
+    EXPECT_TRUE(control<QPushButton>(withoutParameters.main(), "btnPageList").isEnabled());
     EXPECT_FALSE(withoutParameters.state().PageListLoadMode());
 
     ProgramRig withParameters("[STARTUP]\r\nPageList=1\r\n", {"http://a.example/"});
-    EXPECT_EQ(withParameters.main().lblStatus->text(), "");
+    EXPECT_EQ(control<QLabel>(withParameters.main(), "lblStatus").text(), "");
 }
 
 TEST(Preferences, FilesThatCannotBeReadStayAndAreReportedOnce)

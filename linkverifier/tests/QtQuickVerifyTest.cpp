@@ -29,6 +29,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ScriptedServer;
 using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
@@ -44,18 +45,18 @@ std::string joined(const StringList& lines)
     return text;
 }
 
-// Answers the input box with `answer` (nothing: Cancel) and chooses the menu item.
-void quickCheck(WindowRig& rig, QAction* item, std::optional<std::string> answer)
+// Answers the input box with `answer` (nothing: Cancel) and chooses the menu item named `item`.
+void quickCheck(WindowRig& rig, const char* item, std::optional<std::string> answer)
 {
     rig.dialogs.answerInput(std::move(answer));
-    item->trigger();
+    control<QAction>(rig.main(), item).trigger();
 }
 
 void expectEnded(WindowRig& rig)
 {
-    EXPECT_EQ(rig.main().edURL->text(), "");
+    EXPECT_EQ(control<QLineEdit>(rig.main(), "edURL").text(), "");
     EXPECT_FALSE(rig.state().VerifyRunning());
-    EXPECT_FALSE(rig.main().sbStop->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(rig.main(), "sbStop").isEnabled());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
 
@@ -66,7 +67,7 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     const std::string answer = "  127.0.0.1:" + server.portText() + path + " ";
-    quickCheck(rig, main.mnuwebSite, answer);
+    quickCheck(rig, "mnuwebSite", answer);
 
     const std::string link = server.location(path);
     const std::string escaped = "http://127.0.0.1:" + server.portText() + "/a&quot;b&lt;i&gt;.htm";
@@ -115,7 +116,7 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
               "</H5>\r\n"
               "</BODY></HTML>\r\n");
     // On screen the answer is text: in the pane, in the link list and in the checked links.
-    EXPECT_TRUE(main.htmlView->toPlainText().contains(QString::fromStdString(link)));
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains(QString::fromStdString(link)));
     EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
     EXPECT_EQ(rig.state().CheckedLinks.entries().back(),
               link + "-  Found In Quick Verification- This link was found successfully.");
@@ -123,10 +124,10 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
     EXPECT_EQ(rig.dialogs.records()[0].input.caption, "Web Page Check");
     EXPECT_EQ(rig.dialogs.records()[0].input.prompt, "Enter a Web Page to Verify.");
     EXPECT_EQ(rig.dialogs.records()[0].input.defaultText, "");
-    EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 1");
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "Found 1 of 1");
     expectEnded(rig);
-    EXPECT_TRUE(main.sbFind->isEnabled());
-    EXPECT_TRUE(main.btnCheckLinks->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbFind").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnCheckLinks").isEnabled());
 }
 
 TEST(QuickVerification, ALongFailingLinkIsShownWholeOnTheResultPageAndFoundThere)
@@ -137,7 +138,7 @@ TEST(QuickVerification, ALongFailingLinkIsShownWholeOnTheResultPageAndFoundThere
     WebServer server({});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    quickCheck(rig, main.mnuwebSite, server.location(path));
+    quickCheck(rig, "mnuwebSite", server.location(path));
     const std::string link = server.location(path);
     ASSERT_NE(joined(rig.state().PageLines).find("<A NAME=\"Failure\">"), std::string::npos);
     EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
@@ -156,7 +157,7 @@ TEST(QuickVerification, ALongFailingLinkIsShownWholeOnTheResultPageAndFoundThere
 
 struct KindCase {
     const char* name;
-    QAction* TfrmSitepatrol::*item;
+    const char* item;
     const char* caption;
     const char* prompt;
     // The answer and the location checked, for the port of the case's server.
@@ -170,34 +171,34 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
 {
     const std::string tenKilobytes = "/" + std::string(10 * 1024, 'k') + ".htm";
     const KindCase cases[] = {
-        {"web page without a scheme", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+        {"web page without a scheme", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
          [](auto& p) { return " 127.0.0.1:" + p + "/ok.htm\t"; }, [](auto& p) { return "http://127.0.0.1:" + p + "/ok.htm"; },
          "File OK", "- This link was found successfully."},
-        {"web page with a scheme in capitals", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+        {"web page with a scheme in capitals", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
          [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; }, [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; },
          "File OK", "- This link was found successfully."},
-        {"web page of 10 KB", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+        {"web page of 10 KB", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
          [&](auto& p) { return "127.0.0.1:" + p + tenKilobytes; },
          [&](auto& p) { return "http://127.0.0.1:" + p + tenKilobytes; }, "File OK", "- This link was found successfully."},
-        {"empty web page", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+        {"empty web page", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
          [](auto&) { return ""; }, [](auto&) { return "http://"; }, "Error in Quick V...fication",
          "-  Could not resolve this location."},
-        {"blank web page", &TfrmSitepatrol::mnuwebSite, "Web Page Check", "Enter a Web Page to Verify.",
+        {"blank web page", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
          [](auto&) { return "   "; }, [](auto&) { return "http://"; }, "Error in Quick V...fication",
          "-  Could not resolve this location."},
-        {"e-mail address", &TfrmSitepatrol::mnuEMail, "E-Mail Check", "Enter an E-Mail Address to Verify.",
+        {"e-mail address", "mnuEMail", "E-Mail Check", "Enter an E-Mail Address to Verify.",
          [](auto&) { return "jane@127.0.0.1"; }, [](auto&) { return "mailto:jane@127.0.0.1"; }, "Mail OK",
          "- This e-mail address was found successfully.-   Jane <jane@127.0.0.1>"},
-        {"news group", &TfrmSitepatrol::mnuNewsGroup, "News Check", "Enter the News Group to Verify.",
+        {"news group", "mnuNewsGroup", "News Check", "Enter the News Group to Verify.",
          [](auto&) { return "comp.test "; }, [](auto&) { return "news:comp.test"; }, "News OK",
          "- This news group was found successfully."},
-        {"news group with its scheme", &TfrmSitepatrol::mnuNewsGroup, "News Check", "Enter the News Group to Verify.",
+        {"news group with its scheme", "mnuNewsGroup", "News Check", "Enter the News Group to Verify.",
          [](auto&) { return "News:comp.test"; }, [](auto&) { return "News:comp.test"; }, "News OK",
          "- This news group was found successfully."},
-        {"ftp site", &TfrmSitepatrol::mnuFTPSite, "FTP Check", "Enter a FTP Site to Verify.",
+        {"ftp site", "mnuFTPSite", "FTP Check", "Enter a FTP Site to Verify.",
          [](auto& p) { return "127.0.0.1:" + p + "/"; }, [](auto& p) { return "ftp://127.0.0.1:" + p + "/"; },
          "Site OK", "- This site was found successfully."},
-        {"gopher site", &TfrmSitepatrol::mnuGopherSite, "Gopher Check", "Enter the Gopher Site to Verify.",
+        {"gopher site", "mnuGopherSite", "Gopher Check", "Enter the Gopher Site to Verify.",
          [](auto& p) { return "127.0.0.1:" + p + "/"; }, [](auto& p) { return "gopher://127.0.0.1:" + p + "/"; },
          "Site OK", "- This site was found successfully."},
     };
@@ -228,7 +229,7 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         requests.ports.news = requests.ports.mail = port;
         rig.state().Prefs.NewsServer = "127.0.0.1";
 
-        quickCheck(rig, main.*c.item, c.answer(port));
+        quickCheck(rig, c.item, c.answer(port));
 
         const std::string checked = c.checked(port);
         ASSERT_EQ(rig.dialogs.records().size(), 1u);
@@ -237,7 +238,7 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         EXPECT_EQ(rig.links(), (std::vector<std::string> {checked}));
         ASSERT_FALSE(rig.state().CheckedLinks.entries().empty());
         EXPECT_EQ(rig.state().CheckedLinks.entries().back(), checked + "-  Found In Quick Verification" + c.entryEnd);
-        EXPECT_EQ(main.lblBytesRead->text(), c.word);
+        EXPECT_EQ(control<QLabel>(main, "lblBytesRead").text(), c.word);
         // However long the location, the labels that showed it keep the window's size.
         QCoreApplication::processEvents();
         EXPECT_EQ(main.size(), shownSize);
@@ -265,23 +266,24 @@ TEST(QuickVerification, StopAndTheProgressWindowsCancelEndTheCheckWithoutAResult
         bool pressed = false;
         bool stopWasOn = false;
         rig.eachRound = [&] {
-            if (!pressed && rig.state().VerifyRunning() && main.lblStatus->text().startsWith("Looking For")) {
+            if (!pressed && rig.state().VerifyRunning()
+                && control<QLabel>(main, "lblStatus").text().startsWith("Looking For")) {
                 pressed = true;
-                stopWasOn = main.sbStop->isEnabled();
+                stopWasOn = control<QToolButton>(main, "sbStop").isEnabled();
                 c.press(rig);
             }
         };
-        quickCheck(rig, main.mnuwebSite, server.location("/silent.htm"));
+        quickCheck(rig, "mnuwebSite", server.location("/silent.htm"));
         rig.eachRound = {};
 
         EXPECT_TRUE(pressed);
         EXPECT_TRUE(stopWasOn);
-        EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
+        EXPECT_FALSE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Successful Links"));
         EXPECT_TRUE(rig.state().Stopped());
         expectEnded(rig);
         // The stop button is off again, so the next quick verification may start.
-        main.mnuInternet->aboutToShow();
-        EXPECT_TRUE(main.mnuwebSite->isEnabled());
+        control<QMenu>(main, "mnuInternet").aboutToShow();
+        EXPECT_TRUE(control<QAction>(main, "mnuwebSite").isEnabled());
     }
 }
 
@@ -293,13 +295,14 @@ TEST(QuickVerification, ExitDuringTheCheckEndsItAtItsNextPollAndTheWindowOutlive
     main.show();
     bool exited = false;
     rig.eachRound = [&] {
-        if (!exited && rig.state().VerifyRunning() && main.lblStatus->text().startsWith("Looking For")) {
+        if (!exited && rig.state().VerifyRunning()
+            && control<QLabel>(main, "lblStatus").text().startsWith("Looking For")) {
             exited = true;
             rig.dialogs.answerMessage(platform::Answer::Yes);
             main.mnuExitClick();
         }
     };
-    quickCheck(rig, main.mnuwebSite, server.location("/silent.htm"));
+    quickCheck(rig, "mnuwebSite", server.location("/silent.htm"));
     rig.eachRound = {};
 
     ASSERT_TRUE(exited);
@@ -307,8 +310,8 @@ TEST(QuickVerification, ExitDuringTheCheckEndsItAtItsNextPollAndTheWindowOutlive
               (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
     EXPECT_TRUE(rig.state().ApplicationTerminating());
     EXPECT_FALSE(rig.state().VerifyRunning());
-    EXPECT_EQ(main.edURL->text(), "");
-    EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "");
+    EXPECT_FALSE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Successful Links"));
     // The engine's objects are freed with the program, after the handler has unwound.
     EXPECT_TRUE(rig.state().HTMLResult);
 }
@@ -329,7 +332,7 @@ TEST(QuickVerification, TheProgressWindowsCancelEndsAPagesPreparationAsTheStopBu
             information.btnCancelClick();
         }
     };
-    main.edURL->setText(QString::fromStdString(server.location("/index.htm")));
+    control<QLineEdit>(main, "edURL").setText(QString::fromStdString(server.location("/index.htm")));
     main.btnLocationClick();
     rig.pumpUntil([&] { return pressed && !information.isVisible(); });
     rig.eachRound = {};
@@ -337,28 +340,28 @@ TEST(QuickVerification, TheProgressWindowsCancelEndsAPagesPreparationAsTheStopBu
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(rig.state().Stopped());
     EXPECT_TRUE(rig.state().Aborted());
-    EXPECT_FALSE(main.sbStop->isEnabled());
-    EXPECT_TRUE(main.sbOpenFile->isEnabled());
-    EXPECT_EQ(main.edURL->text(), "");
-    EXPECT_LT(main.lstURLList->count(), 2000);
-    EXPECT_NE(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbOpenFile").isEnabled());
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "");
+    EXPECT_LT(control<QListWidget>(main, "lstURLList").count(), 2000);
+    EXPECT_NE(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
 }
 
 TEST(QuickVerification, CancelInTheInputBoxAndAnItemThatIsOffLeaveTheWindowAsItWas)
 {
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.lstURLList->addItem("http://shown.example/a.htm");
-    main.edURL->setText("http://shown.example/");
+    control<QListWidget>(main, "lstURLList").addItem("http://shown.example/a.htm");
+    control<QLineEdit>(main, "edURL").setText("http://shown.example/");
 
-    quickCheck(rig, main.mnuGopherSite, std::nullopt);
+    quickCheck(rig, "mnuGopherSite", std::nullopt);
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
-    EXPECT_EQ(main.edURL->text(), "http://shown.example/");
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "http://shown.example/");
 
     // While the stop button is on, a fetch or a run is going: the command asks nothing.
     main.fetchView().setEnabled(Command::sbStop, true);
-    quickCheck(rig, main.mnuEMail, "jane@127.0.0.1");
+    quickCheck(rig, "mnuEMail", "jane@127.0.0.1");
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
@@ -368,18 +371,19 @@ TEST(QuickVerification, TheMenuCarriesTheFiveItemsInOrder)
 {
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    const QList<QAction*> items = main.mnuInternet->actions();
-    const qsizetype first = items.indexOf(main.mnuwebSite);
+    const QList<QAction*> items = control<QMenu>(main, "mnuInternet").actions();
+    const qsizetype first = items.indexOf(&control<QAction>(main, "mnuwebSite"));
     ASSERT_GE(first, 0);
-    const std::vector<std::pair<QAction*, const char*>> expected = {{main.mnuwebSite, "Web &Page"},
-                                                                    {main.mnuEMail, "&E-Mail Address"},
-                                                                    {main.mnuNewsGroup, "&News Group"},
-                                                                    {main.mnuFTPSite, "&FTP Site"},
-                                                                    {main.mnuGopherSite, "&Gopher Site"}};
+    const std::vector<std::pair<const char*, const char*>> expected = {{"mnuwebSite", "Web &Page"},
+                                                                        {"mnuEMail", "&E-Mail Address"},
+                                                                        {"mnuNewsGroup", "&News Group"},
+                                                                        {"mnuFTPSite", "&FTP Site"},
+                                                                        {"mnuGopherSite", "&Gopher Site"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QAction& item = control<QAction>(main, expected[i].first);
         ASSERT_LT(first + static_cast<qsizetype>(i), items.size());
-        EXPECT_EQ(items[first + static_cast<qsizetype>(i)], expected[i].first);
-        EXPECT_EQ(expected[i].first->text(), expected[i].second);
+        EXPECT_EQ(items[first + static_cast<qsizetype>(i)], &item);
+        EXPECT_EQ(item.text(), expected[i].second);
     }
 }
 
@@ -388,19 +392,19 @@ TEST(QuickVerification, EndingTheVerificationDisplayRunsTheRunsCancel)
     WebServer server({{"/ok.htm", lt::sendAndClose(kFine)}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    quickCheck(rig, main.mnuwebSite, server.location("/ok.htm"));
-    ASSERT_TRUE(main.htmlView->toPlainText().contains("Successful Links"));
+    quickCheck(rig, "mnuwebSite", server.location("/ok.htm"));
+    ASSERT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Successful Links"));
 
     // What Open File does before it fetches the chosen file.
     main.fetchView().CancelVerification();
 
-    EXPECT_EQ(main.lblStatus->text(), "Verification Canceled");
-    EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol");
-    EXPECT_EQ(main.lstURLList->count(), 0);
-    EXPECT_FALSE(main.sbFind->isEnabled());
-    EXPECT_TRUE(main.htmlView->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Verification Canceled");
+    EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "Sitepatrol");
+    EXPECT_EQ(control<QListWidget>(main, "lstURLList").count(), 0);
+    EXPECT_FALSE(control<QToolButton>(main, "sbFind").isEnabled());
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().trimmed().isEmpty());
     EXPECT_EQ(rig.state().HTMLResult->FailedLines.back(), "<H2>Verification Canceled.</H2>");
-    EXPECT_EQ(main.edURL->text(), "");
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "");
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
 namespace lt = linkverifier::testing;
@@ -46,16 +47,16 @@ std::string joined(const StringList& lines)
 
 bool fetch(WindowRig& rig, const std::string& location)
 {
-    rig.main().edURL->clear();
-    QTest::keyClicks(rig.main().edURL, QString::fromStdString(location));
-    QTest::keyClick(rig.main().edURL, Qt::Key_Return);
+    control<QLineEdit>(rig.main(), "edURL").clear();
+    QTest::keyClicks(&control<QLineEdit>(rig.main(), "edURL"), QString::fromStdString(location));
+    QTest::keyClick(&control<QLineEdit>(rig.main(), "edURL"), Qt::Key_Return);
     return rig.pumpUntilShown();
 }
 
 void checkLinks(WindowRig& rig)
 {
-    EXPECT_TRUE(rig.main().btnCheckLinks->isEnabled());
-    QTest::mouseClick(rig.main().btnCheckLinks, Qt::LeftButton);
+    EXPECT_TRUE(control<QPushButton>(rig.main(), "btnCheckLinks").isEnabled());
+    QTest::mouseClick(&control<QPushButton>(rig.main(), "btnCheckLinks"), Qt::LeftButton);
 }
 
 std::vector<std::string> requestLines(const WebServer& server)
@@ -170,7 +171,7 @@ TEST(ReplyVerdicts, AFoundPageIsJudgedByItsTitleAndAnErrorStatusByAllItsText)
         + lt::webFailureRecord(links[4], "403 ACCESS FORBIDDEN", kForbidden)
         + lt::webFailureRecord(links[8], "GONE", kRedirected) + lt::webFailureRecord(links[9], "MOVED", kMoved);
     EXPECT_EQ(joined(rig.state().PageLines), lt::resultPageText(page, successes, failures, {index.size(), 10, 5, 1, 0}));
-    EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 5 of 10");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 5 of 10");
     EXPECT_TRUE(rig.state().ReplyLines.empty());
 }
 
@@ -421,7 +422,7 @@ TEST(ReplyVerdicts, AFoundPictureWorksOnEveryPressHoweverTheRestOfItComes)
         for (const auto& name : names)
             requested.push_back(get("/p/" + name));
         EXPECT_EQ(joined(rig.state().PageLines), lt::resultPageText(page, successes, "", {body.size(), 12, 12, 0, 12}));
-        EXPECT_EQ(rig.main().lblDocLoc->text(), "Found 12 of 12");
+        EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 12 of 12");
     }
     EXPECT_EQ(requestLines(web), requested);
 }

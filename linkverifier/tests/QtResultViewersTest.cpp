@@ -20,6 +20,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 StringList listTexts(const QListWidget& list)
@@ -42,7 +43,7 @@ std::vector<bool> selection(const QListWidget& list)
 void addRunEntries(ProgramRig& rig)
 {
     const std::string results = rig.folder.file("Results");
-    rig.main().lstURLList->addItems({QString::fromStdString(results + "/PageInfo.htm"),
+    control<QListWidget>(rig.main(), "lstURLList").addItems({QString::fromStdString(results + "/PageInfo.htm"),
                                      QString::fromStdString(results + "/result1.htm  (Page-http://a.example/)"),
                                      QString::fromStdString(results + "/result2.htm has ERRORS (Page-http://b.example/)")});
 }
@@ -51,20 +52,21 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
     rig.folder.write("Results/PageInfo.htm", "<H3>Page List Information</H3>\r\n");
     rig.folder.write("Results/result1.htm", "<P>first\r\n");
     rig.folder.write("Results/result2.htm", "<P>second\r\n");
     addRunEntries(rig);
-    main.lstURLList->item(2)->setSelected(true);
-    main.lstURLList->item(1)->setSelected(true);
+    lstURLList.item(2)->setSelected(true);
+    lstURLList.item(1)->setSelected(true);
     main.sbViewResultsClick();
     EXPECT_EQ(rig.state().PageLines, StringList {"<P>first"});
     EXPECT_EQ(rig.state().LastResultPage, StringList {"<P>first"});
     EXPECT_EQ(rig.state().CurrentDocument, rig.folder.file("Results/result1.htm"));
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("first"));
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("first"));
 
-    main.lstURLList->clearSelection();
-    main.lstURLList->item(0)->setSelected(true);
+    lstURLList.clearSelection();
+    lstURLList.item(0)->setSelected(true);
     main.sbViewResultsClick();
     EXPECT_EQ(rig.state().CurrentDocument, rig.folder.file("Results/PageInfo.htm"));
     EXPECT_EQ(rig.state().PageLines, StringList {"<H3>Page List Information</H3>"});
@@ -80,7 +82,7 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
         {"a page too large for the pane",
          [&] {
              rig.folder.write("Results/result2.htm", "<P>a page longer than the limit\r\n");
-             main.htmlView->setDocumentLimit(8);
+             control<platform::THTMLViewer>(main, "htmlView").setDocumentLimit(8);
          },
          "Display Truncated.  File Too Large."},
     };
@@ -88,8 +90,8 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
         SCOPED_TRACE(c.name);
         rig.dialogs.clearRecords();
         c.prepare();
-        main.lstURLList->clearSelection();
-        main.lstURLList->item(2)->setSelected(true);
+        lstURLList.clearSelection();
+        lstURLList.item(2)->setSelected(true);
         main.sbViewResultsClick();
         EXPECT_EQ(rig.dialogs.messageTexts(), std::vector<std::string> {c.box});
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -100,44 +102,46 @@ TEST(ResultViewers, SelectInvertAndRemoveWorkOnTheResultEntries)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
     addRunEntries(rig);
-    main.lstURLList->addItem(QStringLiteral("mailto:me@example.org"));
+    lstURLList.addItem(QStringLiteral("mailto:me@example.org"));
     main.popWithErrorsClick();
-    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {false, false, true, false}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {false, false, true, false}));
     main.popHttpClick();
-    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {false, true, true, false}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {false, true, true, false}));
     main.popInvertClick();
-    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {true, false, false, true}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {true, false, false, true}));
     main.SelectListEntries(9);
-    EXPECT_EQ(selection(*main.lstURLList), (std::vector<bool> {true, false, false, true}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {true, false, false, true}));
     main.popListBoxPopup();
-    EXPECT_TRUE(main.popRemoveWithout->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "popRemoveWithout").isEnabled());
 
     main.popRemoveWithoutClick();
-    EXPECT_EQ(main.lstURLList->count(), 1);
-    EXPECT_TRUE(main.lstURLList->item(0)->text().contains("has ERRORS"));
+    EXPECT_EQ(lstURLList.count(), 1);
+    EXPECT_TRUE(lstURLList.item(0)->text().contains("has ERRORS"));
     main.popRemoveWithClick();
-    EXPECT_EQ(main.lstURLList->count(), 0);
+    EXPECT_EQ(lstURLList.count(), 0);
 }
 
 TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
     rig.state().LastResultPage = {"<P>previous"};
     rig.state().LastResultList = {"/r/PageInfo.htm", "/r/result1.htm  (Page-http://a.example/)"};
     rig.state().PageLines = {"<P>shown"};
     main.mnuViewPreviousClick();
     EXPECT_EQ(rig.state().PageLines, StringList {"<P>previous"});
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("previous"));
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("previous"));
     main.mnuViewPrevListClick();
-    EXPECT_EQ(listTexts(*main.lstURLList), rig.state().LastResultList);
-    EXPECT_TRUE(main.sbViewResults->isEnabled());
+    EXPECT_EQ(listTexts(lstURLList), rig.state().LastResultList);
+    EXPECT_TRUE(control<QToolButton>(main, "sbViewResults").isEnabled());
 
-    main.lstURLList->clear();
+    lstURLList.clear();
     rig.state().beginVerifying();
     main.mnuViewPrevListClick();
-    EXPECT_EQ(main.lstURLList->count(), 0);
+    EXPECT_EQ(lstURLList.count(), 0);
 }
 
 TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
@@ -150,7 +154,7 @@ TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
     rig.state().VisitedPages.addDiskFile(rig.folder.file("List/PList0.lst"));
     std::vector<std::string> hints;
     rig.sockets.pump.setHook([&] {
-        const std::string hint = rig.main().lblHintURL->text().toStdString();
+        const std::string hint = control<QLabel>(rig.main(), "lblHintURL").text().toStdString();
         if (hints.empty() || hints.back() != hint)
             hints.push_back(hint);
     });
@@ -160,7 +164,7 @@ TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
                                                 "Deleting " + rig.folder.file("Results/result2.htm"),
                                                 "Deleting " + rig.folder.file("Results/result3.htm"),
                                                 "Deleting " + rig.folder.file("List/LList3.lst")}));
-    EXPECT_TRUE(rig.main().lblHintURL->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(rig.main(), "lblHintURL").text().isEmpty());
     for (const char* kept : {"Results/result2049.htm", "Results/result.htm", "Results/PageInfo.htm", "List/PList0.lst"})
         EXPECT_TRUE(linkverifier::testing::exists(rig.folder, kept)) << kept;
     EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "Results/result1.htm"));

@@ -2,6 +2,7 @@
 // after the other on a loopback server, on the program's real event pump and clock: the presses
 // come as the event loop delivers them, from a timer of the platform's time source.
 
+#include "support/Controls.h"
 #include "support/TempFolder.h"
 #include "support/WebServer.h"
 
@@ -22,6 +23,7 @@
 #include "platform/wsock32/DllLoader.h"
 #include "socketclient/logic/SockUnit.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +44,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 namespace lt = linkverifier::testing;
 
 constexpr int kLinks = 400;
@@ -131,20 +134,20 @@ std::int64_t answerToPress(const ResponseCase& c)
     lt::WebServer server(siteOfLinks(kLinks));
     LiveRig rig;
     TfrmSitepatrol& main = rig.main();
-    QTest::keyClicks(main.edURL, QString::fromStdString(server.location("/index.htm")));
-    QTest::keyClick(main.edURL, Qt::Key_Return);
-    if (!rig.pumpUntil([&] { return main.lblStatus->text() == "Done Preparing HTML Document"; })) {
+    QTest::keyClicks(&control<QLineEdit>(main, "edURL"), QString::fromStdString(server.location("/index.htm")));
+    QTest::keyClick(&control<QLineEdit>(main, "edURL"), Qt::Key_Return);
+    if (!rig.pumpUntil([&] { return control<QLabel>(main, "lblStatus").text() == "Done Preparing HTML Document"; })) {
         ADD_FAILURE() << "the page was not ready";
         return -1;
     }
-    EXPECT_EQ(main.lstURLList->count(), kLinks);
+    EXPECT_EQ(control<QListWidget>(main, "lstURLList").count(), kLinks);
 
     bool pressedDuringRun = false;
     std::unique_ptr<platform::Timer> hand = rig.clock.createTimer();
     hand->setOnTimer([&] {
         hand->setEnabled(false);
         pressedDuringRun = rig.program->state().VerifyRunning();
-        QTest::mouseClick(c.press == Press::Stop ? static_cast<QWidget*>(main.sbStop) : main.btnPause,
+        QTest::mouseClick(&control<QAbstractButton>(main, c.press == Press::Stop ? "sbStop" : "btnPause"),
                           Qt::LeftButton);
     });
     std::int64_t pauseShownAt = 0;
@@ -157,16 +160,16 @@ std::int64_t answerToPress(const ResponseCase& c)
     hand->setInterval(kPressAfterMs);
     const std::int64_t due = rig.clock.nowMs() + kPressAfterMs;
     hand->setEnabled(true);
-    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(main, "btnCheckLinks"), Qt::LeftButton);
     const std::int64_t runEndedAt = rig.clock.nowMs();
 
     EXPECT_FALSE(rig.program->state().VerifyRunning());
-    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
     if (!pressedDuringRun) {
         ADD_FAILURE() << "the run was over before the press";
         return -1;
     }
-    const QString shown = main.htmlView->toPlainText();
+    const QString shown = control<platform::THTMLViewer>(main, "htmlView").toPlainText();
     if (c.press == Press::Stop) {
         EXPECT_LT(server.connections(), kLinks + 1);
         EXPECT_FALSE(shown.contains("Successful Links"));
@@ -179,7 +182,8 @@ std::int64_t answerToPress(const ResponseCase& c)
     }
     EXPECT_GT(linksWhenPaused, 0);
     EXPECT_LT(linksWhenPaused, kLinks);
-    EXPECT_EQ(main.lblDocLoc->text().toStdString(), "Found " + std::to_string(kLinks) + " of " + std::to_string(kLinks));
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text().toStdString(),
+              "Found " + std::to_string(kLinks) + " of " + std::to_string(kLinks));
     EXPECT_TRUE(shown.contains("Successful Links"));
     return pauseShownAt - due;
 }

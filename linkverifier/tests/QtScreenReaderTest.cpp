@@ -32,6 +32,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 using linkverifier::testing::WindowRig;
 using Texts = std::vector<std::string>;
@@ -135,31 +136,34 @@ TEST(ScreenReader, APageOpenedAndAPageRefusedAreHeardFromTheStatusPanel)
 {
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
+    QLabel& imgStatus = control<QLabel>(main, "imgStatus");
+    QLabel& lblStatus = control<QLabel>(main, "lblStatus");
+    QLabel& lblBytesRead = control<QLabel>(main, "lblBytesRead");
     const std::string page = rig.folder.write("page.htm", "<HTML><HEAD><BASE HREF=\"http://example.org/site/\">\r\n"
                                                           "</HEAD><BODY><A HREF=\"a.htm\">a</A></BODY></HTML>\r\n");
-    EXPECT_EQ(heard(main.imgStatus), "Status Light");
-    EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), "Idle");
+    EXPECT_EQ(heard(&imgStatus), "Status Light");
+    EXPECT_EQ(heard(&imgStatus, QAccessible::Description), "Idle");
 
     rig.dialogs.answerFile(page);
-    main.sbOpenFile->click();
-    ASSERT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
-    EXPECT_EQ(heard(main.lblStatus), "Done Preparing HTML Document");
-    EXPECT_EQ(heard(main.lblDocLoc), "2 links to verify.");
-    EXPECT_EQ(heard(main.lblProtocol), "disk");
-    EXPECT_EQ(heard(main.lblHintURL), "Sitepatrol V1.0");
-    EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), "Working");
+    control<QToolButton>(main, "sbOpenFile").click();
+    ASSERT_EQ(lblStatus.text(), "Done Preparing HTML Document");
+    EXPECT_EQ(heard(&lblStatus), "Done Preparing HTML Document");
+    EXPECT_EQ(heard(&control<QLabel>(main, "lblDocLoc")), "2 links to verify.");
+    EXPECT_EQ(heard(&control<QLabel>(main, "lblProtocol")), "disk");
+    EXPECT_EQ(heard(&control<QLabel>(main, "lblHintURL")), "Sitepatrol V1.0");
+    EXPECT_EQ(heard(&imgStatus, QAccessible::Description), "Working");
 
     // A page whose base link is refused shows its error, and says so.
     const std::string unbased = rig.folder.write("unbased.htm", "<HTML><A HREF=\"b.htm\">b</A></HTML>\r\n");
     rig.dialogs.answerFile(unbased);
     rig.dialogs.answerInput("http://example.org/\"><B>bold</B>");
-    main.sbOpenFile->click();
+    control<QToolButton>(main, "sbOpenFile").click();
     EXPECT_EQ(rig.dialogs.messageTexts(), Texts {"Could not resolve this location."});
     EXPECT_EQ(rig.folder.read("unbased.htm"), "<HTML><A HREF=\"b.htm\">b</A></HTML>\r\n");
-    EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), "Error");
-    EXPECT_TRUE(main.lblBytesRead->text().startsWith("Error in "));
-    EXPECT_EQ(heard(main.lblBytesRead), main.lblBytesRead->text().toStdString());
-    EXPECT_EQ(heard(main.lblStatus), main.lblStatus->text().toStdString());
+    EXPECT_EQ(heard(&imgStatus, QAccessible::Description), "Error");
+    EXPECT_TRUE(lblBytesRead.text().startsWith("Error in "));
+    EXPECT_EQ(heard(&lblBytesRead), lblBytesRead.text().toStdString());
+    EXPECT_EQ(heard(&lblStatus), lblStatus.text().toStdString());
 }
 
 TEST(ScreenReader, ThePauseClockAndTheNetworkCountsAreHeardAsTheyChange)
@@ -186,6 +190,7 @@ TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
+    QLabel& imgStatus = control<QLabel>(main, "imgStatus");
     const struct {
         Light light;
         const char* state;
@@ -193,10 +198,10 @@ TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
     for (const auto& each : lights) {
         SCOPED_TRACE(each.state);
         main.setLight(each.light);
-        EXPECT_EQ(heard(main.imgStatus, QAccessible::Description), each.state);
+        EXPECT_EQ(heard(&imgStatus, QAccessible::Description), each.state);
     }
-    EXPECT_EQ(heard(main.imgStatus), "Status Light");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.imgStatus)->role(), QAccessible::Graphic);
+    EXPECT_EQ(heard(&imgStatus), "Status Light");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&imgStatus)->role(), QAccessible::Graphic);
 }
 
 // The accessible objects below `root` in the tree a screen reader walks, with the given role.

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 using linkverifier::testing::WebServer;
 namespace lt = linkverifier::testing;
@@ -41,27 +42,29 @@ TEST(SitepatrolFetch, AWebLocationTypedAndEnteredIsShownWithItsLinks)
     WebServer server({{"/dir/page.htm", lt::sendAndClose(lt::httpReply(kPage))}});
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
+    QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
     rig.state().Options.Email = true;
     const std::string location = server.location("/dir/page.htm");
-    QTest::keyClicks(main.edURL, QString::fromStdString(location));
-    EXPECT_TRUE(main.btnLocation->isEnabled());
-    QTest::keyClick(main.edURL, Qt::Key_Return);
+    QTest::keyClicks(&edURL, QString::fromStdString(location));
+    EXPECT_TRUE(control<QPushButton>(main, "btnLocation").isEnabled());
+    QTest::keyClick(&edURL, Qt::Key_Return);
     ASSERT_TRUE(rig.pumpUntilShown());
 
     EXPECT_EQ(rig.links(), (std::vector<std::string>{server.location("/dir/x.htm"), "mailto:ann@example.org"}));
-    EXPECT_EQ(main.lblDocLoc->text(), "2 links to verify.");
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "2 links to verify.");
     EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Doc");
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("Some words"));
-    EXPECT_EQ(main.lblProtocol->text(), "http");
-    EXPECT_EQ(main.lblAddress->text(), "127.0.0.1");
-    EXPECT_EQ(main.lblPort->text(), QString::fromStdString(server.portText()));
-    EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol V1.0");
-    EXPECT_TRUE(main.btnCheckLinks->isEnabled());
-    EXPECT_TRUE(main.btnLocation->isEnabled());
-    EXPECT_FALSE(main.sbStop->isEnabled());
-    EXPECT_TRUE(main.sbOpenFile->isEnabled());
-    EXPECT_FALSE(main.edURL->isReadOnly());
-    EXPECT_TRUE(main.lblOfBytes->isHidden());
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Some words"));
+    EXPECT_EQ(control<QLabel>(main, "lblProtocol").text(), "http");
+    EXPECT_EQ(control<QLabel>(main, "lblAddress").text(), "127.0.0.1");
+    EXPECT_EQ(control<QLabel>(main, "lblPort").text(), QString::fromStdString(server.portText()));
+    EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "Sitepatrol V1.0");
+    EXPECT_TRUE(control<QPushButton>(main, "btnCheckLinks").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnLocation").isEnabled());
+    EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbOpenFile").isEnabled());
+    EXPECT_FALSE(edURL.isReadOnly());
+    EXPECT_TRUE(control<QLabel>(main, "lblOfBytes").isHidden());
     EXPECT_EQ(server.requests().size(), 1u);
     const QListWidget* visited = rig.program->frmLinkInformation().lstPages;
     ASSERT_EQ(visited->count(), 1);
@@ -70,10 +73,10 @@ TEST(SitepatrolFetch, AWebLocationTypedAndEnteredIsShownWithItsLinks)
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
 
-    main.lstURLList->setCurrentRow(1);
-    QTest::mouseClick(main.lstURLList->viewport(), Qt::LeftButton, {},
-                      main.lstURLList->visualItemRect(main.lstURLList->item(1)).center());
-    EXPECT_EQ(main.lblHintURL->text(), "mailto:ann@example.org");
+    lstURLList.setCurrentRow(1);
+    QTest::mouseClick(lstURLList.viewport(), Qt::LeftButton, {},
+                      lstURLList.visualItemRect(lstURLList.item(1)).center());
+    EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "mailto:ann@example.org");
 }
 
 TEST(SitepatrolFetch, TheReadTimerEndsAPageWhoseServerFallsSilent)
@@ -82,18 +85,18 @@ TEST(SitepatrolFetch, TheReadTimerEndsAPageWhoseServerFallsSilent)
                                                                       "<A HREF=\"a.htm\">a</A> no end"))}});
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.edURL->setText(QString::fromStdString(server.location("/open.htm")));
-    main.btnLocation->click();
+    control<QLineEdit>(main, "edURL").setText(QString::fromStdString(server.location("/open.htm")));
+    control<QPushButton>(main, "btnLocation").click();
     ASSERT_TRUE(rig.pumpUntil([&] { return rig.state().BytesRead > 0; }));
     EXPECT_TRUE(main.timers().tmrBaseRead->isEnabled());
-    EXPECT_TRUE(main.sbStop->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbStop").isEnabled());
 
     rig.stepClockWhenIdle = true;
-    ASSERT_TRUE(rig.pumpUntil([&] { return main.lblBytesRead->text() == "Done Reading File."; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return control<QLabel>(main, "lblBytesRead").text() == "Done Reading File."; }));
     EXPECT_GE(rig.sockets.clock.nowMs(), 20000);
     EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Open");
     EXPECT_EQ(rig.links(), (std::vector<std::string>{server.location("/a.htm")}));
-    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_FALSE(main.timers().tmrBaseRead->isEnabled());
 }
 
@@ -107,26 +110,27 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
                                                                  "<IMG SRC=\"pic.gif\"><A HREF=\"caf\xe9.htm\">\r\n"
                                                                  "</BODY></HTML>\r\n");
     rig.dialogs.answerFile(file);
-    main.sbOpenFile->click();
+    control<QToolButton>(main, "sbOpenFile").click();
 
     ASSERT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_EQ(rig.dialogs.records()[0].file.title, "Open HTML File To Verify");
-    EXPECT_EQ(main.edURL->text().toStdString(), file);
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), file);
     EXPECT_EQ(main.windowTitle(), "Sitepatrol -- Chosen");
     // A link in an 8-bit encoding shows as its characters and leaves the list as its bytes.
     const StringList links = {"http://example.org/site/", "http://example.org/site/a.htm",
                               "http://example.org/site/pic.gif", "http://example.org/site/caf\xe9.htm"};
     EXPECT_EQ(main.fetchView().linkList(), links);
-    EXPECT_EQ(main.lstURLList->item(3)->text(), QString::fromUtf8("http://example.org/site/caf\u00e9.htm"));
-    EXPECT_EQ(main.lblDocLoc->text(), "4 links to verify.");
-    EXPECT_EQ(main.lblProtocol->text(), "disk");
-    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_EQ(control<QListWidget>(main, "lstURLList").item(3)->text(),
+              QString::fromUtf8("http://example.org/site/caf\u00e9.htm"));
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "4 links to verify.");
+    EXPECT_EQ(control<QLabel>(main, "lblProtocol").text(), "disk");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_EQ(rig.state().ConnectionState(), Connection::Contacting);
     EXPECT_EQ(rig.state().SiteRoot, "http://example.org");
-    EXPECT_TRUE(main.htmlView->toPlainText().contains("a"));
+    EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("a"));
 
     rig.dialogs.answerFile(std::nullopt);
-    main.sbOpenFile->click();
+    control<QToolButton>(main, "sbOpenFile").click();
     EXPECT_EQ(main.fetchView().linkList(), links);
 }
 
@@ -139,34 +143,36 @@ TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage
     WebServer server({{"/binary.gif", lt::sendAndClose(lt::httpReply(binary))}});
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.edURL->setText(QString::fromStdString(server.location("/binary.gif")));
-    main.btnLocation->click();
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
+    QPushButton& btnLocation = control<QPushButton>(main, "btnLocation");
+    edURL.setText(QString::fromStdString(server.location("/binary.gif")));
+    btnLocation.click();
     ASSERT_TRUE(rig.pumpUntilShown());
     EXPECT_EQ(rig.state().BytesRead, static_cast<std::int64_t>(binary.size()));
     EXPECT_EQ(main.windowTitle(), "Sitepatrol -- No Title");
-    EXPECT_EQ(main.lblDocLoc->text(), "No Links Found");
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "No Links Found");
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
 
     // Ten megabytes without a blank stay one line, which the browser pane shows whole; shown, so
     // that the pane lays it out at its own width and not at a hidden widget's few pixels.
     main.show();
     const std::string file = rig.folder.write("long.htm", std::string(10 * 1000 * 1000, 'a'));
-    main.edURL->setText(QString::fromStdString(file));
-    main.btnLocation->click();
+    edURL.setText(QString::fromStdString(file));
+    btnLocation.click();
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
     EXPECT_EQ(QString::fromStdString(rig.copiedPage()).trimmed().toStdString(), std::string(10 * 1000 * 1000, 'a'));
-    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
 
     // A pane that takes less refuses it with a message.
-    main.htmlView->setDocumentLimit(1024 * 1024);
-    main.btnLocation->click();
+    control<platform::THTMLViewer>(main, "htmlView").setDocumentLimit(1024 * 1024);
+    btnLocation.click();
     ASSERT_EQ(rig.dialogs.messageTexts(),
               (std::vector<std::string>{"Document too large to display (10000001 bytes, at most 1048576)."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
     EXPECT_EQ(rig.state().PageLines.size(), 1u);
-    EXPECT_EQ(main.lblStatus->text(), "Done Preparing HTML Document");
-    EXPECT_TRUE(main.btnLocation->isEnabled());
-    EXPECT_FALSE(main.edURL->isReadOnly());
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
+    EXPECT_TRUE(btnLocation.isEnabled());
+    EXPECT_FALSE(edURL.isReadOnly());
 }
 
 TEST(SitepatrolFetch, TheGoButtonFollowsTheLocationBoxAndTheRuns)
@@ -196,9 +202,9 @@ TEST(SitepatrolFetch, TheGoButtonFollowsTheLocationBoxAndTheRuns)
             rig.state().beginPageListRun();
         else
             rig.state().endPageListRun();
-        main.edURL->setText(QStringLiteral("x"));
-        main.edURL->setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(main.btnLocation->isEnabled(), c.enabled);
+        control<QLineEdit>(main, "edURL").setText(QStringLiteral("x"));
+        control<QLineEdit>(main, "edURL").setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(control<QPushButton>(main, "btnLocation").isEnabled(), c.enabled);
     }
 }
 
@@ -206,19 +212,20 @@ TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
 {
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    main.edURL->setText(QStringLiteral("www.example.org"));
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
+    edURL.setText(QStringLiteral("www.example.org"));
     rig.state().beginVerifying();
     main.fetchView().setEnabled(Command::btnLocation, true);
-    QTest::keyClicks(main.edURL, QStringLiteral("/x"));
-    QTest::keyClick(main.edURL, Qt::Key_Return);
-    EXPECT_EQ(main.edURL->text(), "www.example.org");
+    QTest::keyClicks(&edURL, QStringLiteral("/x"));
+    QTest::keyClick(&edURL, Qt::Key_Return);
+    EXPECT_EQ(edURL.text(), "www.example.org");
     EXPECT_TRUE(rig.state().ReplyLines.empty());
-    EXPECT_EQ(main.lblStatus->text(), "");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "");
 
     rig.state().endVerifying();
     main.fetchView().setEnabled(Command::btnLocation, false);
-    QTest::keyClicks(main.edURL, QStringLiteral("/x"));
-    EXPECT_EQ(main.edURL->text(), "www.example.org/x");
+    QTest::keyClicks(&edURL, QStringLiteral("/x"));
+    EXPECT_EQ(edURL.text(), "www.example.org/x");
 }
 
 TEST(SitepatrolFetch, ARefusedConnectionIsReportedInTheWindow)
@@ -227,16 +234,16 @@ TEST(SitepatrolFetch, ARefusedConnectionIsReportedInTheWindow)
     TfrmSitepatrol& main = rig.main();
     socketclient::testing::RefusingPort refusing;
     const std::string location = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/page.htm";
-    main.edURL->setText(QString::fromStdString(location));
-    main.btnLocation->click();
+    control<QLineEdit>(main, "edURL").setText(QString::fromStdString(location));
+    control<QPushButton>(main, "btnLocation").click();
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Connection was forcefully refused."}));
-    EXPECT_EQ(main.lblBytesRead->text(), "Error in http://...page.htm");
-    EXPECT_EQ(main.lblStatus->text().toStdString(), location);
-    EXPECT_EQ(main.imgStatus->pixmap().toImage(), main.Red->pixmap().toImage());
+    EXPECT_EQ(control<QLabel>(main, "lblBytesRead").text(), "Error in http://...page.htm");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text().toStdString(), location);
+    EXPECT_EQ(control<QLabel>(main, "imgStatus").pixmap().toImage(), control<QLabel>(main, "Red").pixmap().toImage());
     EXPECT_TRUE(rig.links().empty());
     EXPECT_EQ(rig.state().ConnectionState(), Connection::Disconnected);
-    EXPECT_FALSE(main.edURL->isReadOnly());
-    EXPECT_TRUE(main.btnPageList->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(main, "edURL").isReadOnly());
+    EXPECT_TRUE(control<QPushButton>(main, "btnPageList").isEnabled());
 }
 
 } // namespace

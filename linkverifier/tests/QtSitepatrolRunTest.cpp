@@ -23,6 +23,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::WebServer;
 using linkverifier::testing::WindowRig;
 namespace lt = linkverifier::testing;
@@ -40,8 +41,8 @@ std::string pageOfLinks(const std::vector<std::string>& links)
 // Fetches the page of `server` at "/index.htm" through the location box.
 bool fetchIndex(WindowRig& rig, const WebServer& server)
 {
-    QTest::keyClicks(rig.main().edURL, QString::fromStdString(server.location("/index.htm")));
-    QTest::keyClick(rig.main().edURL, Qt::Key_Return);
+    QTest::keyClicks(&control<QLineEdit>(rig.main(), "edURL"), QString::fromStdString(server.location("/index.htm")));
+    QTest::keyClick(&control<QLineEdit>(rig.main(), "edURL"), Qt::Key_Return);
     return rig.pumpUntilShown();
 }
 
@@ -57,27 +58,28 @@ TEST(SitepatrolRun, CheckLinksChecksEveryLinkAndShowsTheResultPage)
                       {"/busy.htm", lt::sendAndClose("HTTP/1.1 503 Service Unavailable\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
+    QPushButton& btnCheckLinks = control<QPushButton>(main, "btnCheckLinks");
     ASSERT_TRUE(fetchIndex(rig, server));
-    ASSERT_EQ(main.lstURLList->count(), 6);
-    ASSERT_TRUE(main.btnCheckLinks->isEnabled());
+    ASSERT_EQ(control<QListWidget>(main, "lstURLList").count(), 6);
+    ASSERT_TRUE(btnCheckLinks.isEnabled());
 
-    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    QTest::mouseClick(&btnCheckLinks, Qt::LeftButton);
 
-    EXPECT_EQ(main.lblHintURL->text(), "Done Verifying Document");
-    EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 6");
-    EXPECT_EQ(main.edURL->text().toStdString(), server.location("/index.htm"));
-    const QString shown = main.htmlView->toPlainText();
+    EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "Done Verifying Document");
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "Found 1 of 6");
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), server.location("/index.htm"));
+    const QString shown = control<platform::THTMLViewer>(main, "htmlView").toPlainText();
     EXPECT_TRUE(shown.contains("Successful Links"));
     const qsizetype failed = shown.indexOf("Failed Links");
     for (const char* path : {"/gone.htm", "/moved.htm", "/away.htm", "/busy.htm"})
         EXPECT_GT(shown.indexOf(QString::fromStdString(server.location(path))), failed) << path;
     EXPECT_GT(shown.indexOf(QString::fromStdString(refused)), failed);
     EXPECT_EQ(rig.state().PageLines, rig.state().HTMLResult->HeaderLines);
-    EXPECT_TRUE(main.btnCheckLinks->isEnabled());
-    EXPECT_TRUE(main.btnLocation->isEnabled());
-    EXPECT_TRUE(main.sbOpenFile->isEnabled());
-    EXPECT_FALSE(main.sbStop->isEnabled());
-    EXPECT_FALSE(main.btnPause->isEnabled());
+    EXPECT_TRUE(btnCheckLinks.isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnLocation").isEnabled());
+    EXPECT_TRUE(control<QToolButton>(main, "sbOpenFile").isEnabled());
+    EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
+    EXPECT_FALSE(control<QPushButton>(main, "btnPause").isEnabled());
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
@@ -96,16 +98,16 @@ TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
     rig.eachRound = [&] {
         if (!stopped && rig.state().VerifyRunning() && server.requests().size() == 2) {
             stopped = true;
-            QTest::mouseClick(main.sbStop, Qt::LeftButton);
+            QTest::mouseClick(&control<QToolButton>(main, "sbStop"), Qt::LeftButton);
         }
     };
-    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(main, "btnCheckLinks"), Qt::LeftButton);
     rig.eachRound = {};
 
     EXPECT_EQ(server.connections(), 2); // the page and the silent link, not the last link
-    EXPECT_FALSE(main.htmlView->toPlainText().contains("Successful Links"));
-    EXPECT_EQ(main.edURL->text().toStdString(), server.location("/index.htm"));
-    EXPECT_FALSE(main.sbStop->isEnabled());
+    EXPECT_FALSE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Successful Links"));
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), server.location("/index.htm"));
+    EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
@@ -117,53 +119,57 @@ TEST(SitepatrolRun, PauseOpensThePauseWindowAfterTheCurrentLinkAndContinueGoesOn
                       {"/b.htm", lt::sendAndClose(kFine)}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
+    QPushButton& btnPause = control<QPushButton>(main, "btnPause");
     ASSERT_TRUE(fetchIndex(rig, server));
     bool pressed = false;
     rig.eachRound = [&] {
-        if (!pressed && main.btnPause->isEnabled() && rig.state().VerifyRunning()) {
+        if (!pressed && btnPause.isEnabled() && rig.state().VerifyRunning()) {
             pressed = true;
-            QTest::mouseClick(main.btnPause, Qt::LeftButton);
+            QTest::mouseClick(&btnPause, Qt::LeftButton);
         }
     };
     int linksWhenPaused = -1;
     rig.dialogs.setFormHandler([&](platform::ModalForm& shown) {
         auto& form = dynamic_cast<TfrmPaused&>(shown);
         linksWhenPaused = static_cast<int>(rig.state().CheckedLinks.size());
-        EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol Paused");
-        EXPECT_FALSE(main.btnPause->isEnabled());
+        EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "Sitepatrol Paused");
+        EXPECT_FALSE(btnPause.isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
         rig.sockets.clock.advance(2000);
         EXPECT_EQ(form.lblTime->text(), "00:00:02");
         QTest::mouseClick(form.btnContinue, Qt::LeftButton);
     });
-    QTest::mouseClick(main.btnCheckLinks, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(main, "btnCheckLinks"), Qt::LeftButton);
 
     EXPECT_EQ(linksWhenPaused, 1);
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
-    EXPECT_EQ(main.lblDocLoc->text(), "Found 2 of 2");
-    EXPECT_FALSE(main.btnPause->isEnabled());
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "Found 2 of 2");
+    EXPECT_FALSE(btnPause.isEnabled());
 }
 
 TEST(SitepatrolRun, TheInternetMenuAndTheLinkListPopupCheckLinksToo)
 {
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    ASSERT_NE(main.mnuCheckLinks, nullptr);
-    ASSERT_NE(main.popCheckLinks, nullptr);
-    EXPECT_EQ(main.mnuCheckLinks->text(), "&Check Links");
-    EXPECT_EQ(main.popCheckLinks->text(), "&Check Links");
-    EXPECT_EQ(main.btnCheckLinks->text(), "Check Link&s");
+    QAction& mnuCheckLinks = control<QAction>(main, "mnuCheckLinks");
+    QAction& popCheckLinks = control<QAction>(main, "popCheckLinks");
+    ASSERT_NE(&mnuCheckLinks, nullptr);
+    ASSERT_NE(&popCheckLinks, nullptr);
+    EXPECT_EQ(mnuCheckLinks.text(), "&Check Links");
+    EXPECT_EQ(popCheckLinks.text(), "&Check Links");
+    EXPECT_EQ(control<QPushButton>(main, "btnCheckLinks").text(), "Check Link&s");
 
     // With no page shown the command is off, and the menu item does nothing.
-    EXPECT_FALSE(main.btnCheckLinks->isEnabled());
-    main.mnuCheckLinks->trigger();
+    EXPECT_FALSE(control<QPushButton>(main, "btnCheckLinks").isEnabled());
+    mnuCheckLinks.trigger();
     EXPECT_FALSE(rig.state().VerifyRunning());
-    EXPECT_EQ(main.lblHintURL->text(), "Sitepatrol V1.0");
+    EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "Sitepatrol V1.0");
 
-    main.lstURLList->addItem(QString::fromStdString(rig.folder.write("here.htm", "<HTML></HTML>")));
+    const std::string here = rig.folder.write("here.htm", "<HTML></HTML>");
+    control<QListWidget>(main, "lstURLList").addItem(QString::fromStdString(here));
     main.fetchView().setEnabled(Command::btnCheckLinks, true);
-    main.popCheckLinks->trigger();
-    EXPECT_EQ(main.lblDocLoc->text(), "Found 1 of 1");
+    popCheckLinks.trigger();
+    EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "Found 1 of 1");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 template <typename T>
@@ -57,13 +58,14 @@ TEST(Sitepatrol, TheMainWindowHasEveryEngineControlUnderItsName)
 
     EXPECT_EQ(main.windowTitle(), "Sitepatrol");
     EXPECT_EQ(main.size(), QSize(792, 560));
-    EXPECT_TRUE(main.panPageList->isHidden());
-    EXPECT_TRUE(main.lblOfBytes->isHidden());
-    EXPECT_TRUE(main.Green->isHidden() && main.Red->isHidden() && main.Gray->isHidden());
-    EXPECT_FALSE(main.btnLocation->isEnabled());
-    EXPECT_TRUE(main.btnPageList->isEnabled());
-    EXPECT_EQ(main.lblStatus->textFormat(), Qt::PlainText);
-    EXPECT_EQ(main.edURL->accessibleName(), "Location");
+    EXPECT_TRUE(control<QWidget>(main, "panPageList").isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblOfBytes").isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "Green").isHidden() && control<QLabel>(main, "Red").isHidden()
+                && control<QLabel>(main, "Gray").isHidden());
+    EXPECT_FALSE(control<QPushButton>(main, "btnLocation").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(main, "btnPageList").isEnabled());
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").textFormat(), Qt::PlainText);
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").accessibleName(), "Location");
 }
 
 TEST(Sitepatrol, StartUpMakesTheFoldersTheObjectsAndTheTimers)
@@ -152,14 +154,14 @@ TEST(Sitepatrol, TheNetworkWindowShowsTheTotalsAndCloseOnlyHidesIt)
     EXPECT_EQ(network.lblSR->text(), "Currently Idle");
     EXPECT_EQ(network.Button1->text(), "&Close");
 
-    rig.main().sbNetwork->click();
+    control<QToolButton>(rig.main(), "sbNetwork").click();
     EXPECT_TRUE(network.isVisible());
     rig.state().Network.addSent(300);
     rig.state().Network.addReceived(5000000000);
     rig.state().Network.setActivity(NetworkCounters::kReading);
     network.Button1->click();
     EXPECT_FALSE(network.isVisible());
-    rig.main().mnuNetwork->trigger();
+    control<QAction>(rig.main(), "mnuNetwork").trigger();
     EXPECT_TRUE(network.isVisible());
     EXPECT_EQ(network.lblSent->text(), "300");
     EXPECT_EQ(network.lblRead->text(), "5000000000");
@@ -203,8 +205,9 @@ TEST(Sitepatrol, AnyExceptionBringsBackTheFoldersAndTheEngineObjects)
     rig.state().HTMLResult.reset();
     rig.state().Client.reset();
     // Thrown by a handler of the browser pane, which the event loop cannot carry.
-    rig.main().htmlView->OnHotSpotClick = [](const std::string&, bool&) { throw std::out_of_range("index"); };
-    rig.main().htmlView->clickHotSpot("x.htm");
+    platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(rig.main(), "htmlView");
+    htmlView.OnHotSpotClick = [](const std::string&, bool&) { throw std::out_of_range("index"); };
+    htmlView.clickHotSpot("x.htm");
     EXPECT_TRUE(linkverifier::testing::exists(rig.folder, "Results"));
     EXPECT_TRUE(linkverifier::testing::exists(rig.folder, "List"));
     EXPECT_TRUE(rig.state().HTMLResult);
@@ -218,10 +221,10 @@ TEST(Sitepatrol, TheHintLineShowsTheApplicationsHint)
     ProgramRig rig;
     QStatusTipEvent hint(QStringLiteral("Print HTML Window"));
     QCoreApplication::sendEvent(&rig.main(), &hint);
-    EXPECT_EQ(rig.main().lblHintURL->text(), "Print HTML Window");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblHintURL").text(), "Print HTML Window");
     rig.main().setStatusText("<B>not markup</B>");
-    EXPECT_EQ(rig.main().lblStatus->text(), "<B>not markup</B>");
-    EXPECT_EQ(rig.main().lblStatus->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblStatus").text(), "<B>not markup</B>");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblStatus").textFormat(), Qt::PlainText);
 }
 
 TEST(Sitepatrol, WindowsScaleToScreensWiderThanTheirDesign)
@@ -258,7 +261,9 @@ TEST(Sitepatrol, ALostNetworkShowsTheConnectionLostPageAndRebuildsTheClient)
     EXPECT_TRUE(state.Aborted());
     ASSERT_TRUE(state.Client);
     EXPECT_EQ(state.Client->Address(), "");
-    EXPECT_TRUE(rig.main().htmlView->toPlainText().contains("Sitepatrol Stopped All Verification."));
+    EXPECT_TRUE(control<platform::THTMLViewer>(rig.main(), "htmlView")
+                    .toPlainText()
+                    .contains("Sitepatrol Stopped All Verification."));
     EXPECT_TRUE(state.HTMLResult->FailedLines.empty());
 }
 
@@ -275,7 +280,7 @@ TEST(Sitepatrol, TheLinkInformationWindowFollowsTheRunningLists)
     ASSERT_EQ(information.lstLinkDisk->count(), 1);
     EXPECT_EQ(information.lstLinkDisk->item(0)->text().toStdString(), rig.folder.file("List/LList0.lst"));
     EXPECT_EQ(information.lblLinks->text(), "4002 Links Verified");
-    EXPECT_EQ(rig.main().lblStatus->text(), "");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblStatus").text(), "");
 }
 
 } // namespace

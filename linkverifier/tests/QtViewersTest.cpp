@@ -25,6 +25,7 @@
 namespace {
 
 using namespace linkverifier;
+using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
 std::string joined(const std::vector<std::string>& lines)
@@ -66,7 +67,7 @@ TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
     EXPECT_EQ(information.windowTitle(), "View HTML Source");
     EXPECT_EQ(information.lblInformation->text(), "Loading HTML Source Code");
     EXPECT_EQ(information.pbStatus->maximum(), 5);
-    EXPECT_EQ(rig.main().lblHintURL->text(), "");
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblHintURL").text(), "");
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
     source.btnPrint->click();
@@ -102,8 +103,8 @@ TEST(SitepatrolViewers, ViewHtmlOfNoPageTurnsTheSourceButtonsOff)
     rig.main().fetchView().setEnabled(Command::sbViewResults, true);
     rig.main().mnuViewHTMLClick();
     EXPECT_TRUE(sourceWindows(rig.main()).empty());
-    EXPECT_FALSE(rig.main().sbViewHTML->isEnabled());
-    EXPECT_FALSE(rig.main().sbViewResults->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(rig.main(), "sbViewHTML").isEnabled());
+    EXPECT_FALSE(control<QToolButton>(rig.main(), "sbViewResults").isEnabled());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 }
 
@@ -196,10 +197,10 @@ TEST(SitepatrolViewers, TheLookupWindowAnswersEachMenuItsQuestion)
     };
     TfrmSitepatrol& main = rig.main();
     const MenuCase cases[] = {
-        {main.mnuLookupByAddress, "Lookup Host By Address", "127.0.0.1", "localhost"},
-        {main.mnuLookupByName, "Lookup Address By Host", "localhost", "127.0.0.1"},
-        {main.mnuLookupByService, "Lookup Port By Service", "http", "80"},
-        {main.mnuLookupByPort, "Lookup Service By Port", "80", "http"},
+        {&control<QAction>(main, "mnuLookupByAddress"), "Lookup Host By Address", "127.0.0.1", "localhost"},
+        {&control<QAction>(main, "mnuLookupByName"), "Lookup Address By Host", "localhost", "127.0.0.1"},
+        {&control<QAction>(main, "mnuLookupByService"), "Lookup Port By Service", "http", "80"},
+        {&control<QAction>(main, "mnuLookupByPort"), "Lookup Service By Port", "80", "http"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -235,14 +236,14 @@ TEST(SitepatrolViewers, LookupsAreOffWhileAVerificationRuns)
     rig.dialogs.setFormHandler([&](platform::ModalForm&) { ++shown; });
     rig.state().beginVerifying();
     main.mnuLookupClick();
-    for (QAction* item : {main.mnuLookupByAddress, main.mnuLookupByName, main.mnuLookupByService, main.mnuLookupByPort})
-        EXPECT_FALSE(item->isEnabled());
+    for (const char* item : {"mnuLookupByAddress", "mnuLookupByName", "mnuLookupByService", "mnuLookupByPort"})
+        EXPECT_FALSE(control<QAction>(main, item).isEnabled()) << item;
     // A command that comes while the menu's state is stale does nothing either.
     main.mnuLookupByNameClick();
     EXPECT_EQ(shown, 0);
     rig.state().endVerifying();
     main.mnuLookupClick();
-    EXPECT_TRUE(main.mnuLookupByPort->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuLookupByPort").isEnabled());
     main.mnuLookupByNameClick();
     EXPECT_EQ(shown, 1);
 }

@@ -2,6 +2,7 @@
 // The whole program started on fake services over a folder of its own, for the window tests.
 // Header only: it needs Qt, which the logic tests do not link.
 
+#include "Controls.h"
 #include "TestSupport.h"
 
 #include "linkverifier/windows/Services.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -54,21 +54,13 @@ struct ProgramRig {
     // before it the whole page as the pane shows it.
     std::string copiedSelection()
     {
-        main().htmlView->copy();
+        control<platform::THTMLViewer>(main(), "htmlView").copy();
         return QGuiApplication::clipboard()->text().toStdString();
     }
     std::string copiedPage()
     {
-        main().htmlView->selectAll();
+        control<platform::THTMLViewer>(main(), "htmlView").selectAll();
         return copiedSelection();
-    }
-
-    template <typename T>
-    T* child(QWidget& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     TempFolder folder;

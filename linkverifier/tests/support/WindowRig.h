@@ -49,16 +49,18 @@ struct WindowRig : ProgramRig {
     }
     bool pumpUntilShown()
     {
-        return pumpUntil([this] { return main().lblStatus->text() == "Done Preparing HTML Document"; });
+        const QLabel& lblStatus = control<QLabel>(main(), "lblStatus");
+        return pumpUntil([&] { return lblStatus.text() == "Done Preparing HTML Document"; });
     }
 
     // Types the location into the location box and presses Enter, as a user fetches a page; true
     // when the page was shown.
     bool fetchTyped(const std::string& location)
     {
-        main().edURL->clear();
-        QTest::keyClicks(main().edURL, QString::fromStdString(location));
-        QTest::keyClick(main().edURL, Qt::Key_Return);
+        QLineEdit& edURL = control<QLineEdit>(main(), "edURL");
+        edURL.clear();
+        QTest::keyClicks(&edURL, QString::fromStdString(location));
+        QTest::keyClick(&edURL, Qt::Key_Return);
         return pumpUntilShown();
     }
 
@@ -66,16 +68,18 @@ struct WindowRig : ProgramRig {
     // be pressed.
     bool pressCheckLinks()
     {
-        const bool enabled = main().btnCheckLinks->isEnabled();
-        QTest::mouseClick(main().btnCheckLinks, Qt::LeftButton);
+        QPushButton& btnCheckLinks = control<QPushButton>(main(), "btnCheckLinks");
+        const bool enabled = btnCheckLinks.isEnabled();
+        QTest::mouseClick(&btnCheckLinks, Qt::LeftButton);
         return enabled;
     }
 
     std::vector<std::string> links()
     {
+        const QListWidget& lstURLList = control<QListWidget>(main(), "lstURLList");
         std::vector<std::string> texts;
-        for (int row = 0; row < main().lstURLList->count(); ++row)
-            texts.push_back(main().lstURLList->item(row)->text().toStdString());
+        for (int row = 0; row < lstURLList.count(); ++row)
+            texts.push_back(lstURLList.item(row)->text().toStdString());
         return texts;
     }
 
