@@ -7,6 +7,7 @@
 #include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmLookup.h"
@@ -197,7 +198,7 @@ TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
     } lights[] = {{Light::Green, "Working"}, {Light::Red, "Error"}, {Light::Gray, "Idle"}};
     for (const auto& each : lights) {
         SCOPED_TRACE(each.state);
-        main.setLight(each.light);
+        main.fetchView().setLight(each.light);
         EXPECT_EQ(heard(&imgStatus, QAccessible::Description), each.state);
     }
     EXPECT_EQ(heard(&imgStatus), "Status Light");

@@ -47,7 +47,7 @@ TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
 {
     ProgramRig rig;
     platform::RecordingTextPrinter printer;
-    rig.main().textPrinter = &printer;
+    rig.main().setTextPrinter(printer);
     rig.state().PageLines = {"<HTML>", "", "<A HREF=\"a.htm\">a</A>", "text", ""};
     rig.state().Printer.outputFile = rig.folder.file("source.pdf");
     rig.main().mnuViewHTMLClick();

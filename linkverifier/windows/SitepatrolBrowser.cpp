@@ -1,12 +1,9 @@
-// The main window's browser pane commands: the links under the mouse and clicked in the pane,
-// the pane's processing, Back To Main, the two Go To commands and Open File in Browser.
-
-#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "linkverifier/windows/SitepatrolBrowser.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
-#include "linkverifier/logic/engine/NetworkEngine.h"
+#include "linkverifier/logic/fetch/FetchCommands.h"
 #include "linkverifier/logic/links/BrowserLinks.h"
-#include "linkverifier/windows/SitepatrolFetchView.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/DialogService.h"
@@ -47,16 +44,26 @@ std::optional<std::string> firstSelected(const QListWidget* list)
 
 } // namespace
 
-void TfrmSitepatrol::buildBrowserCommands()
+SitepatrolBrowser::SitepatrolBrowser(const SitepatrolPart& part, FetchCommands& fetch,
+                                     std::function<void(const std::function<void()>&)> guarded,
+                                     platform::THTMLViewer& htmlView, QLineEdit& edURL, QLabel& lblStatus,
+                                     QLabel& lblHintURL)
+    : SitepatrolPart(part)
+    , m_fetch(fetch)
+    , m_guarded(std::move(guarded))
+    , htmlView(&htmlView)
+    , edURL(&edURL)
+    , lblStatus(&lblStatus)
+    , lblHintURL(&lblHintURL)
 {
-    htmlView->OnHotSpotCovered = [this](const std::string& source) { htmlViewHotSpotCovered(source); };
-    htmlView->OnHotSpotClick = [this](const std::string& source, bool& handled) {
-        guarded([&] { htmlViewHotSpotClick(source, handled); });
+    htmlView.OnHotSpotCovered = [this](const std::string& source) { htmlViewHotSpotCovered(source); };
+    htmlView.OnHotSpotClick = [this](const std::string& source, bool& handled) {
+        m_guarded([&] { htmlViewHotSpotClick(source, handled); });
     };
-    htmlView->OnProcessing = [this](bool on) { htmlViewProcessing(on); };
+    htmlView.OnProcessing = [this](bool on) { htmlViewProcessing(on); };
 }
 
-void TfrmSitepatrol::htmlViewHotSpotCovered(const std::string& source)
+void SitepatrolBrowser::htmlViewHotSpotCovered(const std::string& source)
 {
     const auto hint = coverHotSpot(m_state, source);
     if (!hint)
@@ -65,48 +72,38 @@ void TfrmSitepatrol::htmlViewHotSpotCovered(const std::string& source)
     m_services.pump.processEvents();
 }
 
-void TfrmSitepatrol::htmlViewHotSpotClick(const std::string& source, bool& handled)
+void SitepatrolBrowser::htmlViewHotSpotClick(const std::string& source, bool& handled)
 {
     const HotSpotClick click = clickHotSpot(m_state, source);
     handled = click.handled;
     if (click.follow)
-        m_networkEngine->fetch.followLink(*click.follow);
+        m_fetch.followLink(*click.follow);
 }
 
-void TfrmSitepatrol::htmlViewProcessing(bool on)
+void SitepatrolBrowser::htmlViewProcessing(bool on)
 {
     if (m_state.FirstFetchPending())
         return;
     // A page with lines is being laid out; its fetch says when it is done.
     if (on && !m_state.PageLines.empty())
         lblStatus->setText(QStringLiteral("Preparing HTML Document"));
-    if (m_fetchView->isViewerVisible() && !m_state.VerifyRunning()) {
+    if (m_fetchView.isViewerVisible() && !m_state.VerifyRunning()) {
         for (const Command command : {Command::sbViewHTML, Command::btnBackToTop, Command::sbClear})
-            m_fetchView->setEnabled(command, true);
+            m_fetchView.setEnabled(command, true);
     }
 }
 
-void TfrmSitepatrol::btnMainIndexClick()
-{
-    m_networkEngine->fetch.btnMainIndexClick();
-}
-
-void TfrmSitepatrol::goToEntryOf(QListWidget* list)
+void SitepatrolBrowser::goToEntryOf(QListWidget* list)
 {
     if (list->count() == 0)
         return;
     const auto entry = firstSelected(list);
     if (!entry)
         return;
-    m_networkEngine->fetch.goTo(*entry);
+    m_fetch.goTo(*entry);
 }
 
-void TfrmSitepatrol::popGoToLocationClick()
-{
-    goToEntryOf(lstURLList);
-}
-
-void TfrmSitepatrol::mnuBrowserClick()
+void SitepatrolBrowser::openInBrowser()
 {
     const BrowserFile target = browserFileFor(m_state, platform::trim(platform::fromQString(edURL->text())));
     if (target.missing) {

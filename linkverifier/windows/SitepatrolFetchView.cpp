@@ -3,7 +3,6 @@
 #include "linkverifier/logic/fetch/PagePreparation.h"
 #include "linkverifier/windows/FormHelpers.h"
 #include "linkverifier/windows/TfrmInformation.h"
-#include "linkverifier/windows/TfrmSitepatrol.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/QtText.h"
 
@@ -14,6 +13,7 @@
 #include <QProgressBar>
 #include <QStringList>
 #include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <climits>
@@ -66,47 +66,65 @@ void fill(QListWidget& list, const StringList& entries)
     }
 }
 
+// What the status light tells a screen reader, which cannot see its colour.
+QString lightState(Light light)
+{
+    switch (light) {
+    case Light::Green:
+        return QStringLiteral("Working");
+    case Light::Red:
+        return QStringLiteral("Error");
+    case Light::Gray:
+        break;
+    }
+    return QStringLiteral("Idle");
+}
+
 } // namespace
 
-SitepatrolFetchView::SitepatrolFetchView(TfrmSitepatrol& form)
+SitepatrolFetchView::SitepatrolFetchView(const Controls& controls, std::function<TfrmInformation*()> information,
+                                         std::function<void()> commandsChanged)
     : FetchView(CommandStates::atStart())
-    , m_form(form)
+    , m_controls(controls)
+    , m_information(std::move(information))
+    , m_commandsChanged(std::move(commandsChanged))
 {
+    setLight(Light::Gray);
 }
 
 std::string SitepatrolFetchView::locationText() const
 {
-    return platform::fromQString(m_form.edURL->text());
+    return platform::fromQString(m_controls.edURL.text());
 }
 
 void SitepatrolFetchView::setLocationText(const std::string& text)
 {
-    m_form.edURL->setText(platform::toQString(text));
+    m_controls.edURL.setText(platform::toQString(text));
 }
 
 void SitepatrolFetchView::setLocationReadOnly(bool readOnly)
 {
-    m_form.edURL->setReadOnly(readOnly);
+    m_controls.edURL.setReadOnly(readOnly);
 }
 
 void SitepatrolFetchView::showCommands(const CommandStates&)
 {
-    m_form.refresh();
+    m_commandsChanged();
 }
 
 void SitepatrolFetchView::setText(Label label, const std::string& text)
 {
     QLabel* shown = nullptr;
     switch (label) {
-    case Label::lblStatus: shown = m_form.lblStatus; break;
-    case Label::lblBytesRead: shown = m_form.lblBytesRead; break;
-    case Label::lblOfBytes: shown = m_form.lblOfBytes; break;
-    case Label::lblHintURL: shown = m_form.lblHintURL; break;
-    case Label::lblDocLoc: shown = m_form.lblDocLoc; break;
-    case Label::lblProtocol: shown = m_form.lblProtocol; break;
-    case Label::lblHost: shown = m_form.lblHost; break;
-    case Label::lblAddress: shown = m_form.lblAddress; break;
-    case Label::lblPort: shown = m_form.lblPort; break;
+    case Label::lblStatus: shown = &m_controls.lblStatus; break;
+    case Label::lblBytesRead: shown = &m_controls.lblBytesRead; break;
+    case Label::lblOfBytes: shown = &m_controls.lblOfBytes; break;
+    case Label::lblHintURL: shown = &m_controls.lblHintURL; break;
+    case Label::lblDocLoc: shown = &m_controls.lblDocLoc; break;
+    case Label::lblProtocol: shown = &m_controls.lblProtocol; break;
+    case Label::lblHost: shown = &m_controls.lblHost; break;
+    case Label::lblAddress: shown = &m_controls.lblAddress; break;
+    case Label::lblPort: shown = &m_controls.lblPort; break;
     }
     if (shown)
         shown->setText(platform::toQString(text));
@@ -114,61 +132,66 @@ void SitepatrolFetchView::setText(Label label, const std::string& text)
 
 void SitepatrolFetchView::setOfBytesVisible(bool visible)
 {
-    m_form.lblOfBytes->setVisible(visible);
+    m_controls.lblOfBytes.setVisible(visible);
 }
 
 void SitepatrolFetchView::setLight(Light light)
 {
-    m_form.setLight(light);
+    const QLabel& source = light == Light::Green ? m_controls.Green
+        : light == Light::Red                    ? m_controls.Red
+                                                 : m_controls.Gray;
+    m_controls.imgStatus.setPixmap(source.pixmap());
+    // Qt announces every description it is given, a repeated one too.
+    if (const QString state = lightState(light); m_controls.imgStatus.accessibleDescription() != state)
+        m_controls.imgStatus.setAccessibleDescription(state);
 }
 
 void SitepatrolFetchView::setCaption(const std::string& caption)
 {
-    m_form.setWindowTitle(platform::toQString(caption));
+    m_controls.window.setWindowTitle(platform::toQString(caption));
 }
 
 void SitepatrolFetchView::setGaugeMaximum(std::size_t maximum)
 {
-    m_form.gagProgress->setRange(0, barMaximum(maximum));
+    m_controls.gagProgress.setRange(0, barMaximum(maximum));
 }
 
 void SitepatrolFetchView::setGaugePosition(std::size_t position)
 {
-    QProgressBar& gauge = *m_form.gagProgress;
+    QProgressBar& gauge = m_controls.gagProgress;
     setGaugeValue(gauge, std::min(barValue(position), gauge.maximum()));
 }
 
 void SitepatrolFetchView::showInformation(const std::string& caption, const std::string& text)
 {
-    TfrmInformation* information = m_form.informationWindow();
+    TfrmInformation* information = m_information();
     if (!information)
         return;
-    information->setWindowTitle(platform::toQString(caption));
-    information->lblInformation->setText(platform::toQString(text));
+    information->setMessage(platform::toQString(caption), platform::toQString(text));
     information->show();
 }
 
 void SitepatrolFetchView::setInformationMaximum(std::size_t maximum)
 {
-    if (TfrmInformation* information = m_form.informationWindow())
-        information->pbStatus->setRange(0, barMaximum(maximum));
+    if (TfrmInformation* information = m_information())
+        information->setBarMaximum(barMaximum(maximum));
 }
 
 void SitepatrolFetchView::setInformationPosition(std::size_t position)
 {
-    if (TfrmInformation* information = m_form.informationWindow())
-        information->pbStatus->setValue(std::min(barValue(position), information->pbStatus->maximum()));
+    if (TfrmInformation* information = m_information())
+        information->setBarPosition(std::min(barValue(position), information->barMaximum()));
 }
 
 void SitepatrolFetchView::hideInformation()
 {
-    if (TfrmInformation* information = m_form.informationWindow(); information && information->isVisible())
+    if (TfrmInformation* information = m_information(); information && information->isVisible())
         information->hide();
 }
 
 void SitepatrolFetchView::clearViewer()
 {
-    m_form.htmlView->clearDocument();
+    m_controls.htmlView.clearDocument();
     m_title.clear();
     m_base.clear();
 }
@@ -178,61 +201,72 @@ std::optional<std::string> SitepatrolFetchView::loadViewer(const StringList& lin
     m_title.clear();
     m_base.clear();
     try {
-        m_form.htmlView->loadStrings(lines);
+        m_controls.htmlView.loadStrings(lines);
     } catch (const std::exception& error) {
         return std::string(error.what());
     } catch (...) {
         return std::string("The page could not be shown.");
     }
-    m_title = platform::fromQString(m_form.htmlView->documentTitle());
+    m_title = platform::fromQString(m_controls.htmlView.documentTitle());
     m_base = findBaseLocation(lines);
     return std::nullopt;
 }
 
 void SitepatrolFetchView::showViewer(bool visible)
 {
-    m_form.htmlView->setVisible(visible);
+    m_controls.htmlView.setVisible(visible);
 }
 
 void SitepatrolFetchView::clearLinkList()
 {
-    m_form.lstURLList->clear();
+    m_controls.lstURLList.clear();
 }
 
 StringList SitepatrolFetchView::linkList() const
 {
-    return entriesOf(*m_form.lstURLList);
+    return entriesOf(m_controls.lstURLList);
 }
 
 void SitepatrolFetchView::setLinkList(const StringList& links)
 {
-    fill(*m_form.lstURLList, links);
+    fill(m_controls.lstURLList, links);
 }
 
 std::size_t SitepatrolFetchView::linkListCount() const
 {
-    return static_cast<std::size_t>(m_form.lstURLList->count());
+    return static_cast<std::size_t>(m_controls.lstURLList.count());
 }
 
 StringList SitepatrolFetchView::pageList() const
 {
-    return entriesOf(*m_form.lstPageList);
+    return entriesOf(m_controls.lstPageList);
 }
 
 void SitepatrolFetchView::setPageList(const StringList& pages)
 {
-    fill(*m_form.lstPageList, pages);
+    fill(m_controls.lstPageList, pages);
 }
 
 void SitepatrolFetchView::setPageListShown(bool shown)
 {
-    m_form.panPageList->setVisible(shown);
-    m_form.refreshListColumn();
+    m_controls.panPageList.setVisible(shown);
+    refreshListColumn();
 }
 
 bool SitepatrolFetchView::isPageListShown() const
 {
-    return !m_form.panPageList->isHidden() && !m_form.lstPageList->isHidden();
+    return !m_controls.panPageList.isHidden() && !m_controls.lstPageList.isHidden();
+}
+
+void SitepatrolFetchView::setLinkListShown(bool shown)
+{
+    m_controls.lstURLList.setVisible(shown);
+    refreshListColumn();
+}
+
+void SitepatrolFetchView::refreshListColumn()
+{
+    m_controls.panLinks.setVisible(!m_controls.lstURLList.isHidden() || !m_controls.panPageList.isHidden());
 }
 
 void SitepatrolFetchView::CancelVerification()

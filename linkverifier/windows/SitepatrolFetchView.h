@@ -1,20 +1,62 @@
 #pragma once
 // The main window as the page fetch sees it: the location box, the commands, the labels, the
 // light, the gauge and the progress window, the link and page lists and the browser pane of
-// TfrmSitepatrol, behind the fetch's view interface.
+// TfrmSitepatrol, behind the fetch's view interface. It shows what the engine sets on the
+// controls the window gives it; the window's menus and buttons show the commands themselves.
 
 #include "linkverifier/logic/views/FetchView.h"
 
 #include <functional>
 #include <string>
 
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QWidget;
+
+namespace platform {
+class THTMLViewer;
+}
+
 namespace linkverifier {
 
-class TfrmSitepatrol;
+class TfrmInformation;
 
 class SitepatrolFetchView : public FetchView {
 public:
-    explicit SitepatrolFetchView(TfrmSitepatrol& form);
+    // The window's controls the view shows the fetch on, named as the window resource names them.
+    struct Controls {
+        // The window itself, whose caption the fetch sets.
+        QWidget& window;
+        QLineEdit& edURL;
+        QLabel& lblStatus;
+        QLabel& lblBytesRead;
+        QLabel& lblOfBytes;
+        QLabel& lblHintURL;
+        QLabel& lblDocLoc;
+        QLabel& lblProtocol;
+        QLabel& lblHost;
+        QLabel& lblAddress;
+        QLabel& lblPort;
+        // The status light and its three pictures.
+        QLabel& imgStatus;
+        QLabel& Green;
+        QLabel& Red;
+        QLabel& Gray;
+        QProgressBar& gagProgress;
+        platform::THTMLViewer& htmlView;
+        QListWidget& lstURLList;
+        QListWidget& lstPageList;
+        QWidget& panPageList;
+        // The column of the link list and the page list, beside the browser pane.
+        QWidget& panLinks;
+    };
+
+    // `information` gives the progress window, none before it is made; `commandsChanged` shows
+    // the commands on the window's buttons and items whenever they change.
+    SitepatrolFetchView(const Controls& controls, std::function<TfrmInformation*()> information,
+                        std::function<void()> commandsChanged);
 
     std::string locationText() const override;
     void setLocationText(const std::string& text) override;
@@ -48,6 +90,9 @@ public:
 
     void CancelVerification() override;
 
+    // Full Page hides the link list beside the browser pane, Default shows it again.
+    void setLinkListShown(bool shown);
+
     // What ending the verification display does; the verification run puts its own here. Until
     // then nothing is running that could be ended.
     std::function<void()> cancelVerification;
@@ -57,7 +102,12 @@ protected:
     void showViewer(bool visible) override;
 
 private:
-    TfrmSitepatrol& m_form;
+    // The column beside the browser pane shows while the link list or the page list does.
+    void refreshListColumn();
+
+    Controls m_controls;
+    std::function<TfrmInformation*()> m_information;
+    std::function<void()> m_commandsChanged;
     std::string m_title;
     std::string m_base;
 };

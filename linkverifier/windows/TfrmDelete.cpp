@@ -51,6 +51,11 @@ void TfrmDelete::setPages(const StringList& pages)
     m_pages.insert(m_pages.end(), pages.begin(), pages.end());
 }
 
+void TfrmDelete::setNote(const QString& note)
+{
+    lblURL->setText(note);
+}
+
 void TfrmDelete::lstListClick()
 {
     if (const QListWidgetItem* item = lstList->currentItem(); item && item->isSelected())

@@ -22,6 +22,8 @@ public:
 
     // Fills lstList with the pages, in the order given (the page list's sorted order).
     void setPages(const StringList& pages);
+    // A note under the list, until a page is chosen.
+    void setNote(const QString& note);
 
     void lstListClick();
     void btnDeleteClick();

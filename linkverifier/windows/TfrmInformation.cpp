@@ -41,6 +41,27 @@ void TfrmInformation::btnCancelClick()
         stopButton();
 }
 
+void TfrmInformation::setMessage(const QString& caption, const QString& text)
+{
+    setWindowTitle(caption);
+    lblInformation->setText(text);
+}
+
+void TfrmInformation::setBarMaximum(int maximum)
+{
+    pbStatus->setRange(0, maximum);
+}
+
+int TfrmInformation::barMaximum() const
+{
+    return pbStatus->maximum();
+}
+
+void TfrmInformation::setBarPosition(int position)
+{
+    pbStatus->setValue(position);
+}
+
 void TfrmInformation::FormCreate()
 {
     scaleWindowToScreen(*this, m_state, m_screen, ControlFonts::Kept);

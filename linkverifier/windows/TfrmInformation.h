@@ -26,6 +26,13 @@ public:
     // Presses the main window's stop button (which processes the pending messages).
     void btnCancelClick();
 
+    // The caption and the message the window shows.
+    void setMessage(const QString& caption, const QString& text);
+    // The bar, from 0 to its maximum.
+    void setBarMaximum(int maximum);
+    int barMaximum() const;
+    void setBarPosition(int position);
+
     // The main window's stop button.
     std::function<void()> stopButton;
 

@@ -4,14 +4,24 @@
 #include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/AppExceptionRules.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
+#include "linkverifier/logic/network/LookupSession.h"
 #include "linkverifier/logic/pagelist/PageListCommands.h"
+#include "linkverifier/logic/pagelist/PageListRun.h"
+#include "linkverifier/logic/results/ResultEntries.h"
 #include "linkverifier/logic/runs/EngineLife.h"
 #include "linkverifier/logic/runs/LinkRun.h"
+#include "linkverifier/logic/runs/QuickVerification.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
-#include "linkverifier/logic/runs/RunView.h"
 #include "linkverifier/logic/settings/Settings.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/SitepatrolBrowser.h"
+#include "linkverifier/windows/SitepatrolCommands.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
+#include "linkverifier/windows/SitepatrolMenus.h"
+#include "linkverifier/windows/SitepatrolPageList.h"
+#include "linkverifier/windows/SitepatrolResults.h"
+#include "linkverifier/windows/SitepatrolRunView.h"
+#include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
 #include "linkverifier/windows/TfrmNetwork.h"
@@ -22,6 +32,7 @@
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
+#include "platform/ui/Launcher.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/QtValueLabel.h"
 #include "platform/ui/TimeSource.h"
@@ -31,15 +42,16 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusTipEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace linkverifier {
@@ -73,20 +85,6 @@ QIcon goPicture()
     return QIcon(picture);
 }
 
-// What the status light tells a screen reader, which cannot see its colour.
-QString lightState(Light light)
-{
-    switch (light) {
-    case Light::Green:
-        return QStringLiteral("Working");
-    case Light::Red:
-        return QStringLiteral("Error");
-    case Light::Gray:
-        break;
-    }
-    return QStringLiteral("Idle");
-}
-
 QFrame* panelFrame(QWidget* parent, const char* name)
 {
     auto* frame = new QFrame(parent);
@@ -95,6 +93,75 @@ QFrame* panelFrame(QWidget* parent, const char* name)
     frame->setContextMenuPolicy(Qt::CustomContextMenu);
     return frame;
 }
+
+enum class Activation { Keep, Take };
+
+// Shows one of the windows made after the main window in front, taking the keyboard when asked;
+// nothing when it is gone.
+void showInFront(QWidget* window, Activation activation)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    if (activation == Activation::Take)
+        window->activateWindow();
+}
+
+// Hands the keys typed into the location box to its key handler, which may swallow them.
+class LocationKeys : public QObject {
+public:
+    explicit LocationKeys(TfrmSitepatrol& form)
+        : m_form(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* press = static_cast<QKeyEvent*>(event);
+        char key = 0;
+        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
+            key = '\r';
+        else if (const QString text = press->text(); !text.isEmpty() && text.front().isPrint())
+            key = static_cast<char>(text.front().toLatin1() ? text.front().toLatin1() : '?');
+        else
+            return false; // cursor and editing keys are the box's own
+        const char typed = key;
+        m_form.guarded([this, &key] { m_form.edURLKeyPress(key); });
+        return key == 0 || typed == '\r';
+    }
+
+private:
+    TfrmSitepatrol& m_form;
+};
+
+// The page-list run's steps: the go button's fetch and the verification run of Check Links.
+class WindowSteps : public PageListSteps {
+public:
+    explicit WindowSteps(TfrmSitepatrol& form)
+        : m_form(form)
+    {
+    }
+
+    void fetchPage() override { m_form.btnLocationClick(); }
+    // The run's own call; the user's Check Links is refused while the page list runs.
+    void checkLinks() override { m_form.linkRun().btnCheckLinksClick(); }
+    void RecreateClient() override { m_form.RecreateClient(); }
+    void StopClient() override { m_form.StopClient(); }
+    std::string pageStatusLine() const override
+    {
+        // A file from the disk has no status line; the one the fetch kept is an earlier web page's.
+        if (m_form.state().LinkProtocol() == Protocol::LocalFile)
+            return {};
+        return m_form.networkEngine().handlers.pageStatusLine();
+    }
+
+private:
+    TfrmSitepatrol& m_form;
+};
 
 } // namespace
 
@@ -116,15 +183,13 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     setObjectName(QStringLiteral("frmSitepatrol"));
     setWindowTitle(QStringLiteral("Sitepatrol"));
     resize(792, 560);
+    m_menus = std::make_unique<SitepatrolMenus>(*this, [this] { return menuState(); });
     buildPanels();
-    buildMenus();
+    m_menus->buildMenus();
     wireFetch();
     wireRun();
-    wirePageList();
-    m_engineLife = std::make_unique<EngineLife>(EngineLife::Collaborators {
-        m_state, *m_fetchView, *m_networkEngine, m_timers, m_fileProblems, m_services.dialogs, m_services.cursor,
-        m_services.pump});
-    buildCommands();
+    wireParts();
+    wirePopups();
     refreshOptions();
     FormCreate();
 }
@@ -156,17 +221,14 @@ void TfrmSitepatrol::setInformationWindow(TfrmInformation* window)
         m_information->stopButton = [this] { guarded([this] { pressStop(); }); };
 }
 
-QToolButton* TfrmSitepatrol::speedButton(QWidget* parent, const char* name, const QString& caption,
-                                         const QString& hint)
+void TfrmSitepatrol::setAboutBox(TAboutBox* window)
 {
-    auto* speed = new QToolButton(parent);
-    speed->setText(caption);
-    nameControl(speed, name, hint);
-    speed->setToolTip(hint);
-    speed->setStatusTip(hint);
-    speed->setAutoRaise(true);
-    speed->setFocusPolicy(Qt::NoFocus);
-    return speed;
+    m_about = window;
+}
+
+void TfrmSitepatrol::setTextPrinter(platform::TextPrinter& printer)
+{
+    m_commands->setTextPrinter(printer);
 }
 
 void TfrmSitepatrol::buildPanels()
@@ -184,7 +246,7 @@ void TfrmSitepatrol::buildPanels()
     toolRows->setSpacing(2);
     auto* speedRow = new QHBoxLayout;
     auto* buttonRow = new QHBoxLayout;
-    buildToolButtons(*speedRow, *buttonRow);
+    m_menus->buildToolButtons(*panTool, *speedRow, *buttonRow);
     toolRows->addLayout(speedRow);
     toolRows->addLayout(buttonRow);
     layout->addWidget(panTool);
@@ -269,7 +331,6 @@ void TfrmSitepatrol::buildPanels()
     Gray->setPixmap(lightPicture(QColor(150, 150, 150)));
     for (QLabel* picture : {Green, Red, Gray})
         picture->hide();
-    setLight(Light::Gray);
     lblStatus = statusLabel(panStatus, "lblStatus");
     platform::makeValueLabel(*lblStatus, QStringLiteral("Status"));
     lblBytesRead = statusLabel(panStatus, "lblBytesRead");
@@ -294,6 +355,101 @@ void TfrmSitepatrol::buildPanels()
     status->setColumnStretch(1, 3);
     status->setColumnStretch(2, 2);
     layout->addWidget(panStatus);
+}
+
+void TfrmSitepatrol::wireFetch()
+{
+    const SitepatrolFetchView::Controls controls {
+        .window = *this,
+        .edURL = *edURL,
+        .lblStatus = *lblStatus,
+        .lblBytesRead = *lblBytesRead,
+        .lblOfBytes = *lblOfBytes,
+        .lblHintURL = *lblHintURL,
+        .lblDocLoc = *lblDocLoc,
+        .lblProtocol = *lblProtocol,
+        .lblHost = *lblHost,
+        .lblAddress = *lblAddress,
+        .lblPort = *lblPort,
+        .imgStatus = *imgStatus,
+        .Green = *Green,
+        .Red = *Red,
+        .Gray = *Gray,
+        .gagProgress = *gagProgress,
+        .htmlView = *htmlView,
+        .lstURLList = *lstURLList,
+        .lstPageList = *lstPageList,
+        .panPageList = *panPageList,
+        .panLinks = *panLinks,
+    };
+    m_fetchView = std::make_unique<SitepatrolFetchView>(
+        controls, [this] { return m_information.data(); }, [this] { refresh(); });
+    refresh();
+    m_networkEngine = std::make_unique<NetworkEngine>(NetworkEngine::Collaborators {
+        m_state, *m_fetchView, m_timers, m_failures, m_spiller, m_services.pump, m_services.cursor,
+        m_services.dialogs, m_services.clock});
+    m_timers.tmrBaseRead->setOnTimer([this] { guarded([this] { tmrBaseReadTimer(); }); });
+
+    m_locationKeys = std::make_unique<LocationKeys>(*this);
+    edURL->installEventFilter(m_locationKeys.get());
+    connect(edURL, &QLineEdit::textChanged, this, [this] { guarded([this] { edURLChange(); }); });
+    connect(btnLocation, &QAbstractButton::clicked, this, [this] { guarded([this] { btnLocationClick(); }); });
+    for (QListWidget* list : {lstURLList, lstPageList})
+        connect(list, &QListWidget::itemClicked, this, [this, list] { guarded([this, list] { lstURLListClick(list); }); });
+}
+
+void TfrmSitepatrol::wireRun()
+{
+    m_runView = std::make_unique<SitepatrolRunView>(m_state, m_services, *this, *lstURLList);
+    m_runSupervisor = std::make_unique<RunSupervisor>(RunSupervisor::Collaborators {
+        m_state, *m_fetchView, *m_runView, *m_networkEngine, m_timers, m_resultPages, m_services.pump, m_services.cursor,
+        m_services.dialogs});
+    m_linkRun = std::make_unique<LinkRun>(LinkRun::Collaborators {
+        m_state, *m_fetchView, *m_runView, *m_networkEngine, *m_runSupervisor, m_timers, m_failures, m_spiller,
+        m_resultPages, m_services.pump, m_services.cursor, m_services.clock});
+    m_fetchView->cancelVerification = [this] { m_runSupervisor->CancelVerification(); };
+    m_quickVerification = std::make_unique<QuickVerification>(QuickVerification::Collaborators {
+        m_state, *m_fetchView, *m_runSupervisor, *m_linkRun, m_services.dialogs, m_services.pump});
+}
+
+void TfrmSitepatrol::wireParts()
+{
+    const SitepatrolPart part {m_state, m_services, *m_fetchView, *this};
+    m_pageList = std::make_unique<SitepatrolPageList>(part, *m_menus, [this] { refreshOptions(); }, *lstURLList,
+                                                      *lstPageList, *panPageList);
+    m_pageListCommands = std::make_unique<PageListCommands>(PageListCommands::Collaborators {
+        m_state, *m_fetchView, *m_pageList, m_networkEngine->fetch, m_timers, m_services.dialogs,
+        m_services.cursor, m_services.pump});
+    m_engineLife = std::make_unique<EngineLife>(EngineLife::Collaborators {
+        m_state, *m_fetchView, *m_networkEngine, m_timers, m_fileProblems, m_services.dialogs, m_services.cursor,
+        m_services.pump});
+    m_commands = std::make_unique<SitepatrolCommands>(
+        part, [this] { return m_information.data(); }, [this](std::exception_ptr error) { AppException(error); },
+        [this] { ResetDisplay(); }, *htmlView, *lstURLList, *lblHintURL);
+    m_browser = std::make_unique<SitepatrolBrowser>(
+        part, m_networkEngine->fetch, [this](const std::function<void()>& handler) { guarded(handler); }, *htmlView,
+        *edURL, *lblStatus, *lblHintURL);
+    m_results = std::make_unique<SitepatrolResults>(part, [this] { ResetDisplay(); }, *lstURLList, *htmlView,
+                                                    *lblHintURL);
+}
+
+void TfrmSitepatrol::wirePopups()
+{
+    const auto popupOn = [this](QWidget* control, QWidget* area, Menu popup) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [this, area, popup](const QPoint& at) { m_menus->popup(popup, area->mapToGlobal(at)); });
+    };
+    popupOn(htmlView, htmlView, Menu::popBrowser);
+    popupOn(lstURLList, lstURLList->viewport(), Menu::popListBox);
+    popupOn(lstPageList, lstPageList->viewport(), Menu::popPageList);
+    for (QWidget* each : {panTool, panStatus, panInformation}) {
+        // The panels' frames ask for their popup themselves.
+        connect(each, &QWidget::customContextMenuRequested, this,
+                [this, each](const QPoint& at) { m_menus->popup(Menu::popWindow, each->mapToGlobal(at)); });
+        each->setMouseTracking(true);
+        each->installEventFilter(this);
+    }
 }
 
 void TfrmSitepatrol::FormCreate()
@@ -342,42 +498,14 @@ void TfrmSitepatrol::ResetDisplay()
     m_networkEngine->fetch.ResetDisplay();
 }
 
-void TfrmSitepatrol::ClientRead(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket)
-{
-    m_networkEngine->handlers.ClientRead(sender, socket);
-}
-
-void TfrmSitepatrol::ClientConnect(socketclient::TSockCtrl* sender, socketclient::TSocketBase* socket)
-{
-    m_networkEngine->handlers.ClientConnect(sender, socket);
-}
-
-void TfrmSitepatrol::ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
-                                socketclient::TSocketBase* socket)
-{
-    m_networkEngine->handlers.ClientInfo(sender, code, socket);
-}
-
-void TfrmSitepatrol::ClientTimeOut(socketclient::TSockCtrl*, socketclient::TSocketBase*)
-{
-    m_networkEngine->fetch.ClientTimeOut();
-}
-
 void TfrmSitepatrol::sbNetworkClick()
 {
-    if (!m_network)
-        return;
-    m_network->show();
-    m_network->raise();
+    showInFront(m_network, Activation::Keep);
 }
 
 void TfrmSitepatrol::popPreferencesClick()
 {
-    if (!m_preferences)
-        return;
-    m_preferences->show();
-    m_preferences->raise();
-    m_preferences->activateWindow();
+    showInFront(m_preferences, Activation::Take);
 }
 
 void TfrmSitepatrol::mnuOptionsAllClick()
@@ -436,8 +564,7 @@ void TfrmSitepatrol::mnuOptionsShowStatusClick()
 
 void TfrmSitepatrol::popFullPageClick()
 {
-    lstURLList->hide();
-    refreshListColumn();
+    m_fetchView->setLinkListShown(false);
     setFullScreen(m_state, true);
     m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Full));
     refreshOptions();
@@ -445,8 +572,7 @@ void TfrmSitepatrol::popFullPageClick()
 
 void TfrmSitepatrol::popHalfPageClick()
 {
-    lstURLList->show();
-    refreshListColumn();
+    m_fetchView->setLinkListShown(true);
     setFullScreen(m_state, false);
     m_fetchView->setCommands(pageWidthCommands(m_fetchView->commands(), PageWidth::Default));
     refreshOptions();
@@ -476,15 +602,7 @@ void TfrmSitepatrol::FormClose()
 void TfrmSitepatrol::refreshOptions()
 {
     const OptionTicks& ticks = m_state.Options;
-    mnuOptionsAll->setChecked(ticks.Links == LinkChoice::All);
-    mnuOptionsLocal->setChecked(ticks.Links == LinkChoice::Local);
-    mnuOptionsRemote->setChecked(ticks.Links == LinkChoice::Remote);
-    mnuOptionsImages->setChecked(ticks.Images);
-    mnuOptionsEmail->setChecked(ticks.Email);
-    mnuOptionsMoved->setChecked(ticks.Moved);
-    mnuOptionsShowTool->setChecked(ticks.ShowTool);
-    mnuOptionsLinkInfo->setChecked(ticks.LinkInfo);
-    mnuOptionsShowStatus->setChecked(ticks.ShowStatus);
+    m_menus->showOptions(ticks);
     panTool->setVisible(ticks.ShowTool);
     panInformation->setVisible(ticks.LinkInfo);
     panStatus->setVisible(ticks.ShowStatus);
@@ -492,18 +610,25 @@ void TfrmSitepatrol::refreshOptions()
         m_preferences->refresh();
 }
 
-void TfrmSitepatrol::refreshListColumn()
+void TfrmSitepatrol::refresh()
 {
-    panLinks->setVisible(!lstURLList->isHidden() || !panPageList->isHidden());
+    const CommandStates& commands = m_fetchView->commands();
+    m_menus->showCommands(commands);
+    btnLocation->setEnabled(commands.isEnabled(Command::btnLocation));
 }
 
-void TfrmSitepatrol::setLight(Light light)
+MenuState TfrmSitepatrol::menuState() const
 {
-    const QLabel* source = light == Light::Green ? Green : light == Light::Red ? Red : Gray;
-    imgStatus->setPixmap(source->pixmap());
-    // Qt announces every description it is given, a repeated one too.
-    if (const QString state = lightState(light); imgStatus->accessibleDescription() != state)
-        imgStatus->setAccessibleDescription(state);
+    MenuState s = menuStateOf(m_state, m_fetchView->commands());
+    s.location = !edURL->text().trimmed().isEmpty();
+    s.linkList = lstURLList->count() > 0;
+    s.linkSelection = lstURLList->selectionModel() && lstURLList->selectionModel()->hasSelection();
+    s.pageEntries = holdsPageResults(listEntries(*lstURLList));
+    s.pageList = lstPageList->count() > 0;
+    s.pageListVisible = !panPageList->isHidden();
+    s.pageListEnabled = lstPageList->isEnabled();
+    s.linkListVisible = !lstURLList->isHidden();
+    return s;
 }
 
 void TfrmSitepatrol::setStatusText(const std::string& text)
@@ -542,15 +667,242 @@ void TfrmSitepatrol::guarded(const std::function<void()>& handler)
     }
 }
 
-void TfrmSitepatrol::bind(QAction* action, void (TfrmSitepatrol::*handler)())
+void TfrmSitepatrol::mnuFileClick() { m_menus->refreshMenu(Menu::mnuFile); }
+void TfrmSitepatrol::mnuEditClick() { m_menus->refreshMenu(Menu::mnuEdit); }
+void TfrmSitepatrol::mnuInternetClick() { m_menus->refreshMenu(Menu::mnuInternet); }
+void TfrmSitepatrol::mnuLookupClick() { m_menus->refreshMenu(Menu::mnuLookup); }
+void TfrmSitepatrol::mnuOptionsClick() { m_menus->refreshMenu(Menu::mnuOptions); }
+void TfrmSitepatrol::popListBoxPopup() { m_menus->refreshMenu(Menu::popListBox); }
+void TfrmSitepatrol::popBrowserPopup() { m_menus->refreshMenu(Menu::popBrowser); }
+void TfrmSitepatrol::popPageListPopup() { m_menus->refreshMenu(Menu::popPageList); }
+void TfrmSitepatrol::popWindowPopup() { m_menus->refreshMenu(Menu::popWindow); }
+
+void TfrmSitepatrol::mnuViewHTMLClick()
 {
-    connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    m_commands->viewSource();
 }
 
-void TfrmSitepatrol::bind(QAbstractButton* button, void (TfrmSitepatrol::*handler)())
+void TfrmSitepatrol::mnuAboutClick()
 {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    showInFront(m_about, Activation::Take);
 }
+
+void TfrmSitepatrol::mnuLookupByAddressClick() { m_commands->openLookup(lookup::HostByAddress); }
+void TfrmSitepatrol::mnuLookupByNameClick() { m_commands->openLookup(lookup::AddressByHost); }
+void TfrmSitepatrol::mnuLookupByServiceClick() { m_commands->openLookup(lookup::PortByService); }
+void TfrmSitepatrol::mnuLookupByPortClick() { m_commands->openLookup(lookup::ServiceByPort); }
+
+void TfrmSitepatrol::mnuEditBrowserFindClick() { m_commands->findInBrowser(); }
+void TfrmSitepatrol::mnuBrowserFindNextClick() { m_commands->findNextInBrowser(); }
+void TfrmSitepatrol::popFindClick() { m_commands->findInList(); }
+void TfrmSitepatrol::sbPrintClick() { m_commands->printPane(); }
+void TfrmSitepatrol::mnuPrintSetupClick() { m_commands->setUpPrinter(); }
+void TfrmSitepatrol::sbSaveFileAsClick() { m_commands->savePageAs(); }
+void TfrmSitepatrol::sbClearClick() { m_commands->clearWindow(); }
+
+void TfrmSitepatrol::btnBackToTopClick()
+{
+    htmlView->setFocus();
+    htmlView->setPosition(0);
+}
+
+void TfrmSitepatrol::popWindowHideClick()
+{
+    if (hidePanelUnderMouse(m_state))
+        refreshOptions();
+}
+
+void TfrmSitepatrol::panToolMouseMove() { coverPanel(m_state, Panel::Tool); }
+void TfrmSitepatrol::panStatusMouseMove() { coverPanel(m_state, Panel::Status); }
+void TfrmSitepatrol::panInformationMouseMove() { coverPanel(m_state, Panel::Information); }
+
+bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
+{
+    // The panel popup works on the panel the mouse was last over, which is the one it opens on.
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::ContextMenu) {
+        if (watched == panTool)
+            panToolMouseMove();
+        else if (watched == panStatus)
+            panStatusMouseMove();
+        else if (watched == panInformation)
+            panInformationMouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmSitepatrol::sbHelpClick()
+{
+    m_services.launcher.showHelp(m_state.HelpFile, "");
+}
+
+void TfrmSitepatrol::sbSearchHelpClick()
+{
+    // The help viewer has no keyword search of its own; it opens the help file.
+    m_services.launcher.showHelp(m_state.HelpFile, "");
+}
+
+void TfrmSitepatrol::FormResize()
+{
+    if (QWidget* panel = edURL->parentWidget())
+        edURL->setFixedWidth(std::max(80, panel->width() - 115));
+}
+
+void TfrmSitepatrol::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TfrmSitepatrol::confirmClose()
+{
+    // Between two pages of the page list VerifyRunning is clear for a moment; the run is still on.
+    if (!m_state.VerifyRunning() && !m_state.PageListRun())
+        return true;
+    m_services.cursor.setCursor(platform::CursorShape::Busy);
+    const platform::Answer answer = m_services.dialogs.ask(
+        platform::MessageKind::Warning, kCaption, "Sitepatrol is currently verifying links.  Exit anyway?");
+    m_services.cursor.setCursor(platform::CursorShape::Normal);
+    return answer == platform::Answer::Yes;
+}
+
+void TfrmSitepatrol::pressStop()
+{
+    // The stop button's own handler, which ends a fetch, a page's preparation or a run as the
+    // button does; it runs whether or not the button is enabled.
+    sbStopClick();
+    m_services.pump.processEvents();
+}
+
+
+void TfrmSitepatrol::btnMainIndexClick()
+{
+    m_networkEngine->fetch.btnMainIndexClick();
+}
+
+void TfrmSitepatrol::popGoToLocationClick()
+{
+    m_browser->goToEntryOf(lstURLList);
+}
+
+void TfrmSitepatrol::mnuBrowserClick()
+{
+    m_browser->openInBrowser();
+}
+
+void TfrmSitepatrol::btnLocationClick()
+{
+    m_networkEngine->fetch.btnLocationClick();
+}
+
+void TfrmSitepatrol::edURLKeyPress(char& key)
+{
+    m_networkEngine->fetch.edURLKeyPress(key);
+}
+
+void TfrmSitepatrol::edURLChange()
+{
+    m_fetchView->setEnabled(Command::btnLocation, locationButtonEnabled(m_state, platform::fromQString(edURL->text())));
+}
+
+void TfrmSitepatrol::sbOpenFileClick()
+{
+    m_networkEngine->fetch.sbOpenFileClick();
+}
+
+void TfrmSitepatrol::lstURLListClick(QListWidget* list)
+{
+    if (const QListWidgetItem* selected = list->currentItem())
+        lblHintURL->setText(selected->text());
+}
+
+void TfrmSitepatrol::tmrBaseReadTimer()
+{
+    m_networkEngine->fetch.tmrBaseReadTimer();
+}
+
+void TfrmSitepatrol::btnCheckLinksClick()
+{
+    m_linkRun->checkLinksCommand();
+}
+
+void TfrmSitepatrol::sbStopClick()
+{
+    m_runSupervisor->sbStopClick();
+}
+
+void TfrmSitepatrol::btnPauseClick()
+{
+    m_runSupervisor->btnPauseClick();
+}
+
+void TfrmSitepatrol::btnCheckPageListClick()
+{
+    // A command that comes while a run is going (a stale menu, a second click) starts none inside it.
+    if (m_state.VerifyRunning() || m_state.PageListRun())
+        return;
+    WindowSteps steps(*this);
+    PageListRun run({m_state, *m_fetchView, steps, m_timers, m_resultPages, m_failures, m_fileProblems,
+                     m_services.pump, m_services.cursor, m_services.clock});
+    run.btnCheckPageListClick();
+}
+
+void TfrmSitepatrol::mnuInternetPageListClick()
+{
+    m_pageListCommands->mnuInternetPageListClick();
+}
+
+void TfrmSitepatrol::mnuInternetAddWebClick()
+{
+    m_pageListCommands->mnuInternetAddWebClick();
+}
+
+void TfrmSitepatrol::mnuInternetAddFileClick()
+{
+    m_pageListCommands->mnuInternetAddFileClick();
+}
+
+void TfrmSitepatrol::mnuInternetDeleteClick()
+{
+    m_pageListCommands->mnuInternetDeleteClick();
+}
+
+void TfrmSitepatrol::LoadPageListAtStartUp()
+{
+    m_pageListCommands->LoadPageListAtStartUp();
+}
+
+void TfrmSitepatrol::popPageAddAllClick() { m_pageList->addAllToBeChecked(); }
+void TfrmSitepatrol::popPageAddToListClick() { m_pageList->addSelectedToBeChecked(); }
+void TfrmSitepatrol::popBackToPageListClick() { m_pageList->removeFromBeingChecked(); }
+void TfrmSitepatrol::popPageGoToLocationClick() { m_browser->goToEntryOf(lstPageList); }
+void TfrmSitepatrol::mnuCurrentPageListClick() { m_pageList->showCurrentPageList(); }
+
+void TfrmSitepatrol::sbViewResultsClick() { m_results->viewSelectedResult(); }
+void TfrmSitepatrol::mnuViewPreviousClick() { m_results->viewPreviousResultPage(); }
+void TfrmSitepatrol::mnuViewPrevListClick() { m_results->viewPreviousResultList(); }
+
+void TfrmSitepatrol::mnuInformationClick()
+{
+    showInFront(m_linkInformation, Activation::Keep);
+}
+
+void TfrmSitepatrol::SelectListEntries(int kind) { m_results->selectEntries(kind); }
+void TfrmSitepatrol::popHttpClick() { SelectListEntries(selection::WebLinks); }
+void TfrmSitepatrol::popMailtoClick() { SelectListEntries(selection::MailLinks); }
+void TfrmSitepatrol::popNewsClick() { SelectListEntries(selection::NewsLinks); }
+void TfrmSitepatrol::popFtpClick() { SelectListEntries(selection::FtpLinks); }
+void TfrmSitepatrol::popGopherClick() { SelectListEntries(selection::GopherLinks); }
+void TfrmSitepatrol::popWithErrorsClick() { SelectListEntries(selection::WithErrors); }
+void TfrmSitepatrol::popWithoutErrorsClick() { SelectListEntries(selection::WithoutErrors); }
+void TfrmSitepatrol::popInvertClick() { m_results->invertSelection(); }
+void TfrmSitepatrol::popRemoveWithClick() { m_results->removeResults(RemoveResults::WithErrors); }
+void TfrmSitepatrol::popRemoveWithoutClick() { m_results->removeResults(RemoveResults::WithoutErrors); }
+void TfrmSitepatrol::mnuDeleteResultsClick() { m_results->deleteResultCache(); }
+
+void TfrmSitepatrol::mnuwebSiteClick() { m_quickVerification->verify(QuickKind::WebPage); }
+void TfrmSitepatrol::mnuEMailClick() { m_quickVerification->verify(QuickKind::EMail); }
+void TfrmSitepatrol::mnuNewsGroupClick() { m_quickVerification->verify(QuickKind::NewsGroup); }
+void TfrmSitepatrol::mnuFTPSiteClick() { m_quickVerification->verify(QuickKind::FtpSite); }
+void TfrmSitepatrol::mnuGopherSiteClick() { m_quickVerification->verify(QuickKind::GopherSite); }
 
 } // namespace linkverifier

@@ -1,16 +1,11 @@
-// The main window's viewers of what a run produced: a page result entry's page, the previous
-// result page and entry list, the link information window, the selection and remove commands of
-// the link list, and the deletion of the result cache.
-
-#include "linkverifier/windows/TfrmSitepatrol.h"
+#include "linkverifier/windows/SitepatrolResults.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/fetch/TextFileRead.h"
 #include "linkverifier/logic/results/ResultCache.h"
 #include "linkverifier/logic/results/ResultEntries.h"
+#include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/windows/FormHelpers.h"
-#include "linkverifier/windows/SitepatrolFetchView.h"
-#include "linkverifier/windows/TfrmLinkInformation.h"
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/CursorService.h"
@@ -37,12 +32,22 @@ bool isFile(const std::string& name)
 
 } // namespace
 
-void TfrmSitepatrol::sbViewResultsClick()
+SitepatrolResults::SitepatrolResults(const SitepatrolPart& part, std::function<void()> resetDisplay,
+                                     QListWidget& lstURLList, platform::THTMLViewer& htmlView, QLabel& lblHintURL)
+    : SitepatrolPart(part)
+    , m_resetDisplay(std::move(resetDisplay))
+    , lstURLList(&lstURLList)
+    , htmlView(&htmlView)
+    , lblHintURL(&lblHintURL)
+{
+}
+
+void SitepatrolResults::viewSelectedResult()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     m_services.pump.processEvents();
     try {
-        viewFirstSelectedResult();
+        loadFirstSelectedResult();
     } catch (const platform::EHTMLError&) {
         m_services.dialogs.error(kCaption, "Display Truncated.  File Too Large.");
     } catch (...) {
@@ -51,7 +56,7 @@ void TfrmSitepatrol::sbViewResultsClick()
     m_services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
-void TfrmSitepatrol::viewFirstSelectedResult()
+void SitepatrolResults::loadFirstSelectedResult()
 {
     const std::vector<std::string> selected = listEntries(*lstURLList, ListEntries::Selected);
     if (selected.empty())
@@ -66,19 +71,19 @@ void TfrmSitepatrol::viewFirstSelectedResult()
     htmlView->loadStrings(m_state.PageLines);
 }
 
-void TfrmSitepatrol::mnuViewPreviousClick()
+void SitepatrolResults::viewPreviousResultPage()
 {
     htmlView->clearDocument();
     m_services.pump.processEvents();
     htmlView->loadStrings(showPreviousResultPage(m_state));
 }
 
-void TfrmSitepatrol::mnuViewPrevListClick()
+void SitepatrolResults::viewPreviousResultList()
 {
     if (m_state.VerifyRunning())
         return;
     try {
-        ResetDisplay();
+        m_resetDisplay();
         lstURLList->clear();
         htmlView->clearDocument();
         htmlView->loadStrings({});
@@ -86,21 +91,13 @@ void TfrmSitepatrol::mnuViewPrevListClick()
         for (const auto& entry : m_state.LastResultList)
             entries.push_back(platform::toQString(entry));
         lstURLList->addItems(entries);
-        m_fetchView->setEnabled(Command::sbViewResults, true);
+        m_fetchView.setEnabled(Command::sbViewResults, true);
     } catch (...) {
         // The list shows what it could take.
     }
 }
 
-void TfrmSitepatrol::mnuInformationClick()
-{
-    if (!m_linkInformation)
-        return;
-    m_linkInformation->show();
-    m_linkInformation->raise();
-}
-
-void TfrmSitepatrol::SelectListEntries(int kind)
+void SitepatrolResults::selectEntries(int kind)
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     m_services.pump.processEvents();
@@ -115,15 +112,7 @@ void TfrmSitepatrol::SelectListEntries(int kind)
     m_services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
-void TfrmSitepatrol::popHttpClick() { SelectListEntries(selection::WebLinks); }
-void TfrmSitepatrol::popMailtoClick() { SelectListEntries(selection::MailLinks); }
-void TfrmSitepatrol::popNewsClick() { SelectListEntries(selection::NewsLinks); }
-void TfrmSitepatrol::popFtpClick() { SelectListEntries(selection::FtpLinks); }
-void TfrmSitepatrol::popGopherClick() { SelectListEntries(selection::GopherLinks); }
-void TfrmSitepatrol::popWithErrorsClick() { SelectListEntries(selection::WithErrors); }
-void TfrmSitepatrol::popWithoutErrorsClick() { SelectListEntries(selection::WithoutErrors); }
-
-void TfrmSitepatrol::popInvertClick()
+void SitepatrolResults::invertSelection()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     for (int row = 0; row < lstURLList->count(); ++row) {
@@ -133,7 +122,7 @@ void TfrmSitepatrol::popInvertClick()
     m_services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
-void TfrmSitepatrol::removeResults(RemoveResults which)
+void SitepatrolResults::removeResults(RemoveResults which)
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     try {
@@ -145,17 +134,7 @@ void TfrmSitepatrol::removeResults(RemoveResults which)
     m_services.cursor.setCursor(platform::CursorShape::Normal);
 }
 
-void TfrmSitepatrol::popRemoveWithClick()
-{
-    removeResults(RemoveResults::WithErrors);
-}
-
-void TfrmSitepatrol::popRemoveWithoutClick()
-{
-    removeResults(RemoveResults::WithoutErrors);
-}
-
-void TfrmSitepatrol::mnuDeleteResultsClick()
+void SitepatrolResults::deleteResultCache()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     std::unordered_set<std::string> listed;
