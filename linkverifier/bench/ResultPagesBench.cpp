@@ -14,6 +14,7 @@
 #include "platform/ui/TimeSource.h"
 
 #include "KeptHeap.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +79,7 @@ void SpilledFailures(benchmark::State& bench)
         if (timing)
             timing->PauseTiming();
         SitepatrolState state;
-        state.ProgramFolder = folder.path();
+        writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         state.leavePageFetch();
         state.FoundInPage = "http://www.example.com/section/";

@@ -2,7 +2,10 @@
 
 namespace linkverifier {
 
-SitepatrolState::SitepatrolState() = default;
+SitepatrolState::SitepatrolState(ProgramSetUp::Fields setUp)
+    : SetUp(std::move(setUp))
+{
+}
 SitepatrolState::~SitepatrolState() = default;
 
 bool SitepatrolState::connectionWaitOver() const

@@ -16,6 +16,7 @@
 #include "linkverifier/logic/values/Connection.h"
 #include "linkverifier/logic/values/NetworkCounters.h"
 #include "linkverifier/logic/values/Preferences.h"
+#include "linkverifier/logic/values/ProgramSetUp.h"
 #include "linkverifier/logic/values/Protocol.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/logic/values/StringList.h"
@@ -25,21 +26,17 @@
 
 namespace linkverifier {
 
-// The maker's web address that the footers of the result pages link to.
-inline constexpr const char* kMakerAddress = "http://www.farrowgate.example/sitepatrol/";
-
 // Which panel the mouse was last over, for the panel popup.
 enum class Panel : std::uint8_t { Tool, Status, Information, None };
 
 struct SitepatrolState {
-    SitepatrolState();
+    explicit SitepatrolState(ProgramSetUp::Fields setUp = {});
     ~SitepatrolState();
     SitepatrolState(const SitepatrolState&) = delete;
     SitepatrolState& operator=(const SitepatrolState&) = delete;
 
-    // Design size, fixed once from the screen width at start-up.
-    int DesignWidth = 1024;
-    int DesignHeight = 768;
+    // The design size, the program folder, the help file and how the program was started.
+    ProgramSetUp SetUp;
 
     // The main window's own lists and texts.
     StringList ReplyLines;    // reply chunks of the link being checked
@@ -100,14 +97,8 @@ struct SitepatrolState {
     // What the preferences window holds, and the Options menu's ticks that the engine reads.
     Preferences Prefs;
     OptionTicks Options;
-    // The program's own folder ("Results", "List", the settings and the skip list live there).
-    std::filesystem::path ProgramFolder;
-    std::string HelpFile;
     // Where printing goes, as the print set-up left it.
     platform::PrintSetup Printer;
-    std::string MakerAddress = kMakerAddress;
-    // The program was started with parameters on its command line.
-    bool StartedWithParameters = false;
 
     // --- The connection, as the waits and the handlers read it ---
 

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/htmlview/EHTMLError.h"
 #include "socketclient/logic/ESockError.h"
 #include "support/TestSupport.h"
@@ -49,7 +50,7 @@ TEST(AppExceptionRules, DeletedFoldersAndMissingObjectsComeBack)
     linkverifier::testing::SocketUnit sockets;
     linkverifier::testing::TempFolder folder;
     SitepatrolState state;
-    state.ProgramFolder = folder.path();
+    writable(state.SetUp).ProgramFolder = folder.path();
     EXPECT_EQ(restoreEngineObjects(state), std::nullopt);
     EXPECT_TRUE(linkverifier::testing::exists(folder, "Results"));
     EXPECT_TRUE(linkverifier::testing::exists(folder, "List"));
@@ -66,7 +67,7 @@ TEST(AppExceptionRules, DeletedFoldersAndMissingObjectsComeBack)
     EXPECT_EQ(state.HTMLResult.get(), collector);
 
     folder.write("blocked", "");
-    state.ProgramFolder = folder.file("blocked");
+    writable(state.SetUp).ProgramFolder = folder.file("blocked");
     EXPECT_NE(restoreEngineObjects(state), std::nullopt);
     state.Client.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST(BrowserLinks, TheBrowserGetsALocalFileByItsPathAndAnUnresolvableNameFromThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.ProgramFolder = folder.path();
+        writable(state.SetUp).ProgramFolder = folder.path();
         const BrowserFile file = browserFileFor(state, c.location);
         EXPECT_EQ(file.file, c.file.file);
         EXPECT_EQ(file.missing, c.file.missing);

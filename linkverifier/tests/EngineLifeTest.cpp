@@ -3,6 +3,7 @@
 #include "support/FetchRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/ui/TimeSource.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(EngineLife, StartUpMakesTheFoldersTheCollectorAndTheClientAndTakesTheStartF
 
     EXPECT_TRUE(scaledAfterTheFolders);
     EXPECT_TRUE(std::filesystem::is_directory(rig.folder.path() / "Results"));
-    EXPECT_EQ(rig.state.HelpFile, (rig.folder.path() / "Sitepatrol.hlp").string());
+    EXPECT_EQ(rig.state.SetUp.HelpFile(), (rig.folder.path() / "Sitepatrol.hlp").string());
     EXPECT_TRUE(rig.state.HTMLResult);
     ASSERT_TRUE(rig.state.Client);
     EXPECT_TRUE(rig.state.Client->OnRead && rig.state.Client->OnInfo && rig.state.Client->OnConnect);
@@ -59,7 +60,7 @@ TEST(EngineLife, StartUpMakesTheFoldersTheCollectorAndTheClientAndTakesTheStartF
 TEST(EngineLife, AProgramFolderThatCannotHoldTheFoldersIsReported)
 {
     LifeRig rig;
-    rig.state.ProgramFolder = rig.folder.write("not-a-folder", "");
+    writable(rig.state.SetUp).ProgramFolder = rig.folder.write("not-a-folder", "");
     int scaled = 0;
     rig.life.startUp([&] { ++scaled; });
     EXPECT_EQ(scaled, 1);

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/runtime/Lines.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -95,7 +96,7 @@ TEST(FailureRecords, PageErrorTextsOfThePageListRun)
 struct RecorderRig {
     RecorderRig()
     {
-        state.ProgramFolder = folder.path();
+        writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         state.CurrentLocation = "http://a.example/x.htm";
         state.FoundInPage = "http://a.example/";

@@ -5,6 +5,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/pagelist/PageListFile.h"
 #include "linkverifier/logic/settings/Settings.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/ui/TimeSource.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ TEST(PageListCommands, TheSettingsStartUpSetsTheTimeOutLoadsTheListWhenAskedAndG
         PageListRig rig;
         rig.state.Prefs.TimeOut = "20";
         rig.state.Prefs.PageList = c.pageListPreference;
-        rig.state.StartedWithParameters = c.withParameters;
+        writable(rig.state.SetUp).StartedWithParameters = c.withParameters;
         if (c.file && c.file != kHead)
             rig.folder.write(kPageListFileName, *c.file);
         rig.commands.settingsLoaded(KeptLinkChoice(LinkChoice::Local));

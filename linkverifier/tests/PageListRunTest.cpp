@@ -5,6 +5,7 @@
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -113,7 +114,7 @@ private:
 struct RunRig {
     RunRig()
     {
-        state.ProgramFolder = folder.path();
+        writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         std::filesystem::create_directories(folder.file("Results"));
         std::filesystem::create_directories(folder.file("List"));

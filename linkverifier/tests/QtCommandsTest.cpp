@@ -261,7 +261,7 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
 
     control<QAction>(main, "mnuHelpContents").trigger();
     control<QToolButton>(main, "sbSearchHelp").click();
-    const platform::RecordingLauncher::Start help {"help", {}, {rig.state().HelpFile, ""}};
+    const platform::RecordingLauncher::Start help {"help", {}, {rig.state().SetUp.HelpFile(), ""}};
     EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {help, help}));
 
     rig.program->frmInformation().btnCancel->click();

@@ -1,6 +1,7 @@
 #include "linkverifier/logic/results/ResultPages.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "support/TestSupport.h"
 
@@ -16,7 +17,7 @@ using linkverifier::testing::joinedWithCrLf;
 struct ResultRig {
     ResultRig()
     {
-        state.ProgramFolder = folder.path();
+        writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         std::filesystem::create_directories(folder.file("Results"));
     }
@@ -184,7 +185,7 @@ TEST(ResultPages, OutsideTextIsEscapedAndTheFixedTextIsNot)
     rig.state.HTMLResult->AddFailureRecord(
         {"mailto:<x>", Protocol::MailTo, "", "Timed Out Verifying-Connecting To <x>.\r\nServer May Be Down.", 10060,
          ""});
-    rig.state.MakerAddress = "http://maker.example/?a=1&b=2";
+    writable(rig.state.SetUp).MakerAddress = "http://maker.example/?a=1&b=2";
     rig.pages.WriteResultPage("http://x/\"<page>\"");
     const std::string expected =
         kHead + "Results for <DT><A HREF=\"http://x/&quot;&lt;page&gt;&quot;\">\r\n"

@@ -140,7 +140,7 @@ QString withoutMnemonic(QString caption)
 
 void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSize screen, ControlFonts controls)
 {
-    const WindowScale scale = scaleToScreen(screen.width, screen.height, {state.DesignWidth, state.DesignHeight},
+    const WindowScale scale = scaleToScreen(screen.width, screen.height, {state.SetUp.DesignWidth(), state.SetUp.DesignHeight()},
                                             window.width(), window.height());
     if (!scale.changed)
         return;

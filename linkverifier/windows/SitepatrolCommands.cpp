@@ -220,7 +220,7 @@ void SitepatrolCommands::savePageAs()
     if (!isPageSavable(m_state))
         return;
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    if (const auto chosen = m_services.dialogs.saveFile(saveAsRequest(m_state.ProgramFolder))) {
+    if (const auto chosen = m_services.dialogs.saveFile(saveAsRequest(m_state.SetUp.ProgramFolder()))) {
         const auto question = overwriteQuestionFor(chosen->fileName);
         const bool overwrite = !question
             || m_services.dialogs.ask(platform::MessageKind::Warning, kCaption, *question) == platform::Answer::Yes;

@@ -23,17 +23,30 @@ int paceMs(const SitepatrolState& state)
     return state.VerifyRunning() || state.PageListRun() ? kRunPaceMs : kScreenPaceMs;
 }
 
+namespace {
+
+// The set-up the state is made with: the design size from the screen width, the help file by its
+// bare name until the main window names it in the program folder.
+ProgramSetUp::Fields setUpOf(const Services& services, std::filesystem::path programFolder,
+                             const std::vector<std::string>& arguments)
+{
+    const DesignSize design = designSizeFor(services.screen.width);
+    ProgramSetUp::Fields setUp;
+    setUp.DesignWidth = design.width;
+    setUp.DesignHeight = design.height;
+    setUp.ProgramFolder = std::move(programFolder);
+    setUp.StartedWithParameters = !arguments.empty();
+    setUp.HelpFile = "sitepatrol.hlp";
+    return setUp;
+}
+
+} // namespace
+
 SitepatrolProgram::SitepatrolProgram(Services& services, std::filesystem::path programFolder,
                                      std::vector<std::string> arguments)
     : m_announcements(std::make_unique<AnnouncementPacer>(services.clock, kAnnouncementIntervalMs))
+    , m_state(setUpOf(services, std::move(programFolder), arguments))
 {
-    const DesignSize design = designSizeFor(services.screen.width);
-    m_state.DesignWidth = design.width;
-    m_state.DesignHeight = design.height;
-    m_state.ProgramFolder = std::move(programFolder);
-    m_state.StartedWithParameters = !arguments.empty();
-    m_state.HelpFile = "sitepatrol.hlp";
-
     m_frmSplash = new TfrmSplash(services.clock);
     m_frmSplash->show();
     m_frmSplash->repaint();

@@ -140,7 +140,7 @@ void SitepatrolResults::deleteResultCache()
     std::unordered_set<std::string> listed;
     for (const RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks})
         listed.insert(list->diskFiles().begin(), list->diskFiles().end());
-    DeleteResultCache(m_state.ProgramFolder, listed,
+    DeleteResultCache(m_state.SetUp.ProgramFolder(), listed,
                       {[this](const std::string& text) { lblHintURL->setText(platform::toQString(text)); },
                        [this] { m_services.pump.processEvents(); }});
     m_services.cursor.setCursor(platform::CursorShape::Normal);

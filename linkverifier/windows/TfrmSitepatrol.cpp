@@ -173,7 +173,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     , m_splash(splash)
     , m_timers(services.clock)
     , m_fileProblems(services.dialogs)
-    , m_spiller(state.ProgramFolder, services.cursor, services.pump, m_fileProblems.writeFailureReport(),
+    , m_spiller(state.SetUp.ProgramFolder(), services.cursor, services.pump, m_fileProblems.writeFailureReport(),
                 [this](const std::string& text) { setStatusText(text); })
     , m_resultPages(state, services.pump, services.clock, services.timeTexts)
     , m_failures(state, services.dialogs, services.cursor, services.pump, m_spiller,
@@ -732,13 +732,13 @@ bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSitepatrol::sbHelpClick()
 {
-    m_services.launcher.showHelp(m_state.HelpFile, "");
+    m_services.launcher.showHelp(m_state.SetUp.HelpFile(), "");
 }
 
 void TfrmSitepatrol::sbSearchHelpClick()
 {
     // The help viewer has no keyword search of its own; it opens the help file.
-    m_services.launcher.showHelp(m_state.HelpFile, "");
+    m_services.launcher.showHelp(m_state.SetUp.HelpFile(), "");
 }
 
 void TfrmSitepatrol::FormResize()

@@ -263,7 +263,7 @@ void FetchCommands::sbOpenFileClick()
     platform::FileDialogRequest request;
     request.title = "Open HTML File To Verify";
     request.filter = kOpenFileFilter;
-    request.initialFolder = m_state.ProgramFolder.string();
+    request.initialFolder = m_state.SetUp.ProgramFolder().string();
     request.defaultExtension = "htm";
     request.mustExist = true;
     const auto chosen = m_collaborators.dialogs.openFile(request);

@@ -29,7 +29,7 @@ constexpr const char* kAddFilter = "HTML File (*.htm),(*.html)|*.htm;*.html";
 
 std::filesystem::path pageListFileOf(const SitepatrolState& state)
 {
-    return state.ProgramFolder / kPageListFileName;
+    return state.SetUp.ProgramFolder() / kPageListFileName;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ std::optional<std::string> unshownPageListStatus(const SitepatrolState& state, b
 bool rewritePageList(const SitepatrolState& state, platform::DialogService& dialogs, const StringList& pages)
 {
     const std::filesystem::path file = pageListFileOf(state);
-    const platform::WriteResult written = writePageList(file, state.MakerAddress, pages);
+    const platform::WriteResult written = writePageList(file, state.SetUp.MakerAddress(), pages);
     if (!written)
         dialogs.error(kCaption, pageListWriteProblem(file, written.error));
     return written.ok;
@@ -104,7 +104,7 @@ bool PageListCommands::makePageListWhenMissing()
     std::error_code error;
     if (std::filesystem::exists(file, error) || error)
         return true;
-    const platform::WriteResult written = CreatePageListFile(file, m_state.MakerAddress);
+    const platform::WriteResult written = CreatePageListFile(file, m_state.SetUp.MakerAddress());
     if (!written)
         m_collaborators.dialogs.error(kCaption, pageListWriteProblem(file, written.error));
     return written.ok;
@@ -143,7 +143,7 @@ bool PageListCommands::addPageToPageList(const std::string& page)
     if (m_state.ApplicationTerminating())
         return false;
     const platform::WriteResult written =
-        AddToPageListFile(pageListFile(), m_state.MakerAddress, page, m_state.PageListPages);
+        AddToPageListFile(pageListFile(), m_state.SetUp.MakerAddress(), page, m_state.PageListPages);
     if (!written) {
         m_collaborators.dialogs.error(kCaption, pageListWriteProblem(pageListFile(), written.error));
         return false;
@@ -189,7 +189,7 @@ void PageListCommands::openPageList()
     request.title = "Open Page List to Verify";
     request.filter = kOpenFilter;
     request.defaultExtension = "htm";
-    request.initialFolder = m_state.ProgramFolder.string();
+    request.initialFolder = m_state.SetUp.ProgramFolder().string();
     request.fileName = kPageListFileName;
     makePageListWhenMissing();
     const auto chosen = m_collaborators.dialogs.openFile(request);
@@ -329,7 +329,7 @@ void PageListCommands::settingsLoaded(const KeptLinkChoice& saved)
 {
     m_collaborators.timers.setTimeOut(m_state.Client.get(), timeOutSeconds(m_state.Prefs.TimeOut));
     m_collaborators.pump.processEvents();
-    if (m_state.Prefs.PageList && !m_state.StartedWithParameters)
+    if (m_state.Prefs.PageList && !m_state.SetUp.StartedWithParameters())
         loadAtStartUp();
     giveBack(saved);
     endPageListLoad();

@@ -134,7 +134,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     showProgressCaption(index, page);
     m_state.resetConnection();
     m_view.setEnabled(Command::sbStop, true);
-    m_entries.push_back(pageResultEntry(m_state.ProgramFolder, number, page, false));
+    m_entries.push_back(pageResultEntry(m_state.SetUp.ProgramFolder(), number, page, false));
 
     try {
         if (!fetchAndWait(page))
@@ -273,7 +273,7 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
 void PageListRun::writePage(std::size_t index, const std::string& page, bool hasErrors)
 {
     const int number = static_cast<int>(index) + 1;
-    m_entries[index] = pageResultEntry(m_state.ProgramFolder, number, page, hasErrors);
+    m_entries[index] = pageResultEntry(m_state.SetUp.ProgramFolder(), number, page, hasErrors);
     m_collaborators.pages.WriteResultPage(page);
     rememberWriteProblem(m_collaborators.pages.resultFile("result" + std::to_string(number) + ".htm"),
                          m_collaborators.pages.SavePageResult(number));
@@ -302,7 +302,7 @@ void PageListRun::failedPage(std::size_t index, const std::string& page)
         writePage(index, page, true);
     } catch (...) {
         // The entry keeps its "has ERRORS" form; the page's file could not be made.
-        m_entries[index] = pageResultEntry(m_state.ProgramFolder, static_cast<int>(index) + 1, page, true);
+        m_entries[index] = pageResultEntry(m_state.SetUp.ProgramFolder(), static_cast<int>(index) + 1, page, true);
     }
     m_collaborators.pump.processEvents();
 }

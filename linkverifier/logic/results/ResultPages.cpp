@@ -71,12 +71,12 @@ std::string ResultPages::timeOfDay() const
 
 std::filesystem::path ResultPages::resultFile(const std::string& name) const
 {
-    return m_state.ProgramFolder / "Results" / name;
+    return m_state.SetUp.ProgramFolder() / "Results" / name;
 }
 
 std::string ResultPages::footerLine() const
 {
-    return "<H5>This page was created by <A HREF =\"" + escapeHtmlAttribute(m_state.MakerAddress)
+    return "<H5>This page was created by <A HREF =\"" + escapeHtmlAttribute(m_state.SetUp.MakerAddress())
         + "\">Sitepatrol V1.0</A> on " + dateAndTime();
 }
 

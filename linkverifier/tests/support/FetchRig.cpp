@@ -1,5 +1,6 @@
 #include "FetchRig.h"
 
+#include "PartSetUp.h"
 #include "linkverifier/logic/values/THTMLResult.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ FetchRig::FetchRig()
 {
     std::filesystem::create_directories(folder.path() / "List");
     std::filesystem::create_directories(folder.path() / "Results");
-    state.ProgramFolder = folder.path();
+    writable(state.SetUp).ProgramFolder = folder.path();
     state.HTMLResult = std::make_unique<THTMLResult>();
     state.Client = socketclient::TCustomClientSocket::New();
     engine.assignPageHandlers();
