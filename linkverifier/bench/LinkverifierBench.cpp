@@ -9,6 +9,7 @@
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/logic/links/Locations.h"
+#include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "socketclient/logic/TCustomClientSocket.h"
@@ -94,7 +95,7 @@ void checkPages(testing::RequestRig& rig, std::uint16_t port, int count, Compone
             rig.state.Client->SetTimeOut(60);
         }
         rig.state.ReplyLines.clear();
-        rig.state.PortOverride.clear();
+        forgetPort(rig.state);
         rig.state.prepareLinkCheck();
         rig.check("http://127.0.0.1:" + std::to_string(port) + "/p/page" + std::to_string(i) + ".html");
         while (rig.state.ConnectionState() != Connection::Disconnected && !rig.state.Aborted())

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "linkverifier/logic/values/Connection.h"
+#include "linkverifier/logic/values/LinkAddress.h"
 #include "linkverifier/logic/values/NetworkCounters.h"
 #include "linkverifier/logic/values/Preferences.h"
 #include "linkverifier/logic/values/ProgramSetUp.h"
@@ -46,13 +47,8 @@ struct SitepatrolState {
     std::string SiteRoot;     // scheme, "://" and host of the page's base location
     std::string MainIndex;    // the last location fetched other than by following a link
     std::string HotSpotLink;  // the link under the mouse in the browser pane
-    std::string Host;
-    std::string Path;
-    std::string NewsGroup;
-    std::string CurrentLink;
-    std::string Scheme;
-    std::string MailHost;
-    std::string MailUser;
+    // The location being resolved and the pieces its connection needs.
+    LinkAddress Address;
     // The one client component for page fetches and link checks; rebuilt to reset a connection.
     // Every part reads it through here and keeps no copy.
     socketclient::ComponentPtr<socketclient::TCustomClientSocket> Client;
@@ -81,7 +77,6 @@ struct SitepatrolState {
     std::int32_t ImageLinkCount = 0;
     std::int32_t PageSize = 0;
 
-    std::string PortOverride; // the port digits of a location written host:port
     std::int64_t BytesRead = 0;
     std::string FindText;
 

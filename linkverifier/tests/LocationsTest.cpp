@@ -6,6 +6,7 @@
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -326,9 +327,9 @@ TEST(ExtractNewsGroup, TakesTheGroupOfEveryForm)
 // The pieces the resolutions write, as one text: what a resolution wrote and what it left.
 std::string piecesOf(const SitepatrolState& state)
 {
-    return state.CurrentLink + "|" + state.Host + "|" + state.Path + "|" + state.Scheme + "|" + state.PortOverride + "|"
-        + state.SiteRoot + "|" + state.BaseFolder + "|" + state.MailHost + "|" + state.MailUser + "|"
-        + state.NewsGroup;
+    return state.Address.CurrentLink() + "|" + state.Address.Host() + "|" + state.Address.Path() + "|" + state.Address.Scheme() + "|" + state.Address.PortOverride() + "|"
+        + state.SiteRoot + "|" + state.BaseFolder + "|" + state.Address.MailHost() + "|" + state.Address.MailUser() + "|"
+        + state.Address.NewsGroup();
 }
 
 TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)
@@ -362,16 +363,16 @@ TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.CurrentLink = "link";
-        state.Host = "host";
-        state.Path = "path";
-        state.Scheme = "scheme";
-        state.PortOverride = "9";
+        writable(state.Address).CurrentLink = "link";
+        writable(state.Address).Host = "host";
+        writable(state.Address).Path = "path";
+        writable(state.Address).Scheme = "scheme";
+        writable(state.Address).PortOverride = "9";
         state.SiteRoot = "r";
         state.BaseFolder = "f";
-        state.MailHost = "mh";
-        state.MailUser = "mu";
-        state.NewsGroup = "ng";
+        writable(state.Address).MailHost = "mh";
+        writable(state.Address).MailUser = "mu";
+        writable(state.Address).NewsGroup = "ng";
         const std::string before = piecesOf(state);
         try {
             c.resolve(state, c.link);

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/pagelist/PageListFile.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/TfrmDelete.h"
 #include "linkverifier/windows/TfrmOpenList.h"
 
@@ -123,12 +124,12 @@ TEST(PageList, AddWebPageRefusesWhatItCannotCheck)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRig rig;
-        rig.state().Host = "shown.example";
+        writable(rig.state().Address).Host = "shown.example";
         rig.dialogs.answerInput(c.answer);
         rig.main().mnuInternetAddWebClick();
         EXPECT_EQ(rig.dialogs.messageTexts(), c.boxes);
         EXPECT_EQ(rig.folder.read(kPageListFileName), kHead);
-        EXPECT_EQ(rig.state().Host, "shown.example");
+        EXPECT_EQ(rig.state().Address.Host(), "shown.example");
         if (!c.boxes.empty()) {
             EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
         }

@@ -165,7 +165,7 @@ TEST(SendGet, ThePortComesFromTheLocationElseFromTheTable)
     EXPECT_EQ(named.received().at(0), "GET /a.htm HTTP/1.0\r\nHost: 127.0.0.1:" + named.portText() + "\r\n\r\n");
 
     // The next location names no port: the callers empty PortOverride before each check.
-    rig.state.PortOverride.clear();
+    forgetPort(rig.state);
     rig.state.ReplyLines.clear();
     rig.check("http://127.0.0.1/b.htm");
     pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
@@ -353,7 +353,7 @@ TEST(Resolution, BaseFolderAndSiteRoot)
         SCOPED_TRACE(c.name);
         SitepatrolState state;
         ResolveBaseServer(state, c.location);
-        EXPECT_EQ(state.Path, c.path);
+        EXPECT_EQ(state.Address.Path(), c.path);
         EXPECT_EQ(state.SiteRoot, c.siteRoot);
         EXPECT_EQ(state.BaseFolder, c.baseFolder);
     }

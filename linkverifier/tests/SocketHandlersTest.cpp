@@ -7,6 +7,7 @@
 #include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/tests/support/FetchRig.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,11 @@ namespace lt = linkverifier::testing;
 TEST(SocketHandlers, EveryInfoHandlerShowsItsTextsAndMovesTheState)
 {
     SitepatrolState state;
-    state.Host = "h.example";
-    state.Path = "/p.htm";
-    state.NewsGroup = "comp.lang";
-    state.MailHost = "mx.example";
-    state.MailUser = "ann";
+    writable(state.Address).Host = "h.example";
+    writable(state.Address).Path = "/p.htm";
+    writable(state.Address).NewsGroup = "comp.lang";
+    writable(state.Address).MailHost = "mx.example";
+    writable(state.Address).MailUser = "ann";
     struct Case {
         InfoKind kind;
         TSockInfo code;

@@ -160,7 +160,7 @@ void FetchCommands::fetch(bool followed)
         m_view.setEnabled(Command::btnMainIndex, true);
 
     if (web) {
-        m_state.PortOverride.clear();
+        forgetPort(m_state);
         ResolveBaseServer(m_state, m_view.locationText());
     } else {
         fetchLocalFile();
@@ -368,9 +368,7 @@ void FetchCommands::ResetDisplay()
     m_view.clearViewer();
     m_view.setText(Label::lblDocLoc, "");
     m_view.setText(Label::lblHintURL, "Sitepatrol V1.0");
-    m_state.Path.clear();
-    m_state.Scheme.clear();
-    m_state.Host.clear();
+    forgetServer(m_state);
     m_state.resetDisplay();
     m_view.setText(Label::lblStatus, "Waiting for index file.");
     m_view.setLocationReadOnly(false);

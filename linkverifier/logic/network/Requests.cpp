@@ -215,46 +215,46 @@ void Requests::open(const std::string& address, const std::string& port)
 void Requests::ConnectHTTP()
 {
     std::string port;
-    const std::string scheme = platform::upperCase(m_state.Scheme);
-    if (!m_state.PortOverride.empty())
-        port = m_state.PortOverride;
-    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Scheme))
-        port = m_state.Scheme;
+    const std::string scheme = platform::upperCase(m_state.Address.Scheme());
+    if (!m_state.Address.PortOverride().empty())
+        port = m_state.Address.PortOverride();
+    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Address.Scheme()))
+        port = m_state.Address.Scheme();
     else if (scheme == "HTTP" || scheme == "FILE")
         port = ports.http;
     else if (scheme == "HTTPS")
         port = ports.https;
     else
         port = ports.ftp;
-    open(m_state.Host, port);
+    open(m_state.Address.Host(), port);
 }
 
 void Requests::ConnectGopher()
 {
     std::string port = ports.gopher;
-    if (!m_state.PortOverride.empty())
-        port = m_state.PortOverride;
-    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Scheme))
-        port = m_state.Scheme;
-    open(m_state.Host, port);
+    if (!m_state.Address.PortOverride().empty())
+        port = m_state.Address.PortOverride();
+    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Address.Scheme()))
+        port = m_state.Address.Scheme();
+    open(m_state.Address.Host(), port);
 }
 
 void Requests::ConnectNews()
 {
     // A link that names its server is checked there; any other on the default news server of
     // the preferences, as the window holds it now.
-    const bool namedServer = !m_state.Host.empty();
-    const std::string server = namedServer ? m_state.Host : m_state.Prefs.NewsServer;
+    const bool namedServer = !m_state.Address.Host().empty();
+    const std::string server = namedServer ? m_state.Address.Host() : m_state.Prefs.NewsServer;
     if (server.empty() || server.size() > 255 || breaksRequestLine(server))
         raiseError(30001, " Could Not Resolve News Server.");
     if (auto* client = m_state.Client.get())
         client->SetProtocol("tcp");
-    open(server, namedServer && !m_state.PortOverride.empty() ? m_state.PortOverride : ports.news);
+    open(server, namedServer && !m_state.Address.PortOverride().empty() ? m_state.Address.PortOverride() : ports.news);
 }
 
 void Requests::ConnectMail()
 {
-    open(m_state.MailHost, ports.mail);
+    open(m_state.Address.MailHost(), ports.mail);
 }
 
 void Requests::CloseBaseSocket()
@@ -603,7 +603,7 @@ bool Requests::secureHandshake()
         return false;
     if (!m_tlsContext)
         m_tlsContext = std::make_unique<TlsContext>(m_tlsSettings);
-    m_channel->tls = std::make_unique<TlsSession>(*m_tlsContext, m_state.Host);
+    m_channel->tls = std::make_unique<TlsSession>(*m_tlsContext, m_state.Address.Host());
     TlsSession* tls = m_channel->tls.get();
     m_handshakeExpired = false;
     const int seconds = m_state.Client->TimeOut() > 0 ? m_state.Client->TimeOut() : kDefaultHandshakeSeconds;
@@ -641,7 +641,7 @@ void Requests::SendGet()
     setTimer(timers.tmrLinkCheck, true);
     if (m_state.PageFetchMode())
         setTimer(timers.tmrBaseRead, true);
-    send(webRequest(m_state.Scheme, m_state.Host, m_state.PortOverride, m_state.Path));
+    send(webRequest(m_state.Address.Scheme(), m_state.Address.Host(), m_state.Address.PortOverride(), m_state.Address.Path()));
 }
 
 void Requests::VerifyNewsGroup()
@@ -660,7 +660,7 @@ void Requests::VerifyNewsGroup()
     setTimer(timers.tmrLinkCheck, false);
     m_state.awaitNewsReply();
     setTimer(timers.tmrLinkCheck, true);
-    send("GROUP " + m_state.NewsGroup + "\r\n");
+    send("GROUP " + m_state.Address.NewsGroup() + "\r\n");
     pumpUntil([this] { return m_state.NewsReplySeen(); });
     setTimer(timers.tmrLinkCheck, false);
     // A reply that came in counts, however the connection ended after it.
@@ -754,7 +754,7 @@ void Requests::VerifyMailUser()
         return;
 
     m_state.ReplyLines.clear();
-    mailExchange(3, "VRFY " + m_state.MailUser + "\r\n");
+    mailExchange(3, "VRFY " + m_state.Address.MailUser() + "\r\n");
     if (!mailReplyIn() || stopped() || !mailReplyGood())
         return;
 
@@ -791,7 +791,7 @@ void Requests::ReadLocalFile()
 
 void Requests::checkLocalFileLink()
 {
-    std::string path = PercentDecoded(m_state.Path.substr(0, m_state.Path.find_first_of("?#")));
+    std::string path = PercentDecoded(m_state.Address.Path().substr(0, m_state.Address.Path().find_first_of("?#")));
     std::error_code error;
     if (path.empty() || path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
         raiseError(30002, " Could Not Find File.");

@@ -132,17 +132,35 @@ void takeLocation(SitepatrolState& state, const Resolution& resolution)
 {
     if (const auto* failure = std::get_if<LocationFailure>(&resolution))
         raiseError(failure->code, failure->text);
-    const ResolvedLocation& found = std::get<ResolvedLocation>(resolution);
-    state.CurrentLink = found.link;
-    take(state.Host, found.host);
-    take(state.Path, found.path);
-    take(state.Scheme, found.scheme);
-    take(state.PortOverride, found.port);
+    takeResolvedLocation(state, std::get<ResolvedLocation>(resolution));
+}
+
+void takeResolvedLocation(SitepatrolState& state, const ResolvedLocation& found)
+{
+    LinkAddress::Fields& address = state.Address.m_fields;
+    address.CurrentLink = found.link;
+    take(address.Host, found.host);
+    take(address.Path, found.path);
+    take(address.Scheme, found.scheme);
+    take(address.PortOverride, found.port);
     take(state.SiteRoot, found.siteRoot);
     take(state.BaseFolder, found.baseFolder);
-    take(state.MailHost, found.mailHost);
-    take(state.MailUser, found.mailUser);
-    take(state.NewsGroup, found.newsGroup);
+    take(address.MailHost, found.mailHost);
+    take(address.MailUser, found.mailUser);
+    take(address.NewsGroup, found.newsGroup);
+}
+
+void forgetServer(SitepatrolState& state)
+{
+    LinkAddress::Fields& address = state.Address.m_fields;
+    address.Path.clear();
+    address.Scheme.clear();
+    address.Host.clear();
+}
+
+void forgetPort(SitepatrolState& state)
+{
+    state.Address.m_fields.PortOverride.clear();
 }
 
 void ResolveServer(SitepatrolState& state, const std::string& link)
@@ -183,7 +201,7 @@ void ResolveNewsServer(SitepatrolState& state, const std::string& link)
 bool isLocalFileLink(const SitepatrolState& state)
 {
     return state.LinkProtocol() == Protocol::File
-        && (state.Host.empty() || platform::sameText(state.Host, "localhost"));
+        && (state.Address.Host().empty() || platform::sameText(state.Address.Host(), "localhost"));
 }
 
 } // namespace linkverifier

@@ -50,6 +50,13 @@ Resolution resolvedNewsServer(const std::string& link);
 
 // The pieces of a resolution written into the state; a failure is raised and writes nothing.
 void takeLocation(SitepatrolState& state, const Resolution& resolution);
+// The pieces `found` names written into the state; the others keep what they hold.
+void takeResolvedLocation(SitepatrolState& state, const ResolvedLocation& found);
+
+// The display reset: no Host, Path or Scheme until the next resolution.
+void forgetServer(SitepatrolState& state);
+// Before each fetch and each link check: no PortOverride until a location names one.
+void forgetPort(SitepatrolState& state);
 
 // The resolutions above, taken into the state.
 void ResolveServer(SitepatrolState& state, const std::string& link);

@@ -373,7 +373,7 @@ LinkRun::LinkEnd LinkRun::checkOneLink(std::size_t index, std::size_t count)
 
 LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
 {
-    m_state.PortOverride.clear();
+    forgetPort(m_state);
     m_view.setEnabled(Command::sbClear, false);
     if (m_state.ApplicationTerminating())
         return LinkEnd::EndRun;
@@ -468,7 +468,7 @@ bool LinkRun::isNotFound(const EInvalidLocation& failure) const
 
 void LinkRun::prepareSecondCheck()
 {
-    m_state.PortOverride.clear();
+    forgetPort(m_state);
     RecreateClient(m_state, m_collaborators.timers, m_collaborators.pump);
     m_state.beginRequest();
     m_collaborators.timers.stopAll();
@@ -575,7 +575,7 @@ void LinkRun::showResultPage()
 
 void LinkRun::finalCleanUp()
 {
-    m_state.PortOverride.clear();
+    forgetPort(m_state);
     m_view.setEnabled(Command::btnLocation, true);
     if (m_state.ApplicationTerminating())
         return;
