@@ -11,6 +11,7 @@
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
@@ -50,8 +51,8 @@ void Links(benchmark::State& run)
 {
     const auto links = makeLinks(static_cast<std::size_t>(run.range(0)));
     SitepatrolState state;
-    state.SiteRoot = "http://www.example.org";
-    state.BaseFolder = "http://www.example.org/site/docs/";
+    writable(state.Page).SiteRoot = "http://www.example.org";
+    writable(state.Page).BaseFolder = "http://www.example.org/site/docs/";
     LinkOptions options;
     options.skip = SkipList({"ads.example.com", "tracker.example.net", "doubleclick"});
     std::size_t kept = 0;

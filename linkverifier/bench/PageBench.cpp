@@ -18,6 +18,7 @@
 #include "linkverifier/tests/support/FetchRig.h"
 
 #include "KeptHeap.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,8 +129,8 @@ struct PageRun {
 PageRun prepareAndSearch(const StringList& chunks)
 {
     SitepatrolState state;
-    state.SiteRoot = "http://www.example.org";
-    state.BaseFolder = "http://www.example.org/site/";
+    writable(state.Page).SiteRoot = "http://www.example.org";
+    writable(state.Page).BaseFolder = "http://www.example.org/site/";
     LinkOptions options;
     UninterruptedPass progress;
     PreparedPage prepared = preparePage(chunks, progress);
@@ -198,8 +199,8 @@ void SearchLinksOnly(benchmark::State& run)
     UninterruptedPass progress;
     const PreparedPage prepared = preparePage(chunksOf(makePage(static_cast<std::size_t>(run.range(0)))), progress);
     SitepatrolState state;
-    state.SiteRoot = "http://www.example.org";
-    state.BaseFolder = "http://www.example.org/site/";
+    writable(state.Page).SiteRoot = "http://www.example.org";
+    writable(state.Page).BaseFolder = "http://www.example.org/site/";
     LinkOptions options;
     for (auto _ : run) {
         StringList found;
@@ -220,18 +221,18 @@ void PrepareFileAsFetched(benchmark::State& run)
     const StringList chunks = chunksOf(makePage(static_cast<std::size_t>(run.range(0))));
     linkverifier::testing::FetchRig rig;
     rig.state.Options.Images = true;
-    rig.state.SiteRoot = "http://www.example.org";
-    rig.state.BaseFolder = "http://www.example.org/site/";
+    writable(rig.state.Page).SiteRoot = "http://www.example.org";
+    writable(rig.state.Page).BaseFolder = "http://www.example.org/site/";
     std::size_t links = 0;
     for (auto _ : run) {
         run.PauseTiming();
-        rig.state.PageLines = chunks;
+        writable(rig.state.Page).PageLines = chunks;
         rig.state.beginRequest();
         run.ResumeTiming();
         rig.engine.intake.PrepareFile();
         links = rig.view.links.size();
     }
-    report(run, {static_cast<std::size_t>(rig.state.PageSize), links});
+    report(run, {static_cast<std::size_t>(rig.state.Page.PageSize()), links});
 }
 BENCHMARK(PrepareFileAsFetched)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/tests/support/Controls.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/QtServices.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
@@ -119,7 +120,7 @@ public:
 
     void showPage(std::vector<std::string> lines)
     {
-        state().PageLines = std::move(lines);
+        writable(state().Page).PageLines = std::move(lines);
         main().fetchView().setEnabled(Command::sbViewHTML, true);
     }
 

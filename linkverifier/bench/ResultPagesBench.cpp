@@ -87,8 +87,8 @@ void SpilledFailures(benchmark::State& bench)
         if (timing)
             timing->ResumeTiming();
         for (int i = 0; i < failures; ++i) {
-            state.CurrentLocation = "http://www.example.com/section/page" + std::to_string(i) + ".htm";
-            recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.CurrentLocation, false);
+            writable(state.Page).CurrentLocation = "http://www.example.com/section/page" + std::to_string(i) + ".htm";
+            recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.Page.CurrentLocation(), false);
         }
         benchmark::DoNotOptimize(state.CheckedLinks.size());
         return state.LinksVerified == failures;

@@ -15,11 +15,13 @@
 
 #include "linkverifier/logic/values/Connection.h"
 #include "linkverifier/logic/values/LinkAddress.h"
+#include "linkverifier/logic/values/ListedPages.h"
 #include "linkverifier/logic/values/NetworkCounters.h"
 #include "linkverifier/logic/values/Preferences.h"
 #include "linkverifier/logic/values/ProgramSetUp.h"
 #include "linkverifier/logic/values/Protocol.h"
 #include "linkverifier/logic/values/RunningList.h"
+#include "linkverifier/logic/values/ShownPage.h"
 #include "linkverifier/logic/values/StringList.h"
 #include "linkverifier/logic/values/THTMLResult.h"
 #include "platform/ui/DialogService.h"
@@ -42,9 +44,8 @@ struct SitepatrolState {
     // The main window's own lists and texts.
     StringList ReplyLines;    // reply chunks of the link being checked
     StringList LinksToVerify; // the links of the current run
-    StringList PageListPages; // pages already in the page-list file
-    std::string BaseFolder;   // the page's base location cut back to its last "/"
-    std::string SiteRoot;     // scheme, "://" and host of the page's base location
+    // The pages already in the page-list file.
+    ListedPages Listed;
     std::string MainIndex;    // the last location fetched other than by following a link
     std::string HotSpotLink;  // the link under the mouse in the browser pane
     // The location being resolved and the pieces its connection needs.
@@ -53,12 +54,11 @@ struct SitepatrolState {
     // Every part reads it through here and keeps no copy.
     socketclient::ComponentPtr<socketclient::TCustomClientSocket> Client;
 
-    // The page and the results.
-    StringList PageLines;
+    // The page being fetched and shown: its lines, location, document, base and figures.
+    ShownPage Page;
+    // The results.
     StringList LastResultPage;
     StringList LastResultList;
-    std::string CurrentLocation;
-    std::string CurrentDocument;
 
     // Run counters and texts.
     std::string ReplyDetail;
@@ -74,8 +74,6 @@ struct SitepatrolState {
     std::int32_t ValidLinksCount = 0;
     std::int32_t LinksCheckedCount = 0;
     std::int32_t MovedLinksCount = 0;
-    std::int32_t ImageLinkCount = 0;
-    std::int32_t PageSize = 0;
 
     std::int64_t BytesRead = 0;
     std::string FindText;

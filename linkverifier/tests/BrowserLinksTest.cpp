@@ -36,8 +36,8 @@ TEST(BrowserLinks, TheLinkUnderTheMouseGivesItsHintAndLocation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.SiteRoot = "http://site.example";
-        state.BaseFolder = "http://site.example/dir/";
+        writable(state.Page).SiteRoot = "http://site.example";
+        writable(state.Page).BaseFolder = "http://site.example/dir/";
         state.HotSpotLink = "before";
         EXPECT_EQ(coverHotSpot(state, c.source), c.hint);
         EXPECT_EQ(state.HotSpotLink, c.link);
@@ -45,8 +45,8 @@ TEST(BrowserLinks, TheLinkUnderTheMouseGivesItsHintAndLocation)
 
     // On a page that came from the web the same name is a page of the site, not the file here.
     SitepatrolState web;
-    web.CurrentDocument = "http://site.example/dir/index.htm";
-    web.SiteRoot = "http://site.example";
+    writable(web.Page).CurrentDocument = "http://site.example/dir/index.htm";
+    writable(web.Page).SiteRoot = "http://site.example";
     EXPECT_EQ(coverHotSpot(web, local), "Local Link: " + local);
     EXPECT_EQ(web.HotSpotLink, "http://site.example" + local);
 

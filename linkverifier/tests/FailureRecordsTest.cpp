@@ -98,7 +98,7 @@ struct RecorderRig {
     {
         writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
-        state.CurrentLocation = "http://a.example/x.htm";
+        writable(state.Page).CurrentLocation = "http://a.example/x.htm";
         state.FoundInPage = "http://a.example/";
         state.ReplyTitle = "No Title";
         std::filesystem::create_directories(folder.file("List"));

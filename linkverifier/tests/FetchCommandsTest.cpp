@@ -43,7 +43,7 @@ TEST(FetchCommands, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"GET /dir/page.htm HTTP/1.0\r\n"
                                                            "Host: 127.0.0.1:" + server.portText() + "\r\n"
                                                            "\r\n"}));
-    EXPECT_EQ(rig.state.PageLines, kPageLines);
+    EXPECT_EQ(rig.state.Page.PageLines(), kPageLines);
     EXPECT_EQ(rig.view.viewerLines, kPageLines);
     EXPECT_EQ(rig.view.links, (StringList{server.location("/dir/x.htm")}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "1 links to verify.");
@@ -110,12 +110,12 @@ TEST(FetchCommands, AServerThatStaysOpenIsReadUntilTwentySecondsPassWithoutData)
     rig.go(server.location("/open.htm"));
     ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.BytesRead > 0; }));
     EXPECT_TRUE(rig.engine.handlers.pageReadArmed());
-    EXPECT_TRUE(rig.state.PageLines.size() >= 1u);
+    EXPECT_TRUE(rig.state.Page.PageLines().size() >= 1u);
 
     rig.pump.stepClockWhenIdle = &rig.environment.time;
     ASSERT_TRUE(rig.pumpUntilRead());
     EXPECT_EQ(rig.environment.time.nowMs(), 20000);
-    EXPECT_EQ(rig.state.PageLines, (StringList{"<HTML><BODY>", "<P>no end marker"}));
+    EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><BODY>", "<P>no end marker"}));
     EXPECT_EQ(rig.view.text(Label::lblBytesRead), "Done Reading File.");
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- No Title");
 }
@@ -177,7 +177,7 @@ TEST(FetchCommands, AnEndlessServerIsReadUpTo16MegabytesOnly)
     EXPECT_GE(rig.state.BytesRead, SocketHandlers::kMaxPageBytes - 1024);
     EXPECT_LT(rig.state.BytesRead, SocketHandlers::kMaxPageBytes + 16384);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- No Title");
-    EXPECT_EQ(rig.view.viewerLines, rig.state.PageLines);
+    EXPECT_EQ(rig.view.viewerLines, rig.state.Page.PageLines());
 }
 
 TEST(FetchCommands, ADrippingServerIsReadForTenTimeOutsAtMost)
@@ -205,7 +205,7 @@ TEST(FetchCommands, AResetMidPageEndsTheReadAtOnce)
     // The kernel may drop what was not read yet when the reset comes: either the part shows, or
     // the fetch fails for want of data. It never hangs and never shows an empty page as done.
     if (rig.dialogs.records().empty())
-        EXPECT_EQ(rig.state.PageLines, (StringList{"<HTML><BODY>", "<P>part of a page"}));
+        EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><BODY>", "<P>part of a page"}));
     else
         EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"No data was received from server."}));
 }
@@ -222,7 +222,7 @@ TEST(FetchCommands, ALocationWithoutAPortGoesToTheDefaultPortAfterOneWithAPort)
     ASSERT_TRUE(rig.pumpUntilRead());
     EXPECT_EQ(named.connections(), 1);
     EXPECT_EQ(standard.requests(), (std::vector<std::string>{"GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"}));
-    EXPECT_EQ(rig.state.PageLines, (StringList{"<HTML><BODY>", "b</BODY></HTML>"}));
+    EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><BODY>", "b</BODY></HTML>"}));
 }
 
 TEST(FetchCommands, LateEventsOfAStoppedConnectionChangeNothing)
@@ -234,11 +234,11 @@ TEST(FetchCommands, LateEventsOfAStoppedConnectionChangeNothing)
     rig.go(server.location("/slow.htm"));
     ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.BytesRead > 0; }));
     rig.engine.fetch.StopClient();
-    const StringList kept = rig.state.PageLines;
+    const StringList kept = rig.state.Page.PageLines();
     const auto statuses = rig.view.history(Label::lblStatus).size();
     for (int round = 0; round < 20; ++round)
         rig.pump.waitForEvents(20);
-    EXPECT_EQ(rig.state.PageLines, kept);
+    EXPECT_EQ(rig.state.Page.PageLines(), kept);
     EXPECT_EQ(rig.view.history(Label::lblStatus).size(), statuses);
     EXPECT_EQ(rig.view.viewerLoads, 0);
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
@@ -252,7 +252,7 @@ TEST(FetchCommands, ASecurePageComesThroughTheTlsLayer)
     rig.engine.requests.setTlsSettings({certificates.caFile()});
     rig.go("https://localhost:" + server.portText() + "/dir/page.htm");
     ASSERT_TRUE(rig.pumpUntilRead());
-    EXPECT_EQ(rig.state.PageLines, kPageLines);
+    EXPECT_EQ(rig.state.Page.PageLines(), kPageLines);
     EXPECT_EQ(rig.view.links, (StringList{"https://localhost:" + server.portText() + "/dir/x.htm"}));
     EXPECT_EQ(rig.view.text(Label::lblProtocol), "https");
 }
@@ -285,7 +285,7 @@ TEST(FetchCommands, ALocalFileIsReadFromDiskWithItsBase)
     EXPECT_EQ(rig.view.text(Label::lblHost), file.substr(0, 6) + "..." + file.substr(file.size() - 7));
     EXPECT_EQ(rig.view.text(Label::lblAddress), "local");
     EXPECT_EQ(rig.view.text(Label::lblPort), "0");
-    EXPECT_EQ(rig.state.SiteRoot, "http://example.org");
+    EXPECT_EQ(rig.state.Page.SiteRoot(), "http://example.org");
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
     EXPECT_EQ(rig.visitedPages().size(), 1u);

@@ -4,6 +4,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkFilters.h"
 #include "linkverifier/logic/links/LinkJoins.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +115,8 @@ TEST(NormaliseLink, MakesLinksAbsoluteAgainstTheBase)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.SiteRoot = "http://h.org";
-        state.BaseFolder = "http://h.org/d/e/";
+        writable(state.Page).SiteRoot = "http://h.org";
+        writable(state.Page).BaseFolder = "http://h.org/d/e/";
         EXPECT_EQ(NormaliseLink(state, c.link), c.absolute);
     }
 }
@@ -123,8 +124,8 @@ TEST(NormaliseLink, MakesLinksAbsoluteAgainstTheBase)
 TEST(NormaliseLink, KeepsThePortAndTheUserlessRoot)
 {
     SitepatrolState state;
-    state.SiteRoot = "https://h.org:8443";
-    state.BaseFolder = "https://h.org:8443/d/";
+    writable(state.Page).SiteRoot = "https://h.org:8443";
+    writable(state.Page).BaseFolder = "https://h.org:8443/d/";
     EXPECT_EQ(NormaliseLink(state, "/a.htm"), "https://h.org:8443/a.htm");
     EXPECT_EQ(NormaliseLink(state, "../a.htm"), "https://h.org:8443/a.htm");
     EXPECT_EQ(NormaliseLink(state, "//x.org/"), "https://x.org/");
@@ -133,8 +134,8 @@ TEST(NormaliseLink, KeepsThePortAndTheUserlessRoot)
 TEST(NormaliseLink, WithoutABaseTheCancelledRootAndFolderArePrefixed)
 {
     SitepatrolState state;
-    state.SiteRoot = "/";
-    state.BaseFolder = " ";
+    writable(state.Page).SiteRoot = "/";
+    writable(state.Page).BaseFolder = " ";
     EXPECT_EQ(NormaliseLink(state, "a.htm"), " a.htm");
     EXPECT_EQ(NormaliseLink(state, "/a.htm"), "//a.htm");
     EXPECT_EQ(NormaliseLink(state, "../a.htm"), "//a.htm");
@@ -148,16 +149,16 @@ TEST(NormaliseLink, OnALocalPageExistingFilesComeFirst)
     folder.write("site/a.htm", "x");
     const std::string absolute = folder.write("other/b.htm", "x");
     SitepatrolState state;
-    state.SiteRoot = "http://h.org";
-    state.BaseFolder = "http://h.org/d/";
+    writable(state.Page).SiteRoot = "http://h.org";
+    writable(state.Page).BaseFolder = "http://h.org/d/";
     // A web page: a root-relative link goes to the site root even when such a file exists here.
     EXPECT_EQ(NormaliseLink(state, absolute), "http://h.org" + absolute);
     EXPECT_EQ(NormaliseLink(state, "a.htm"), "http://h.org/d/a.htm");
-    state.CurrentDocument = page;
+    writable(state.Page).CurrentDocument = page;
     EXPECT_EQ(NormaliseLink(state, absolute), absolute);
     EXPECT_EQ(NormaliseLink(state, "a.htm"), "a.htm");
     EXPECT_EQ(NormaliseLink(state, "missing.htm"), "http://h.org/d/missing.htm");
-    state.CurrentDocument.clear();
+    writable(state.Page).CurrentDocument.clear();
     state.beginPageListLoad();
     EXPECT_EQ(NormaliseLink(state, absolute), absolute);
 }

@@ -5,6 +5,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkJoins.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +66,9 @@ TEST(LinkJoins, TheSameLinksThroughTheSearchTheRunAndTheBrowserPane)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.SiteRoot = "http://h.org";
-        state.BaseFolder = "http://h.org/d/";
-        state.CurrentDocument = c.page == Page::Web ? "http://h.org/d/index.htm" : c.page == Page::Local ? localPage : "";
+        writable(state.Page).SiteRoot = "http://h.org";
+        writable(state.Page).BaseFolder = "http://h.org/d/";
+        writable(state.Page).CurrentDocument = c.page == Page::Web ? "http://h.org/d/index.htm" : c.page == Page::Local ? localPage : "";
         const std::string link = withFolder(c.link, root);
         EXPECT_EQ(NormaliseLink(state, link), withFolder(c.normalised, root));
         EXPECT_EQ(JoinToSiteRoot(state, link), withFolder(c.joinedToRoot, root));

@@ -4,6 +4,7 @@
 
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/values/THTMLResult.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "socketclient/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -566,9 +567,9 @@ TEST(LinkRun, LinksWithoutASchemeJoinTheSiteRoot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SitepatrolState state;
-        state.SiteRoot = "http://www.example.org";
+        writable(state.Page).SiteRoot = "http://www.example.org";
         EXPECT_EQ(JoinToSiteRoot(state, c.link), c.joined);
-        state.SiteRoot += "/";
+        writable(state.Page).SiteRoot += "/";
         EXPECT_EQ(JoinToSiteRoot(state, c.link), c.joined);
     }
 }

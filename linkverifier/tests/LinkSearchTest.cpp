@@ -1,6 +1,7 @@
 #include "linkverifier/logic/links/LinkSearch.h"
 
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "support/RecordingPass.h"
 #include "support/TempFolder.h"
 
@@ -35,21 +36,20 @@ Search search(const StringList& lines, const SearchSetup& setup = {})
 {
     SitepatrolState state;
     if (setup.webBase) {
-        state.SiteRoot = kSite;
-        state.BaseFolder = kBase;
+        writable(state.Page).SiteRoot = kSite;
+        writable(state.Page).BaseFolder = kBase;
     }
     if (setup.mode == Mode::Load)
         state.beginPageListLoad();
     if (setup.mode == Mode::Collect)
         state.beginPageListCollect();
-    state.ImageLinkCount = 99;
     LinkOptions options;
     options.includeEmail = setup.includeEmail;
     options.skip = SkipList(setup.skip);
     RecordingPass progress;
     Search found;
     found.result = SearchLinks(state, options, setup.includeImages, lines, found.list, progress);
-    found.imageLinks = state.ImageLinkCount;
+    found.imageLinks = found.result.imageLinkCount;
     return found;
 }
 
@@ -176,7 +176,7 @@ TEST(SearchLinks, ListsALinkWrittenWithManyAnchorsOnce)
 TEST(SearchLinks, ComparesImagesWithTheEntriesTheListHeldBefore)
 {
     SitepatrolState state;
-    state.BaseFolder = kBase;
+    writable(state.Page).BaseFolder = kBase;
     LinkOptions options;
     RecordingPass progress;
     StringList list = {kBase + "Old.gif"};
@@ -247,7 +247,7 @@ TEST(SearchLinks, AStoppedSearchKeepsWhatItFound)
     for (int index = 0; index < 100; ++index)
         lines.push_back("<A HREF=\"p" + std::to_string(index) + ".htm\">");
     SitepatrolState state;
-    state.BaseFolder = kBase;
+    writable(state.Page).BaseFolder = kBase;
     LinkOptions options;
     RecordingPass progress(11);
     StringList list;

@@ -4,6 +4,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/PartSetUp.h"
@@ -86,7 +87,7 @@ TEST(ParseLocation, AnExistingFileIsALocalFileByItsOwnName)
     // mended: a relative name is looked up beside the local page shown, never in the working folder.
     std::filesystem::current_path(folder.path() / "site");
     EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), Protocol::Unresolvable);
-    state.CurrentDocument = page;
+    writable(state.Page).CurrentDocument = page;
     EXPECT_EQ(ParseLocation(state, "other.htm", Parse::Quiet), Protocol::LocalFile);
     EXPECT_EQ(ParseLocation(state, "sub", Parse::Quiet), Protocol::Unresolvable);
     std::filesystem::current_path("/");
@@ -165,13 +166,13 @@ TEST(CompleteLocation, LooksForAFileOnTheDiskOnlyForTheLinksOfALocalPage)
     folder.write("http:/host/about", "x");
     const std::string schemeLike = folder.path().string() + "/http://host/about";
     SitepatrolState state;
-    state.CurrentDocument = "http://www.example.org/index.htm";
+    writable(state.Page).CurrentDocument = "http://www.example.org/index.htm";
     EXPECT_FALSE(linksMayNameLocalFiles(state));
     EXPECT_EQ(CompleteLocation(state, schemeLike), schemeLike + "/");
-    state.CurrentDocument = page;
+    writable(state.Page).CurrentDocument = page;
     EXPECT_TRUE(linksMayNameLocalFiles(state));
     EXPECT_EQ(CompleteLocation(state, schemeLike), schemeLike);
-    state.CurrentDocument.clear();
+    writable(state.Page).CurrentDocument.clear();
     state.beginPageListLoad();
     EXPECT_TRUE(linksMayNameLocalFiles(state));
 }
@@ -328,7 +329,7 @@ TEST(ExtractNewsGroup, TakesTheGroupOfEveryForm)
 std::string piecesOf(const SitepatrolState& state)
 {
     return state.Address.CurrentLink() + "|" + state.Address.Host() + "|" + state.Address.Path() + "|" + state.Address.Scheme() + "|" + state.Address.PortOverride() + "|"
-        + state.SiteRoot + "|" + state.BaseFolder + "|" + state.Address.MailHost() + "|" + state.Address.MailUser() + "|"
+        + state.Page.SiteRoot() + "|" + state.Page.BaseFolder() + "|" + state.Address.MailHost() + "|" + state.Address.MailUser() + "|"
         + state.Address.NewsGroup();
 }
 
@@ -368,8 +369,8 @@ TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)
         writable(state.Address).Path = "path";
         writable(state.Address).Scheme = "scheme";
         writable(state.Address).PortOverride = "9";
-        state.SiteRoot = "r";
-        state.BaseFolder = "f";
+        writable(state.Page).SiteRoot = "r";
+        writable(state.Page).BaseFolder = "f";
         writable(state.Address).MailHost = "mh";
         writable(state.Address).MailUser = "mu";
         writable(state.Address).NewsGroup = "ng";

@@ -1,6 +1,7 @@
 #include "linkverifier/logic/commands/PageCommands.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(PageCommands, SaveAsSavesTheShownPageOutsideARunAndAsksOnlyBeforeAnExisting
             state.beginVerifying();
         if (c.pageListRun)
             state.beginPageListRun();
-        state.PageLines = c.lines;
+        writable(state.Page).PageLines = c.lines;
         EXPECT_EQ(isPageSavable(state), c.savable);
     }
 

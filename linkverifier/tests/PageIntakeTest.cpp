@@ -5,6 +5,7 @@
 #include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/tests/support/FetchRig.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,11 @@ const char* const kLocation = "http://example.org/dir/page.htm";
 void givePage(FetchRig& rig, const StringList& chunks, const std::string& location = kLocation)
 {
     rig.view.location = location;
-    rig.state.CurrentLocation = location;
-    rig.state.CurrentDocument = location;
-    rig.state.SiteRoot = "http://example.org";
-    rig.state.BaseFolder = "http://example.org/dir/";
-    rig.state.PageLines = chunks;
+    writable(rig.state.Page).CurrentLocation = location;
+    writable(rig.state.Page).CurrentDocument = location;
+    writable(rig.state.Page).SiteRoot = "http://example.org";
+    writable(rig.state.Page).BaseFolder = "http://example.org/dir/";
+    writable(rig.state.Page).PageLines = chunks;
 }
 
 bool holds(const std::vector<std::string>& texts, const std::string& text)
@@ -43,16 +44,16 @@ TEST(PageIntake, APageIsPreparedSearchedShownAndRecorded)
                    "</BODY></HTML>"});
     rig.engine.intake.PrepareFile();
 
-    EXPECT_EQ(rig.state.PageLines, (StringList{"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD><BODY>", "<P>Some words",
+    EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD><BODY>", "<P>Some words",
                                                "<A HREF=\"a.htm\">", "a</A> <A HREF=\"/b.htm#x\">",
                                                "b</A><IMG SRC=\"pic.gif\">", "<A HREF=\"#top\">", "t</A></BODY>",
                                                "</HTML>"}));
-    EXPECT_EQ(rig.view.viewerLines, rig.state.PageLines);
+    EXPECT_EQ(rig.view.viewerLines, rig.state.Page.PageLines());
     EXPECT_EQ(rig.view.links, (StringList{"http://example.org/dir/a.htm", "http://example.org/b.htm",
                                           "http://example.org/dir/pic.gif"}));
     EXPECT_EQ(rig.state.BytesRead, 157);
-    EXPECT_EQ(rig.state.PageSize, 157);
-    EXPECT_EQ(rig.state.ImageLinkCount, 1);
+    EXPECT_EQ(rig.state.Page.PageSize(), 157);
+    EXPECT_EQ(rig.state.Page.ImageLinkCount(), 1);
     EXPECT_EQ(rig.visitedPages(), (StringList{"http://example.org/dir/page.htm- File Size 157- 3 Links Found"}));
     EXPECT_EQ(rig.state.PagesVisited, 1);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- Doc");
@@ -84,7 +85,7 @@ TEST(PageIntake, AnAllBlankPageResetsTheDisplayAndSearchesNothing)
     FetchRig rig;
     givePage(rig, {"   ", "\t\r\n", ""});
     rig.engine.intake.PrepareFile();
-    EXPECT_TRUE(rig.state.PageLines.empty());
+    EXPECT_TRUE(rig.state.Page.PageLines().empty());
     EXPECT_TRUE(holds(rig.view.history(Label::lblStatus), "Waiting for index file."));
     EXPECT_FALSE(holds(rig.view.history(Label::lblStatus), "Searching for links"));
     EXPECT_EQ(rig.view.viewerLoads, 0);
@@ -163,10 +164,10 @@ TEST(PageIntake, TheBaseOfTheHeadSteersTheSearchOfAWebPageAndThePanesBaseTheLate
         FetchRig rig;
         givePage(rig, {"<HTML><HEAD><BASE HREF=\"", c.base, "\"></HEAD><BODY><A HREF=\"a.htm\">a</A></BODY></HTML>"});
         if (!c.webPage)
-            rig.state.CurrentDocument = rig.folder.write("page.htm", "x");
+            writable(rig.state.Page).CurrentDocument = rig.folder.write("page.htm", "x");
         rig.engine.intake.PrepareFile();
-        EXPECT_EQ(rig.state.SiteRoot, c.siteRoot);
-        EXPECT_EQ(rig.state.BaseFolder, c.baseFolder);
+        EXPECT_EQ(rig.state.Page.SiteRoot(), c.siteRoot);
+        EXPECT_EQ(rig.state.Page.BaseFolder(), c.baseFolder);
         EXPECT_EQ(rig.view.links.back(), c.link);
     }
 }
@@ -197,7 +198,7 @@ TEST(PageIntake, AStopEndsThePreparationAndTheClosingStepsStillRun)
             rig.view.setEnabled(Command::sbStop, false); // the stop button, as pressed
     };
     rig.engine.intake.PrepareFile();
-    EXPECT_EQ(rig.state.PageLines.size(), 2000u); // the page stays as it was read
+    EXPECT_EQ(rig.state.Page.PageLines().size(), 2000u); // the page stays as it was read
     EXPECT_EQ(rig.view.viewerLoads, 0);
     EXPECT_TRUE(rig.view.links.empty());
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnPageList));
@@ -223,7 +224,7 @@ TEST(PageIntake, TheSearchFillsThePageListInItsTwoModes)
         "</BODY></HTML>",
     };
     rig.state.beginPageListLoad();
-    rig.state.PageLines = pageList;
+    writable(rig.state.Page).PageLines = pageList;
     rig.engine.intake.SearchLinks();
     EXPECT_EQ(rig.view.pages, (StringList{"http://a.example/", "https://b.example/x.htm", file, "HTTP://A.example/"}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "4 sites in Page List");
@@ -233,14 +234,14 @@ TEST(PageIntake, TheSearchFillsThePageListInItsTwoModes)
     rig.state.endPageListLoad();
     rig.state.beginPageListCollect();
     rig.engine.intake.SearchLinks();
-    EXPECT_EQ(rig.state.PageListPages,
+    EXPECT_EQ(rig.state.Listed.PageListPages(),
               (StringList{"/no/such/file.htm", file, "ftp://c.example/", "http://a.example/", "https://b.example/x.htm"}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "");
 
     rig.state.endPageListModes();
     rig.state.beginPageListLoad();
     rig.view.pages.clear();
-    rig.state.PageLines = {"<HTML><BODY>nothing</BODY></HTML>"};
+    writable(rig.state.Page).PageLines = {"<HTML><BODY>nothing</BODY></HTML>"};
     rig.engine.intake.SearchLinks();
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "Empty Page List");
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnCheckPageList));
@@ -275,6 +276,17 @@ TEST(PageIntake, AStoppedSearchKeepsTheLinksFoundSoFar)
     EXPECT_FALSE(empty.view.commands().isEnabled(Command::sbFind));
     EXPECT_TRUE(empty.view.commands().isEnabled(Command::mnuEditUnselect));
     EXPECT_TRUE(empty.view.commands().isEnabled(Command::btnLocation));
+}
+
+TEST(PageIntake, AViewedResultPageIsThePageShownAndThePreviousResultAndEndsAVerification)
+{
+    SitepatrolState state;
+    state.beginVerifying();
+    PageIntake::takeResultPage(state, "/p/Results/result1.htm", {"<HTML>", "</HTML>"});
+    EXPECT_EQ(state.Page.CurrentDocument(), "/p/Results/result1.htm");
+    EXPECT_EQ(state.Page.PageLines(), (StringList {"<HTML>", "</HTML>"}));
+    EXPECT_EQ(state.LastResultPage, state.Page.PageLines());
+    EXPECT_FALSE(state.VerifyRunning());
 }
 
 } // namespace

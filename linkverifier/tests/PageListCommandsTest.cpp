@@ -83,7 +83,7 @@ struct PageListRig : FetchRig {
 TEST(PageListCommands, OpenShowsThePagesItCanCheckReadWithAllLinks)
 {
     PageListRig rig;
-    rig.state.PageLines = {"<P>shown page"};
+    writable(rig.state.Page).PageLines = {"<P>shown page"};
     const std::string list = rig.folder.write("mine.htm", "<A HREF=\"http://a.example/\">a</A>\r\n"
                                                           "<A HREF=\"relative.htm\">r</A>\r\n"
                                                           "<A HREF=\"/abs/page.htm\">p</A>\r\n"
@@ -170,13 +170,13 @@ TEST(PageListCommands, TheWritersPutTheLinkOptionBackAndEndTheirModes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PageListRig rig;
-        rig.state.PageLines = {"<P>shown page"};
+        writable(rig.state.Page).PageLines = {"<P>shown page"};
         c.command(rig);
         if (!c.file.empty())
             EXPECT_EQ(rig.pageList(), c.file);
         EXPECT_EQ(rig.listView.deleteWindows, c.deleteWindows);
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-        EXPECT_EQ(rig.state.PageLines, StringList {"<P>shown page"});
+        EXPECT_EQ(rig.state.Page.PageLines(), StringList {"<P>shown page"});
         EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
         EXPECT_TRUE(rig.state.Aborted());
         rig.expectEnded();
@@ -195,21 +195,21 @@ TEST(PageListCommands, AddFileAddsTheFileAsChosenAfterThePagesOfTheList)
     // The page list shown takes the new page too.
     EXPECT_EQ(rig.view.pages, (StringList {"http://b.example/", file}));
     // The pages collected from the file as written, sorted.
-    EXPECT_EQ(rig.state.PageListPages, (StringList {file, "http://b.example/"}));
+    EXPECT_EQ(rig.state.Listed.PageListPages(), (StringList {file, "http://b.example/"}));
 }
 
 TEST(PageListCommands, DeletingAPageWritesTheRestFirst)
 {
     PageListRig rig;
-    rig.state.PageListPages = {"http://a.example/", "http://b.example/"};
+    writable(rig.state.Listed).PageListPages = {"http://a.example/", "http://b.example/"};
     EXPECT_TRUE(deleteFromPageList(rig.state, rig.dialogs, "http://a.example/", {"http://b.example/"}));
     EXPECT_EQ(readPageList(rig.folder.path() / kPageListFileName).entries, StringList {"http://b.example/"});
-    EXPECT_EQ(rig.state.PageListPages, StringList {"http://b.example/"});
+    EXPECT_EQ(rig.state.Listed.PageListPages(), StringList {"http://b.example/"});
 
     std::filesystem::remove(rig.folder.path() / kPageListFileName);
     std::filesystem::create_directory(rig.folder.path() / kPageListFileName);
     EXPECT_FALSE(deleteFromPageList(rig.state, rig.dialogs, "http://b.example/", {}));
-    EXPECT_EQ(rig.state.PageListPages, StringList {"http://b.example/"});
+    EXPECT_EQ(rig.state.Listed.PageListPages(), StringList {"http://b.example/"});
     EXPECT_EQ(rig.dialogs.messageTexts().size(), 1u);
 }
 
@@ -293,14 +293,14 @@ TEST(PageListCommands, TheChosenListIsReadIntoThePageListWithoutAnEarlierPagesBa
     SitepatrolState state;
     state.ignoreLateEvents();
     state.connectionReported(Connection::Stopped);
-    state.SiteRoot = "http://a.example";
-    state.BaseFolder = "http://a.example/dir/";
+    writable(state.Page).SiteRoot = "http://a.example";
+    writable(state.Page).BaseFolder = "http://a.example/dir/";
     startPageListLoad(state);
     EXPECT_TRUE(state.PageListLoadMode());
     EXPECT_FALSE(state.Aborted());
     EXPECT_EQ(state.ConnectionState(), Connection::Contacting);
-    EXPECT_EQ(state.SiteRoot, "");
-    EXPECT_EQ(state.BaseFolder, "");
+    EXPECT_EQ(state.Page.SiteRoot(), "");
+    EXPECT_EQ(state.Page.BaseFolder(), "");
 }
 
 TEST(PageListCommands, AListThatIsNotShownSaysWhy)

@@ -47,7 +47,7 @@ public:
         if (duringFetch)
             duringFetch();
         const std::string page = m_view.location;
-        m_state.CurrentLocation = page;
+        writable(m_state.Page).CurrentLocation = page;
         m_state.enterPageFetchMode();
         const auto found = pages.find(page);
         if (found == pages.end() || found->second.unreachable) {
@@ -56,12 +56,12 @@ public:
             m_state.connectionReported(Connection::Disconnected);
             return;
         }
-        m_state.PageLines = found->second.lines;
+        writable(m_state.Page).PageLines = found->second.lines;
         std::int64_t bytes = 0;
         for (const auto& line : found->second.lines)
             bytes += static_cast<std::int64_t>(line.size());
         m_state.BytesRead = bytes;
-        m_state.PageSize = static_cast<std::int32_t>(bytes);
+        writable(m_state.Page).PageSize = static_cast<std::int32_t>(bytes);
         m_view.setLinkList(found->second.links);
         m_view.setCaption("the page's title");
         statusLine = found->second.statusLine;
@@ -79,7 +79,7 @@ public:
         m_state.LinksFoundCount = m_state.LinksCheckedCount = static_cast<std::int32_t>(links.size());
         int valid = 0;
         for (const auto& link : links) {
-            m_state.CurrentLocation = link;
+            writable(m_state.Page).CurrentLocation = link;
             if (link.find("bad") != std::string::npos) {
                 m_failures.ReportLinkError("ERROR 30002 Could Not Find File.", link, false);
             } else {

@@ -1,5 +1,6 @@
 #include "support/ProgramRig.h"
 
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "platform/htmlview/THTMLViewer.h"
@@ -37,7 +38,7 @@ std::vector<std::string> longPage(int paragraphs)
 
 void showPage(ProgramRig& rig, const std::vector<std::string>& lines)
 {
-    rig.state().PageLines = lines;
+    writable(rig.state().Page).PageLines = lines;
     control<platform::THTMLViewer>(rig.main(), "htmlView").loadStrings(lines);
     rig.main().fetchView().setEnabled(Command::sbViewHTML, true);
 }
@@ -131,7 +132,7 @@ TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
     EXPECT_EQ(rig.folder.read("saved.htm"), "<HTML>\r\n<BODY>text</BODY></HTML>\r\n");
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 
-    rig.state().PageLines = {"new"};
+    writable(rig.state().Page).PageLines = {"new"};
     rig.dialogs.answerFile(file);
     rig.dialogs.answerMessage(platform::Answer::No);
     mnuSaveAs.trigger();
@@ -255,7 +256,7 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
     rig.state().endVerifying();
     main.sbClearClick();
     EXPECT_EQ(lstURLList.count(), 0);
-    EXPECT_TRUE(rig.state().PageLines.empty());
+    EXPECT_TRUE(rig.state().Page.PageLines().empty());
     EXPECT_FALSE(control<QToolButton>(main, "sbViewHTML").isEnabled());
     EXPECT_FALSE(control<QToolButton>(main, "sbViewResults").isEnabled());
 

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/views/FetchView.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAbstractButton>
@@ -298,9 +299,9 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     EXPECT_EQ(disabledItems(main), atStart);
 
     // A page with page results shown beside the page list, one link selected.
-    rig.state().PageLines = {"<P>page</P>"};
+    writable(rig.state().Page).PageLines = {"<P>page</P>"};
     rig.state().LastResultPage = {"<P>result</P>"};
-    rig.state().PageListPages = {"http://a.example/"};
+    writable(rig.state().Listed).PageListPages = {"http://a.example/"};
     control<QLineEdit>(main, "edURL").setText("http://a.example/");
     view.setLinkList({"http://a.example/one.htm (PAGE-1)", "mailto:x@y"});
     control<QListWidget>(main, "lstURLList").item(1)->setSelected(true);

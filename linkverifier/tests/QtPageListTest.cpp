@@ -63,7 +63,7 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
                                             "<A HREF=\"mailto:me@example.org\">me</A>\r\n");
         chooseOption(main, choice);
         // The page shown stays shown: the commands read the list into their own.
-        rig.state().PageLines = {"<P>shown page"};
+        writable(rig.state().Page).PageLines = {"<P>shown page"};
 
         rig.dialogs.answerInput("http://new.example/page.htm");
         main.mnuInternetAddWebClick();
@@ -90,7 +90,7 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(fileEntries(rig),
                   (StringList {localPage, "http://B.example/", "http://b.example/", "mailto:me@example.org"}));
         EXPECT_EQ(rig.state().Options.Links, choice);
-        EXPECT_EQ(rig.state().PageLines, StringList {"<P>shown page"});
+        EXPECT_EQ(rig.state().Page.PageLines(), StringList {"<P>shown page"});
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
         EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -141,7 +141,7 @@ TEST(PageList, OpenListsThePagesItCanCheckOrSaysThereAreNone)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     main.mnuOptionsRemoteClick();
-    rig.state().PageLines = {"<P>shown page"};
+    writable(rig.state().Page).PageLines = {"<P>shown page"};
     const std::string list = rig.folder.write("mine.htm", "<A HREF=\"http://a.example/\">a</A>\r\n"
                                                           "<A HREF=\"relative.htm\">r</A>\r\n"
                                                           "<A HREF=\"/abs/page.htm\">p</A>\r\n"
@@ -221,7 +221,7 @@ TEST(PageList, TheCurrentPageListOpensInAListWindowBesideTheMainWindow)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     main.move(100, 0);
-    rig.state().PageListPages = {"http://a.example/", "http://b.example/"};
+    writable(rig.state().Listed).PageListPages = {"http://a.example/", "http://b.example/"};
     main.mnuCurrentPageListClick();
     TfrmOpenList* window = TfrmOpenList::last();
     ASSERT_NE(window, nullptr);

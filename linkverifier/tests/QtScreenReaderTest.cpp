@@ -7,6 +7,7 @@
 #include "support/WindowRig.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmDelete.h"
@@ -59,7 +60,7 @@ struct AllWindows {
         , deleting(rig.state(), rig.dialogs)
         , lookup(rig.services, [](std::exception_ptr) {})
     {
-        rig.state().PageLines = {"<HTML>", "<P>Some text</P>", "</HTML>"};
+        writable(rig.state().Page).PageLines = {"<HTML>", "<P>Some text</P>", "</HTML>"};
         rig.main().mnuViewHTMLClick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const auto sources = rig.main().findChildren<TfrmViewHTML*>();

@@ -126,7 +126,7 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     EXPECT_EQ(control<QLabel>(main, "lblProtocol").text(), "disk");
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_EQ(rig.state().ConnectionState(), Connection::Contacting);
-    EXPECT_EQ(rig.state().SiteRoot, "http://example.org");
+    EXPECT_EQ(rig.state().Page.SiteRoot(), "http://example.org");
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("a"));
 
     rig.dialogs.answerFile(std::nullopt);
@@ -169,7 +169,7 @@ TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage
     ASSERT_EQ(rig.dialogs.messageTexts(),
               (std::vector<std::string>{"Document too large to display (10000001 bytes, at most 1048576)."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
-    EXPECT_EQ(rig.state().PageLines.size(), 1u);
+    EXPECT_EQ(rig.state().Page.PageLines().size(), 1u);
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_TRUE(btnLocation.isEnabled());
     EXPECT_FALSE(edURL.isReadOnly());

@@ -1,6 +1,7 @@
 #include "support/ProgramRig.h"
 
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
 #include "linkverifier/windows/TfrmLinkInformation.h"
@@ -273,7 +274,7 @@ TEST(Sitepatrol, TheLinkInformationWindowFollowsTheRunningLists)
     TfrmLinkInformation& information = rig.program->frmLinkInformation();
     SitepatrolState& state = rig.state();
     state.leavePageFetch();
-    state.CurrentLocation = "http://a.example/x";
+    writable(state.Page).CurrentLocation = "http://a.example/x";
     for (int i = 0; i < 4002; ++i)
         rig.main().failures().RecordLinkFailure(30002, "http://a.example/x", false);
     EXPECT_EQ(information.lstLinks->count(), 1);

@@ -1,6 +1,7 @@
 #include "support/ProgramRig.h"
 
 #include "linkverifier/logic/network/LookupSession.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/windows/SitepatrolFetchView.h"
 #include "linkverifier/windows/TAboutBox.h"
 #include "linkverifier/windows/TfrmInformation.h"
@@ -48,7 +49,7 @@ TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
     ProgramRig rig;
     platform::RecordingTextPrinter printer;
     rig.main().setTextPrinter(printer);
-    rig.state().PageLines = {"<HTML>", "", "<A HREF=\"a.htm\">a</A>", "text", ""};
+    writable(rig.state().Page).PageLines = {"<HTML>", "", "<A HREF=\"a.htm\">a</A>", "text", ""};
     rig.state().Printer.outputFile = rig.folder.file("source.pdf");
     rig.main().mnuViewHTMLClick();
 
@@ -111,7 +112,7 @@ TEST(SitepatrolViewers, ViewHtmlOfNoPageTurnsTheSourceButtonsOff)
 TEST(SitepatrolViewers, ASourceWindowPrintsARealPdfAndKeepsItsButtonsAtTheRight)
 {
     ProgramRig rig;
-    rig.state().PageLines.assign(300, "<P>a line of the page");
+    writable(rig.state().Page).PageLines.assign(300, "<P>a line of the page");
     rig.state().Printer.outputFile = rig.folder.file("listing.pdf");
     rig.main().mnuViewHTMLClick();
     TfrmViewHTML& source = *sourceWindows(rig.main()).at(0);

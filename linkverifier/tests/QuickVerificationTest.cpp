@@ -1,5 +1,6 @@
 #include "linkverifier/logic/runs/QuickVerification.h"
 
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "support/RunRig.h"
 #include "support/WebServer.h"
 
@@ -23,8 +24,8 @@ struct QuickRig : RunRig {
         view.links = {"http://shown.example/a.htm"};
         // What the last page left; a quick verification starts from nothing.
         state.BytesRead = 900;
-        state.ImageLinkCount = 4;
-        state.PageSize = 1200;
+        writable(state.Page).ImageLinkCount = 4;
+        writable(state.Page).PageSize = 1200;
         state.MovedLinksCount = 2;
     }
 
@@ -60,8 +61,8 @@ TEST(QuickVerification, TheAnswerIsTheOnlyLinkCheckedAndTheResultPageNamesTheQui
         EXPECT_EQ(rig.view.location, "");
         EXPECT_FALSE(rig.state.VerifyRunning());
         EXPECT_EQ(rig.state.BytesRead, 0);
-        EXPECT_EQ(rig.state.ImageLinkCount, 0);
-        EXPECT_EQ(rig.state.PageSize, 0);
+        EXPECT_EQ(rig.state.Page.ImageLinkCount(), 0);
+        EXPECT_EQ(rig.state.Page.PageSize(), 0);
         EXPECT_EQ(rig.state.MovedLinksCount, 0);
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbFind));
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::mnuEditUnselect));
@@ -80,8 +81,8 @@ TEST(QuickVerification, CancelInTheInputBoxLeavesEverythingAsItWas)
     EXPECT_EQ(rig.view.location, "http://shown.example/");
     EXPECT_EQ(rig.view.links, StringList {"http://shown.example/a.htm"});
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbStop));
-    EXPECT_EQ(rig.state.PageSize, 1200);
-    EXPECT_EQ(rig.state.ImageLinkCount, 4);
+    EXPECT_EQ(rig.state.Page.PageSize(), 1200);
+    EXPECT_EQ(rig.state.Page.ImageLinkCount(), 4);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // local-file read, and the resolution of locations into the request's pieces.
 
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
@@ -107,9 +108,9 @@ TEST(SendGet, AReplyReachesThePageHandlerInPiecesOfAtMost512Bytes)
     rig.state.enterPageFetchMode();
     rig.check("http://127.0.0.1:" + server.portText() + "/");
     pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
-    EXPECT_EQ(joined(rig.state.PageLines), header + "\r\n" + body);
-    EXPECT_GE(rig.state.PageLines.size(), 7u);
-    for (const auto& chunk : rig.state.PageLines)
+    EXPECT_EQ(joined(rig.state.Page.PageLines()), header + "\r\n" + body);
+    EXPECT_GE(rig.state.Page.PageLines().size(), 7u);
+    for (const auto& chunk : rig.state.Page.PageLines())
         EXPECT_LE(chunk.size(), 512u);
     EXPECT_TRUE(contains(rig.calls, "ClientInfo 6"));
 }
@@ -354,8 +355,8 @@ TEST(Resolution, BaseFolderAndSiteRoot)
         SitepatrolState state;
         ResolveBaseServer(state, c.location);
         EXPECT_EQ(state.Address.Path(), c.path);
-        EXPECT_EQ(state.SiteRoot, c.siteRoot);
-        EXPECT_EQ(state.BaseFolder, c.baseFolder);
+        EXPECT_EQ(state.Page.SiteRoot(), c.siteRoot);
+        EXPECT_EQ(state.Page.BaseFolder(), c.baseFolder);
     }
 }
 
@@ -389,7 +390,7 @@ TEST(ReadLocalFile, LoadsTheLinesAndShowsTheDisk)
     };
     rig.state.linkClassified(Protocol::LocalFile);
     rig.requests.StartRequest();
-    EXPECT_EQ(rig.state.PageLines, (std::vector<std::string>{"<HTML>", "<BODY>a\rb</BODY>", "</HTML>"}));
+    EXPECT_EQ(rig.state.Page.PageLines(), (std::vector<std::string>{"<HTML>", "<BODY>a\rb</BODY>", "</HTML>"}));
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(panel.protocol, "disk");
     EXPECT_EQ(panel.host, page.substr(0, 6) + "..." + page.substr(page.size() - 7));
@@ -412,7 +413,7 @@ TEST(ReadLocalFile, RefusesAMissingOrHugeFile)
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30002 Could Not Find File.");
     name = huge;
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30021 File Too Large.");
-    EXPECT_TRUE(rig.state.PageLines.empty());
+    EXPECT_TRUE(rig.state.Page.PageLines().empty());
 }
 
 } // namespace

@@ -64,15 +64,4 @@ TEST(ResultEntries, AnEntryNamesItsFile)
     EXPECT_FALSE(holdsPageResults({"http://a.example/"}));
 }
 
-TEST(ResultEntries, AViewedResultPageIsThePageShownAndThePreviousResultAndEndsAVerification)
-{
-    SitepatrolState state;
-    state.beginVerifying();
-    takeResultPage(state, "/p/Results/result1.htm", {"<HTML>", "</HTML>"});
-    EXPECT_EQ(state.CurrentDocument, "/p/Results/result1.htm");
-    EXPECT_EQ(state.PageLines, (StringList {"<HTML>", "</HTML>"}));
-    EXPECT_EQ(state.LastResultPage, state.PageLines);
-    EXPECT_FALSE(state.VerifyRunning());
-}
-
 } // namespace

@@ -1,6 +1,7 @@
 #include "linkverifier/logic/results/ResultPages.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/tests/support/PartSetUp.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "support/TestSupport.h"
@@ -24,14 +25,14 @@ struct ResultRig {
 
     void setRunCounters()
     {
-        state.PageSize = 4025;
+        writable(state.Page).PageSize = 4025;
         state.RunStartedText = "10:32:15 AM";
         state.RunFinishedText = "10:33:01 AM";
         state.LinksFoundCount = 7;
         state.LinksCheckedCount = 5;
         state.ValidLinksCount = 3;
         state.MovedLinksCount = 1;
-        state.ImageLinkCount = 2;
+        writable(state.Page).ImageLinkCount = 2;
     }
 
     std::string header() const { return joinedWithCrLf(state.HTMLResult->HeaderLines); }
@@ -236,13 +237,13 @@ TEST(ResultPages, APageTooLargeForThePaneIsSavedAndNoted)
 {
     ResultRig rig;
     rig.state.ReplyLines = {"chunk"};
-    rig.state.PageLines = {"old page"};
+    writable(rig.state.Page).PageLines = {"old page"};
     rig.pages.WriteResultPage("http://example.com/");
-    ASSERT_TRUE(rig.pages.SaveTooLargeResultPage());
+    ASSERT_TRUE(PageIntake::showTooLargeResultPage(rig.state, rig.pages));
     const std::string file = rig.folder.file("Results/result.htm");
     EXPECT_EQ(linkverifier::testing::readBytes(file), rig.header());
     EXPECT_TRUE(rig.state.ReplyLines.empty());
-    EXPECT_EQ(joinedWithCrLf(rig.state.PageLines),
+    EXPECT_EQ(joinedWithCrLf(rig.state.Page.PageLines()),
               "<HTML><HEAD><TITLE>\r\n"
               "Result Information\r\n"
               "</TITLE></HEAD>\r\n"
@@ -260,10 +261,10 @@ TEST(ResultPages, APageTooLargeForThePaneIsSavedAndNoted)
 TEST(ResultPages, TheConnectionLostPageReplacesThePageAndStopsTheRun)
 {
     ResultRig rig;
-    rig.state.PageLines = {"old page"};
-    rig.pages.WriteConnectionLostPage();
+    writable(rig.state.Page).PageLines = {"old page"};
+    PageIntake::showConnectionLostPage(rig.state, rig.pages);
     EXPECT_TRUE(rig.state.Stopped());
-    EXPECT_EQ(joinedWithCrLf(rig.state.PageLines),
+    EXPECT_EQ(joinedWithCrLf(rig.state.Page.PageLines()),
               "<HTML><HEAD><TITLE>Verification Has Been Cancelled</TITLE><HEAD>\r\n"
               "<P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
               "<P><HR><H3>Sitepatrol Stopped All Verification.</H3><BR>\r\n"

@@ -1,6 +1,7 @@
 #include "linkverifier/windows/SitepatrolResults.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/fetch/TextFileRead.h"
 #include "linkverifier/logic/results/ResultCache.h"
 #include "linkverifier/logic/results/ResultEntries.h"
@@ -67,15 +68,15 @@ void SitepatrolResults::loadFirstSelectedResult()
         m_services.dialogs.error(kCaption, "Could Not Load File.");
         return;
     }
-    takeResultPage(m_state, file, std::move(read.lines));
-    htmlView->loadStrings(m_state.PageLines);
+    PageIntake::takeResultPage(m_state, file, std::move(read.lines));
+    htmlView->loadStrings(m_state.Page.PageLines());
 }
 
 void SitepatrolResults::viewPreviousResultPage()
 {
     htmlView->clearDocument();
     m_services.pump.processEvents();
-    htmlView->loadStrings(showPreviousResultPage(m_state));
+    htmlView->loadStrings(PageIntake::showPreviousResultPage(m_state));
 }
 
 void SitepatrolResults::viewPreviousResultList()

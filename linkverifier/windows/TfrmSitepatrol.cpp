@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/AppExceptionRules.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/network/LookupSession.h"
 #include "linkverifier/logic/pagelist/PageListCommands.h"
@@ -488,8 +489,8 @@ void TfrmSitepatrol::StopClient()
 
 void TfrmSitepatrol::ShowConnectionLostPage()
 {
-    m_resultPages.WriteConnectionLostPage();
-    htmlView->loadStrings(m_state.PageLines);
+    PageIntake::showConnectionLostPage(m_state, m_resultPages);
+    htmlView->loadStrings(m_state.Page.PageLines());
     m_services.pump.processEvents();
 }
 

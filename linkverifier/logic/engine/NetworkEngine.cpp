@@ -29,7 +29,9 @@ NetworkEngine::NetworkEngine(Collaborators collaborators)
         view.setText(Label::lblAddress, panel.address);
         view.setText(Label::lblPort, panel.port);
     };
+    requests.handlers.KeepLocalPage = [this](StringList lines) { intake.keepLocalPage(std::move(lines)); };
     requests.handlers.PrepareFile = [this] { intake.PrepareFile(); };
+    handlers.onPageLines = [this](StringList& lines) { intake.keepReadLines(lines); };
     m_timers.tmrBaseRead->setOnTimer([this] { fetch.tmrBaseReadTimer(); });
     m_timers.tmrCancel->setOnTimer([this] { fetch.tmrCancelTimer(); });
 }

@@ -224,7 +224,7 @@ void FailureRecorder::addRunningEntry(const std::string& description)
 {
     if (m_state.PageFetchMode()) {
         m_spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingLinksChecked);
-        std::string entry = m_state.CurrentLocation + "- File Size 0- 0 Links Found";
+        std::string entry = m_state.Page.CurrentLocation() + "- File Size 0- 0 Links Found";
         if (m_state.VisitedPages.containsText(entry))
             return;
         ++m_state.PagesVisited;
@@ -233,7 +233,7 @@ void FailureRecorder::addRunningEntry(const std::string& description)
     }
     m_spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksChecked);
     ++m_state.LinksVerified;
-    m_state.CheckedLinks.add(m_state.CurrentLocation + "-  Found In " + m_state.FoundInPage + "-  " + description);
+    m_state.CheckedLinks.add(m_state.Page.CurrentLocation() + "-  Found In " + m_state.FoundInPage + "-  " + description);
 }
 
 } // namespace linkverifier

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
@@ -146,12 +147,11 @@ bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, cons
     const platform::ScopeExit localAtEnd([&state] { state.linkClassified(Protocol::LocalFile); });
     const PageBase base = findPageBase(state, dialogs, fileName, showResult);
     if (const auto* found = std::get_if<ResolvedLocation>(&base)) {
-        takeLocation(state, *found);
+        PageIntake::takePageBase(state, *found);
         return true;
     }
     if (std::get<NoBase>(base) == NoBase::Cancelled) {
-        state.BaseFolder = " ";
-        state.SiteRoot = "/";
+        PageIntake::baseQuestionCancelled(state);
     }
     return false;
 }

@@ -78,12 +78,10 @@ void FetchCommands::btnLocationClick()
     m_view.clearViewer();
     m_collaborators.pump.processEvents();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
-    m_state.SiteRoot = " ";
-    m_state.BaseFolder = " ";
     const bool followed = m_state.HotSpotFollowed();
     m_view.setEnabled(Command::sbStop, true);
     m_state.clearForcedTimeOut();
-    m_state.CurrentDocument = location;
+    PageIntake::beginDocument(m_state, location);
     m_shortDocument = shortDocumentName(location);
     if (!m_state.HotSpotFollowed())
         m_state.MainIndex = location;
@@ -99,7 +97,7 @@ void FetchCommands::btnLocationClick()
     try {
         m_view.setLight(Light::Gray);
         m_state.beginPageFetch();
-        m_state.CurrentLocation = location;
+        PageIntake::aimAt(m_state, location);
         m_view.setLocationText(CompleteLocation(m_state, location));
         // Other kinds (news, mail, FTP, gopher, file links) have no page to fetch.
         if (!isFetched(ParseLocation(m_state, location)))
@@ -211,8 +209,8 @@ void FetchCommands::reportFailure(const std::string& message, bool greyWhenForce
         m_view.setLight(Light::Red);
         m_view.setText(Label::lblBytesRead, "Error in " + m_shortDocument);
     }
-    m_view.setText(Label::lblStatus, m_state.CurrentLocation);
-    m_collaborators.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode());
+    m_view.setText(Label::lblStatus, m_state.Page.CurrentLocation());
+    m_collaborators.failures.ReportLinkError(message, m_state.Page.CurrentLocation(), m_state.PageFetchMode());
     m_state.endRequest();
 }
 
@@ -225,7 +223,7 @@ void FetchCommands::pageReadEnded()
     }
     // Nothing of the page came: a failure, not an empty page shown as done.
     m_readFailed = true;
-    m_state.PageLines.clear();
+    PageIntake::emptyPage(m_state);
     reportFailure(errorMessage(30010, " No Data."), false);
     m_view.setEnabled(Command::btnPageList, true);
     m_view.setLocationReadOnly(false);
@@ -269,8 +267,7 @@ void FetchCommands::sbOpenFileClick()
     const auto chosen = m_collaborators.dialogs.openFile(request);
     if (!chosen)
         return;
-    m_state.SiteRoot.clear();
-    m_state.BaseFolder.clear();
+    PageIntake::forgetBase(m_state);
     m_state.ignoreLateEvents();
     m_collaborators.pump.processEvents();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
@@ -364,7 +361,7 @@ void FetchCommands::ResetDisplay()
     m_view.clearLinkList();
     m_view.setEnabled(Command::sbFind, false);
     m_view.setEnabled(Command::mnuEditUnselect, false);
-    m_state.PageLines.clear();
+    PageIntake::emptyPage(m_state);
     m_view.clearViewer();
     m_view.setText(Label::lblDocLoc, "");
     m_view.setText(Label::lblHintURL, "Sitepatrol V1.0");

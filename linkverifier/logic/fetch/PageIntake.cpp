@@ -8,7 +8,7 @@
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/EngineTimers.h"
-#include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/logic/views/PassProgress.h"
@@ -19,9 +19,11 @@
 #include "platform/ui/EventPump.h"
 #include "platform/ui/TimeSource.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace linkverifier {
 
@@ -100,6 +102,11 @@ LinkOptions linkOptionsOf(const SitepatrolState& state)
     return options;
 }
 
+void ResolveBaseServer(SitepatrolState& state, const std::string& location)
+{
+    PageIntake::takePageBase(state, resolvedBaseServer(location));
+}
+
 PageIntake::PageIntake(Collaborators collaborators)
     : m_collaborators(std::move(collaborators))
     , m_state(m_collaborators.state)
@@ -163,13 +170,13 @@ void PageIntake::prepareAndShow()
         return;
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
 
-    const std::int64_t total = characterTotal(m_state.PageLines);
+    const std::int64_t total = characterTotal(m_state.Page.PageLines());
     m_state.BytesRead = total;
-    m_state.PageSize = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    m_state.Page.m_fields.PageSize = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_collaborators.pump.processEvents();
-    setGaugeMaximum(m_state.PageLines.size());
-    setInformationMaximum(m_state.PageLines.size());
+    setGaugeMaximum(m_state.Page.PageLines().size());
+    setInformationMaximum(m_state.Page.PageLines().size());
     m_view.setText(Label::lblBytesRead, "0");
     m_view.setText(Label::lblOfBytes, " of " + std::to_string(total) + " bytes");
     m_view.setOfBytesVisible(true);
@@ -182,11 +189,11 @@ void PageIntake::prepareAndShow()
         std::int64_t characters = 0;
         WindowPass pass(m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
                         [this, &counted, &characters](std::size_t done) {
-                            for (; counted < done && counted < m_state.PageLines.size(); ++counted)
-                                characters += static_cast<std::int64_t>(m_state.PageLines[counted].size());
+                            for (; counted < done && counted < m_state.Page.PageLines().size(); ++counted)
+                                characters += static_cast<std::int64_t>(m_state.Page.PageLines()[counted].size());
                             return std::to_string(characters);
                         });
-        page = preparePage(m_state.PageLines, pass);
+        page = preparePage(m_state.Page.PageLines(), pass);
     }
     if (page.stopped)
         return;
@@ -197,14 +204,14 @@ void PageIntake::prepareAndShow()
     m_view.setGaugePosition(page.lines.size());
     m_view.setInformationPosition(page.lines.size());
 
-    m_state.PageLines.clear();
+    m_state.Page.m_fields.PageLines.clear();
     m_collaborators.pump.processEvents();
     if (m_state.Aborted()) {
         m_collaborators.resetDisplay();
         return;
     }
-    m_state.PageLines = std::move(page.lines);
-    if (m_state.PageLines.empty()) {
+    m_state.Page.m_fields.PageLines = std::move(page.lines);
+    if (m_state.Page.PageLines().empty()) {
         m_collaborators.resetDisplay();
         showDone();
         return;
@@ -213,7 +220,7 @@ void PageIntake::prepareAndShow()
     m_collaborators.pump.processEvents();
     // A page from the web resolves its links against the base it names, as a local file does.
     if (pageCameFromWeb(m_state)) {
-        if (const auto base = webPageBase(m_state.PageLines))
+        if (const auto base = webPageBase(m_state.Page.PageLines()))
             takeBase(*base);
     }
     SearchLinks();
@@ -235,9 +242,9 @@ void PageIntake::showPage(std::int64_t characterCount)
         m_collaborators.pump.processEvents();
         if (m_view.isViewerVisible())
             m_state.endVerifying();
-        cutForDisplay(m_state.PageLines, characterCount, m_state.ImageLinkCount);
+        cutForDisplay(m_state.Page.m_fields.PageLines, characterCount, m_state.Page.ImageLinkCount());
         m_collaborators.pump.processEvents();
-        if (const auto refused = m_view.loadViewer(m_state.PageLines)) {
+        if (const auto refused = m_view.loadViewer(m_state.Page.PageLines())) {
             if (m_state.PageListRun())
                 m_view.setViewerVisible(false);
             else
@@ -250,11 +257,11 @@ void PageIntake::showPage(std::int64_t characterCount)
             if (const std::string decoded = platform::trim(decodeCharacterReferences(base)); isWebBase(decoded))
                 takeBase(decoded);
         } else if (!base.empty()) {
-            m_state.SiteRoot = base;
+            m_state.Page.m_fields.SiteRoot = base;
             try {
                 ResolveBaseServer(m_state, base);
             } catch (...) {
-                m_state.SiteRoot = base;
+                m_state.Page.m_fields.SiteRoot = base;
             }
         }
         m_view.setEnabled(Command::sbPrint, true);
@@ -269,7 +276,7 @@ void PageIntake::takeBase(const std::string& base)
     // A base that cannot be resolved is none: the page's own folder stays the base.
     const Resolution resolution = resolvedBaseServer(base);
     if (std::holds_alternative<ResolvedLocation>(resolution))
-        takeLocation(m_state, resolution);
+        takePageBase(m_state, resolution);
 }
 
 void PageIntake::showDone()
@@ -310,7 +317,7 @@ void PageIntake::recordVisitedPage()
 {
     m_collaborators.spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingPagesVisited);
     ++m_state.PagesVisited;
-    m_state.VisitedPages.add(visitedPageRecord(m_state.CurrentLocation, m_state.BytesRead, m_view.linkListCount()));
+    m_state.VisitedPages.add(visitedPageRecord(m_state.Page.CurrentLocation(), m_state.BytesRead, m_view.linkListCount()));
     m_collaborators.pump.processEvents();
 }
 
@@ -328,7 +335,7 @@ void PageIntake::SearchLinks()
         m_view.setEnabled(Command::sbStop, false);
     });
 
-    m_state.ImageLinkCount = 0;
+    m_state.Page.m_fields.ImageLinkCount = 0;
     m_view.setEnabled(Command::sbStop, true);
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_view.setLocationReadOnly(true);
@@ -340,7 +347,7 @@ void PageIntake::SearchLinks()
     m_view.setText(Label::lblStatus, "Searching for links");
     if (m_state.Aborted() || (m_state.Client && m_state.Client->Connected()))
         return;
-    const std::size_t lineCount = m_state.PageLines.size();
+    const std::size_t lineCount = m_state.Page.PageLines().size();
     m_view.setText(Label::lblOfBytes, " of " + std::to_string(lineCount) + " Lines");
     setGaugeMaximum(lineCount);
     m_view.setGaugePosition(0);
@@ -350,14 +357,15 @@ void PageIntake::SearchLinks()
     StringList shown = mode == SearchMode::PageListLoad ? m_view.pageList()
         : mode == SearchMode::Normal                    ? m_view.linkList()
                                                         : StringList{};
-    StringList& list = mode == SearchMode::PageListCollect ? m_state.PageListPages : shown;
+    StringList& list = mode == SearchMode::PageListCollect ? m_state.Listed.m_fields.PageListPages : shown;
     LinkSearchResult result;
     {
         WindowPass pass(m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
                         [](std::size_t done) { return std::to_string(done); });
         result = linkverifier::SearchLinks(m_state, linkOptionsOf(m_state), m_state.Options.Images,
-                                           m_state.PageLines, list, pass);
+                                           m_state.Page.PageLines(), list, pass);
     }
+    m_state.Page.m_fields.ImageLinkCount = result.imageLinkCount;
     if (mode == SearchMode::PageListLoad)
         m_view.setPageList(shown);
     else if (mode == SearchMode::Normal)
@@ -387,6 +395,134 @@ void PageIntake::SearchLinks()
         m_view.setText(Label::lblDocLoc, result.label);
         return;
     }
+}
+
+void PageIntake::keepReadLines(StringList& lines)
+{
+    StringList& page = m_state.Page.m_fields.PageLines;
+    for (std::string& line : lines)
+        page.push_back(std::move(line));
+    lines.clear();
+}
+
+void PageIntake::keepLocalPage(StringList lines)
+{
+    m_state.Page.m_fields.PageLines = std::move(lines);
+}
+
+void PageIntake::beginDocument(SitepatrolState& state, const std::string& location)
+{
+    ShownPage::Fields& page = state.Page.m_fields;
+    page.SiteRoot = " ";
+    page.BaseFolder = " ";
+    page.CurrentDocument = location;
+}
+
+void PageIntake::aimAt(SitepatrolState& state, const std::string& location)
+{
+    state.Page.m_fields.CurrentLocation = location;
+}
+
+void PageIntake::takePageBase(SitepatrolState& state, const Resolution& resolution)
+{
+    takeLocation(state, resolution);
+    const ResolvedLocation& found = std::get<ResolvedLocation>(resolution);
+    ShownPage::Fields& page = state.Page.m_fields;
+    if (found.siteRoot)
+        page.SiteRoot = *found.siteRoot;
+    if (found.baseFolder)
+        page.BaseFolder = *found.baseFolder;
+}
+
+void PageIntake::baseQuestionCancelled(SitepatrolState& state)
+{
+    ShownPage::Fields& page = state.Page.m_fields;
+    page.BaseFolder = " ";
+    page.SiteRoot = "/";
+}
+
+void PageIntake::forgetBase(SitepatrolState& state)
+{
+    ShownPage::Fields& page = state.Page.m_fields;
+    page.SiteRoot.clear();
+    page.BaseFolder.clear();
+}
+
+void PageIntake::emptyPage(SitepatrolState& state)
+{
+    state.Page.m_fields.PageLines.clear();
+}
+
+void PageIntake::showPage(SitepatrolState& state, StringList lines)
+{
+    state.Page.m_fields.PageLines = std::move(lines);
+}
+
+StringList PageIntake::takePageLines(SitepatrolState& state)
+{
+    return std::exchange(state.Page.m_fields.PageLines, {});
+}
+
+void PageIntake::forgetImageLinks(SitepatrolState& state)
+{
+    state.Page.m_fields.ImageLinkCount = 0;
+}
+
+void PageIntake::forgetPageFigures(SitepatrolState& state)
+{
+    forgetImageLinks(state);
+    state.Page.m_fields.PageSize = 0;
+}
+
+void PageIntake::takeResultPage(SitepatrolState& state, const std::string& file, StringList lines)
+{
+    ShownPage::Fields& page = state.Page.m_fields;
+    page.CurrentDocument = file;
+    page.PageLines = std::move(lines);
+    state.LastResultPage = page.PageLines;
+    state.endVerifying();
+}
+
+const StringList& PageIntake::showPreviousResultPage(SitepatrolState& state)
+{
+    state.Page.m_fields.PageLines = state.LastResultPage;
+    return state.LastResultPage;
+}
+
+platform::WriteResult PageIntake::showTooLargeResultPage(SitepatrolState& state, ResultPages& pages)
+{
+    state.ReplyLines.clear();
+    emptyPage(state);
+    const SavedResultPage saved = pages.SaveTooLargeResultPage();
+    showPage(state, saved.notice);
+    return saved.written;
+}
+
+void PageIntake::showConnectionLostPage(SitepatrolState& state, ResultPages& pages)
+{
+    showPage(state, pages.connectionLostPage());
+    state.stopVerification();
+}
+
+void PageIntake::keepListedPages(SitepatrolState& state, StringList pages)
+{
+    state.Listed.m_fields.PageListPages = std::move(pages);
+}
+
+StringList PageIntake::takeListedPages(SitepatrolState& state)
+{
+    return std::exchange(state.Listed.m_fields.PageListPages, {});
+}
+
+void PageIntake::dropListedPage(SitepatrolState& state, const std::string& page)
+{
+    StringList& pages = state.Listed.m_fields.PageListPages;
+    pages.erase(std::remove(pages.begin(), pages.end(), page), pages.end());
+}
+
+void PageIntake::forgetListedPages(SitepatrolState& state)
+{
+    state.Listed.m_fields.PageListPages.clear();
 }
 
 } // namespace linkverifier

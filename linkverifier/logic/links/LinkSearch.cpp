@@ -241,6 +241,7 @@ private:
     PassProgress& m_control;
     bool m_inHead = true;
     std::int32_t m_foundCount = 0;
+    std::int32_t m_imageLinks = 0;
     std::string m_upper; // the line being read, upper-cased
     // Reads the lines in order, so a tag, a quoted value or a script that goes on over a line end
     // is known on the next line; `m_attributes` are those of the line being read.
@@ -281,7 +282,7 @@ bool Search::readImage(const std::string& line, const std::string& upper)
     const std::optional<std::string> value = linkValue(platform::trim(imageLink(line, *image)));
     if (!value || value->empty() || IsSkippedDomain(m_state, m_options.skip, upper))
         return false;
-    ++m_state.ImageLinkCount;
+    ++m_imageLinks;
     m_control.showHint(*value);
     countFound();
     listUnique(platform::trim(NormaliseLink(m_state, *value)));
@@ -389,7 +390,6 @@ void Search::readLine(const std::string& line)
 LinkSearchResult Search::run(const StringList& lines)
 {
     LinkSearchResult result;
-    m_state.ImageLinkCount = 0;
     m_control.showDocumentLine("0 link(s) found");
     m_control.showStatus("Searching for links");
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -401,6 +401,7 @@ LinkSearchResult Search::run(const StringList& lines)
         readLine(lines[index]);
     }
     result.foundCount = m_foundCount;
+    result.imageLinkCount = m_imageLinks;
     if (m_mode == SearchMode::PageListCollect && !result.stopped)
         m_added = sortedBlindToCase(m_referenced);
     const std::size_t listed = m_list.size() + m_added.size();

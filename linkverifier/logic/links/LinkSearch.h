@@ -19,8 +19,8 @@
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the
 // client is connected, copies `list` into its list box and the final label into lblDocLoc, and
-// enables the commands. It sets ImageLinkCount; the load mode classifies each link with a quiet
-// parse.
+// enables the commands, and takes the image links counted into ImageLinkCount. The load mode
+// classifies each link with a quiet parse.
 
 #include "linkverifier/logic/SitepatrolState.h"
 
@@ -39,6 +39,7 @@ SearchMode searchMode(const SitepatrolState& state);
 struct LinkSearchResult {
     bool stopped = false;        // the user stopped the search; `list` keeps what was added
     std::int32_t foundCount = 0; // references accepted, duplicates and every mail address counted
+    std::int32_t imageLinkCount = 0; // image links accepted (ImageLinkCount), also when stopped
     std::string label;           // lblDocLoc at the end: "No Links Found", "12 links to verify." ...
 };
 

@@ -4,6 +4,7 @@
 // the few things a local-file read shows. Any slot may stay empty: an empty
 // handler does nothing, an empty timer is not there.
 
+#include "linkverifier/logic/values/StringList.h"
 #include "socketclient/logic/TSockCtrl.h"
 
 #include <functional>
@@ -46,8 +47,10 @@ struct RequestHandlers {
     socketclient::TSocketEvent MailClientRead;
     socketclient::TSocketEvent NewsClientRead;
 
-    // The local-file read: the text of the location box, the panel, and the page preparation.
+    // The local-file read: the text of the location box, the file's lines for the page, the
+    // panel, and the page preparation.
     std::function<std::string()> LocationText;
+    std::function<void(StringList lines)> KeepLocalPage;
     std::function<void(const LinkPanel&)> ShowLinkPanel;
     std::function<void()> PrepareFile;
 };

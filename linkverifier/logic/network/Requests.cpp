@@ -766,7 +766,7 @@ void Requests::ReadLocalFile()
 {
     m_state.beginRequest();
     m_state.resetConnection();
-    const std::string name = handlers.LocationText ? handlers.LocationText() : m_state.CurrentDocument;
+    const std::string name = handlers.LocationText ? handlers.LocationText() : m_state.Page.CurrentDocument();
     const std::string path = existingFilePath(m_state, name);
     std::error_code error;
     const auto size = path.empty() ? 0 : std::filesystem::file_size(path, error);
@@ -775,7 +775,8 @@ void Requests::ReadLocalFile()
     const auto bytes = path.empty() ? std::nullopt : platform::readFile(path);
     if (!bytes)
         raiseError(30002, " Could Not Find File.");
-    m_state.PageLines = textModeLines(*bytes);
+    if (handlers.KeepLocalPage)
+        handlers.KeepLocalPage(textModeLines(*bytes));
     if (handlers.ShowLinkPanel)
         handlers.ShowLinkPanel({"disk", name.empty() ? "local" : shortName(name), "local", "0"});
     m_state.BytesRead = 0;

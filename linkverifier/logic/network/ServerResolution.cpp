@@ -143,8 +143,6 @@ void takeResolvedLocation(SitepatrolState& state, const ResolvedLocation& found)
     take(address.Path, found.path);
     take(address.Scheme, found.scheme);
     take(address.PortOverride, found.port);
-    take(state.SiteRoot, found.siteRoot);
-    take(state.BaseFolder, found.baseFolder);
     take(address.MailHost, found.mailHost);
     take(address.MailUser, found.mailUser);
     take(address.NewsGroup, found.newsGroup);
@@ -181,11 +179,6 @@ void ResolveFtpServer(SitepatrolState& state, const std::string& link)
 void ResolveGopherServer(SitepatrolState& state, const std::string& link)
 {
     takeLocation(state, resolvedGopherServer(link));
-}
-
-void ResolveBaseServer(SitepatrolState& state, const std::string& location)
-{
-    takeLocation(state, resolvedBaseServer(location));
 }
 
 void ResolveMailServer(SitepatrolState& state, const std::string& link)

@@ -50,7 +50,8 @@ Resolution resolvedNewsServer(const std::string& link);
 
 // The pieces of a resolution written into the state; a failure is raised and writes nothing.
 void takeLocation(SitepatrolState& state, const Resolution& resolution);
-// The pieces `found` names written into the state; the others keep what they hold.
+// The pieces `found` names written into the state; the others keep what they hold. The base
+// pieces (siteRoot, baseFolder) are the page's: PageIntake takes them.
 void takeResolvedLocation(SitepatrolState& state, const ResolvedLocation& found);
 
 // The display reset: no Host, Path or Scheme until the next resolution.
@@ -63,7 +64,6 @@ void ResolveServer(SitepatrolState& state, const std::string& link);
 void ResolveFileServer(SitepatrolState& state, const std::string& link);
 void ResolveFtpServer(SitepatrolState& state, const std::string& link);
 void ResolveGopherServer(SitepatrolState& state, const std::string& link);
-void ResolveBaseServer(SitepatrolState& state, const std::string& location);
 void ResolveMailServer(SitepatrolState& state, const std::string& link);
 void ResolveNewsServer(SitepatrolState& state, const std::string& link);
 

@@ -290,10 +290,8 @@ void SocketHandlers::finishPageRead()
 {
     if (!m_pageRead.header)
         return;
-    const std::size_t before = m_state.PageLines.size();
-    m_pageRead.header->finish(m_state.PageLines);
-    for (std::size_t index = before; index < m_state.PageLines.size(); ++index)
-        m_pageRead.bodyBytes += static_cast<std::int64_t>(m_state.PageLines[index].size());
+    m_pageRead.header->finish(m_pageLines);
+    handOnPageLines();
     m_pageStatusLine = m_pageRead.header->statusLine();
     m_pageRead.header.reset();
 }
@@ -308,10 +306,17 @@ void SocketHandlers::keepPagePiece(const std::string& piece)
     m_pageRead.received += static_cast<std::int64_t>(piece.size());
     if (!m_pageRead.header)
         m_pageRead.header.emplace(StatusLine::Drop);
-    const std::size_t before = m_state.PageLines.size();
-    m_pageRead.header->feed(piece, m_state.PageLines);
-    for (std::size_t index = before; index < m_state.PageLines.size(); ++index)
-        m_pageRead.bodyBytes += static_cast<std::int64_t>(m_state.PageLines[index].size());
+    m_pageRead.header->feed(piece, m_pageLines);
+    handOnPageLines();
+}
+
+void SocketHandlers::handOnPageLines()
+{
+    for (const std::string& line : m_pageLines)
+        m_pageRead.bodyBytes += static_cast<std::int64_t>(line.size());
+    if (onPageLines && !m_pageLines.empty())
+        onPageLines(m_pageLines);
+    m_pageLines.clear();
 }
 
 bool SocketHandlers::pageReadMustEnd() const

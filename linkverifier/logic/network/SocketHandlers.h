@@ -2,12 +2,13 @@
 // The client component's event handlers for the page fetch and for the link checks, as the
 // request routines assign them per protocol: an info handler per kind (the status text and
 // ConnectionState), the connect handlers (the link-information panel) and the read handlers
-// (where each piece of the reply goes). The page read puts the page's body, without the reply's
-// header block, into PageLines; what becomes of the page once it is in is FetchCommands's business,
-// told through `onPageReadEnded`.
+// (where each piece of the reply goes). The page read hands the page's body, without the reply's
+// header block, to the page intake through `onPageLines`, which keeps it in PageLines; what
+// becomes of the page once it is in is FetchCommands's business, told through `onPageReadEnded`.
 
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/values/Connection.h"
+#include "linkverifier/logic/values/StringList.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "socketclient/logic/TSockCtrl.h"
 
@@ -69,6 +70,8 @@ public:
     const std::string& pageStatusLine() const;
     // The connection of a page read ended, after its request went out.
     std::function<void()> onPageReadEnded;
+    // The page's body lines as they come; the taker empties `lines`.
+    std::function<void(StringList& lines)> onPageLines;
 
     // A web link's reply: the connection a check opens (its socket created) starts a new reply,
     // and only that connection's bytes are read into it; at the end of the check, what the
@@ -130,6 +133,8 @@ private:
     void showBytesRead();
     bool pageReadMustEnd() const;
     void keepPagePiece(const std::string& piece);
+    // Counts the body lines the header filter gave and hands them on.
+    void handOnPageLines();
     void closeClient();
     void pumpPaced();
 
@@ -142,6 +147,9 @@ private:
     platform::TimeSource& m_clock;
     PacedPassProgress m_pacedPump;
     PageRead m_pageRead;
+    // What the header filter gives of one piece of the page, on its way to the page intake; it
+    // keeps its room from piece to piece.
+    StringList m_pageLines;
     std::string m_pageStatusLine; // of the finished page read
     struct LinkReply {
         socketclient::TSocketBase* socket = nullptr; // of the connection the check opened

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/fetch/BaseLink.h"
 #include "linkverifier/logic/fetch/FetchCommands.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/pagelist/PageListFile.h"
@@ -47,8 +48,7 @@ void startPageListLoad(SitepatrolState& state)
     state.beginPageListLoad();
     state.beginRequest();
     state.resetConnection();
-    state.SiteRoot.clear();
-    state.BaseFolder.clear();
+    PageIntake::forgetBase(state);
 }
 
 std::optional<std::string> unshownPageListStatus(const SitepatrolState& state, bool listEmpty)
@@ -76,8 +76,7 @@ bool deleteFromPageList(SitepatrolState& state, platform::DialogService& dialogs
 {
     if (!rewritePageList(state, dialogs, remaining))
         return false;
-    StringList& collected = state.PageListPages;
-    collected.erase(std::remove(collected.begin(), collected.end(), page), collected.end());
+    PageIntake::dropListedPage(state, page);
     return true;
 }
 
@@ -137,13 +136,15 @@ bool PageListCommands::addPageToPageList(const std::string& page)
     const std::optional<StringList> entries = readPageListEntries(pageListFile());
     if (!entries)
         return false;
-    m_state.PageListPages = collectedPages(*entries);
+    PageIntake::keepListedPages(m_state, collectedPages(*entries));
     m_view.setEnabled(Command::sbStop, true);
     m_state.beginRequest();
     if (m_state.ApplicationTerminating())
         return false;
-    const platform::WriteResult written =
-        AddToPageListFile(pageListFile(), m_state.SetUp.MakerAddress(), page, m_state.PageListPages);
+    // The pages are handed over for the rewrite and kept again as the file then lists them.
+    StringList pages = PageIntake::takeListedPages(m_state);
+    const platform::WriteResult written = AddToPageListFile(pageListFile(), m_state.SetUp.MakerAddress(), page, pages);
+    PageIntake::keepListedPages(m_state, std::move(pages));
     if (!written) {
         m_collaborators.dialogs.error(kCaption, pageListWriteProblem(pageListFile(), written.error));
         return false;
@@ -248,7 +249,7 @@ void PageListCommands::mnuInternetAddWebClick()
 
 void PageListCommands::addWebPage()
 {
-    m_state.PageListPages.clear();
+    PageIntake::forgetListedPages(m_state);
     if (!makePageListWhenMissing())
         return;
     const auto answer = m_collaborators.dialogs.input({"Add Web Page", "Enter Web Site To Add To Page List.", ""});
@@ -269,7 +270,7 @@ void PageListCommands::mnuInternetAddFileClick()
 
 void PageListCommands::addFilePage()
 {
-    m_state.PageListPages.clear();
+    PageIntake::forgetListedPages(m_state);
     if (!makePageListWhenMissing())
         return;
     platform::FileDialogRequest request;
@@ -296,21 +297,21 @@ void PageListCommands::mnuInternetDeleteClick()
 void PageListCommands::deletePages()
 {
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
-    m_state.PageListPages.clear();
+    PageIntake::forgetListedPages(m_state);
     m_collaborators.pump.processEvents();
     if (!makePageListWhenMissing())
         return;
     const std::optional<StringList> entries = readPageListEntries(pageListFile());
     if (!entries)
         return;
-    m_state.PageListPages = collectedPages(*entries);
+    PageIntake::keepListedPages(m_state, collectedPages(*entries));
     m_view.setEnabled(Command::sbStop, true);
     m_state.beginRequest();
     if (m_state.ApplicationTerminating())
         return;
-    const std::string note = m_state.PageListPages.empty() ? "No Pages In List." : "";
+    const std::string note = m_state.Listed.PageListPages().empty() ? "No Pages In List." : "";
     m_collaborators.cursor.setCursor(platform::CursorShape::Normal);
-    m_collaborators.listView.showDeleteWindow(m_state.PageListPages, note);
+    m_collaborators.listView.showDeleteWindow(m_state.Listed.PageListPages(), note);
 }
 
 void PageListCommands::endPageListWriter()

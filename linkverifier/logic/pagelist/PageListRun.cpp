@@ -3,6 +3,7 @@
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/pagelist/PageStatus.h"
 #include "linkverifier/logic/views/FetchView.h"
@@ -79,7 +80,7 @@ void PageListRun::start()
     m_view.setPageList({});
     m_view.setPageListShown(false);
     m_pages = m_view.linkList();
-    m_state.PageListPages = m_pages;
+    PageIntake::keepListedPages(m_state, m_pages);
     m_totals.startText = m_collaborators.pages.dateAndTime();
 }
 
@@ -108,7 +109,8 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     const std::string page = m_pages[index];
     const int number = static_cast<int>(index) + 1;
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
-    m_state.MovedLinksCount = m_state.LinksFoundCount = m_state.ImageLinkCount = 0;
+    m_state.MovedLinksCount = m_state.LinksFoundCount = 0;
+    PageIntake::forgetImageLinks(m_state);
     m_state.LinksCheckedCount = m_state.ValidLinksCount = 0;
     m_state.BytesRead = 0;
     m_state.RunStartedText.clear();
@@ -227,7 +229,7 @@ bool PageListRun::fetchAndWait(const std::string& page)
         for (int round = 0; round < kLargePageRounds; ++round)
             m_collaborators.pump.processEvents();
     }
-    if (m_state.PageLines.empty() && m_state.PageReadOK() && !m_state.Stopped()) {
+    if (m_state.Page.PageLines().empty() && m_state.PageReadOK() && !m_state.Stopped()) {
         m_view.setText(Label::lblBytesRead, "No Data Read");
         raiseError(30010, " No Data Received.");
     }
@@ -250,12 +252,15 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
         return;
     m_totals.linksFound += static_cast<std::int64_t>(m_view.linkListCount());
     StatusPass pass(m_view);
-    const std::optional<std::string> failure =
-        DeterminePageStatus(m_state.PageLines, m_collaborators.steps.pageStatusLine(), m_state.PageFetchMode(),
-                            m_state.BytesRead, m_state.MovedLinksCount, pass);
+    std::optional<std::string> failure;
+    {
+        // The status rules upper-case the page's lines as they judge them; the page is gone after.
+        StringList pageLines = PageIntake::takePageLines(m_state);
+        failure = DeterminePageStatus(pageLines, m_collaborators.steps.pageStatusLine(), m_state.PageFetchMode(),
+                                      m_state.BytesRead, m_state.MovedLinksCount, pass);
+    }
     statusFailure = failure.has_value();
     const std::string pageError = failure ? ReportPageError(*failure) : std::string();
-    m_state.PageLines.clear();
     showProgressCaption(m_index, page);
     m_collaborators.steps.checkLinks();
     if (statusFailure) {
@@ -265,7 +270,7 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
     }
     m_totals.validLinks += m_state.ValidLinksCount;
     m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.ValidLinksCount;
-    m_totals.imageLinks += m_state.ImageLinkCount;
+    m_totals.imageLinks += m_state.Page.ImageLinkCount();
     m_totals.movedLinks += m_state.MovedLinksCount;
     m_collaborators.pump.processEvents();
 }

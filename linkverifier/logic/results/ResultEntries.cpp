@@ -64,18 +64,4 @@ bool holdsPageResults(const StringList& entries)
     return false;
 }
 
-void takeResultPage(SitepatrolState& state, const std::string& file, StringList lines)
-{
-    state.CurrentDocument = file;
-    state.PageLines = std::move(lines);
-    state.LastResultPage = state.PageLines;
-    state.endVerifying();
-}
-
-const StringList& showPreviousResultPage(SitepatrolState& state)
-{
-    state.PageLines = state.LastResultPage;
-    return state.LastResultPage;
-}
-
 } // namespace linkverifier

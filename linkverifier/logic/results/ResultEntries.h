@@ -3,7 +3,7 @@
 // picks, which the two removes keep, and the file an entry names. The list itself stays in the
 // window; this unit only answers for its texts.
 
-#include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/values/StringList.h"
 
 #include <functional>
 #include <optional>
@@ -40,12 +40,5 @@ std::string resultFileOfEntry(const std::string& entry, const std::function<bool
 
 // True when some entry is a page result entry: its upper-cased text holds "(PAGE-".
 bool holdsPageResults(const StringList& entries);
-
-// The page of a result entry's file becomes the page shown and the previous result page; a
-// page being viewed ends a verification.
-void takeResultPage(SitepatrolState& state, const std::string& file, StringList lines);
-// View Previous Results: the previous result page becomes the page shown, so its source and
-// Save As are that page.
-const StringList& showPreviousResultPage(SitepatrolState& state);
 
 } // namespace linkverifier

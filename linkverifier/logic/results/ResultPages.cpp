@@ -104,7 +104,7 @@ void ResultPages::WriteResultPage(const std::string& page)
         lines.insert(lines.end(), result.FailedLines.begin(), result.FailedLines.end());
         lines.push_back("</DL><P><HR>");
         lines.push_back("<P><H4>Verification Information</H4><P>");
-        lines.push_back("<H5>File Size:  " + number(m_state.PageSize));
+        lines.push_back("<H5>File Size:  " + number(m_state.Page.PageSize()));
         lines.push_back("<BR>Verification Started: " + escapeHtml(platform::lowerCase(m_state.RunStartedText)));
         lines.push_back("<BR>Verification Finished: " + escapeHtml(platform::lowerCase(m_state.RunFinishedText)));
         lines.push_back("<BR>Links Found In Page:  " + number(m_state.LinksFoundCount));
@@ -113,7 +113,7 @@ void ResultPages::WriteResultPage(const std::string& page)
         lines.push_back("<BR>Invalid Links:  "
                         + number(std::int64_t {m_state.LinksCheckedCount} - m_state.ValidLinksCount));
         lines.push_back("<BR>Moved Links:  " + number(m_state.MovedLinksCount));
-        lines.push_back("<BR>Images In Page:  " + number(m_state.ImageLinkCount));
+        lines.push_back("<BR>Images In Page:  " + number(m_state.Page.ImageLinkCount()));
         lines.push_back(std::string("</H5><P><HR><P><P>") + kPicture);
         lines.push_back(footerLine());
         lines.push_back("</H5>");
@@ -134,9 +134,14 @@ void ResultPages::AppendPageError(const std::string& text)
     lines.push_back(std::string("<H5>Sitepatrol still verified any links found on this page.</H5><HR>") + "<P>");
 }
 
-void ResultPages::AppendSavedAsNote(const std::string& fileName)
+SavedResultPage ResultPages::SaveTooLargeResultPage()
 {
-    StringList& lines = m_state.PageLines;
+    const std::filesystem::path file = resultFile("result.htm");
+    SavedResultPage saved;
+    if (m_state.HTMLResult)
+        saved.written = platform::writeLines(file, m_state.HTMLResult->HeaderLines);
+    StringList& lines = saved.notice;
+    const std::string fileName = file.string();
     lines.insert(lines.end(), std::begin(kSavedAsHead), std::end(kSavedAsHead));
     lines.push_back("<P><H5>Your file has been saved as " + escapeHtml(fileName) + ".</H5><P>");
     lines.push_back(std::string(kPicture) + "<BR>");
@@ -144,24 +149,12 @@ void ResultPages::AppendSavedAsNote(const std::string& fileName)
     lines.push_back("<H5>This page was created by Sitepatrol V1.0 on " + m_texts.longDate(now) + " "
                     + m_texts.longTime(now) + "</H5>");
     lines.push_back("</BODY></HTML>");
+    return saved;
 }
 
-platform::WriteResult ResultPages::SaveTooLargeResultPage()
+StringList ResultPages::connectionLostPage() const
 {
-    m_state.ReplyLines.clear();
-    m_state.PageLines.clear();
-    const std::filesystem::path file = resultFile("result.htm");
-    platform::WriteResult written;
-    if (m_state.HTMLResult)
-        written = platform::writeLines(file, m_state.HTMLResult->HeaderLines);
-    AppendSavedAsNote(file.string());
-    return written;
-}
-
-void ResultPages::WriteConnectionLostPage()
-{
-    StringList& lines = m_state.PageLines;
-    lines.clear();
+    StringList lines;
     lines.push_back("<HTML><HEAD><TITLE>Verification Has Been Cancelled</TITLE><HEAD>");
     lines.push_back(std::string("<P>") + kPicture);
     lines.push_back("<P><HR><H3>Sitepatrol Stopped All Verification.</H3><BR>");
@@ -170,7 +163,7 @@ void ResultPages::WriteConnectionLostPage()
     lines.push_back(std::string("<P><HR><P><P>") + kPicture);
     lines.push_back(footerLine());
     lines.push_back("</H5>");
-    m_state.stopVerification();
+    return lines;
 }
 
 void ResultPages::AddPageNotRead(const std::string& page)

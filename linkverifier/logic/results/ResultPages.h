@@ -36,6 +36,12 @@ struct PageInfoTotals {
     std::int64_t locationsWithErrors = 0;
 };
 
+// A result page saved to a file instead of shown: how the write went, and the notice to show.
+struct SavedResultPage {
+    platform::WriteResult written;
+    StringList notice;
+};
+
 class ResultPages {
 public:
     ResultPages(SitepatrolState& state, platform::EventPump& pump, platform::TimeSource& clock,
@@ -46,13 +52,11 @@ public:
     void WriteResultPage(const std::string& page);
     // The page error section, added to HeaderLines.
     void AppendPageError(const std::string& text);
-    // The saved-as notice, added to PageLines.
-    void AppendSavedAsNote(const std::string& fileName);
-    // The too-large fallback but for the browser pane: empties ReplyLines and PageLines, saves
-    // HeaderLines as "Results/result.htm" and puts the saved-as notice into PageLines.
-    platform::WriteResult SaveTooLargeResultPage();
-    // Replaces PageLines by the connection-lost page and sets the stop request.
-    void WriteConnectionLostPage();
+    // The too-large fallback but for the browser pane: saves HeaderLines as
+    // "Results/result.htm" and gives the saved-as notice that the page intake shows instead.
+    SavedResultPage SaveTooLargeResultPage();
+    // The page the page intake shows when the connection was lost during a run.
+    StringList connectionLostPage() const;
 
     // The blocks of a page-list run.
     void AddPageNotRead(const std::string& page);

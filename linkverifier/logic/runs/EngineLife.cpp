@@ -32,8 +32,7 @@ void EngineLife::startUp(const std::function<void()>& scaleToScreen)
     } catch (...) {
         handleAppException(state, m_collaborators.dialogs, m_collaborators.problems, std::current_exception());
     }
-    for (StringList* list : {&state.PageLines, &state.LinksToVerify, &state.ReplyLines, &state.PageListPages,
-                             &state.LastResultPage, &state.LastResultList})
+    for (StringList* list : {&state.LinksToVerify, &state.ReplyLines, &state.LastResultPage, &state.LastResultList})
         list->clear();
     if (state.Client) {
         m_collaborators.engine.assignPageHandlers();
@@ -43,7 +42,6 @@ void EngineLife::startUp(const std::function<void()>& scaleToScreen)
 
     state.resetForStart();
     state.FindText.clear();
-    state.CurrentLocation.clear();
 }
 
 void EngineLife::close(const std::function<void()>& closeWindows, const std::function<void()>& quit)

@@ -425,7 +425,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
 
 LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
 {
-    m_state.CurrentLocation = link;
+    PageIntake::aimAt(m_state, link);
     m_replyStatus.reset();
     m_collaborators.timers.armWatchdog();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
@@ -515,7 +515,7 @@ void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
     if (!cancelWhenForced)
         m_view.setLight(Light::Red);
-    m_collaborators.failures.ReportLinkError(message, m_state.CurrentLocation, m_state.PageFetchMode());
+    m_collaborators.failures.ReportLinkError(message, m_state.Page.CurrentLocation(), m_state.PageFetchMode());
     if (cancelWhenForced && m_state.ForcedTimeOut()) {
         m_view.setLight(Light::Gray);
         m_collaborators.supervisor.CancelVerification();
@@ -553,21 +553,21 @@ void LinkRun::showResultPage()
     m_view.setText(Label::lblHintURL, "Done Verifying Document");
     m_state.ValidLinksCount = static_cast<std::int32_t>(m_successes);
     m_view.setText(Label::lblDocLoc, "Found " + std::to_string(m_successes) + " of " + std::to_string(count));
-    m_state.PageLines.clear();
+    PageIntake::emptyPage(m_state);
     if (!m_state.PageListRun() && m_state.HTMLResult) {
         m_state.RunFinishedText = m_collaborators.pages.timeOfDay();
         m_collaborators.pages.WriteResultPage(m_keptLocation);
         m_state.endVerifying();
         if (m_view.loadViewer(m_state.HTMLResult->HeaderLines)) {
             // Too large for the browser pane: saved to a file, and a notice shown instead.
-            m_collaborators.pages.SaveTooLargeResultPage();
+            PageIntake::showTooLargeResultPage(m_state, m_collaborators.pages);
             m_view.clearViewer();
-            m_view.loadViewer(m_state.PageLines);
+            m_view.loadViewer(m_state.Page.PageLines());
         } else {
-            m_state.PageLines = m_state.HTMLResult->HeaderLines;
+            PageIntake::showPage(m_state, m_state.HTMLResult->HeaderLines);
         }
     } else if (m_state.HTMLResult) {
-        m_state.PageLines = m_state.HTMLResult->HeaderLines;
+        PageIntake::showPage(m_state, m_state.HTMLResult->HeaderLines);
     }
     m_collaborators.pump.processEvents();
     m_view.setEnabled(Command::btnCheckLinks, true);

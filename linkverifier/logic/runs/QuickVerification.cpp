@@ -1,6 +1,7 @@
 #include "linkverifier/logic/runs/QuickVerification.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/logic/views/FetchView.h"
@@ -68,8 +69,7 @@ void QuickVerification::verify(QuickKind kind)
 
     m_collaborators.supervisor.sbStopClick();
     state.BytesRead = 0;
-    state.ImageLinkCount = 0;
-    state.PageSize = 0;
+    PageIntake::forgetPageFigures(state);
     state.MovedLinksCount = 0;
     m_collaborators.pump.processEvents();
     state.beginQuickVerification();

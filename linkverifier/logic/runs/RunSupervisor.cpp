@@ -131,9 +131,9 @@ void RunSupervisor::CancelVerification()
     view.setText(Label::lblDocLoc, "");
     view.setText(Label::lblHintURL, "Sitepatrol");
 
-    m_state.PageLines.clear();
+    PageIntake::emptyPage(m_state);
     view.clearViewer();
-    view.loadViewer(m_state.PageLines);
+    view.loadViewer(m_state.Page.PageLines());
     m_state.ReplyLines.clear();
     view.clearLinkList();
     view.setEnabled(Command::sbFind, false);

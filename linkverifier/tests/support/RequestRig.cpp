@@ -1,5 +1,6 @@
 #include "RequestRig.h"
 
+#include "PartSetUp.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/logic/network/SocketHandlers.h"
@@ -110,9 +111,11 @@ RequestRig::RequestRig()
     h.ClientRead = read("ClientRead", [this](const std::string& chunk) {
         if (state.ClosingSocket())
             return;
-        state.PageLines.push_back(chunk);
+        writable(state.Page).PageLines.push_back(chunk);
         state.BytesRead += static_cast<std::int64_t>(chunk.size());
     });
+    // A local file's lines become the page as the page intake keeps them.
+    h.KeepLocalPage = [this](StringList lines) { writable(state.Page).PageLines = std::move(lines); };
     h.LinkClientRead = read("LinkClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
     h.FtpClientRead = read("FtpClientRead", [this](const std::string& chunk) {
         state.ReplyLines.push_back(chunk);
