@@ -95,7 +95,7 @@ void checkPages(testing::RequestRig& rig, std::uint16_t port, int count, Compone
             rig.state.Client = socketclient::TCustomClientSocket::New();
             rig.state.Client->SetTimeOut(60);
         }
-        rig.state.ReplyLines.clear();
+        writable(rig.state.Reply).ReplyLines.clear();
         forgetPort(rig.state);
         rig.state.prepareLinkCheck();
         rig.check("http://127.0.0.1:" + std::to_string(port) + "/p/page" + std::to_string(i) + ".html");

@@ -15,6 +15,7 @@
 
 #include "linkverifier/logic/values/Connection.h"
 #include "linkverifier/logic/values/LinkAddress.h"
+#include "linkverifier/logic/values/LinkReply.h"
 #include "linkverifier/logic/values/ListedPages.h"
 #include "linkverifier/logic/values/NetworkCounters.h"
 #include "linkverifier/logic/values/Preferences.h"
@@ -42,7 +43,6 @@ struct SitepatrolState {
     ProgramSetUp SetUp;
 
     // The main window's own lists and texts.
-    StringList ReplyLines;    // reply chunks of the link being checked
     StringList LinksToVerify; // the links of the current run
     // The pages already in the page-list file.
     ListedPages Listed;
@@ -56,15 +56,13 @@ struct SitepatrolState {
 
     // The page being fetched and shown: its lines, location, document, base and figures.
     ShownPage Page;
+    // The reply of the link being checked: its chunks, size, Content-Type, title and detail.
+    LinkReply Reply;
     // The results.
     StringList LastResultPage;
     StringList LastResultList;
 
     // Run counters and texts.
-    std::string ReplyDetail;
-    std::string ReplyTitle;
-    // The Content-Type a web link's reply named in its header, empty when it named none.
-    std::string ReplyContentType;
     std::string FoundInPage;
     std::string RunStartedText;
     std::string RunFinishedText;
@@ -75,7 +73,6 @@ struct SitepatrolState {
     std::int32_t LinksCheckedCount = 0;
     std::int32_t MovedLinksCount = 0;
 
-    std::int64_t BytesRead = 0;
     std::string FindText;
 
     // What the network window shows; counted by the request routines and read handlers.

@@ -100,7 +100,7 @@ struct RecorderRig {
         state.HTMLResult = std::make_unique<THTMLResult>();
         writable(state.Page).CurrentLocation = "http://a.example/x.htm";
         state.FoundInPage = "http://a.example/";
-        state.ReplyTitle = "No Title";
+        writable(state.Reply).ReplyTitle = "No Title";
         std::filesystem::create_directories(folder.file("List"));
     }
 
@@ -178,7 +178,7 @@ TEST(FailureRecords, AForwardAddressIsFiledTwice)
     RecorderRig rig;
     rig.state.leavePageFetch();
     rig.state.linkClassified(Protocol::MailTo);
-    rig.state.ReplyDetail = "<new@b.example>";
+    writable(rig.state.Reply).ReplyDetail = "<new@b.example>";
     rig.recorder.ReportLinkError("ERROR 30012 Not Local.  Has Forward Address.", "mailto:old@b.example", false);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines,
               (StringList {"<BR><DT><A HREF=\"mailto:old@b.example\">", "<I>mailto:old@b.example</I></A>",

@@ -51,7 +51,7 @@ TEST(FetchCommands, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Preparing HTML Document");
     EXPECT_EQ(rig.visitedPages(),
               (StringList{location + "- File Size " + std::to_string(kPage.size()) + "- 1 Links Found"}));
-    EXPECT_EQ(rig.state.BytesRead, static_cast<std::int64_t>(kPage.size()));
+    EXPECT_EQ(rig.state.Reply.BytesRead(), static_cast<std::int64_t>(kPage.size()));
     EXPECT_EQ(rig.view.text(Label::lblProtocol), "http");
     EXPECT_EQ(rig.view.text(Label::lblAddress), "127.0.0.1");
     EXPECT_EQ(rig.view.text(Label::lblPort), server.portText());
@@ -85,7 +85,7 @@ TEST(FetchCommands, AHeaderInPiecesIsCutOffAndEveryByteOfTheBodyStays)
     ASSERT_TRUE(rig.pumpUntilRead());
     EXPECT_EQ(rig.pageText(), "<HTML><BODY>\nbefore" + std::string(1, '\0') + "after\n<A HREF=\"/a.htm\">\na</A>\n");
     EXPECT_EQ(rig.view.links, (StringList{"http://127.0.0.1:" + server.portText() + "/a.htm"}));
-    EXPECT_EQ(rig.state.BytesRead, static_cast<std::int64_t>(body.size()));
+    EXPECT_EQ(rig.state.Reply.BytesRead(), static_cast<std::int64_t>(body.size()));
 }
 
 TEST(FetchCommands, TheEndMarkerEndsTheReadWithoutWaitingForTheServer)
@@ -108,7 +108,7 @@ TEST(FetchCommands, AServerThatStaysOpenIsReadUntilTwentySecondsPassWithoutData)
     WebServer server({{"/open.htm", lt::sendAndKeepOpen(httpReply("<HTML><BODY><P>no end marker"))}});
     FetchRig rig;
     rig.go(server.location("/open.htm"));
-    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.BytesRead > 0; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply.BytesRead() > 0; }));
     EXPECT_TRUE(rig.engine.handlers.pageReadArmed());
     EXPECT_TRUE(rig.state.Page.PageLines().size() >= 1u);
 
@@ -174,8 +174,8 @@ TEST(FetchCommands, AnEndlessServerIsReadUpTo16MegabytesOnly)
     FetchRig rig;
     rig.go(server.location("/endless.htm"));
     ASSERT_TRUE(rig.pumpUntilRead(3000));
-    EXPECT_GE(rig.state.BytesRead, SocketHandlers::kMaxPageBytes - 1024);
-    EXPECT_LT(rig.state.BytesRead, SocketHandlers::kMaxPageBytes + 16384);
+    EXPECT_GE(rig.state.Reply.BytesRead(), SocketHandlers::kMaxPageBytes - 1024);
+    EXPECT_LT(rig.state.Reply.BytesRead(), SocketHandlers::kMaxPageBytes + 16384);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- No Title");
     EXPECT_EQ(rig.view.viewerLines, rig.state.Page.PageLines());
 }
@@ -191,7 +191,7 @@ TEST(FetchCommands, ADrippingServerIsReadForTenTimeOutsAtMost)
     ASSERT_TRUE(rig.pumpUntilRead(1000));
     EXPECT_GE(rig.environment.time.nowMs(), 150000);
     EXPECT_LT(rig.environment.time.nowMs(), 160000);
-    EXPECT_LT(rig.state.BytesRead, 20000);
+    EXPECT_LT(rig.state.Reply.BytesRead(), 20000);
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Preparing HTML Document");
 }
 
@@ -232,7 +232,7 @@ TEST(FetchCommands, LateEventsOfAStoppedConnectionChangeNothing)
                                                     100)}});
     FetchRig rig;
     rig.go(server.location("/slow.htm"));
-    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.BytesRead > 0; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply.BytesRead() > 0; }));
     rig.engine.fetch.StopClient();
     const StringList kept = rig.state.Page.PageLines();
     const auto statuses = rig.view.history(Label::lblStatus).size();

@@ -328,9 +328,10 @@ TEST(ExtractNewsGroup, TakesTheGroupOfEveryForm)
 // The pieces the resolutions write, as one text: what a resolution wrote and what it left.
 std::string piecesOf(const SitepatrolState& state)
 {
-    return state.Address.CurrentLink() + "|" + state.Address.Host() + "|" + state.Address.Path() + "|" + state.Address.Scheme() + "|" + state.Address.PortOverride() + "|"
-        + state.Page.SiteRoot() + "|" + state.Page.BaseFolder() + "|" + state.Address.MailHost() + "|" + state.Address.MailUser() + "|"
-        + state.Address.NewsGroup();
+    const LinkAddress& address = state.Address;
+    return address.CurrentLink() + "|" + address.Host() + "|" + address.Path() + "|" + address.Scheme() + "|"
+        + address.PortOverride() + "|" + state.Page.SiteRoot() + "|" + state.Page.BaseFolder() + "|"
+        + address.MailHost() + "|" + address.MailUser() + "|" + address.NewsGroup();
 }
 
 TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)

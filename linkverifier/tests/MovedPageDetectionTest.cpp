@@ -34,6 +34,15 @@ const CutCase kCutCases[] = {
     {"an empty reply stays empty", {}, {}, "No Title"},
 };
 
+// The reply re-cut as the status rules keep it: a pass that ran to its end replaces the chunks.
+void checkFileInformation(StringList& reply, std::string& title, PassProgress& progress)
+{
+    RecutReply cut = CheckFileInformation(reply, progress);
+    if (cut.lines)
+        reply = std::move(*cut.lines);
+    title = std::move(cut.title);
+}
+
 TEST(CheckFileInformation, CutsTheReplyIntoUpperCaseLinesOneTagALine)
 {
     for (const auto& c : kCutCases) {
@@ -41,7 +50,7 @@ TEST(CheckFileInformation, CutsTheReplyIntoUpperCaseLinesOneTagALine)
         StringList reply = c.reply;
         std::string title = "before";
         RecordingPass progress;
-        CheckFileInformation(reply, title, progress);
+        checkFileInformation(reply, title, progress);
         EXPECT_EQ(reply, c.lines);
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(progress.statuses, (std::vector<std::string>{"Checking File Information.", "Done preparing file. "}));
@@ -54,7 +63,7 @@ TEST(CheckFileInformation, AStoppedPassKeepsTheReplyAndTakesTheTitleSoFar)
     const StringList original = reply;
     std::string title;
     RecordingPass progress(5); // stops right after the </TITLE> chunk ends the title line
-    CheckFileInformation(reply, title, progress);
+    checkFileInformation(reply, title, progress);
     EXPECT_EQ(reply, original);
     EXPECT_EQ(title, "FIRST");
 }
@@ -64,7 +73,7 @@ TEST(CheckFileInformation, AHandlerThatEmptiesTheReplyEndsThePass)
     StringList reply(20, std::string(10000, 'x'));
     std::string title;
     RecordingPass progress(1000, [&] { reply.clear(); });
-    CheckFileInformation(reply, title, progress);
+    checkFileInformation(reply, title, progress);
     EXPECT_TRUE(reply.empty());
     EXPECT_EQ(title, "No Title");
 }

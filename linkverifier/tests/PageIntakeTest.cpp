@@ -51,7 +51,7 @@ TEST(PageIntake, APageIsPreparedSearchedShownAndRecorded)
     EXPECT_EQ(rig.view.viewerLines, rig.state.Page.PageLines());
     EXPECT_EQ(rig.view.links, (StringList{"http://example.org/dir/a.htm", "http://example.org/b.htm",
                                           "http://example.org/dir/pic.gif"}));
-    EXPECT_EQ(rig.state.BytesRead, 157);
+    EXPECT_EQ(rig.state.Reply.BytesRead(), 157);
     EXPECT_EQ(rig.state.Page.PageSize(), 157);
     EXPECT_EQ(rig.state.Page.ImageLinkCount(), 1);
     EXPECT_EQ(rig.visitedPages(), (StringList{"http://example.org/dir/page.htm- File Size 157- 3 Links Found"}));
@@ -110,7 +110,7 @@ TEST(PageIntake, ALargePageIsShownCutAfterAllItsLinksWereSearched)
         FetchRig rig;
         givePage(rig, chunks);
         rig.engine.intake.PrepareFile();
-        EXPECT_GT(rig.state.BytesRead, 250000);
+        EXPECT_GT(rig.state.Reply.BytesRead(), 250000);
         EXPECT_EQ(rig.view.viewerLines.size(), c.shownLines);
         EXPECT_EQ(rig.view.links.size(), static_cast<std::size_t>(c.images) + 1);
         EXPECT_EQ(rig.view.links.back(), "http://example.org/dir/last.htm");

@@ -60,7 +60,7 @@ public:
         std::int64_t bytes = 0;
         for (const auto& line : found->second.lines)
             bytes += static_cast<std::int64_t>(line.size());
-        m_state.BytesRead = bytes;
+        writable(m_state.Reply).BytesRead = bytes;
         writable(m_state.Page).PageSize = static_cast<std::int32_t>(bytes);
         m_view.setLinkList(found->second.links);
         m_view.setCaption("the page's title");

@@ -172,7 +172,7 @@ TEST(ReplyVerdicts, AFoundPageIsJudgedByItsTitleAndAnErrorStatusByAllItsText)
         + lt::webFailureRecord(links[8], "GONE", kRedirected) + lt::webFailureRecord(links[9], "MOVED", kMoved);
     EXPECT_EQ(joined(rig.state().Page.PageLines()), lt::resultPageText(page, successes, failures, {index.size(), 10, 5, 1, 0}));
     EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 5 of 10");
-    EXPECT_TRUE(rig.state().ReplyLines.empty());
+    EXPECT_TRUE(rig.state().Reply.ReplyLines().empty());
 }
 
 TEST(ReplyVerdicts, APictureAPdfOrATextFileIsNoMovedPage)

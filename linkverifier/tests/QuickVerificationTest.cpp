@@ -23,7 +23,7 @@ struct QuickRig : RunRig {
         view.location = "http://shown.example/";
         view.links = {"http://shown.example/a.htm"};
         // What the last page left; a quick verification starts from nothing.
-        state.BytesRead = 900;
+        writable(state.Reply).BytesRead = 900;
         writable(state.Page).ImageLinkCount = 4;
         writable(state.Page).PageSize = 1200;
         state.MovedLinksCount = 2;
@@ -60,7 +60,7 @@ TEST(QuickVerification, TheAnswerIsTheOnlyLinkCheckedAndTheResultPageNamesTheQui
         EXPECT_EQ(rig.view.links, StringList {server.location("/ok.htm")});
         EXPECT_EQ(rig.view.location, "");
         EXPECT_FALSE(rig.state.VerifyRunning());
-        EXPECT_EQ(rig.state.BytesRead, 0);
+        EXPECT_EQ(rig.state.Reply.BytesRead(), 0);
         EXPECT_EQ(rig.state.Page.ImageLinkCount(), 0);
         EXPECT_EQ(rig.state.Page.PageSize(), 0);
         EXPECT_EQ(rig.state.MovedLinksCount, 0);

@@ -1,5 +1,6 @@
 #include "linkverifier/logic/runs/ReplyStatusRules.h"
 
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "support/RecordingPass.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +25,17 @@ Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved
 {
     SitepatrolState state;
     state.linkClassified(linkProtocol);
-    state.ReplyLines = reply;
-    state.ReplyContentType = contentType;
-    state.BytesRead = bytesRead;
+    writable(state.Reply).ReplyLines = reply;
+    writable(state.Reply).ReplyContentType = contentType;
+    writable(state.Reply).BytesRead = bytesRead;
     RecordingPass progress;
     Verdict verdict;
     if (const std::optional<StatusFailure> failure = EvaluateReply(state, checkMoved, progress))
         verdict.failure = failure->message();
     verdict.resultWord = progress.resultWord;
     verdict.lastStatus = progress.statuses.empty() ? "" : progress.statuses.back();
-    verdict.replyDetail = state.ReplyDetail;
-    verdict.replyTitle = state.ReplyTitle;
+    verdict.replyDetail = state.Reply.ReplyDetail();
+    verdict.replyTitle = state.Reply.ReplyTitle();
     verdict.movedLinks = state.MovedLinksCount;
     return verdict;
 }
@@ -395,7 +396,7 @@ TEST(LinkOutcomeStep, JudgesEveryReplyThatCameIn)
             state.ignoreLateEvents();
         state.linkClassified(c.linkProtocol);
         if (c.replyReceived)
-            state.ReplyLines = {"HTTP/1.1 404 Not Found"};
+            writable(state.Reply).ReplyLines = {"HTTP/1.1 404 Not Found"};
         EXPECT_EQ(linkOutcomeStep(state), c.step);
     }
 }

@@ -7,6 +7,7 @@
 #include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/RequestRig.h"
 #include "linkverifier/tests/support/TempFolder.h"
 #include "platform/msgwindow/MessageWindow.h"
@@ -88,7 +89,7 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
                                 "Host: 127.0.0.1:" + server.portText() + "\r\n"
                                 "\r\n";
     EXPECT_EQ(server.received(), std::vector<std::string>{request});
-    EXPECT_EQ(joined(rig.state.ReplyLines), kPage);
+    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), kPage);
     EXPECT_EQ(rig.state.Network.BytesSent(), static_cast<std::int64_t>(request.size()));
     EXPECT_TRUE(rig.state.CheckDone());
     // The server's close was read to its end and then closed the client, as the program would.
@@ -167,11 +168,11 @@ TEST(SendGet, ThePortComesFromTheLocationElseFromTheTable)
 
     // The next location names no port: the callers empty PortOverride before each check.
     forgetPort(rig.state);
-    rig.state.ReplyLines.clear();
+    writable(rig.state.Reply).ReplyLines.clear();
     rig.check("http://127.0.0.1/b.htm");
     pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     EXPECT_EQ(table.received().at(0), "GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
-    EXPECT_EQ(joined(rig.state.ReplyLines), "HTTP/1.0 200 OK\r\n\r\ntable");
+    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "HTTP/1.0 200 OK\r\n\r\ntable");
 }
 
 TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
@@ -187,7 +188,7 @@ TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
         // Ended by the failed connect, not by the bound of the wait (the clock never moves).
         EXPECT_LT(rig.pump.rounds(), 300);
         EXPECT_FALSE(rig.state.CheckDone() || rig.state.FtpConnected() || rig.state.GopherConnected());
-        EXPECT_TRUE(rig.state.ReplyLines.empty());
+        EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
         EXPECT_FALSE(contains(rig.calls, "ClientConnect") || contains(rig.calls, "GopherClientConnect"));
         EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     }
@@ -201,8 +202,8 @@ TEST(StartRequest, FtpAndGopherPassOnceConnected)
         rig.requests.ports.ftp = ftp.portText(); // mended: an FTP link without a port tries 21
         rig.check("ftp://127.0.0.1/pub/");
         EXPECT_TRUE(rig.state.CheckDone());
-        ASSERT_FALSE(rig.state.ReplyLines.empty());
-        EXPECT_EQ(rig.state.ReplyLines.back(), "200");
+        ASSERT_FALSE(rig.state.Reply.ReplyLines().empty());
+        EXPECT_EQ(rig.state.Reply.ReplyLines().back(), "200");
         EXPECT_EQ(ftp.received().size(), 1u);
     }
     {
@@ -211,7 +212,7 @@ TEST(StartRequest, FtpAndGopherPassOnceConnected)
         rig.requests.ports.gopher = "1"; // mended: the port the location names wins
         rig.check("gopher://127.0.0.1:" + gopher.portText() + "/");
         EXPECT_TRUE(rig.state.CheckDone());
-        EXPECT_EQ(rig.state.ReplyLines, std::vector<std::string>{"0"});
+        EXPECT_EQ(rig.state.Reply.ReplyLines(), std::vector<std::string>{"0"});
         EXPECT_TRUE(contains(rig.calls, "GopherClientConnect"));
         EXPECT_TRUE(gopher.received().at(0).empty());
     }
@@ -233,7 +234,7 @@ TEST(VerifyNewsGroup, AsksForTheGroupOnTheNamedOrDefaultServer)
         }
         rig.check(link);
         EXPECT_EQ(news.received().at(0), "GROUP comp.lang.c\r\n");
-        EXPECT_EQ(rig.state.ReplyLines, std::vector<std::string>{"211 3 1 3 comp.lang.c\r\n"});
+        EXPECT_EQ(rig.state.Reply.ReplyLines(), std::vector<std::string>{"211 3 1 3 comp.lang.c\r\n"});
         EXPECT_TRUE(rig.state.CheckDone());
         EXPECT_FALSE(rig.state.NewsReplySeen());
     }
@@ -285,7 +286,7 @@ TEST(VerifyMailUser, GreetsWithThePeersNameAndReadsWholeReplies)
                                      "VRFY ann\r\n"
                                      "QUIT \r\n");
     EXPECT_EQ(rig.state.SmtpStep(), 5);
-    EXPECT_EQ(joined(rig.state.ReplyLines), "250 Ann Example <ann@mx.example>\r\n");
+    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "250 Ann Example <ann@mx.example>\r\n");
 }
 
 TEST(VerifyMailUser, AGreetingOtherThan220SendsNothing)
@@ -295,7 +296,7 @@ TEST(VerifyMailUser, AGreetingOtherThan220SendsNothing)
     rig.requests.ports.mail = mail.portText();
     rig.check("mailto:ann@127.0.0.1");
     EXPECT_EQ(rig.state.SmtpStep(), 0);
-    EXPECT_EQ(joined(rig.state.ReplyLines), "421 too busy\r\n");
+    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "421 too busy\r\n");
     rig.requests.CloseBaseSocket();
     EXPECT_EQ(mail.received().at(0), "");
 }

@@ -236,13 +236,13 @@ TEST(ResultPages, ThePageErrorSectionFollowsTheHead)
 TEST(ResultPages, APageTooLargeForThePaneIsSavedAndNoted)
 {
     ResultRig rig;
-    rig.state.ReplyLines = {"chunk"};
+    writable(rig.state.Reply).ReplyLines = {"chunk"};
     writable(rig.state.Page).PageLines = {"old page"};
     rig.pages.WriteResultPage("http://example.com/");
     ASSERT_TRUE(PageIntake::showTooLargeResultPage(rig.state, rig.pages));
     const std::string file = rig.folder.file("Results/result.htm");
     EXPECT_EQ(linkverifier::testing::readBytes(file), rig.header());
-    EXPECT_TRUE(rig.state.ReplyLines.empty());
+    EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
     EXPECT_EQ(joinedWithCrLf(rig.state.Page.PageLines()),
               "<HTML><HEAD><TITLE>\r\n"
               "Result Information\r\n"

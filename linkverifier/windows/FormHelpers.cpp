@@ -140,7 +140,8 @@ QString withoutMnemonic(QString caption)
 
 void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSize screen, ControlFonts controls)
 {
-    const WindowScale scale = scaleToScreen(screen.width, screen.height, {state.SetUp.DesignWidth(), state.SetUp.DesignHeight()},
+    const ProgramSetUp& setUp = state.SetUp;
+    const WindowScale scale = scaleToScreen(screen.width, screen.height, {setUp.DesignWidth(), setUp.DesignHeight()},
                                             window.width(), window.height());
     if (!scale.changed)
         return;

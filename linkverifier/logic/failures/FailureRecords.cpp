@@ -184,7 +184,7 @@ void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool 
     if (m_state.ApplicationTerminating())
         return;
     try {
-        const std::string description = ErrorDescription(code, link, m_state.ReplyDetail);
+        const std::string description = ErrorDescription(code, link, m_state.Reply.ReplyDetail());
         if (isNetworkGone(code)) {
             networkGone();
             return;
@@ -193,8 +193,9 @@ void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool 
         if (showInBox && !m_state.PageListRun()) {
             m_dialogs.error(kCaption, description);
         } else if (m_state.HTMLResult) {
+            const LinkReply& reply = m_state.Reply;
             m_state.HTMLResult->AddFailureRecord(
-                {link, m_state.LinkProtocol(), m_state.ReplyTitle, description, code, m_state.ReplyDetail});
+                {link, m_state.LinkProtocol(), reply.ReplyTitle(), description, code, reply.ReplyDetail()});
         }
         if (m_state.PageFetchMode())
             m_cursor.setCursor(platform::CursorShape::Normal);
@@ -233,7 +234,8 @@ void FailureRecorder::addRunningEntry(const std::string& description)
     }
     m_spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksChecked);
     ++m_state.LinksVerified;
-    m_state.CheckedLinks.add(m_state.Page.CurrentLocation() + "-  Found In " + m_state.FoundInPage + "-  " + description);
+    m_state.CheckedLinks.add(m_state.Page.CurrentLocation() + "-  Found In " + m_state.FoundInPage + "-  "
+                             + description);
 }
 
 } // namespace linkverifier

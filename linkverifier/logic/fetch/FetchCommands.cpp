@@ -74,7 +74,7 @@ void FetchCommands::btnLocationClick()
     if (location.empty())
         return;
 
-    m_state.ReplyLines.clear();
+    SocketHandlers::emptyReply(m_state);
     m_view.clearViewer();
     m_collaborators.pump.processEvents();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);

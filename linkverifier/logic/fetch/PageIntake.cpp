@@ -8,6 +8,7 @@
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/logic/views/FetchView.h"
@@ -171,8 +172,9 @@ void PageIntake::prepareAndShow()
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
 
     const std::int64_t total = characterTotal(m_state.Page.PageLines());
-    m_state.BytesRead = total;
-    m_state.Page.m_fields.PageSize = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    SocketHandlers::countPreparedPage(m_state, total);
+    m_state.Page.m_fields.PageSize
+        = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_collaborators.pump.processEvents();
     setGaugeMaximum(m_state.Page.PageLines().size());
@@ -317,7 +319,8 @@ void PageIntake::recordVisitedPage()
 {
     m_collaborators.spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingPagesVisited);
     ++m_state.PagesVisited;
-    m_state.VisitedPages.add(visitedPageRecord(m_state.Page.CurrentLocation(), m_state.BytesRead, m_view.linkListCount()));
+    m_state.VisitedPages.add(
+        visitedPageRecord(m_state.Page.CurrentLocation(), m_state.Reply.BytesRead(), m_view.linkListCount()));
     m_collaborators.pump.processEvents();
 }
 
@@ -491,7 +494,7 @@ const StringList& PageIntake::showPreviousResultPage(SitepatrolState& state)
 
 platform::WriteResult PageIntake::showTooLargeResultPage(SitepatrolState& state, ResultPages& pages)
 {
-    state.ReplyLines.clear();
+    SocketHandlers::emptyReply(state);
     emptyPage(state);
     const SavedResultPage saved = pages.SaveTooLargeResultPage();
     showPage(state, saved.notice);

@@ -5,6 +5,7 @@
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ReplyCodes.h"
 #include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/values/TextModeLines.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/ScopeExit.h"
@@ -621,8 +622,9 @@ bool Requests::secureHandshake()
         return true;
     if (tls->step() == TlsSession::Step::InProgress && !m_handshakeExpired)
         return false; // the connection ended or timed out: the caller reads ConnectionState
-    m_state.ReplyDetail = tls->step() == TlsSession::Step::Failed ? tls->failure()
-                                                                 : "the server did not complete the handshake in time";
+    SocketHandlers::detailReply(m_state, tls->step() == TlsSession::Step::Failed
+                                             ? tls->failure()
+                                             : "the server did not complete the handshake in time");
     CloseBaseSocket();
     raiseError(30026, " Secure Connection Failed.");
 }
@@ -637,11 +639,12 @@ void Requests::SendGet()
         return;
     if (m_state.LinkProtocol() == Protocol::Https && !secureHandshake())
         return;
-    m_state.BytesRead = 0;
+    SocketHandlers::startByteCount(m_state);
     setTimer(timers.tmrLinkCheck, true);
     if (m_state.PageFetchMode())
         setTimer(timers.tmrBaseRead, true);
-    send(webRequest(m_state.Address.Scheme(), m_state.Address.Host(), m_state.Address.PortOverride(), m_state.Address.Path()));
+    const LinkAddress& address = m_state.Address;
+    send(webRequest(address.Scheme(), address.Host(), address.PortOverride(), address.Path()));
 }
 
 void Requests::VerifyNewsGroup()
@@ -656,7 +659,7 @@ void Requests::VerifyNewsGroup()
     throwIfConnectFailed();
     if (!m_state.NewsGreetingSeen() || waitEnded())
         return;
-    m_state.ReplyLines.clear();
+    SocketHandlers::emptyReply(m_state);
     setTimer(timers.tmrLinkCheck, false);
     m_state.awaitNewsReply();
     setTimer(timers.tmrLinkCheck, true);
@@ -679,7 +682,7 @@ void Requests::VerifyGopher()
     throwIfConnectFailed();
     if (!m_state.GopherConnected() || stopped())
         return;
-    m_state.ReplyLines.push_back("0");
+    SocketHandlers::keepReplyCode(m_state, "0");
     m_state.linkChecked();
 }
 
@@ -691,7 +694,7 @@ void Requests::VerifyFtp()
     throwIfConnectFailed();
     if (!m_state.FtpConnected() || stopped())
         return;
-    m_state.ReplyLines.push_back("200");
+    SocketHandlers::keepReplyCode(m_state, "200");
     m_state.linkChecked();
 }
 
@@ -703,12 +706,12 @@ bool Requests::mailReplyIn() const
     if (m_state.SmtpStep() == 4)
         return true;
     std::string line;
-    return lastCompleteLine(m_state.ReplyLines, line) && !isContinuationLine(line);
+    return lastCompleteLine(m_state.Reply.ReplyLines(), line) && !isContinuationLine(line);
 }
 
 bool Requests::mailReplyGood() const
 {
-    return IsMailReplyOK(m_state.ReplyLines, m_state.SmtpStep());
+    return IsMailReplyOK(m_state.Reply.ReplyLines(), m_state.SmtpStep());
 }
 
 void Requests::mailExchange(std::uint8_t step, const std::string& request)
@@ -737,15 +740,15 @@ void Requests::VerifyMailUser()
 {
     m_state.beginMailCheck();
     setTimer(timers.tmrLinkCheck, false);
-    m_state.ReplyDetail.clear();
-    m_state.ReplyLines.clear();
+    SocketHandlers::detailReply(m_state, {});
+    SocketHandlers::emptyReply(m_state);
     ConnectMail();
     pumpUntil([this] { return mailReplyIn(); });
     throwIfConnectFailed();
     if (!mailReplyIn() || stopped() || !mailReplyGood())
         return;
 
-    m_state.ReplyLines.clear();
+    SocketHandlers::emptyReply(m_state);
     const std::string name = heloName();
     if (stopped())
         return;
@@ -753,7 +756,7 @@ void Requests::VerifyMailUser()
     if (!mailReplyIn() || stopped() || !mailReplyGood())
         return;
 
-    m_state.ReplyLines.clear();
+    SocketHandlers::emptyReply(m_state);
     mailExchange(3, "VRFY " + m_state.Address.MailUser() + "\r\n");
     if (!mailReplyIn() || stopped() || !mailReplyGood())
         return;
@@ -779,7 +782,7 @@ void Requests::ReadLocalFile()
         handlers.KeepLocalPage(textModeLines(*bytes));
     if (handlers.ShowLinkPanel)
         handlers.ShowLinkPanel({"disk", name.empty() ? "local" : shortName(name), "local", "0"});
-    m_state.BytesRead = 0;
+    SocketHandlers::startByteCount(m_state);
     {
         std::optional<platform::BusyCursor> busy;
         if (m_cursor)

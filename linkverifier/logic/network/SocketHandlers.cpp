@@ -328,7 +328,7 @@ bool SocketHandlers::pageReadMustEnd() const
 
 void SocketHandlers::showBytesRead()
 {
-    m_view.setText(Label::lblBytesRead, std::to_string(m_state.BytesRead) + " bytes read");
+    m_view.setText(Label::lblBytesRead, std::to_string(m_state.Reply.BytesRead()) + " bytes read");
 }
 
 void SocketHandlers::closeClient()
@@ -389,7 +389,7 @@ void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
             keepPagePiece(piece);
             done = holdsEndMarker(piece) || pageReadMustEnd();
         }
-        m_state.BytesRead += static_cast<std::int64_t>(piece.size());
+        m_state.Reply.m_fields.BytesRead += static_cast<std::int64_t>(piece.size());
         showBytesRead();
         if (!done)
             return;
@@ -574,7 +574,7 @@ void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
         // The bytes as they came, NULs and all: a picture is judged as a picture, not as the
         // text before its first zero byte. What comes on the connection once its reply is whole
         // or finished belongs to that reply and is not kept.
-        if (socket == m_linkReply.socket && m_linkReply.header && !m_linkReply.whole && !piece.empty())
+        if (socket == m_linkRead.socket && m_linkRead.header && !m_linkRead.whole && !piece.empty())
             keepLinkPiece(piece);
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
@@ -584,38 +584,39 @@ void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
 
 void SocketHandlers::beginLinkReply(TSocketBase* socket)
 {
-    m_linkReply = LinkReply{};
-    m_linkReply.socket = socket;
-    m_linkReply.header.emplace(StatusLine::KeepAsFirstLine);
-    m_state.ReplyContentType.clear();
+    m_linkRead = LinkRead{};
+    m_linkRead.socket = socket;
+    m_linkRead.header.emplace(StatusLine::KeepAsFirstLine);
+    m_state.Reply.m_fields.ReplyContentType.clear();
 }
 
 void SocketHandlers::keepLinkPiece(std::string_view piece)
 {
-    LinkReply& reply = m_linkReply;
-    reply.begun = true;
+    LinkRead& read = m_linkRead;
+    read.begun = true;
     std::string_view kept = piece;
     bool whole = false;
-    const std::string window = reply.tail + std::string(piece);
+    const std::string window = read.tail + std::string(piece);
     if (const std::size_t end = endOfFirstMarker(window); end != std::string::npos) {
-        kept = piece.substr(0, end - reply.tail.size());
+        kept = piece.substr(0, end - read.tail.size());
         whole = true;
     } else {
-        reply.tail = window.substr(window.size() - std::min(window.size(), kEndMarkerSize - 1));
+        read.tail = window.substr(window.size() - std::min(window.size(), kEndMarkerSize - 1));
     }
-    if (reply.received + static_cast<std::int64_t>(kept.size()) >= kMaxPageBytes) {
-        kept = kept.substr(0, static_cast<std::size_t>(kMaxPageBytes - reply.received));
+    if (read.received + static_cast<std::int64_t>(kept.size()) >= kMaxPageBytes) {
+        kept = kept.substr(0, static_cast<std::size_t>(kMaxPageBytes - read.received));
         whole = true;
     }
-    reply.received += static_cast<std::int64_t>(kept.size());
-    const bool headerKnown = reply.header->headerRead();
-    const std::size_t before = m_state.ReplyLines.size();
-    reply.header->feed(kept, m_state.ReplyLines);
-    if (!headerKnown && reply.header->headerRead()) {
-        const std::string& type = reply.header->contentType();
-        m_state.ReplyContentType = type;
-        if (isSuccessCode(httpStatusCode(reply.header->statusLine())) && !type.empty() && !namesHtml(type)) {
-            m_state.ReplyLines.resize(before + 1); // the status line, which came out first
+    read.received += static_cast<std::int64_t>(kept.size());
+    const bool headerKnown = read.header->headerRead();
+    LinkReply::Fields& reply = m_state.Reply.m_fields;
+    const std::size_t before = reply.ReplyLines.size();
+    read.header->feed(kept, reply.ReplyLines);
+    if (!headerKnown && read.header->headerRead()) {
+        const std::string& type = read.header->contentType();
+        reply.ReplyContentType = type;
+        if (isSuccessCode(httpStatusCode(read.header->statusLine())) && !type.empty() && !namesHtml(type)) {
+            reply.ReplyLines.resize(before + 1); // the status line, which came out first
             whole = true;
         }
     }
@@ -625,24 +626,65 @@ void SocketHandlers::keepLinkPiece(std::string_view piece)
 
 void SocketHandlers::linkReplyWhole()
 {
-    if (!m_linkReply.begun || m_linkReply.whole)
+    if (!m_linkRead.begun || m_linkRead.whole)
         return;
-    m_linkReply.whole = true;
-    m_linkReply.tail.clear();
+    m_linkRead.whole = true;
+    m_linkRead.tail.clear();
     m_state.linkChecked();
 }
 
 void SocketHandlers::finishLinkReply()
 {
-    if (m_linkReply.header) {
-        m_linkReply.header->finish(m_state.ReplyLines);
-        m_state.ReplyContentType = m_linkReply.header->contentType();
+    if (m_linkRead.header) {
+        m_linkRead.header->finish(m_state.Reply.m_fields.ReplyLines);
+        m_state.Reply.m_fields.ReplyContentType = m_linkRead.header->contentType();
     }
     // The connection stays this reply's until the next one is opened: what still comes on it
     // while the run closes it (the rest of a picture, say) is no second reply without a header.
-    m_linkReply.header.reset();
-    m_linkReply.tail.clear();
-    m_linkReply.whole = true;
+    m_linkRead.header.reset();
+    m_linkRead.tail.clear();
+    m_linkRead.whole = true;
+}
+
+void SocketHandlers::emptyReply(SitepatrolState& state)
+{
+    state.Reply.m_fields.ReplyLines.clear();
+}
+
+void SocketHandlers::startLinkReply(SitepatrolState& state)
+{
+    state.Reply.m_fields.ReplyLines.clear();
+    state.Reply.m_fields.ReplyContentType.clear();
+}
+
+void SocketHandlers::keepReplyCode(SitepatrolState& state, const char* code)
+{
+    state.Reply.m_fields.ReplyLines.push_back(code);
+}
+
+void SocketHandlers::takeRecutReply(SitepatrolState& state, StringList lines)
+{
+    state.Reply.m_fields.ReplyLines = std::move(lines);
+}
+
+void SocketHandlers::titleReply(SitepatrolState& state, std::string title)
+{
+    state.Reply.m_fields.ReplyTitle = std::move(title);
+}
+
+void SocketHandlers::detailReply(SitepatrolState& state, std::string detail)
+{
+    state.Reply.m_fields.ReplyDetail = std::move(detail);
+}
+
+void SocketHandlers::startByteCount(SitepatrolState& state)
+{
+    state.Reply.m_fields.BytesRead = 0;
+}
+
+void SocketHandlers::countPreparedPage(SitepatrolState& state, std::int64_t characters)
+{
+    state.Reply.m_fields.BytesRead = characters;
 }
 
 void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)
@@ -652,7 +694,7 @@ void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)
             return;
         const std::string piece = receivePiece(socket, false);
         if (const std::string_view text = textBeforeNul(piece); !text.empty())
-            m_state.ReplyLines.emplace_back(text);
+            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
         m_state.ftpServerAnswered();
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
@@ -667,7 +709,7 @@ void SocketHandlers::GopherClientRead(TSockCtrl*, TSocketBase* socket)
             return;
         const std::string piece = receivePiece(socket, false);
         if (const std::string_view text = textBeforeNul(piece); !text.empty())
-            m_state.ReplyLines.emplace_back(text);
+            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
         // still end its wait.
@@ -682,7 +724,7 @@ void SocketHandlers::MailClientRead(TSockCtrl*, TSocketBase* socket)
         const std::string piece = receivePiece(socket, false);
         // The reply to QUIT is not kept.
         if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep() != 4)
-            m_state.ReplyLines.emplace_back(text);
+            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
         m_state.mailReplyArrived();
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
@@ -696,7 +738,7 @@ void SocketHandlers::NewsClientRead(TSockCtrl*, TSocketBase* socket)
         if (!checkReadMayGoOn(socket, true))
             return;
         const std::string piece = receivePiece(socket, false);
-        m_state.BytesRead += static_cast<std::int64_t>(piece.size());
+        m_state.Reply.m_fields.BytesRead += static_cast<std::int64_t>(piece.size());
         showBytesRead();
         // The greeting is not kept; what comes after it is the reply to the request.
         if (!m_state.NewsGreetingSeen()) {
@@ -704,7 +746,7 @@ void SocketHandlers::NewsClientRead(TSockCtrl*, TSocketBase* socket)
             return;
         }
         if (const std::string_view text = textBeforeNul(piece); !text.empty())
-            m_state.ReplyLines.emplace_back(text);
+            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
         m_state.newsReplyArrived();
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close

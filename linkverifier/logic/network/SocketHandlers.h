@@ -5,6 +5,9 @@
 // (where each piece of the reply goes). The page read hands the page's body, without the reply's
 // header block, to the page intake through `onPageLines`, which keeps it in PageLines; what
 // becomes of the page once it is in is FetchCommands's business, told through `onPageReadEnded`.
+//
+// They own the reply (LinkReply): the read handlers fill it, and every other change to it is
+// asked of them through the operations below.
 
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/values/Connection.h"
@@ -84,6 +87,23 @@ public:
     // so nothing of it is kept. CheckDone is set when the reply is whole.
     void finishLinkReply();
 
+    // --- What the other units ask of the reply, which these handlers fill ---
+
+    // The reply's chunks dropped: before a request, after a verdict, when a run ends.
+    static void emptyReply(SitepatrolState& state);
+    // A link's check begins: no chunks and no Content-Type yet.
+    static void startLinkReply(SitepatrolState& state);
+    // A check whose connection is its answer (gopher, FTP) gives the reply code its rules read.
+    static void keepReplyCode(SitepatrolState& state, const char* code);
+    // The chunks re-cut into lines for the verdict.
+    static void takeRecutReply(SitepatrolState& state, StringList lines);
+    static void titleReply(SitepatrolState& state, std::string title);
+    static void detailReply(SitepatrolState& state, std::string detail);
+    // The next read counts its bytes from 0.
+    static void startByteCount(SitepatrolState& state);
+    // A prepared page counts its characters as the bytes read.
+    static void countPreparedPage(SitepatrolState& state, std::int64_t characters);
+
     void ClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code, socketclient::TSocketBase* socket);
     void LinkClientInfo(socketclient::TSockCtrl* sender, socketclient::TSockInfo code,
                         socketclient::TSocketBase* socket);
@@ -151,7 +171,7 @@ private:
     // keeps its room from piece to piece.
     StringList m_pageLines;
     std::string m_pageStatusLine; // of the finished page read
-    struct LinkReply {
+    struct LinkRead {
         socketclient::TSocketBase* socket = nullptr; // of the connection the check opened
         std::optional<HttpHeaderFilter> header;      // until the reply is finished
         std::string tail; // the last bytes read, for an end marker cut between two pieces
@@ -163,7 +183,7 @@ private:
     void keepLinkPiece(std::string_view piece);
     void linkReplyWhole();
 
-    LinkReply m_linkReply;
+    LinkRead m_linkRead;
 };
 
 } // namespace linkverifier

@@ -5,6 +5,7 @@
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/fetch/PageIntake.h"
 #include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/pagelist/PageStatus.h"
 #include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/logic/views/PassProgress.h"
@@ -112,14 +113,14 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     m_state.MovedLinksCount = m_state.LinksFoundCount = 0;
     PageIntake::forgetImageLinks(m_state);
     m_state.LinksCheckedCount = m_state.ValidLinksCount = 0;
-    m_state.BytesRead = 0;
+    SocketHandlers::startByteCount(m_state);
     m_state.RunStartedText.clear();
     m_state.RunFinishedText.clear();
     if (m_state.HTMLResult)
         m_state.HTMLResult->Clear();
     m_collaborators.steps.RecreateClient();
-    m_state.ReplyTitle.clear();
-    m_state.ReplyLines.clear();
+    SocketHandlers::titleReply(m_state, {});
+    SocketHandlers::emptyReply(m_state);
     bool pageFailed = false;
     bool statusFailure = false;
     if (m_state.ApplicationTerminating())
@@ -224,8 +225,8 @@ bool PageListRun::fetchAndWait(const std::string& page)
         return false;
     m_collaborators.pump.processEvents();
 
-    m_totals.totalFileSize += m_state.BytesRead;
-    if (m_state.BytesRead > kLargePage) {
+    m_totals.totalFileSize += m_state.Reply.BytesRead();
+    if (m_state.Reply.BytesRead() > kLargePage) {
         for (int round = 0; round < kLargePageRounds; ++round)
             m_collaborators.pump.processEvents();
     }
@@ -257,7 +258,7 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
         // The status rules upper-case the page's lines as they judge them; the page is gone after.
         StringList pageLines = PageIntake::takePageLines(m_state);
         failure = DeterminePageStatus(pageLines, m_collaborators.steps.pageStatusLine(), m_state.PageFetchMode(),
-                                      m_state.BytesRead, m_state.MovedLinksCount, pass);
+                                      m_state.Reply.BytesRead(), m_state.MovedLinksCount, pass);
     }
     statusFailure = failure.has_value();
     const std::string pageError = failure ? ReportPageError(*failure) : std::string();

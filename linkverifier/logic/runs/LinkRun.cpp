@@ -10,6 +10,7 @@
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/network/ServerResolution.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/runs/ReplyStatusRules.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
@@ -227,8 +228,7 @@ void LinkRun::CollectLinksToVerify()
 
 std::string LinkRun::PrepareLinkForCheck(std::size_t index)
 {
-    m_state.ReplyLines.clear();
-    m_state.ReplyContentType.clear();
+    SocketHandlers::startLinkReply(m_state);
     m_state.prepareLinkCheck();
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
     // The list is looked at again here: a handler may have changed it during the last wait.
@@ -300,7 +300,7 @@ void LinkRun::waitForCheck()
 
 bool LinkRun::CheckLinkOutcome()
 {
-    const platform::ScopeExit emptyReply([this] { m_state.ReplyLines.clear(); });
+    const platform::ScopeExit emptyReply([this] { SocketHandlers::emptyReply(m_state); });
 
     switch (linkOutcomeStep(m_state)) {
     case OutcomeStep::Cancel:
@@ -337,8 +337,8 @@ void LinkRun::evaluateReply()
     }
     m_collaborators.pump.processEvents();
     m_collaborators.engine.handlers.finishLinkReply();
-    if (!m_state.ReplyLines.empty())
-        m_replyStatus = httpStatusCode(m_state.ReplyLines.front());
+    if (!m_state.Reply.ReplyLines().empty())
+        m_replyStatus = httpStatusCode(m_state.Reply.ReplyLines().front());
     RunPass pass(m_collaborators.pump, m_collaborators.clock, m_state, m_view);
     // The run records a failed link from the failure its check ends with, as it does every other.
     if (const std::optional<StatusFailure> failure = EvaluateReply(m_state, m_state.Options.Moved, pass))
@@ -393,7 +393,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     const std::string entry = m_state.LinksToVerify[index];
     m_view.setLocationText(entry);
     m_view.setText(Label::lblHintURL, entry);
-    m_state.ReplyTitle = "No Title";
+    SocketHandlers::titleReply(m_state, "No Title");
     setCheckTimeOut();
     m_view.setGaugePosition(index + 1);
     m_view.setText(Label::lblDocLoc, "Verifying " + std::to_string(index + 1) + " of " + std::to_string(count));
@@ -473,10 +473,9 @@ void LinkRun::prepareSecondCheck()
     m_state.beginRequest();
     m_collaborators.timers.stopAll();
     m_state.forgetLinkProtocol();
-    m_state.ReplyLines.clear();
-    m_state.ReplyContentType.clear();
+    SocketHandlers::startLinkReply(m_state);
     m_state.prepareLinkCheck();
-    m_state.ReplyTitle = "No Title";
+    SocketHandlers::titleReply(m_state, "No Title");
     setCheckTimeOut();
 }
 
@@ -491,19 +490,20 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
     m_view.setText(Label::lblBytesRead, successWord(kind));
     m_view.setLight(Light::Green);
     const bool mail = kind == Protocol::MailTo;
-    if (mail && m_state.ReplyDetail.empty())
-        m_state.ReplyDetail = link;
+    if (mail && m_state.Reply.ReplyDetail().empty())
+        SocketHandlers::detailReply(m_state, link);
 
     std::string entry = link + "-  Found In " + m_state.FoundInPage + "- " + successSentence(kind);
     if (mail)
-        entry += "-  " + m_state.ReplyDetail;
+        entry += "-  " + m_state.Reply.ReplyDetail();
     m_collaborators.spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksVerified);
     ++m_state.LinksVerified;
     m_state.CheckedLinks.add(std::move(entry));
 
     if (m_state.HTMLResult) {
+        const LinkReply& reply = m_state.Reply;
         m_state.HTMLResult->AddSuccessRecord(
-            {link, kind, m_state.ReplyTitle, startTime, finishTime, mail ? mailDetailForRecord(m_state.ReplyDetail) : ""});
+            {link, kind, reply.ReplyTitle(), startTime, finishTime, mail ? mailDetailForRecord(reply.ReplyDetail()) : ""});
     }
     if (mail)
         m_collaborators.pump.processEvents();
@@ -536,7 +536,7 @@ LinkRun::LinkEnd LinkRun::afterLink()
         while (m_state.PauseRequested() && !m_state.ApplicationTerminating())
             m_collaborators.pump.waitForEvents(kWaitSliceMs);
     }
-    m_state.ReplyLines.clear();
+    SocketHandlers::emptyReply(m_state);
     m_state.endPause();
     m_collaborators.pump.processEvents();
     if (m_state.Aborted()) {

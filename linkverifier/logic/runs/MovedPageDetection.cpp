@@ -40,7 +40,7 @@ std::string_view trimmedView(std::string_view line)
 
 } // namespace
 
-void CheckFileInformation(StringList& replyLines, std::string& replyTitle, PassProgress& progress)
+RecutReply CheckFileInformation(const StringList& replyLines, PassProgress& progress)
 {
     progress.showStatus("Checking File Information.");
     LineCutter cutter(ShortPieces::StandAlone, LetterCase::Upper);
@@ -50,14 +50,16 @@ void CheckFileInformation(StringList& replyLines, std::string& replyTitle, PassP
             continue;
         stopped = !cutter.feedEntry(replyLines, index, progress) || !progress.keepGoing();
     }
+    RecutReply cut;
     if (!stopped) {
         cutter.finish();
-        replyLines = cutter.takeLines();
-        replyTitle = GetPageTitle(replyLines);
+        cut.lines = cutter.takeLines();
+        cut.title = GetPageTitle(*cut.lines);
     } else {
-        replyTitle = GetPageTitle(cutter.lines());
+        cut.title = GetPageTitle(cutter.lines());
     }
     progress.showStatus("Done preparing file. ");
+    return cut;
 }
 
 bool HasMovedPhrase(std::string_view line)

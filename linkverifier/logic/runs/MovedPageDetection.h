@@ -8,6 +8,7 @@
 #include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +16,20 @@ namespace linkverifier {
 
 class PassProgress;
 
-// Re-cuts the reply chunks in place: every tag on a line of its own, the text between tags on
-// lines of their own, all upper case, no empty lines. `<HTML><HEAD><TITLE>Gone</TITLE></HEAD>`
-// gives `<HTML>`, `<HEAD>`, `<TITLE>`, `GONE`, `</TITLE>`, `</HEAD>`. Sets `replyTitle` from the
-// lines (GetPageTitle). When the user stops the pass the reply keeps its chunks as they were and
-// the title comes from what was cut so far. `replyLines` is read by index and its bounds are
-// looked at again after every `keepGoing`: a handler that empties it ends the pass.
-// The wiring passes ReplyLines and ReplyTitle.
-void CheckFileInformation(StringList& replyLines, std::string& replyTitle, PassProgress& progress);
+// The reply chunks re-cut: every tag on a line of its own, the text between tags on lines of
+// their own, all upper case, no empty lines. `<HTML><HEAD><TITLE>Gone</TITLE></HEAD>` gives
+// `<HTML>`, `<HEAD>`, `<TITLE>`, `GONE`, `</TITLE>`, `</HEAD>`, titled from the lines
+// (GetPageTitle). When the user stops the pass there are no lines, so the reply keeps its chunks
+// as they were, and the title comes from what was cut so far.
+struct RecutReply {
+    std::optional<StringList> lines;
+    std::string title;
+};
+
+// Re-cuts `replyLines`, which it reads by index, looking at its bounds again after every
+// `keepGoing`: a handler that empties it ends the pass. The status rules pass ReplyLines and
+// have the socket handlers keep what it gives, so the live reply is read, never copied.
+RecutReply CheckFileInformation(const StringList& replyLines, PassProgress& progress);
 
 // One upper-cased, trimmed line: a moved notice by one of the moved phrases, or a refresh tag
 // naming its target ("<META", "HTTP-EQUIV" and "URL="). Lines under 6 characters never are.

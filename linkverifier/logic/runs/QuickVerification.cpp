@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/fetch/PageIntake.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/RunSupervisor.h"
 #include "linkverifier/logic/views/FetchView.h"
@@ -68,7 +69,7 @@ void QuickVerification::verify(QuickKind kind)
     });
 
     m_collaborators.supervisor.sbStopClick();
-    state.BytesRead = 0;
+    SocketHandlers::startByteCount(state);
     PageIntake::forgetPageFigures(state);
     state.MovedLinksCount = 0;
     m_collaborators.pump.processEvents();

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/network/ReplyCodes.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/runs/MovedPageDetection.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Numbers.h"
@@ -70,9 +71,19 @@ bool isTagLine(const std::string& line)
     return (next >= 'A' && next <= 'Z') || next == '/' || next == '!';
 }
 
+// The reply re-cut into lines and titled for its verdict; the socket handlers keep both.
+void recutReply(SitepatrolState& state, PassProgress& progress)
+{
+    RecutReply cut = CheckFileInformation(state.Reply.ReplyLines(), progress);
+    if (cut.lines)
+        SocketHandlers::takeRecutReply(state, std::move(*cut.lines));
+    SocketHandlers::titleReply(state, std::move(cut.title));
+}
+
 bool isMovedPage(SitepatrolState& state, bool checkMoved)
 {
-    return checkMoved && state.BytesRead < kMovedTestBelow && IsMovedPage(state.ReplyLines, state.MovedLinksCount);
+    return checkMoved && state.Reply.BytesRead() < kMovedTestBelow
+        && IsMovedPage(state.Reply.ReplyLines(), state.MovedLinksCount);
 }
 
 // A reply the server says it found (2xx): an HTML page is judged by the phrases in its title
@@ -80,15 +91,15 @@ bool isMovedPage(SitepatrolState& state, bool checkMoved)
 // tests; anything else (a picture, a PDF, a text file) is what was asked for.
 std::optional<StatusFailure> applyFoundRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
 {
-    const std::string& type = state.ReplyContentType;
+    const std::string& type = state.Reply.ReplyContentType();
     if (!type.empty() && !namesHtml(type))
         return std::nullopt;
-    CheckFileInformation(state.ReplyLines, state.ReplyTitle, progress);
+    recutReply(state, progress);
     progress.showStatus("Reading file.");
-    if (type.empty() && std::none_of(state.ReplyLines.begin(), state.ReplyLines.end(), isTagLine))
+    if (type.empty() && std::none_of(state.Reply.ReplyLines().begin(), state.Reply.ReplyLines().end(), isTagLine))
         return std::nullopt;
-    if (state.BytesRead < kPhraseRulesBelow) {
-        if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, state.ReplyTitle))
+    if (state.Reply.BytesRead() < kPhraseRulesBelow) {
+        if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, state.Reply.ReplyTitle()))
             return *failure;
     }
     if (isMovedPage(state, checkMoved))
@@ -100,15 +111,15 @@ std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMov
 {
     // The status line is read before the reply is re-cut, which may join it to the text after it.
     const std::optional<int> statusCode
-        = state.ReplyLines.empty() ? std::nullopt : httpStatusCode(state.ReplyLines.front());
+        = state.Reply.ReplyLines().empty() ? std::nullopt : httpStatusCode(state.Reply.ReplyLines().front());
     if (isSuccessCode(statusCode))
         return applyFoundRules(state, checkMoved, progress);
     const std::optional<StatusFailure> statusFailure
-        = state.ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.ReplyLines.front());
-    CheckFileInformation(state.ReplyLines, state.ReplyTitle, progress);
+        = state.Reply.ReplyLines().empty() ? std::nullopt : statusCodeFailure(state.Reply.ReplyLines().front());
+    recutReply(state, progress);
     progress.showStatus("Reading file.");
-    if (state.BytesRead < kPhraseRulesBelow) {
-        for (const auto& line : state.ReplyLines) {
+    if (state.Reply.BytesRead() < kPhraseRulesBelow) {
+        for (const auto& line : state.Reply.ReplyLines()) {
             if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, line))
                 return *failure;
         }
@@ -159,14 +170,15 @@ std::optional<StatusFailure> applyGopherRules(const StringList& replyLines, Pass
 std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassProgress& progress)
 {
     progress.showStatus("Reading Mail Information.");
-    const std::string line = platform::trim(firstReplyLine(state.ReplyLines));
-    state.ReplyDetail.assign(1, 'X'); // what stays for a code the rules do not know
+    const std::string line = platform::trim(firstReplyLine(state.Reply.ReplyLines()));
+    // What stays for a code the rules do not know, and for a code that is no number at all.
+    SocketHandlers::detailReply(state, "X");
     const int code = leadingNumber(line, 3);
     if (isKnownMailCode(code)) {
         // The detail is one line of text: a reply of several lines keeps only its first.
         std::string detail = platform::copy(line, 4, kReplyDetailLength);
         detail.erase(std::min(detail.find_first_of("\r\n"), detail.size()));
-        state.ReplyDetail = std::move(detail);
+        SocketHandlers::detailReply(state, std::move(detail));
     }
     return mailFailure(code);
 }
@@ -179,11 +191,11 @@ std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved
     case Protocol::Https:
         return applyWebRules(state, checkMoved, progress);
     case Protocol::News:
-        return applyNewsRules(state.ReplyLines, progress);
+        return applyNewsRules(state.Reply.ReplyLines(), progress);
     case Protocol::Ftp:
-        return applyFtpRules(state.ReplyLines, progress);
+        return applyFtpRules(state.Reply.ReplyLines(), progress);
     case Protocol::Gopher:
-        return applyGopherRules(state.ReplyLines, progress);
+        return applyGopherRules(state.Reply.ReplyLines(), progress);
     case Protocol::MailTo:
         return applyMailRules(state, progress);
     default:
@@ -226,7 +238,7 @@ OutcomeStep linkOutcomeStep(const SitepatrolState& state)
         return OutcomeStep::Cancel;
     case Connection::Disconnected:
     case Connection::TimedOut:
-        if (state.ReplyLines.empty())
+        if (state.Reply.ReplyLines().empty())
             return OutcomeStep::TimeOutRules;
         if (isWebLink(state.LinkProtocol()) && !state.CheckDone())
             return OutcomeStep::CutShort;

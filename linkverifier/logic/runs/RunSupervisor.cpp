@@ -4,6 +4,7 @@
 #include "linkverifier/logic/engine/NetworkEngine.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/runs/RunView.h"
 #include "linkverifier/logic/views/FetchView.h"
@@ -64,7 +65,7 @@ void RunSupervisor::RaiseLinkTimeOut()
         CloseLinkSocket();
         return;
     }
-    if (m_state.ReplyLines.empty())
+    if (m_state.Reply.ReplyLines().empty())
         raiseError(30010, " No Data.");
     // The server sent something and closed the connection.
 }
@@ -134,7 +135,7 @@ void RunSupervisor::CancelVerification()
     PageIntake::emptyPage(m_state);
     view.clearViewer();
     view.loadViewer(m_state.Page.PageLines());
-    m_state.ReplyLines.clear();
+    SocketHandlers::emptyReply(m_state);
     view.clearLinkList();
     view.setEnabled(Command::sbFind, false);
     view.setEnabled(Command::mnuEditUnselect, false);

@@ -112,19 +112,19 @@ RequestRig::RequestRig()
         if (state.ClosingSocket())
             return;
         writable(state.Page).PageLines.push_back(chunk);
-        state.BytesRead += static_cast<std::int64_t>(chunk.size());
+        writable(state.Reply).BytesRead += static_cast<std::int64_t>(chunk.size());
     });
     // A local file's lines become the page as the page intake keeps them.
     h.KeepLocalPage = [this](StringList lines) { writable(state.Page).PageLines = std::move(lines); };
-    h.LinkClientRead = read("LinkClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
+    h.LinkClientRead = read("LinkClientRead", [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
     h.FtpClientRead = read("FtpClientRead", [this](const std::string& chunk) {
-        state.ReplyLines.push_back(chunk);
+        writable(state.Reply).ReplyLines.push_back(chunk);
         state.ftpServerAnswered();
     });
-    h.GopherClientRead = read("GopherClientRead", [this](const std::string& chunk) { state.ReplyLines.push_back(chunk); });
+    h.GopherClientRead = read("GopherClientRead", [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
     h.MailClientRead = read("MailClientRead", [this](const std::string& chunk) {
         if (state.SmtpStep() != 4)
-            state.ReplyLines.push_back(chunk);
+            writable(state.Reply).ReplyLines.push_back(chunk);
         state.mailReplyArrived();
     });
     h.NewsClientRead = read("NewsClientRead", [this](const std::string& chunk) {
@@ -132,7 +132,7 @@ RequestRig::RequestRig()
             state.newsGreetingArrived();
             return;
         }
-        state.ReplyLines.push_back(chunk);
+        writable(state.Reply).ReplyLines.push_back(chunk);
         state.newsReplyArrived();
     });
 }
