@@ -82,7 +82,7 @@ void SpilledFailures(benchmark::State& bench)
         writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         state.leavePageFetch();
-        state.FoundInPage = "http://www.example.com/section/";
+        writable(state.Run).FoundInPage = "http://www.example.com/section/";
         FailureRecorder recorder(state, dialogs, cursor, pump, spiller, {});
         if (timing)
             timing->ResumeTiming();

@@ -21,6 +21,7 @@
 #include "linkverifier/logic/values/Preferences.h"
 #include "linkverifier/logic/values/ProgramSetUp.h"
 #include "linkverifier/logic/values/Protocol.h"
+#include "linkverifier/logic/values/RunRecord.h"
 #include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/logic/values/ShownPage.h"
 #include "linkverifier/logic/values/StringList.h"
@@ -43,7 +44,6 @@ struct SitepatrolState {
     ProgramSetUp SetUp;
 
     // The main window's own lists and texts.
-    StringList LinksToVerify; // the links of the current run
     // The pages already in the page-list file.
     ListedPages Listed;
     std::string MainIndex;    // the last location fetched other than by following a link
@@ -58,20 +58,15 @@ struct SitepatrolState {
     ShownPage Page;
     // The reply of the link being checked: its chunks, size, Content-Type, title and detail.
     LinkReply Reply;
+    // The run's links, their page, its times and counts.
+    RunRecord Run;
     // The results.
     StringList LastResultPage;
     StringList LastResultList;
 
     // Run counters and texts.
-    std::string FoundInPage;
-    std::string RunStartedText;
-    std::string RunFinishedText;
     std::int32_t PagesVisited = 0;
     std::int32_t LinksVerified = 0;
-    std::int32_t LinksFoundCount = 0;
-    std::int32_t ValidLinksCount = 0;
-    std::int32_t LinksCheckedCount = 0;
-    std::int32_t MovedLinksCount = 0;
 
     std::string FindText;
 

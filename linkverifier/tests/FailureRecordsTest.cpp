@@ -99,7 +99,7 @@ struct RecorderRig {
         writable(state.SetUp).ProgramFolder = folder.path();
         state.HTMLResult = std::make_unique<THTMLResult>();
         writable(state.Page).CurrentLocation = "http://a.example/x.htm";
-        state.FoundInPage = "http://a.example/";
+        writable(state.Run).FoundInPage = "http://a.example/";
         writable(state.Reply).ReplyTitle = "No Title";
         std::filesystem::create_directories(folder.file("List"));
     }

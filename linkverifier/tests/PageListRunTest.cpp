@@ -76,7 +76,7 @@ public:
             duringCheck();
         m_state.leavePageFetch();
         const StringList links = m_view.linkList();
-        m_state.LinksFoundCount = m_state.LinksCheckedCount = static_cast<std::int32_t>(links.size());
+        writable(m_state.Run).LinksFoundCount = writable(m_state.Run).LinksCheckedCount = static_cast<std::int32_t>(links.size());
         int valid = 0;
         for (const auto& link : links) {
             writable(m_state.Page).CurrentLocation = link;
@@ -87,8 +87,8 @@ public:
                 ++valid;
             }
         }
-        m_state.ValidLinksCount = valid;
-        m_state.RunStartedText = "10:00:00 AM";
+        writable(m_state.Run).ValidLinksCount = valid;
+        writable(m_state.Run).RunStartedText = "10:00:00 AM";
     }
 
     void RecreateClient() override { ++recreates; }

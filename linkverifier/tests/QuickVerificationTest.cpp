@@ -26,7 +26,7 @@ struct QuickRig : RunRig {
         writable(state.Reply).BytesRead = 900;
         writable(state.Page).ImageLinkCount = 4;
         writable(state.Page).PageSize = 1200;
-        state.MovedLinksCount = 2;
+        writable(state.Run).MovedLinksCount = 2;
     }
 
     bool resultPageNames(const std::string& text) const { return resultPage().find(text) != std::string::npos; }
@@ -63,7 +63,7 @@ TEST(QuickVerification, TheAnswerIsTheOnlyLinkCheckedAndTheResultPageNamesTheQui
         EXPECT_EQ(rig.state.Reply.BytesRead(), 0);
         EXPECT_EQ(rig.state.Page.ImageLinkCount(), 0);
         EXPECT_EQ(rig.state.Page.PageSize(), 0);
-        EXPECT_EQ(rig.state.MovedLinksCount, 0);
+        EXPECT_EQ(rig.state.Run.MovedLinksCount(), 0);
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbFind));
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::mnuEditUnselect));
         EXPECT_EQ(rig.resultPageNames("Results for <DT><A HREF=\"Quick Verification\">"), c.checked);

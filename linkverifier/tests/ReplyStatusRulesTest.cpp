@@ -36,7 +36,7 @@ Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved
     verdict.lastStatus = progress.statuses.empty() ? "" : progress.statuses.back();
     verdict.replyDetail = state.Reply.ReplyDetail();
     verdict.replyTitle = state.Reply.ReplyTitle();
-    verdict.movedLinks = state.MovedLinksCount;
+    verdict.movedLinks = state.Run.MovedLinksCount();
     return verdict;
 }
 

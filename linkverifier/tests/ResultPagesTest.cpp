@@ -26,12 +26,12 @@ struct ResultRig {
     void setRunCounters()
     {
         writable(state.Page).PageSize = 4025;
-        state.RunStartedText = "10:32:15 AM";
-        state.RunFinishedText = "10:33:01 AM";
-        state.LinksFoundCount = 7;
-        state.LinksCheckedCount = 5;
-        state.ValidLinksCount = 3;
-        state.MovedLinksCount = 1;
+        writable(state.Run).RunStartedText = "10:32:15 AM";
+        writable(state.Run).RunFinishedText = "10:33:01 AM";
+        writable(state.Run).LinksFoundCount = 7;
+        writable(state.Run).LinksCheckedCount = 5;
+        writable(state.Run).ValidLinksCount = 3;
+        writable(state.Run).MovedLinksCount = 1;
         writable(state.Page).ImageLinkCount = 2;
     }
 

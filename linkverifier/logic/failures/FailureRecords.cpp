@@ -234,7 +234,7 @@ void FailureRecorder::addRunningEntry(const std::string& description)
     }
     m_spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksChecked);
     ++m_state.LinksVerified;
-    m_state.CheckedLinks.add(m_state.Page.CurrentLocation() + "-  Found In " + m_state.FoundInPage + "-  "
+    m_state.CheckedLinks.add(m_state.Page.CurrentLocation() + "-  Found In " + m_state.Run.FoundInPage() + "-  "
                              + description);
 }
 

@@ -7,6 +7,7 @@
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/pagelist/PageStatus.h"
+#include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "platform/ui/CursorService.h"
@@ -110,12 +111,9 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     const std::string page = m_pages[index];
     const int number = static_cast<int>(index) + 1;
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
-    m_state.MovedLinksCount = m_state.LinksFoundCount = 0;
+    LinkRun::resetRunRecord(m_state);
     PageIntake::forgetImageLinks(m_state);
-    m_state.LinksCheckedCount = m_state.ValidLinksCount = 0;
     SocketHandlers::startByteCount(m_state);
-    m_state.RunStartedText.clear();
-    m_state.RunFinishedText.clear();
     if (m_state.HTMLResult)
         m_state.HTMLResult->Clear();
     m_collaborators.steps.RecreateClient();
@@ -182,7 +180,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
         m_view.clearLinkList();
         m_view.setEnabled(Command::sbFind, false);
         m_view.setEnabled(Command::mnuEditUnselect, false);
-        m_state.RunFinishedText = m_collaborators.pages.timeOfDay();
+        LinkRun::noteRunFinished(m_state, m_collaborators.pages.timeOfDay());
         if (m_state.Stopped())
             m_collaborators.pages.AddCancelledNote();
         writePage(index, page, hasErrors || m_state.Stopped());
@@ -196,7 +194,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
 
 bool PageListRun::fetchAndWait(const std::string& page)
 {
-    m_state.RunStartedText = m_collaborators.pages.timeOfDay();
+    LinkRun::noteRunStarted(m_state, m_collaborators.pages.timeOfDay());
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_collaborators.steps.fetchPage();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
@@ -257,8 +255,10 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
     {
         // The status rules upper-case the page's lines as they judge them; the page is gone after.
         StringList pageLines = PageIntake::takePageLines(m_state);
+        std::int32_t movedLinks = 0;
         failure = DeterminePageStatus(pageLines, m_collaborators.steps.pageStatusLine(), m_state.PageFetchMode(),
-                                      m_state.Reply.BytesRead(), m_state.MovedLinksCount, pass);
+                                      m_state.Reply.BytesRead(), movedLinks, pass);
+        LinkRun::addMovedLinks(m_state, movedLinks);
     }
     statusFailure = failure.has_value();
     const std::string pageError = failure ? ReportPageError(*failure) : std::string();
@@ -269,10 +269,10 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
         ++m_totals.locationErrors;
         pageFailed = true;
     }
-    m_totals.validLinks += m_state.ValidLinksCount;
-    m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.ValidLinksCount;
+    m_totals.validLinks += m_state.Run.ValidLinksCount();
+    m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.Run.ValidLinksCount();
     m_totals.imageLinks += m_state.Page.ImageLinkCount();
-    m_totals.movedLinks += m_state.MovedLinksCount;
+    m_totals.movedLinks += m_state.Run.MovedLinksCount();
     m_collaborators.pump.processEvents();
 }
 
@@ -296,7 +296,7 @@ void PageListRun::failedPage(std::size_t index, const std::string& page)
         settle();
         m_state.beginRequest();
     }
-    m_state.RunFinishedText = m_collaborators.pages.timeOfDay();
+    LinkRun::noteRunFinished(m_state, m_collaborators.pages.timeOfDay());
     ++m_totals.locationErrors;
     try {
         if (!m_state.HTMLResult)

@@ -23,10 +23,10 @@ class PassProgress;
 // tests every line of 7 characters or more against the phrase rules; the first matching line
 // decides. Then a status line (kept by the page fetch; empty when none) with a code of 400-599,
 // then the moved test: a moved page fails when `pageFetchMode` is set and `bytesRead` is below
-// 3000, whatever the moved-documents option says. `movedLinksCount` is MovedLinksCount.
-// Returns the failure's message ("ERROR 30002 Could Not Find File.") for ReportPageError, or
-// nothing when the page passes. Nothing escapes: an unexpected error gives
-// "ERROR 30021 Unknown.".
+// 3000, whatever the moved-documents option says. `movedLinksCount` counts the moved pages
+// found, for MovedLinksCount. Returns the failure's message ("ERROR 30002 Could Not Find
+// File.") for ReportPageError, or nothing when the page passes. Nothing escapes: an unexpected
+// error gives "ERROR 30021 Unknown.".
 std::optional<std::string> DeterminePageStatus(StringList& pageLines, std::string_view statusLine, bool pageFetchMode,
                                                std::int64_t bytesRead, std::int32_t& movedLinksCount,
                                                PassProgress& progress);

@@ -105,14 +105,14 @@ void ResultPages::WriteResultPage(const std::string& page)
         lines.push_back("</DL><P><HR>");
         lines.push_back("<P><H4>Verification Information</H4><P>");
         lines.push_back("<H5>File Size:  " + number(m_state.Page.PageSize()));
-        lines.push_back("<BR>Verification Started: " + escapeHtml(platform::lowerCase(m_state.RunStartedText)));
-        lines.push_back("<BR>Verification Finished: " + escapeHtml(platform::lowerCase(m_state.RunFinishedText)));
-        lines.push_back("<BR>Links Found In Page:  " + number(m_state.LinksFoundCount));
-        lines.push_back("<BR>Links Checked:  " + number(m_state.LinksCheckedCount));
-        lines.push_back("<BR>Valid Links:  " + number(m_state.ValidLinksCount));
+        lines.push_back("<BR>Verification Started: " + escapeHtml(platform::lowerCase(m_state.Run.RunStartedText())));
+        lines.push_back("<BR>Verification Finished: " + escapeHtml(platform::lowerCase(m_state.Run.RunFinishedText())));
+        lines.push_back("<BR>Links Found In Page:  " + number(m_state.Run.LinksFoundCount()));
+        lines.push_back("<BR>Links Checked:  " + number(m_state.Run.LinksCheckedCount()));
+        lines.push_back("<BR>Valid Links:  " + number(m_state.Run.ValidLinksCount()));
         lines.push_back("<BR>Invalid Links:  "
-                        + number(std::int64_t {m_state.LinksCheckedCount} - m_state.ValidLinksCount));
-        lines.push_back("<BR>Moved Links:  " + number(m_state.MovedLinksCount));
+                        + number(std::int64_t {m_state.Run.LinksCheckedCount()} - m_state.Run.ValidLinksCount()));
+        lines.push_back("<BR>Moved Links:  " + number(m_state.Run.MovedLinksCount()));
         lines.push_back("<BR>Images In Page:  " + number(m_state.Page.ImageLinkCount()));
         lines.push_back(std::string("</H5><P><HR><P><P>") + kPicture);
         lines.push_back(footerLine());

@@ -32,7 +32,7 @@ void EngineLife::startUp(const std::function<void()>& scaleToScreen)
     } catch (...) {
         handleAppException(state, m_collaborators.dialogs, m_collaborators.problems, std::current_exception());
     }
-    for (StringList* list : {&state.LinksToVerify, &state.LastResultPage, &state.LastResultList})
+    for (StringList* list : {&state.LastResultPage, &state.LastResultList})
         list->clear();
     if (state.Client) {
         m_collaborators.engine.assignPageHandlers();

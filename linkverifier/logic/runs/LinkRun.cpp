@@ -105,6 +105,36 @@ LinkRun::LinkRun(Collaborators collaborators)
 {
 }
 
+RunRecord::Fields& LinkRun::record()
+{
+    return m_state.Run.m_fields;
+}
+
+void LinkRun::resetRunRecord(SitepatrolState& state)
+{
+    state.Run.reset();
+}
+
+void LinkRun::noteRunStarted(SitepatrolState& state, std::string time)
+{
+    state.Run.m_fields.RunStartedText = std::move(time);
+}
+
+void LinkRun::noteRunFinished(SitepatrolState& state, std::string time)
+{
+    state.Run.m_fields.RunFinishedText = std::move(time);
+}
+
+void LinkRun::addMovedLinks(SitepatrolState& state, std::int32_t count)
+{
+    state.Run.m_fields.MovedLinksCount += count;
+}
+
+void LinkRun::forgetMovedLinks(SitepatrolState& state)
+{
+    state.Run.m_fields.MovedLinksCount = 0;
+}
+
 int LinkRun::timeOutSeconds() const
 {
     return linkverifier::timeOutSeconds(m_state.Prefs.TimeOut);
@@ -114,7 +144,7 @@ void LinkRun::btnCheckLinksClick()
 {
     try {
         startRun();
-        const std::size_t count = m_state.LinksToVerify.size();
+        const std::size_t count = m_state.Run.LinksToVerify().size();
         LinkEnd end = LinkEnd::Next;
         for (std::size_t index = 0; index < count && end == LinkEnd::Next; ++index)
             end = checkOneLink(index, count);
@@ -141,8 +171,8 @@ void LinkRun::startRun()
     if (m_state.HTMLResult)
         m_state.HTMLResult->Clear();
     m_collaborators.supervisor.startRun();
-    m_state.MovedLinksCount = 0;
-    m_state.LinksFoundCount = 0;
+    record().MovedLinksCount = 0;
+    record().LinksFoundCount = 0;
 
     m_view.setEnabled(Command::sbStop, true);
     m_collaborators.engine.fetch.StopClient();
@@ -157,8 +187,8 @@ void LinkRun::startRun()
     m_view.setEnabled(Command::sbOpenFile, false);
 
     m_keptLocation = m_view.locationText();
-    m_state.FoundInPage = platform::trim(m_keptLocation).empty() ? "?" : m_keptLocation;
-    m_shortPage = shortDocumentName(m_state.FoundInPage);
+    record().FoundInPage = platform::trim(m_keptLocation).empty() ? "?" : m_keptLocation;
+    m_shortPage = shortDocumentName(m_state.Run.FoundInPage());
 
     m_view.setLight(Light::Gray);
     m_state.endPause();
@@ -182,21 +212,21 @@ void LinkRun::startRun()
 
     if (m_state.Client)
         m_state.Client->OnTimeOut = [this](auto*, auto*) { LinkTimeOut(); };
-    m_view.setGaugeMaximum(m_state.LinksToVerify.size());
+    m_view.setGaugeMaximum(m_state.Run.LinksToVerify().size());
     m_view.setGaugePosition(0);
-    m_state.RunStartedText = m_collaborators.pages.timeOfDay();
-    m_state.RunFinishedText = "?";
-    m_state.ValidLinksCount = static_cast<std::int32_t>(m_listedLinks);
-    m_state.LinksCheckedCount = static_cast<std::int32_t>(m_state.LinksToVerify.size());
-    m_state.LinksFoundCount = m_state.ValidLinksCount;
+    record().RunStartedText = m_collaborators.pages.timeOfDay();
+    record().RunFinishedText = "?";
+    record().ValidLinksCount = static_cast<std::int32_t>(m_listedLinks);
+    record().LinksCheckedCount = static_cast<std::int32_t>(m_state.Run.LinksToVerify().size());
+    record().LinksFoundCount = m_state.Run.ValidLinksCount();
     m_successes = 0;
 }
 
 void LinkRun::BeginLinkCheck()
 {
-    m_state.LinksToVerify.clear();
+    record().LinksToVerify.clear();
     m_view.clearViewer();
-    m_view.loadViewer(m_state.LinksToVerify);
+    m_view.loadViewer(m_state.Run.LinksToVerify());
     m_state.beginLinkCheck();
     CollectLinksToVerify();
     m_view.setEnabled(Command::btnLocation, false);
@@ -210,19 +240,19 @@ void LinkRun::BeginLinkCheck()
 
 void LinkRun::CollectLinksToVerify()
 {
-    m_state.LinksToVerify.clear();
+    record().LinksToVerify.clear();
     if (m_state.PageListRun()) {
-        m_state.LinksToVerify = m_view.linkList();
-        m_listedLinks = m_state.LinksToVerify.size();
+        record().LinksToVerify = m_view.linkList();
+        m_listedLinks = m_state.Run.LinksToVerify().size();
         return;
     }
     m_collaborators.pump.processEvents();
     // The run counts the links listed itself, as the result page's valid links start from them.
     StringList listed = m_view.linkList();
     m_listedLinks = listed.size();
-    m_state.LinksToVerify = m_collaborators.runView.selectedLinks();
-    if (m_state.LinksToVerify.empty())
-        m_state.LinksToVerify = std::move(listed);
+    record().LinksToVerify = m_collaborators.runView.selectedLinks();
+    if (m_state.Run.LinksToVerify().empty())
+        record().LinksToVerify = std::move(listed);
     m_collaborators.pump.processEvents();
 }
 
@@ -232,9 +262,9 @@ std::string LinkRun::PrepareLinkForCheck(std::size_t index)
     m_state.prepareLinkCheck();
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
     // The list is looked at again here: a handler may have changed it during the last wait.
-    if (index >= m_state.LinksToVerify.size())
+    if (index >= m_state.Run.LinksToVerify().size())
         return {};
-    std::string link = CompleteLocation(m_state, m_state.LinksToVerify[index]);
+    std::string link = CompleteLocation(m_state, m_state.Run.LinksToVerify()[index]);
     if (link.find("://") == std::string::npos && platform::upperCase(link).find("NEWS:") == std::string::npos)
         link = JoinToSiteRoot(m_state, link);
     return link;
@@ -388,9 +418,9 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_state.forgetLinkProtocol();
     m_collaborators.pump.processEvents();
 
-    if (index >= m_state.LinksToVerify.size())
+    if (index >= m_state.Run.LinksToVerify().size())
         return LinkEnd::EndLoop;
-    const std::string entry = m_state.LinksToVerify[index];
+    const std::string entry = m_state.Run.LinksToVerify()[index];
     m_view.setLocationText(entry);
     m_view.setText(Label::lblHintURL, entry);
     SocketHandlers::titleReply(m_state, "No Title");
@@ -493,7 +523,7 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
     if (mail && m_state.Reply.ReplyDetail().empty())
         SocketHandlers::detailReply(m_state, link);
 
-    std::string entry = link + "-  Found In " + m_state.FoundInPage + "- " + successSentence(kind);
+    std::string entry = link + "-  Found In " + m_state.Run.FoundInPage() + "- " + successSentence(kind);
     if (mail)
         entry += "-  " + m_state.Reply.ReplyDetail();
     m_collaborators.spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksVerified);
@@ -522,7 +552,7 @@ void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
         m_view.setText(Label::lblBytesRead, "Process Cancelled");
         return;
     }
-    m_view.setText(Label::lblStatus, m_state.FoundInPage);
+    m_view.setText(Label::lblStatus, m_state.Run.FoundInPage());
     m_view.setText(Label::lblBytesRead, "Error in " + m_shortPage);
     m_view.setLight(Light::Red);
 }
@@ -548,14 +578,14 @@ LinkRun::LinkEnd LinkRun::afterLink()
 
 void LinkRun::showResultPage()
 {
-    const std::size_t count = m_state.LinksToVerify.size();
+    const std::size_t count = m_state.Run.LinksToVerify().size();
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
     m_view.setText(Label::lblHintURL, "Done Verifying Document");
-    m_state.ValidLinksCount = static_cast<std::int32_t>(m_successes);
+    record().ValidLinksCount = static_cast<std::int32_t>(m_successes);
     m_view.setText(Label::lblDocLoc, "Found " + std::to_string(m_successes) + " of " + std::to_string(count));
     PageIntake::emptyPage(m_state);
     if (!m_state.PageListRun() && m_state.HTMLResult) {
-        m_state.RunFinishedText = m_collaborators.pages.timeOfDay();
+        record().RunFinishedText = m_collaborators.pages.timeOfDay();
         m_collaborators.pages.WriteResultPage(m_keptLocation);
         m_state.endVerifying();
         if (m_view.loadViewer(m_state.HTMLResult->HeaderLines)) {
@@ -588,7 +618,7 @@ void LinkRun::finalCleanUp()
     }
     m_collaborators.timers.tmrDeath->setEnabled(false);
     m_state.Network.setActivity(NetworkCounters::kIdle);
-    m_state.FoundInPage.clear();
+    record().FoundInPage.clear();
     m_view.setEnabled(Command::btnPageList, true);
     m_state.endRun();
     m_view.setEnabled(Command::sbOpenFile, true);

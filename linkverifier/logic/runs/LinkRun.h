@@ -9,10 +9,15 @@
 //
 // It does not deal with the time limits, the stop or the pause (RunSupervisor), nor with how a
 // reply is read (the socket handlers) or judged (the status rules).
+//
+// It owns the run's record (RunRecord): the other units change it only through the operations
+// below.
 
 #include "linkverifier/logic/values/Protocol.h"
+#include "linkverifier/logic/values/RunRecord.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -78,6 +83,18 @@ public:
     // The run's time-out handler of the client.
     void LinkTimeOut();
 
+    // --- What the other units ask of the run's record ---
+
+    // A page of the page-list run begins: no counts and no times yet.
+    static void resetRunRecord(SitepatrolState& state);
+    // The page-list run's own times of a page: its fetch began, its links were done.
+    static void noteRunStarted(SitepatrolState& state, std::string time);
+    static void noteRunFinished(SitepatrolState& state, std::string time);
+    // Moved links the status rules of a link or of a page found.
+    static void addMovedLinks(SitepatrolState& state, std::int32_t count);
+    // A quick verification counts its moved links afresh.
+    static void forgetMovedLinks(SitepatrolState& state);
+
 private:
     enum class LinkEnd { Next, EndLoop, EndRun };
 
@@ -101,6 +118,7 @@ private:
     void waitForCheck();
     void evaluateReply();
     int timeOutSeconds() const;
+    RunRecord::Fields& record();
 
     Collaborators m_collaborators;
     SitepatrolState& m_state;

@@ -39,7 +39,7 @@ bool HasMovedPhrase(std::string_view line);
 bool HasFewLinks(const StringList& lines);
 
 // The prepared reply is a moved notice: a line with a moved phrase in a reply with few links
-// (which adds one to `movedLinksCount`, the shared MovedLinksCount), or a reply of at most 20
+// (which adds one to `movedLinksCount`, for MovedLinksCount), or a reply of at most 20
 // lines with few links of which fewer than half are tag lines.
 bool IsMovedPage(const StringList& lines, std::int32_t& movedLinksCount);
 

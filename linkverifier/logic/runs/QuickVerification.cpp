@@ -71,7 +71,7 @@ void QuickVerification::verify(QuickKind kind)
     m_collaborators.supervisor.sbStopClick();
     SocketHandlers::startByteCount(state);
     PageIntake::forgetPageFigures(state);
-    state.MovedLinksCount = 0;
+    LinkRun::forgetMovedLinks(state);
     m_collaborators.pump.processEvents();
     state.beginQuickVerification();
 

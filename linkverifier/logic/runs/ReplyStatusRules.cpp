@@ -4,6 +4,7 @@
 #include "linkverifier/logic/network/HttpReplyHeader.h"
 #include "linkverifier/logic/network/ReplyCodes.h"
 #include "linkverifier/logic/network/SocketHandlers.h"
+#include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/runs/MovedPageDetection.h"
 #include "linkverifier/logic/views/PassProgress.h"
 #include "platform/runtime/Numbers.h"
@@ -82,8 +83,12 @@ void recutReply(SitepatrolState& state, PassProgress& progress)
 
 bool isMovedPage(SitepatrolState& state, bool checkMoved)
 {
-    return checkMoved && state.Reply.BytesRead() < kMovedTestBelow
-        && IsMovedPage(state.Reply.ReplyLines(), state.MovedLinksCount);
+    if (!checkMoved || state.Reply.BytesRead() >= kMovedTestBelow)
+        return false;
+    std::int32_t movedLinks = 0;
+    const bool moved = IsMovedPage(state.Reply.ReplyLines(), movedLinks);
+    LinkRun::addMovedLinks(state, movedLinks);
+    return moved;
 }
 
 // A reply the server says it found (2xx): an HTML page is judged by the phrases in its title

@@ -76,7 +76,8 @@ OutcomeStep linkOutcomeStep(const SitepatrolState& state);
 
 // The rules of LinkProtocol. Reads ReplyLines, ReplyContentType and BytesRead; a web link's
 // reply is re-cut by CheckFileInformation, and the socket handlers keep its lines and
-// ReplyTitle, and a mail check's ReplyDetail. Adds to MovedLinksCount.
+// ReplyTitle, and a mail check's ReplyDetail; the link run adds the moved links found to
+// MovedLinksCount.
 // `checkMoved` is the moved-documents option (mnuOptionsMoved). Gives the failure the rules
 // find, its result word shown, or nothing when the link works. Raises EListError for an empty
 // reply and EConvertError for a code that is not a number.

@@ -30,8 +30,7 @@ public:
         std::string MailUser;     // before "@"
     };
 
-    LinkAddress() = default;
-    LinkAddress(const LinkAddress&) = delete;
+    // Only its owner changes it, so it is never replaced whole.
     LinkAddress& operator=(const LinkAddress&) = delete;
 
     const std::string& CurrentLink() const { return m_fields.CurrentLink; }

@@ -34,8 +34,7 @@ public:
         std::string ReplyDetail;
     };
 
-    LinkReply() = default;
-    LinkReply(const LinkReply&) = delete;
+    // Only its owner changes it, so it is never replaced whole.
     LinkReply& operator=(const LinkReply&) = delete;
 
     const StringList& ReplyLines() const { return m_fields.ReplyLines; }

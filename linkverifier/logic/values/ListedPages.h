@@ -19,8 +19,7 @@ public:
         StringList PageListPages;
     };
 
-    ListedPages() = default;
-    ListedPages(const ListedPages&) = delete;
+    // Only its owner changes it, so it is never replaced whole.
     ListedPages& operator=(const ListedPages&) = delete;
 
     const StringList& PageListPages() const { return m_fields.PageListPages; }

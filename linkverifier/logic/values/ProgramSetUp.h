@@ -36,7 +36,7 @@ public:
         : m_fields(std::move(fields))
     {
     }
-    ProgramSetUp(const ProgramSetUp&) = delete;
+    // Only its owner changes it, so it is never replaced whole.
     ProgramSetUp& operator=(const ProgramSetUp&) = delete;
 
     int DesignWidth() const { return m_fields.DesignWidth; }

@@ -39,8 +39,7 @@ public:
         std::int32_t ImageLinkCount = 0;
     };
 
-    ShownPage() = default;
-    ShownPage(const ShownPage&) = delete;
+    // Only its owner changes it, so it is never replaced whole.
     ShownPage& operator=(const ShownPage&) = delete;
 
     const StringList& PageLines() const { return m_fields.PageLines; }
