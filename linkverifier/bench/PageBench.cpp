@@ -232,7 +232,7 @@ void PrepareFileAsFetched(benchmark::State& run)
         rig.engine.intake.PrepareFile();
         links = rig.view.links.size();
     }
-    report(run, {static_cast<std::size_t>(rig.state.Page.PageSize()), links});
+    report(run, {static_cast<std::size_t>(rig.state.Page->PageSize), links});
 }
 BENCHMARK(PrepareFileAsFetched)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

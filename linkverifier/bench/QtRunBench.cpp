@@ -178,9 +178,9 @@ void printReport(linkverifier::SitepatrolProgram& program, double wall, double c
         report.missing += line == "<DD><H5>Could not find this file.</H5>";
         report.moved += line == "<DD><H5>Document May Have Moved To A New Location.</H5>";
     }
-    report.checked = state.Run.LinksCheckedCount();
-    report.valid = state.Run.ValidLinksCount();
-    report.movedCounted = state.Run.MovedLinksCount();
+    report.checked = state.Run->LinksCheckedCount;
+    report.valid = state.Run->ValidLinksCount;
+    report.movedCounted = state.Run->MovedLinksCount;
     const QString shown = control<platform::THTMLViewer>(main, "htmlView").toPlainText();
     report.shown = shown.contains(QStringLiteral("Result of links checked by Sitepatrol"))
         || shown.contains(QStringLiteral("Your file has been saved as"));

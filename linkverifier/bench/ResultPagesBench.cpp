@@ -88,7 +88,7 @@ void SpilledFailures(benchmark::State& bench)
             timing->ResumeTiming();
         for (int i = 0; i < failures; ++i) {
             writable(state.Page).CurrentLocation = "http://www.example.com/section/page" + std::to_string(i) + ".htm";
-            recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.Page.CurrentLocation(), false);
+            recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.Page->CurrentLocation, false);
         }
         benchmark::DoNotOptimize(state.CheckedLinks.size());
         return state.LinksVerified == failures;

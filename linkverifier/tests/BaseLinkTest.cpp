@@ -45,8 +45,8 @@ TEST(FindBaseLink, TakesTheFirstBaseElementThenTheMarkerWithoutAsking)
         SitepatrolState state;
         platform::ScriptedDialogs dialogs;
         EXPECT_TRUE(FindBaseLink(state, dialogs, file));
-        EXPECT_EQ(state.Page.SiteRoot(), c.siteRoot);
-        EXPECT_EQ(state.Page.BaseFolder(), c.baseFolder);
+        EXPECT_EQ(state.Page->SiteRoot, c.siteRoot);
+        EXPECT_EQ(state.Page->BaseFolder, c.baseFolder);
         EXPECT_EQ(state.LinkProtocol(), Protocol::LocalFile);
         EXPECT_TRUE(dialogs.records().empty());
         EXPECT_EQ(folder.read("page.htm"), c.file);
@@ -123,7 +123,7 @@ TEST(FindBaseLink, AnAnswerIsWrittenOnceAsTheFirstLineAndReadBack)
         EXPECT_EQ(dialogs.records()[0].input.caption, "Base Link");
         EXPECT_EQ(dialogs.records()[0].input.prompt, "What should Sitepatrol use as the base link?");
         EXPECT_EQ(dialogs.records()[0].input.defaultText, "");
-        EXPECT_EQ(state.Page.BaseFolder(), "http://www.example.org/site/");
+        EXPECT_EQ(state.Page->BaseFolder, "http://www.example.org/site/");
         EXPECT_EQ(folder.read("page.htm"), c.written);
         EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
@@ -135,7 +135,7 @@ TEST(FindBaseLink, AnAnswerIsWrittenOnceAsTheFirstLineAndReadBack)
         platform::ScriptedDialogs silent;
         EXPECT_TRUE(FindBaseLink(again, silent, file));
         EXPECT_TRUE(silent.records().empty());
-        EXPECT_EQ(again.Page.SiteRoot(), "http://www.example.org");
+        EXPECT_EQ(again.Page->SiteRoot, "http://www.example.org");
         EXPECT_EQ(folder.read("page.htm"), c.written);
     }
 }
@@ -163,8 +163,8 @@ TEST(FindBaseLink, RefusedOrCancelledAnswersLeaveTheFileAlone)
         dialogs.answerInput(c.answer);
         EXPECT_FALSE(FindBaseLink(state, dialogs, file));
         EXPECT_EQ(state.LinkProtocol(), Protocol::LocalFile);
-        EXPECT_EQ(state.Page.BaseFolder(), c.baseFolder);
-        EXPECT_EQ(state.Page.SiteRoot(), c.siteRoot);
+        EXPECT_EQ(state.Page->BaseFolder, c.baseFolder);
+        EXPECT_EQ(state.Page->SiteRoot, c.siteRoot);
         const auto texts = dialogs.messageTexts();
         if (*c.message) {
             ASSERT_EQ(texts.size(), 1u);

@@ -41,7 +41,7 @@ TEST(EngineLife, StartUpMakesTheFoldersTheCollectorAndTheClientAndTakesTheStartF
 
     EXPECT_TRUE(scaledAfterTheFolders);
     EXPECT_TRUE(std::filesystem::is_directory(rig.folder.path() / "Results"));
-    EXPECT_EQ(rig.state.SetUp.HelpFile(), (rig.folder.path() / "Sitepatrol.hlp").string());
+    EXPECT_EQ(rig.state.SetUp->HelpFile, (rig.folder.path() / "Sitepatrol.hlp").string());
     EXPECT_TRUE(rig.state.HTMLResult);
     ASSERT_TRUE(rig.state.Client);
     EXPECT_TRUE(rig.state.Client->OnRead && rig.state.Client->OnInfo && rig.state.Client->OnConnect);

@@ -43,7 +43,7 @@ TEST(FetchCommands, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"GET /dir/page.htm HTTP/1.0\r\n"
                                                            "Host: 127.0.0.1:" + server.portText() + "\r\n"
                                                            "\r\n"}));
-    EXPECT_EQ(rig.state.Page.PageLines(), kPageLines);
+    EXPECT_EQ(rig.state.Page->PageLines, kPageLines);
     EXPECT_EQ(rig.view.viewerLines, kPageLines);
     EXPECT_EQ(rig.view.links, (StringList{server.location("/dir/x.htm")}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "1 links to verify.");
@@ -51,7 +51,7 @@ TEST(FetchCommands, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Preparing HTML Document");
     EXPECT_EQ(rig.visitedPages(),
               (StringList{location + "- File Size " + std::to_string(kPage.size()) + "- 1 Links Found"}));
-    EXPECT_EQ(rig.state.Reply.BytesRead(), static_cast<std::int64_t>(kPage.size()));
+    EXPECT_EQ(rig.state.Reply->BytesRead, static_cast<std::int64_t>(kPage.size()));
     EXPECT_EQ(rig.view.text(Label::lblProtocol), "http");
     EXPECT_EQ(rig.view.text(Label::lblAddress), "127.0.0.1");
     EXPECT_EQ(rig.view.text(Label::lblPort), server.portText());
@@ -85,7 +85,7 @@ TEST(FetchCommands, AHeaderInPiecesIsCutOffAndEveryByteOfTheBodyStays)
     ASSERT_TRUE(rig.pumpUntilRead());
     EXPECT_EQ(rig.pageText(), "<HTML><BODY>\nbefore" + std::string(1, '\0') + "after\n<A HREF=\"/a.htm\">\na</A>\n");
     EXPECT_EQ(rig.view.links, (StringList{"http://127.0.0.1:" + server.portText() + "/a.htm"}));
-    EXPECT_EQ(rig.state.Reply.BytesRead(), static_cast<std::int64_t>(body.size()));
+    EXPECT_EQ(rig.state.Reply->BytesRead, static_cast<std::int64_t>(body.size()));
 }
 
 TEST(FetchCommands, TheEndMarkerEndsTheReadWithoutWaitingForTheServer)
@@ -108,14 +108,14 @@ TEST(FetchCommands, AServerThatStaysOpenIsReadUntilTwentySecondsPassWithoutData)
     WebServer server({{"/open.htm", lt::sendAndKeepOpen(httpReply("<HTML><BODY><P>no end marker"))}});
     FetchRig rig;
     rig.go(server.location("/open.htm"));
-    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply.BytesRead() > 0; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply->BytesRead > 0; }));
     EXPECT_TRUE(rig.engine.handlers.pageReadArmed());
-    EXPECT_TRUE(rig.state.Page.PageLines().size() >= 1u);
+    EXPECT_TRUE(rig.state.Page->PageLines.size() >= 1u);
 
     rig.pump.stepClockWhenIdle = &rig.environment.time;
     ASSERT_TRUE(rig.pumpUntilRead());
     EXPECT_EQ(rig.environment.time.nowMs(), 20000);
-    EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><BODY>", "<P>no end marker"}));
+    EXPECT_EQ(rig.state.Page->PageLines, (StringList{"<HTML><BODY>", "<P>no end marker"}));
     EXPECT_EQ(rig.view.text(Label::lblBytesRead), "Done Reading File.");
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- No Title");
 }
@@ -174,10 +174,10 @@ TEST(FetchCommands, AnEndlessServerIsReadUpTo16MegabytesOnly)
     FetchRig rig;
     rig.go(server.location("/endless.htm"));
     ASSERT_TRUE(rig.pumpUntilRead(3000));
-    EXPECT_GE(rig.state.Reply.BytesRead(), SocketHandlers::kMaxPageBytes - 1024);
-    EXPECT_LT(rig.state.Reply.BytesRead(), SocketHandlers::kMaxPageBytes + 16384);
+    EXPECT_GE(rig.state.Reply->BytesRead, SocketHandlers::kMaxPageBytes - 1024);
+    EXPECT_LT(rig.state.Reply->BytesRead, SocketHandlers::kMaxPageBytes + 16384);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- No Title");
-    EXPECT_EQ(rig.view.viewerLines, rig.state.Page.PageLines());
+    EXPECT_EQ(rig.view.viewerLines, rig.state.Page->PageLines);
 }
 
 TEST(FetchCommands, ADrippingServerIsReadForTenTimeOutsAtMost)
@@ -191,7 +191,7 @@ TEST(FetchCommands, ADrippingServerIsReadForTenTimeOutsAtMost)
     ASSERT_TRUE(rig.pumpUntilRead(1000));
     EXPECT_GE(rig.environment.time.nowMs(), 150000);
     EXPECT_LT(rig.environment.time.nowMs(), 160000);
-    EXPECT_LT(rig.state.Reply.BytesRead(), 20000);
+    EXPECT_LT(rig.state.Reply->BytesRead, 20000);
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Preparing HTML Document");
 }
 
@@ -205,7 +205,7 @@ TEST(FetchCommands, AResetMidPageEndsTheReadAtOnce)
     // The kernel may drop what was not read yet when the reset comes: either the part shows, or
     // the fetch fails for want of data. It never hangs and never shows an empty page as done.
     if (rig.dialogs.records().empty())
-        EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><BODY>", "<P>part of a page"}));
+        EXPECT_EQ(rig.state.Page->PageLines, (StringList{"<HTML><BODY>", "<P>part of a page"}));
     else
         EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"No data was received from server."}));
 }
@@ -222,7 +222,7 @@ TEST(FetchCommands, ALocationWithoutAPortGoesToTheDefaultPortAfterOneWithAPort)
     ASSERT_TRUE(rig.pumpUntilRead());
     EXPECT_EQ(named.connections(), 1);
     EXPECT_EQ(standard.requests(), (std::vector<std::string>{"GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"}));
-    EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><BODY>", "b</BODY></HTML>"}));
+    EXPECT_EQ(rig.state.Page->PageLines, (StringList{"<HTML><BODY>", "b</BODY></HTML>"}));
 }
 
 TEST(FetchCommands, LateEventsOfAStoppedConnectionChangeNothing)
@@ -232,13 +232,13 @@ TEST(FetchCommands, LateEventsOfAStoppedConnectionChangeNothing)
                                                     100)}});
     FetchRig rig;
     rig.go(server.location("/slow.htm"));
-    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply.BytesRead() > 0; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply->BytesRead > 0; }));
     rig.engine.fetch.StopClient();
-    const StringList kept = rig.state.Page.PageLines();
+    const StringList kept = rig.state.Page->PageLines;
     const auto statuses = rig.view.history(Label::lblStatus).size();
     for (int round = 0; round < 20; ++round)
         rig.pump.waitForEvents(20);
-    EXPECT_EQ(rig.state.Page.PageLines(), kept);
+    EXPECT_EQ(rig.state.Page->PageLines, kept);
     EXPECT_EQ(rig.view.history(Label::lblStatus).size(), statuses);
     EXPECT_EQ(rig.view.viewerLoads, 0);
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
@@ -252,7 +252,7 @@ TEST(FetchCommands, ASecurePageComesThroughTheTlsLayer)
     rig.engine.requests.setTlsSettings({certificates.caFile()});
     rig.go("https://localhost:" + server.portText() + "/dir/page.htm");
     ASSERT_TRUE(rig.pumpUntilRead());
-    EXPECT_EQ(rig.state.Page.PageLines(), kPageLines);
+    EXPECT_EQ(rig.state.Page->PageLines, kPageLines);
     EXPECT_EQ(rig.view.links, (StringList{"https://localhost:" + server.portText() + "/dir/x.htm"}));
     EXPECT_EQ(rig.view.text(Label::lblProtocol), "https");
 }
@@ -285,7 +285,7 @@ TEST(FetchCommands, ALocalFileIsReadFromDiskWithItsBase)
     EXPECT_EQ(rig.view.text(Label::lblHost), file.substr(0, 6) + "..." + file.substr(file.size() - 7));
     EXPECT_EQ(rig.view.text(Label::lblAddress), "local");
     EXPECT_EQ(rig.view.text(Label::lblPort), "0");
-    EXPECT_EQ(rig.state.Page.SiteRoot(), "http://example.org");
+    EXPECT_EQ(rig.state.Page->SiteRoot, "http://example.org");
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
     EXPECT_EQ(rig.visitedPages().size(), 1u);

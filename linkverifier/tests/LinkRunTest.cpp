@@ -42,14 +42,14 @@ TEST(LinkRun, ARunRecordResetClearsTheCountsAndTimesAndKeepsTheLinksAndTheirPage
     RunRecord::Fields& record = writable(state.Run);
     record = {{"a.htm", "b.htm"}, "http://h.org/", "10:00:00 AM", "10:05:00 AM", 12, 9, 11, 2};
     LinkRun::resetRunRecord(state);
-    EXPECT_EQ(state.Run.LinksToVerify(), (StringList {"a.htm", "b.htm"}));
-    EXPECT_EQ(state.Run.FoundInPage(), "http://h.org/");
-    EXPECT_EQ(state.Run.RunStartedText(), "");
-    EXPECT_EQ(state.Run.RunFinishedText(), "");
-    EXPECT_EQ(state.Run.LinksFoundCount(), 0);
-    EXPECT_EQ(state.Run.ValidLinksCount(), 0);
-    EXPECT_EQ(state.Run.LinksCheckedCount(), 0);
-    EXPECT_EQ(state.Run.MovedLinksCount(), 0);
+    EXPECT_EQ(state.Run->LinksToVerify, (StringList {"a.htm", "b.htm"}));
+    EXPECT_EQ(state.Run->FoundInPage, "http://h.org/");
+    EXPECT_EQ(state.Run->RunStartedText, "");
+    EXPECT_EQ(state.Run->RunFinishedText, "");
+    EXPECT_EQ(state.Run->LinksFoundCount, 0);
+    EXPECT_EQ(state.Run->ValidLinksCount, 0);
+    EXPECT_EQ(state.Run->LinksCheckedCount, 0);
+    EXPECT_EQ(state.Run->MovedLinksCount, 0);
 }
 
 TEST(LinkRun, AValidAMissingAMovedAndARefusedLinkGiveTheWholeResultPage)
@@ -128,7 +128,7 @@ TEST(LinkRun, AValidAMissingAMovedAndARefusedLinkGiveTheWholeResultPage)
     EXPECT_FALSE(rig.state.VerifyRunning());
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckLinks));
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
-    EXPECT_EQ(rig.state.Run.MovedLinksCount(), 1);
+    EXPECT_EQ(rig.state.Run->MovedLinksCount, 1);
     EXPECT_EQ(rig.state.LinksVerified, 4);
 }
 
@@ -541,13 +541,13 @@ TEST(LinkRun, OnlyTheSelectedLinksAreCheckedInListOrderElseAll)
         RunRig rig;
         rig.runView.selected = {links[0], links[2]};
         rig.checkLinks(links);
-        EXPECT_EQ(rig.state.Run.LinksToVerify(), rig.runView.selected);
+        EXPECT_EQ(rig.state.Run->LinksToVerify, rig.runView.selected);
         EXPECT_EQ(rig.view.text(Label::lblDocLoc), "Found 2 of 2");
         EXPECT_NE(rig.resultPage().find("<BR>Links Found In Page:  3\r\n<BR>Links Checked:  2\r\n"), std::string::npos);
     }
     RunRig rig;
     rig.checkLinks(links);
-    EXPECT_EQ(rig.state.Run.LinksToVerify(), links);
+    EXPECT_EQ(rig.state.Run->LinksToVerify, links);
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "Found 3 of 3");
 }
 

@@ -329,9 +329,9 @@ TEST(ExtractNewsGroup, TakesTheGroupOfEveryForm)
 std::string piecesOf(const SitepatrolState& state)
 {
     const LinkAddress& address = state.Address;
-    return address.CurrentLink() + "|" + address.Host() + "|" + address.Path() + "|" + address.Scheme() + "|"
-        + address.PortOverride() + "|" + state.Page.SiteRoot() + "|" + state.Page.BaseFolder() + "|"
-        + address.MailHost() + "|" + address.MailUser() + "|" + address.NewsGroup();
+    return address->CurrentLink + "|" + address->Host + "|" + address->Path + "|" + address->Scheme + "|"
+        + address->PortOverride + "|" + state.Page->SiteRoot + "|" + state.Page->BaseFolder + "|"
+        + address->MailHost + "|" + address->MailUser + "|" + address->NewsGroup;
 }
 
 TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)

@@ -44,16 +44,16 @@ TEST(PageIntake, APageIsPreparedSearchedShownAndRecorded)
                    "</BODY></HTML>"});
     rig.engine.intake.PrepareFile();
 
-    EXPECT_EQ(rig.state.Page.PageLines(), (StringList{"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD><BODY>", "<P>Some words",
+    EXPECT_EQ(rig.state.Page->PageLines, (StringList{"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD><BODY>", "<P>Some words",
                                                "<A HREF=\"a.htm\">", "a</A> <A HREF=\"/b.htm#x\">",
                                                "b</A><IMG SRC=\"pic.gif\">", "<A HREF=\"#top\">", "t</A></BODY>",
                                                "</HTML>"}));
-    EXPECT_EQ(rig.view.viewerLines, rig.state.Page.PageLines());
+    EXPECT_EQ(rig.view.viewerLines, rig.state.Page->PageLines);
     EXPECT_EQ(rig.view.links, (StringList{"http://example.org/dir/a.htm", "http://example.org/b.htm",
                                           "http://example.org/dir/pic.gif"}));
-    EXPECT_EQ(rig.state.Reply.BytesRead(), 157);
-    EXPECT_EQ(rig.state.Page.PageSize(), 157);
-    EXPECT_EQ(rig.state.Page.ImageLinkCount(), 1);
+    EXPECT_EQ(rig.state.Reply->BytesRead, 157);
+    EXPECT_EQ(rig.state.Page->PageSize, 157);
+    EXPECT_EQ(rig.state.Page->ImageLinkCount, 1);
     EXPECT_EQ(rig.visitedPages(), (StringList{"http://example.org/dir/page.htm- File Size 157- 3 Links Found"}));
     EXPECT_EQ(rig.state.PagesVisited, 1);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- Doc");
@@ -85,7 +85,7 @@ TEST(PageIntake, AnAllBlankPageResetsTheDisplayAndSearchesNothing)
     FetchRig rig;
     givePage(rig, {"   ", "\t\r\n", ""});
     rig.engine.intake.PrepareFile();
-    EXPECT_TRUE(rig.state.Page.PageLines().empty());
+    EXPECT_TRUE(rig.state.Page->PageLines.empty());
     EXPECT_TRUE(holds(rig.view.history(Label::lblStatus), "Waiting for index file."));
     EXPECT_FALSE(holds(rig.view.history(Label::lblStatus), "Searching for links"));
     EXPECT_EQ(rig.view.viewerLoads, 0);
@@ -110,7 +110,7 @@ TEST(PageIntake, ALargePageIsShownCutAfterAllItsLinksWereSearched)
         FetchRig rig;
         givePage(rig, chunks);
         rig.engine.intake.PrepareFile();
-        EXPECT_GT(rig.state.Reply.BytesRead(), 250000);
+        EXPECT_GT(rig.state.Reply->BytesRead, 250000);
         EXPECT_EQ(rig.view.viewerLines.size(), c.shownLines);
         EXPECT_EQ(rig.view.links.size(), static_cast<std::size_t>(c.images) + 1);
         EXPECT_EQ(rig.view.links.back(), "http://example.org/dir/last.htm");
@@ -166,8 +166,8 @@ TEST(PageIntake, TheBaseOfTheHeadSteersTheSearchOfAWebPageAndThePanesBaseTheLate
         if (!c.webPage)
             writable(rig.state.Page).CurrentDocument = rig.folder.write("page.htm", "x");
         rig.engine.intake.PrepareFile();
-        EXPECT_EQ(rig.state.Page.SiteRoot(), c.siteRoot);
-        EXPECT_EQ(rig.state.Page.BaseFolder(), c.baseFolder);
+        EXPECT_EQ(rig.state.Page->SiteRoot, c.siteRoot);
+        EXPECT_EQ(rig.state.Page->BaseFolder, c.baseFolder);
         EXPECT_EQ(rig.view.links.back(), c.link);
     }
 }
@@ -198,7 +198,7 @@ TEST(PageIntake, AStopEndsThePreparationAndTheClosingStepsStillRun)
             rig.view.setEnabled(Command::sbStop, false); // the stop button, as pressed
     };
     rig.engine.intake.PrepareFile();
-    EXPECT_EQ(rig.state.Page.PageLines().size(), 2000u); // the page stays as it was read
+    EXPECT_EQ(rig.state.Page->PageLines.size(), 2000u); // the page stays as it was read
     EXPECT_EQ(rig.view.viewerLoads, 0);
     EXPECT_TRUE(rig.view.links.empty());
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnPageList));
@@ -234,7 +234,7 @@ TEST(PageIntake, TheSearchFillsThePageListInItsTwoModes)
     rig.state.endPageListLoad();
     rig.state.beginPageListCollect();
     rig.engine.intake.SearchLinks();
-    EXPECT_EQ(rig.state.Listed.PageListPages(),
+    EXPECT_EQ(rig.state.Listed->PageListPages,
               (StringList{"/no/such/file.htm", file, "ftp://c.example/", "http://a.example/", "https://b.example/x.htm"}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "");
 
@@ -283,9 +283,9 @@ TEST(PageIntake, AViewedResultPageIsThePageShownAndThePreviousResultAndEndsAVeri
     SitepatrolState state;
     state.beginVerifying();
     PageIntake::takeResultPage(state, "/p/Results/result1.htm", {"<HTML>", "</HTML>"});
-    EXPECT_EQ(state.Page.CurrentDocument(), "/p/Results/result1.htm");
-    EXPECT_EQ(state.Page.PageLines(), (StringList {"<HTML>", "</HTML>"}));
-    EXPECT_EQ(state.LastResultPage, state.Page.PageLines());
+    EXPECT_EQ(state.Page->CurrentDocument, "/p/Results/result1.htm");
+    EXPECT_EQ(state.Page->PageLines, (StringList {"<HTML>", "</HTML>"}));
+    EXPECT_EQ(state.LastResultPage, state.Page->PageLines);
     EXPECT_FALSE(state.VerifyRunning());
 }
 

@@ -176,7 +176,7 @@ TEST(PageListCommands, TheWritersPutTheLinkOptionBackAndEndTheirModes)
             EXPECT_EQ(rig.pageList(), c.file);
         EXPECT_EQ(rig.listView.deleteWindows, c.deleteWindows);
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-        EXPECT_EQ(rig.state.Page.PageLines(), StringList {"<P>shown page"});
+        EXPECT_EQ(rig.state.Page->PageLines, StringList {"<P>shown page"});
         EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
         EXPECT_TRUE(rig.state.Aborted());
         rig.expectEnded();
@@ -195,7 +195,7 @@ TEST(PageListCommands, AddFileAddsTheFileAsChosenAfterThePagesOfTheList)
     // The page list shown takes the new page too.
     EXPECT_EQ(rig.view.pages, (StringList {"http://b.example/", file}));
     // The pages collected from the file as written, sorted.
-    EXPECT_EQ(rig.state.Listed.PageListPages(), (StringList {file, "http://b.example/"}));
+    EXPECT_EQ(rig.state.Listed->PageListPages, (StringList {file, "http://b.example/"}));
 }
 
 TEST(PageListCommands, DeletingAPageWritesTheRestFirst)
@@ -204,12 +204,12 @@ TEST(PageListCommands, DeletingAPageWritesTheRestFirst)
     writable(rig.state.Listed).PageListPages = {"http://a.example/", "http://b.example/"};
     EXPECT_TRUE(deleteFromPageList(rig.state, rig.dialogs, "http://a.example/", {"http://b.example/"}));
     EXPECT_EQ(readPageList(rig.folder.path() / kPageListFileName).entries, StringList {"http://b.example/"});
-    EXPECT_EQ(rig.state.Listed.PageListPages(), StringList {"http://b.example/"});
+    EXPECT_EQ(rig.state.Listed->PageListPages, StringList {"http://b.example/"});
 
     std::filesystem::remove(rig.folder.path() / kPageListFileName);
     std::filesystem::create_directory(rig.folder.path() / kPageListFileName);
     EXPECT_FALSE(deleteFromPageList(rig.state, rig.dialogs, "http://b.example/", {}));
-    EXPECT_EQ(rig.state.Listed.PageListPages(), StringList {"http://b.example/"});
+    EXPECT_EQ(rig.state.Listed->PageListPages, StringList {"http://b.example/"});
     EXPECT_EQ(rig.dialogs.messageTexts().size(), 1u);
 }
 
@@ -299,8 +299,8 @@ TEST(PageListCommands, TheChosenListIsReadIntoThePageListWithoutAnEarlierPagesBa
     EXPECT_TRUE(state.PageListLoadMode());
     EXPECT_FALSE(state.Aborted());
     EXPECT_EQ(state.ConnectionState(), Connection::Contacting);
-    EXPECT_EQ(state.Page.SiteRoot(), "");
-    EXPECT_EQ(state.Page.BaseFolder(), "");
+    EXPECT_EQ(state.Page->SiteRoot, "");
+    EXPECT_EQ(state.Page->BaseFolder, "");
 }
 
 TEST(PageListCommands, AListThatIsNotShownSaysWhy)

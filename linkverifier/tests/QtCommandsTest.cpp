@@ -256,13 +256,13 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
     rig.state().endVerifying();
     main.sbClearClick();
     EXPECT_EQ(lstURLList.count(), 0);
-    EXPECT_TRUE(rig.state().Page.PageLines().empty());
+    EXPECT_TRUE(rig.state().Page->PageLines.empty());
     EXPECT_FALSE(control<QToolButton>(main, "sbViewHTML").isEnabled());
     EXPECT_FALSE(control<QToolButton>(main, "sbViewResults").isEnabled());
 
     control<QAction>(main, "mnuHelpContents").trigger();
     control<QToolButton>(main, "sbSearchHelp").click();
-    const platform::RecordingLauncher::Start help {"help", {}, {rig.state().SetUp.HelpFile(), ""}};
+    const platform::RecordingLauncher::Start help {"help", {}, {rig.state().SetUp->HelpFile, ""}};
     EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {help, help}));
 
     rig.program->frmInformation().btnCancel->click();

@@ -90,7 +90,7 @@ TEST(LinkExtraction, OnlyWhatStandsInsideATagIsALink)
     const std::string location = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(location));
     // The pane's lines: one tag a line by the ten-character rule, the arrows' tag whole.
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               "<HTML><HEAD>\r\n"
               "<TITLE>Writing links\r\n"
               "</TITLE>  <STYLE TYPE=\"text/css\">\r\n"
@@ -131,7 +131,7 @@ TEST(LinkExtraction, OnlyWhatStandsInsideATagIsALink)
     std::vector<std::string> requested{"/b/index.htm"};
     requested.insert(requested.end(), paths.begin(), paths.end());
     EXPECT_EQ(web.requestLines(), gets(requested));
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()), resultPage(location, links, page.size(), 3));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines), resultPage(location, links, page.size(), 3));
 }
 
 TEST(LinkExtraction, HostileMarkupRequestsOnlyWhatThePageNamedAsALink)
@@ -171,7 +171,7 @@ TEST(LinkExtraction, HostileMarkupRequestsOnlyWhatThePageNamedAsALink)
         // The page is still shown, however its markup ends.
         ASSERT_TRUE(rig.fetchTyped(location));
         EXPECT_EQ(rig.main().windowTitle(), "Sitepatrol -- Hostile");
-        EXPECT_TRUE(rig.state().Page.PageLines().back().ends_with("</HTML>"));
+        EXPECT_TRUE(rig.state().Page->PageLines.back().ends_with("</HTML>"));
         EXPECT_FALSE(control<platform::THTMLViewer>(rig.main(), "htmlView").toPlainText().isEmpty());
         std::vector<std::string> links;
         for (const auto& path : c.paths)
@@ -185,7 +185,7 @@ TEST(LinkExtraction, HostileMarkupRequestsOnlyWhatThePageNamedAsALink)
         EXPECT_EQ(web.requestLines(), gets(requested));
         for (const auto& line : web.requestLines())
             EXPECT_FALSE(holdsAQuoteMark(line)) << line;
-        EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()), resultPage(location, links, page.size(), c.images));
+        EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines), resultPage(location, links, page.size(), c.images));
     }
 }
 
@@ -217,7 +217,7 @@ TEST(LinkExtraction, ALinkAndTheSameLinkWithAnAnchorAreOneEntryCheckedOnce)
     ASSERT_TRUE(rig.pressCheckLinks());
 
     EXPECT_EQ(web.requestLines(), gets({"/b/index.htm", "/docs/FAQ/", "/b/Guide.htm"}));
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(location, {faq + "/", web.location("/b/Guide.htm")}, page.size(), 0));
 }
 

@@ -132,7 +132,7 @@ TEST(LinkVerdicts, ANewsLinkAsksTheNewsServerOfThePreferencesFromOkAndFromTheNex
         EXPECT_EQ(news.received(1), (std::vector<std::string>{"GROUP comp.lang.c\r\n"}));
         const std::string link = "news:comp.lang.c";
         const Figures figures{pageText("", body).size(), 1, c.valid ? 1 : 0, 0};
-        EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+        EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
                   c.valid ? resultPage(page, success(link, "", "This news group was found successfully."), "", figures)
                           : resultPage(page, "", failure(link, "No Such NewsGroup Was Found.", Kind::Other), figures));
         EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text().toStdString(), c.valid ? "Found 1 of 1" : "Found 0 of 1");
@@ -194,7 +194,7 @@ TEST(LinkVerdicts, LinksThatNameNoNetworkResourceAreLeftOutAndNeverRequested)
     ASSERT_TRUE(rig.pressCheckLinks());
 
     EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/ok.htm"), get("/b/pic.gif")}));
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(page, webSuccess(web.location("/b/ok.htm")) + webSuccess(web.location("/b/pic.gif")), "",
                          {pageText("", body).size(), 2, 2, 1}));
 }
@@ -228,7 +228,7 @@ TEST(LinkVerdicts, AnAttributeIsFoundOnlyUnderItsOwnName)
     std::string successes;
     for (const auto& link : links)
         successes += webSuccess(link);
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()), resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines), resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
 }
 
 TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
@@ -261,7 +261,7 @@ TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
     // The result page escapes the links again, as it escapes every link.
     const std::string successes = webSuccess(site + "/search?a=1&amp;b=2") + webSuccess(site + "/b/caf\xC3\xA9.htm")
         + webSuccess(site + "/x/y.htm") + webSuccess(site + "/b/pic&amp;more.gif");
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(page, successes, failure(site + "/b/a&amp;copy;b.htm", "Could not find this file."),
                          {pageText("", body).size(), 5, 4, 1}));
 }
@@ -412,7 +412,7 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
               (std::vector<std::string>{get("/b/index.htm"), get("/b/about/"), get("/b/about"), get("/b/docs/"),
                                         get("/b/missing/"), get("/b/missing"), get("/b/private/"), get("/b/private"),
                                         get("/b/broken/"), get("/b/gone.htm")}));
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(page, webSuccess(folder + "about") + webSuccess(folder + "docs/") + webSuccess(folder + "private"),
                          failure(folder + "missing", "Could not find this file.")
                              + failure(folder + "broken/", "Server Error.  The server returned an uknown error.")
@@ -471,7 +471,7 @@ TEST(LinkVerdicts, AnAbsoluteLinkToAFileWithoutAnExtensionIsListedAndAskedForAsW
                                         get("/")}));
     const std::string successes = success(root + "/LICENSE", "No Title", "This link was found successfully.")
         + webSuccess(root + "/issues/91860") + webSuccess(root + "/docs/") + webSuccess(root + "/");
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(page, successes, failure(root + "/NOTHERE", "Could not find this file."),
                          {pageText("", body).size(), 5, 4, 0}));
     EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 4 of 5");
@@ -509,7 +509,7 @@ TEST(LinkVerdicts, APictureIsAskedForAtTheAddressItsSourceNames)
     ASSERT_TRUE(rig.pressCheckLinks());
 
     EXPECT_EQ(web.requestLines(), requests);
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()), resultPage(page, successes, "", {pageText("", body).size(), 7, 7, 7}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines), resultPage(page, successes, "", {pageText("", body).size(), 7, 7, 7}));
 }
 
 TEST(LinkVerdicts, AMailAddressWithEscapesIsCheckedAsTheAddressTheyStandFor)
@@ -541,7 +541,7 @@ TEST(LinkVerdicts, AMailAddressWithEscapesIsCheckedAsTheAddressTheyStandFor)
         return success(link, "", "This e-mail address was found successfully.")
             + "<DD><H5> Someone   \"someone@127.0.0.1\"</H5>\r\n";
     };
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page.PageLines()),
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(page, mailSuccess(links[0]) + mailSuccess(links[1]) + mailSuccess(links[3]),
                          failure(links[2], "Could not resolve this location.", Kind::Other),
                          {pageText("", body).size(), 4, 3, 0}));

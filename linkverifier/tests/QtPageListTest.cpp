@@ -90,7 +90,7 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(fileEntries(rig),
                   (StringList {localPage, "http://B.example/", "http://b.example/", "mailto:me@example.org"}));
         EXPECT_EQ(rig.state().Options.Links, choice);
-        EXPECT_EQ(rig.state().Page.PageLines(), StringList {"<P>shown page"});
+        EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>shown page"});
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
         EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -129,7 +129,7 @@ TEST(PageList, AddWebPageRefusesWhatItCannotCheck)
         rig.main().mnuInternetAddWebClick();
         EXPECT_EQ(rig.dialogs.messageTexts(), c.boxes);
         EXPECT_EQ(rig.folder.read(kPageListFileName), kHead);
-        EXPECT_EQ(rig.state().Address.Host(), "shown.example");
+        EXPECT_EQ(rig.state().Address->Host, "shown.example");
         if (!c.boxes.empty()) {
             EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
         }

@@ -72,7 +72,7 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
     const std::string link = server.location(path);
     const std::string escaped = "http://127.0.0.1:" + server.portText() + "/a&quot;b&lt;i&gt;.htm";
     const std::string shownLink = "http://127.0.0.1:" + server.portText() + "/a\"b&lt;i&gt;.htm";
-    EXPECT_EQ(joined(rig.state().Page.PageLines()),
+    EXPECT_EQ(joined(rig.state().Page->PageLines),
               "<HTML><HEAD><TITLE>\r\n"
               "Results from link checking\r\n"
               "</TITLE></HEAD><BODY>\r\n"
@@ -140,7 +140,7 @@ TEST(QuickVerification, ALongFailingLinkIsShownWholeOnTheResultPageAndFoundThere
     TfrmSitepatrol& main = rig.main();
     quickCheck(rig, "mnuwebSite", server.location(path));
     const std::string link = server.location(path);
-    ASSERT_NE(joined(rig.state().Page.PageLines()).find("<A NAME=\"Failure\">"), std::string::npos);
+    ASSERT_NE(joined(rig.state().Page->PageLines).find("<A NAME=\"Failure\">"), std::string::npos);
     EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
 
     // The failed link shows whole, on the lines the pane breaks it into, and Find In Browser
@@ -242,7 +242,7 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         // However long the location, the labels that showed it keep the window's size.
         QCoreApplication::processEvents();
         EXPECT_EQ(main.size(), shownSize);
-        EXPECT_NE(joined(rig.state().Page.PageLines()).find("Results for <DT><A HREF=\"Quick Verification\">\r\n"),
+        EXPECT_NE(joined(rig.state().Page->PageLines).find("Results for <DT><A HREF=\"Quick Verification\">\r\n"),
                   std::string::npos);
         expectEnded(rig);
     }

@@ -170,9 +170,9 @@ TEST(ReplyVerdicts, AFoundPageIsJudgedByItsTitleAndAnErrorStatusByAllItsText)
         + lt::webFailureRecord(links[3], "FILE NOT FOUND", kNotFound)
         + lt::webFailureRecord(links[4], "403 ACCESS FORBIDDEN", kForbidden)
         + lt::webFailureRecord(links[8], "GONE", kRedirected) + lt::webFailureRecord(links[9], "MOVED", kMoved);
-    EXPECT_EQ(joined(rig.state().Page.PageLines()), lt::resultPageText(page, successes, failures, {index.size(), 10, 5, 1, 0}));
+    EXPECT_EQ(joined(rig.state().Page->PageLines), lt::resultPageText(page, successes, failures, {index.size(), 10, 5, 1, 0}));
     EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 5 of 10");
-    EXPECT_TRUE(rig.state().Reply.ReplyLines().empty());
+    EXPECT_TRUE(rig.state().Reply->ReplyLines.empty());
 }
 
 TEST(ReplyVerdicts, APictureAPdfOrATextFileIsNoMovedPage)
@@ -225,7 +225,7 @@ TEST(ReplyVerdicts, APictureAPdfOrATextFileIsNoMovedPage)
         + lt::webSuccessRecord(links[4], "No Title");
     const std::string failures = lt::webFailureRecord(links[5], "No Title", kMoved)
         + lt::webFailureRecord(links[6], "404 NOT FOUND", kNotFound) + lt::webFailureRecord(links[7], "No Title", kNotFound);
-    EXPECT_EQ(joined(rig.state().Page.PageLines()), lt::resultPageText(page, successes, failures, {body.size(), 8, 5, 1, 2}));
+    EXPECT_EQ(joined(rig.state().Page->PageLines), lt::resultPageText(page, successes, failures, {body.size(), 8, 5, 1, 2}));
 }
 
 // A long page of the manual: `links` links, 100 KB of prose, and `late` in a paragraph of its own
@@ -330,7 +330,7 @@ TEST(ReplyVerdicts, TheSameLongPageGivesTheSameVerdictInPiecesWithPausesAndAllAt
         const std::string failures = lt::webFailureRecord(links[0], "DIRECTIVES", kMoved)
             + lt::webFailureRecord(links[1], "DIRECTIVES", kForbidden)
             + lt::webFailureRecord(links[3], "DIRECTIVES", kServerError);
-        EXPECT_EQ(joined(rig.state().Page.PageLines()),
+        EXPECT_EQ(joined(rig.state().Page->PageLines),
                   lt::resultPageText(page, lt::webSuccessRecord(links[2], "DIRECTIVES"), failures,
                                      {index.size(), 4, 1, 1, 0}));
     }
@@ -350,7 +350,7 @@ TEST(ReplyVerdicts, APageStillComingWhenTheCheckEndsHasTimedOut)
 
     const std::string link = web.location("/s/slow.htm");
     EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/s/index.htm"), get("/s/slow.htm")}));
-    EXPECT_EQ(joined(rig.state().Page.PageLines()),
+    EXPECT_EQ(joined(rig.state().Page->PageLines),
               lt::resultPageText(page, "",
                                  lt::webFailureRecord(link, "No Title", "Timed Out Verifying-Connecting To " + link
                                                                             + ".\r\nServer May Be Down."),
@@ -421,7 +421,7 @@ TEST(ReplyVerdicts, AFoundPictureWorksOnEveryPressHoweverTheRestOfItComes)
         checkLinks(rig);
         for (const auto& name : names)
             requested.push_back(get("/p/" + name));
-        EXPECT_EQ(joined(rig.state().Page.PageLines()), lt::resultPageText(page, successes, "", {body.size(), 12, 12, 0, 12}));
+        EXPECT_EQ(joined(rig.state().Page->PageLines), lt::resultPageText(page, successes, "", {body.size(), 12, 12, 0, 12}));
         EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 12 of 12");
     }
     EXPECT_EQ(requestLines(web), requested);

@@ -61,16 +61,16 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
     lstURLList.item(2)->setSelected(true);
     lstURLList.item(1)->setSelected(true);
     main.sbViewResultsClick();
-    EXPECT_EQ(rig.state().Page.PageLines(), StringList {"<P>first"});
+    EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>first"});
     EXPECT_EQ(rig.state().LastResultPage, StringList {"<P>first"});
-    EXPECT_EQ(rig.state().Page.CurrentDocument(), rig.folder.file("Results/result1.htm"));
+    EXPECT_EQ(rig.state().Page->CurrentDocument, rig.folder.file("Results/result1.htm"));
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("first"));
 
     lstURLList.clearSelection();
     lstURLList.item(0)->setSelected(true);
     main.sbViewResultsClick();
-    EXPECT_EQ(rig.state().Page.CurrentDocument(), rig.folder.file("Results/PageInfo.htm"));
-    EXPECT_EQ(rig.state().Page.PageLines(), StringList {"<H3>Page List Information</H3>"});
+    EXPECT_EQ(rig.state().Page->CurrentDocument, rig.folder.file("Results/PageInfo.htm"));
+    EXPECT_EQ(rig.state().Page->PageLines, StringList {"<H3>Page List Information</H3>"});
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 
     struct Case {
@@ -133,7 +133,7 @@ TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
     rig.state().LastResultList = {"/r/PageInfo.htm", "/r/result1.htm  (Page-http://a.example/)"};
     writable(rig.state().Page).PageLines = {"<P>shown"};
     main.mnuViewPreviousClick();
-    EXPECT_EQ(rig.state().Page.PageLines(), StringList {"<P>previous"});
+    EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>previous"});
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("previous"));
     main.mnuViewPrevListClick();
     EXPECT_EQ(listTexts(lstURLList), rig.state().LastResultList);

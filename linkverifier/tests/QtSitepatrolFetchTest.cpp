@@ -87,7 +87,7 @@ TEST(SitepatrolFetch, TheReadTimerEndsAPageWhoseServerFallsSilent)
     TfrmSitepatrol& main = rig.main();
     control<QLineEdit>(main, "edURL").setText(QString::fromStdString(server.location("/open.htm")));
     control<QPushButton>(main, "btnLocation").click();
-    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state().Reply.BytesRead() > 0; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return rig.state().Reply->BytesRead > 0; }));
     EXPECT_TRUE(main.timers().tmrBaseRead->isEnabled());
     EXPECT_TRUE(control<QToolButton>(main, "sbStop").isEnabled());
 
@@ -126,7 +126,7 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     EXPECT_EQ(control<QLabel>(main, "lblProtocol").text(), "disk");
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_EQ(rig.state().ConnectionState(), Connection::Contacting);
-    EXPECT_EQ(rig.state().Page.SiteRoot(), "http://example.org");
+    EXPECT_EQ(rig.state().Page->SiteRoot, "http://example.org");
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("a"));
 
     rig.dialogs.answerFile(std::nullopt);
@@ -148,7 +148,7 @@ TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage
     edURL.setText(QString::fromStdString(server.location("/binary.gif")));
     btnLocation.click();
     ASSERT_TRUE(rig.pumpUntilShown());
-    EXPECT_EQ(rig.state().Reply.BytesRead(), static_cast<std::int64_t>(binary.size()));
+    EXPECT_EQ(rig.state().Reply->BytesRead, static_cast<std::int64_t>(binary.size()));
     EXPECT_EQ(main.windowTitle(), "Sitepatrol -- No Title");
     EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "No Links Found");
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
@@ -169,7 +169,7 @@ TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage
     ASSERT_EQ(rig.dialogs.messageTexts(),
               (std::vector<std::string>{"Document too large to display (10000001 bytes, at most 1048576)."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
-    EXPECT_EQ(rig.state().Page.PageLines().size(), 1u);
+    EXPECT_EQ(rig.state().Page->PageLines.size(), 1u);
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_TRUE(btnLocation.isEnabled());
     EXPECT_FALSE(edURL.isReadOnly());
@@ -219,7 +219,7 @@ TEST(SitepatrolFetch, KeysTypedIntoTheLocationBoxDuringARunAreSwallowed)
     QTest::keyClicks(&edURL, QStringLiteral("/x"));
     QTest::keyClick(&edURL, Qt::Key_Return);
     EXPECT_EQ(edURL.text(), "www.example.org");
-    EXPECT_TRUE(rig.state().Reply.ReplyLines().empty());
+    EXPECT_TRUE(rig.state().Reply->ReplyLines.empty());
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "");
 
     rig.state().endVerifying();

@@ -74,7 +74,7 @@ TEST(SitepatrolRun, CheckLinksChecksEveryLinkAndShowsTheResultPage)
     for (const char* path : {"/gone.htm", "/moved.htm", "/away.htm", "/busy.htm"})
         EXPECT_GT(shown.indexOf(QString::fromStdString(server.location(path))), failed) << path;
     EXPECT_GT(shown.indexOf(QString::fromStdString(refused)), failed);
-    EXPECT_EQ(rig.state().Page.PageLines(), rig.state().HTMLResult->HeaderLines);
+    EXPECT_EQ(rig.state().Page->PageLines, rig.state().HTMLResult->HeaderLines);
     EXPECT_TRUE(btnCheckLinks.isEnabled());
     EXPECT_TRUE(control<QPushButton>(main, "btnLocation").isEnabled());
     EXPECT_TRUE(control<QToolButton>(main, "sbOpenFile").isEnabled());

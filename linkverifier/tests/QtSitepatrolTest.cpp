@@ -75,7 +75,7 @@ TEST(Sitepatrol, StartUpMakesTheFoldersTheObjectsAndTheTimers)
     SitepatrolState& state = rig.state();
     EXPECT_TRUE(linkverifier::testing::exists(rig.folder, "Results"));
     EXPECT_TRUE(linkverifier::testing::exists(rig.folder, "List"));
-    EXPECT_EQ(state.SetUp.HelpFile(), rig.folder.file("Sitepatrol.hlp"));
+    EXPECT_EQ(state.SetUp->HelpFile, rig.folder.file("Sitepatrol.hlp"));
     ASSERT_TRUE(state.HTMLResult);
     EXPECT_EQ(state.HTMLResult->HeaderLines.size(), 11u);
     ASSERT_TRUE(state.Client);

@@ -60,10 +60,10 @@ TEST(QuickVerification, TheAnswerIsTheOnlyLinkCheckedAndTheResultPageNamesTheQui
         EXPECT_EQ(rig.view.links, StringList {server.location("/ok.htm")});
         EXPECT_EQ(rig.view.location, "");
         EXPECT_FALSE(rig.state.VerifyRunning());
-        EXPECT_EQ(rig.state.Reply.BytesRead(), 0);
-        EXPECT_EQ(rig.state.Page.ImageLinkCount(), 0);
-        EXPECT_EQ(rig.state.Page.PageSize(), 0);
-        EXPECT_EQ(rig.state.Run.MovedLinksCount(), 0);
+        EXPECT_EQ(rig.state.Reply->BytesRead, 0);
+        EXPECT_EQ(rig.state.Page->ImageLinkCount, 0);
+        EXPECT_EQ(rig.state.Page->PageSize, 0);
+        EXPECT_EQ(rig.state.Run->MovedLinksCount, 0);
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbFind));
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::mnuEditUnselect));
         EXPECT_EQ(rig.resultPageNames("Results for <DT><A HREF=\"Quick Verification\">"), c.checked);
@@ -81,8 +81,8 @@ TEST(QuickVerification, CancelInTheInputBoxLeavesEverythingAsItWas)
     EXPECT_EQ(rig.view.location, "http://shown.example/");
     EXPECT_EQ(rig.view.links, StringList {"http://shown.example/a.htm"});
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbStop));
-    EXPECT_EQ(rig.state.Page.PageSize(), 1200);
-    EXPECT_EQ(rig.state.Page.ImageLinkCount(), 4);
+    EXPECT_EQ(rig.state.Page->PageSize, 1200);
+    EXPECT_EQ(rig.state.Page->ImageLinkCount, 4);
 }
 
 } // namespace

@@ -34,9 +34,9 @@ Verdict evaluate(Protocol linkProtocol, const StringList& reply, bool checkMoved
         verdict.failure = failure->message();
     verdict.resultWord = progress.resultWord;
     verdict.lastStatus = progress.statuses.empty() ? "" : progress.statuses.back();
-    verdict.replyDetail = state.Reply.ReplyDetail();
-    verdict.replyTitle = state.Reply.ReplyTitle();
-    verdict.movedLinks = state.Run.MovedLinksCount();
+    verdict.replyDetail = state.Reply->ReplyDetail;
+    verdict.replyTitle = state.Reply->ReplyTitle;
+    verdict.movedLinks = state.Run->MovedLinksCount;
     return verdict;
 }
 

@@ -89,7 +89,7 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
                                 "Host: 127.0.0.1:" + server.portText() + "\r\n"
                                 "\r\n";
     EXPECT_EQ(server.received(), std::vector<std::string>{request});
-    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), kPage);
+    EXPECT_EQ(joined(rig.state.Reply->ReplyLines), kPage);
     EXPECT_EQ(rig.state.Network.BytesSent(), static_cast<std::int64_t>(request.size()));
     EXPECT_TRUE(rig.state.CheckDone());
     // The server's close was read to its end and then closed the client, as the program would.
@@ -109,9 +109,9 @@ TEST(SendGet, AReplyReachesThePageHandlerInPiecesOfAtMost512Bytes)
     rig.state.enterPageFetchMode();
     rig.check("http://127.0.0.1:" + server.portText() + "/");
     pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
-    EXPECT_EQ(joined(rig.state.Page.PageLines()), header + "\r\n" + body);
-    EXPECT_GE(rig.state.Page.PageLines().size(), 7u);
-    for (const auto& chunk : rig.state.Page.PageLines())
+    EXPECT_EQ(joined(rig.state.Page->PageLines), header + "\r\n" + body);
+    EXPECT_GE(rig.state.Page->PageLines.size(), 7u);
+    for (const auto& chunk : rig.state.Page->PageLines)
         EXPECT_LE(chunk.size(), 512u);
     EXPECT_TRUE(contains(rig.calls, "ClientInfo 6"));
 }
@@ -172,7 +172,7 @@ TEST(SendGet, ThePortComesFromTheLocationElseFromTheTable)
     rig.check("http://127.0.0.1/b.htm");
     pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
     EXPECT_EQ(table.received().at(0), "GET /b.htm HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
-    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "HTTP/1.0 200 OK\r\n\r\ntable");
+    EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "HTTP/1.0 200 OK\r\n\r\ntable");
 }
 
 TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
@@ -188,7 +188,7 @@ TEST(StartRequest, ARefusedConnectFailsAtOnceWithItsError)
         // Ended by the failed connect, not by the bound of the wait (the clock never moves).
         EXPECT_LT(rig.pump.rounds(), 300);
         EXPECT_FALSE(rig.state.CheckDone() || rig.state.FtpConnected() || rig.state.GopherConnected());
-        EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
+        EXPECT_TRUE(rig.state.Reply->ReplyLines.empty());
         EXPECT_FALSE(contains(rig.calls, "ClientConnect") || contains(rig.calls, "GopherClientConnect"));
         EXPECT_EQ(rig.state.ConnectionState(), Connection::Disconnected);
     }
@@ -202,8 +202,8 @@ TEST(StartRequest, FtpAndGopherPassOnceConnected)
         rig.requests.ports.ftp = ftp.portText(); // mended: an FTP link without a port tries 21
         rig.check("ftp://127.0.0.1/pub/");
         EXPECT_TRUE(rig.state.CheckDone());
-        ASSERT_FALSE(rig.state.Reply.ReplyLines().empty());
-        EXPECT_EQ(rig.state.Reply.ReplyLines().back(), "200");
+        ASSERT_FALSE(rig.state.Reply->ReplyLines.empty());
+        EXPECT_EQ(rig.state.Reply->ReplyLines.back(), "200");
         EXPECT_EQ(ftp.received().size(), 1u);
     }
     {
@@ -212,7 +212,7 @@ TEST(StartRequest, FtpAndGopherPassOnceConnected)
         rig.requests.ports.gopher = "1"; // mended: the port the location names wins
         rig.check("gopher://127.0.0.1:" + gopher.portText() + "/");
         EXPECT_TRUE(rig.state.CheckDone());
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), std::vector<std::string>{"0"});
+        EXPECT_EQ(rig.state.Reply->ReplyLines, std::vector<std::string>{"0"});
         EXPECT_TRUE(contains(rig.calls, "GopherClientConnect"));
         EXPECT_TRUE(gopher.received().at(0).empty());
     }
@@ -234,7 +234,7 @@ TEST(VerifyNewsGroup, AsksForTheGroupOnTheNamedOrDefaultServer)
         }
         rig.check(link);
         EXPECT_EQ(news.received().at(0), "GROUP comp.lang.c\r\n");
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), std::vector<std::string>{"211 3 1 3 comp.lang.c\r\n"});
+        EXPECT_EQ(rig.state.Reply->ReplyLines, std::vector<std::string>{"211 3 1 3 comp.lang.c\r\n"});
         EXPECT_TRUE(rig.state.CheckDone());
         EXPECT_FALSE(rig.state.NewsReplySeen());
     }
@@ -286,7 +286,7 @@ TEST(VerifyMailUser, GreetsWithThePeersNameAndReadsWholeReplies)
                                      "VRFY ann\r\n"
                                      "QUIT \r\n");
     EXPECT_EQ(rig.state.SmtpStep(), 5);
-    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "250 Ann Example <ann@mx.example>\r\n");
+    EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "250 Ann Example <ann@mx.example>\r\n");
 }
 
 TEST(VerifyMailUser, AGreetingOtherThan220SendsNothing)
@@ -296,7 +296,7 @@ TEST(VerifyMailUser, AGreetingOtherThan220SendsNothing)
     rig.requests.ports.mail = mail.portText();
     rig.check("mailto:ann@127.0.0.1");
     EXPECT_EQ(rig.state.SmtpStep(), 0);
-    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "421 too busy\r\n");
+    EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "421 too busy\r\n");
     rig.requests.CloseBaseSocket();
     EXPECT_EQ(mail.received().at(0), "");
 }
@@ -355,9 +355,9 @@ TEST(Resolution, BaseFolderAndSiteRoot)
         SCOPED_TRACE(c.name);
         SitepatrolState state;
         ResolveBaseServer(state, c.location);
-        EXPECT_EQ(state.Address.Path(), c.path);
-        EXPECT_EQ(state.Page.SiteRoot(), c.siteRoot);
-        EXPECT_EQ(state.Page.BaseFolder(), c.baseFolder);
+        EXPECT_EQ(state.Address->Path, c.path);
+        EXPECT_EQ(state.Page->SiteRoot, c.siteRoot);
+        EXPECT_EQ(state.Page->BaseFolder, c.baseFolder);
     }
 }
 
@@ -391,7 +391,7 @@ TEST(ReadLocalFile, LoadsTheLinesAndShowsTheDisk)
     };
     rig.state.linkClassified(Protocol::LocalFile);
     rig.requests.StartRequest();
-    EXPECT_EQ(rig.state.Page.PageLines(), (std::vector<std::string>{"<HTML>", "<BODY>a\rb</BODY>", "</HTML>"}));
+    EXPECT_EQ(rig.state.Page->PageLines, (std::vector<std::string>{"<HTML>", "<BODY>a\rb</BODY>", "</HTML>"}));
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(panel.protocol, "disk");
     EXPECT_EQ(panel.host, page.substr(0, 6) + "..." + page.substr(page.size() - 7));
@@ -414,7 +414,7 @@ TEST(ReadLocalFile, RefusesAMissingOrHugeFile)
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30002 Could Not Find File.");
     name = huge;
     EXPECT_EQ(messageOf([&] { rig.requests.StartRequest(); }), "ERROR 30021 File Too Large.");
-    EXPECT_TRUE(rig.state.Page.PageLines().empty());
+    EXPECT_TRUE(rig.state.Page->PageLines.empty());
 }
 
 } // namespace

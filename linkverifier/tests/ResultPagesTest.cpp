@@ -242,8 +242,8 @@ TEST(ResultPages, APageTooLargeForThePaneIsSavedAndNoted)
     ASSERT_TRUE(PageIntake::showTooLargeResultPage(rig.state, rig.pages));
     const std::string file = rig.folder.file("Results/result.htm");
     EXPECT_EQ(linkverifier::testing::readBytes(file), rig.header());
-    EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
-    EXPECT_EQ(joinedWithCrLf(rig.state.Page.PageLines()),
+    EXPECT_TRUE(rig.state.Reply->ReplyLines.empty());
+    EXPECT_EQ(joinedWithCrLf(rig.state.Page->PageLines),
               "<HTML><HEAD><TITLE>\r\n"
               "Result Information\r\n"
               "</TITLE></HEAD>\r\n"
@@ -264,7 +264,7 @@ TEST(ResultPages, TheConnectionLostPageReplacesThePageAndStopsTheRun)
     writable(rig.state.Page).PageLines = {"old page"};
     PageIntake::showConnectionLostPage(rig.state, rig.pages);
     EXPECT_TRUE(rig.state.Stopped());
-    EXPECT_EQ(joinedWithCrLf(rig.state.Page.PageLines()),
+    EXPECT_EQ(joinedWithCrLf(rig.state.Page->PageLines),
               "<HTML><HEAD><TITLE>Verification Has Been Cancelled</TITLE><HEAD>\r\n"
               "<P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
               "<P><HR><H3>Sitepatrol Stopped All Verification.</H3><BR>\r\n"

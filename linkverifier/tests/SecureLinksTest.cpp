@@ -39,11 +39,11 @@ TEST(SecureLinks, TheRequestGoesInsideTheSessionAndTheReplyComesOutInPieces)
         rig.requests.setTlsSettings({certificates.caFile()});
         rig.check(std::string("https://") + host + ":" + server.portText() + "/secure/page.htm");
         pumpUntilClosed(rig);
-        EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "HTTP/1.1 200 OK\r\nContent-Length: 3013\r\n\r\n" + body);
-        for (const auto& piece : rig.state.Reply.ReplyLines())
+        EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "HTTP/1.1 200 OK\r\nContent-Length: 3013\r\n\r\n" + body);
+        for (const auto& piece : rig.state.Reply->ReplyLines)
             EXPECT_LE(piece.size(), 512u);
-        EXPECT_GE(rig.state.Reply.ReplyLines().size(), 6u);
-        EXPECT_EQ(rig.state.Reply.ReplyDetail(), "");
+        EXPECT_GE(rig.state.Reply->ReplyLines.size(), 6u);
+        EXPECT_EQ(rig.state.Reply->ReplyDetail, "");
     }
     const auto received = server.received(2);
     ASSERT_EQ(received.size(), 2u);
@@ -67,7 +67,7 @@ TEST(SecureLinks, WithoutAPortTheSecurePortOfTheTableIsUsed)
     rig.requests.ports.https = server.portText();
     rig.check("https://localhost/");
     pumpUntilClosed(rig);
-    EXPECT_EQ(joined(rig.state.Reply.ReplyLines()), "HTTP/1.0 200 OK\r\n\r\nsecure");
+    EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "HTTP/1.0 200 OK\r\n\r\nsecure");
     EXPECT_EQ(server.received().at(0), "GET / HTTP/1.0\r\nHost: localhost\r\n\r\n");
 }
 
@@ -96,8 +96,8 @@ TEST(SecureLinks, ACertificateThatFailsItsCheckFailsTheLink)
             rig.requests.setTlsSettings({certificates.caFile()});
         const std::string link = std::string("https://") + c.host + ":" + server.portText() + "/";
         EXPECT_EQ(messageOf([&] { rig.check(link); }), "ERROR 30026 Secure Connection Failed.");
-        EXPECT_EQ(rig.state.Reply.ReplyDetail(), c.reason);
-        EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
+        EXPECT_EQ(rig.state.Reply->ReplyDetail, c.reason);
+        EXPECT_TRUE(rig.state.Reply->ReplyLines.empty());
         EXPECT_FALSE(rig.state.Client->Connected());
         EXPECT_LT(rig.pump.rounds(), 300);
     }
@@ -135,12 +135,12 @@ TEST(SecureLinks, ServersThatBreakTheHandshakeEndItAtOnceOrByTheClock)
         };
         EXPECT_EQ(messageOf([&] { rig.check("https://127.0.0.1:" + server.portText() + "/"); }),
                   "ERROR 30026 Secure Connection Failed.");
-        EXPECT_FALSE(rig.state.Reply.ReplyDetail().empty());
+        EXPECT_FALSE(rig.state.Reply->ReplyDetail.empty());
         if (c.needsClock)
-            EXPECT_EQ(rig.state.Reply.ReplyDetail(), "the server did not complete the handshake in time");
+            EXPECT_EQ(rig.state.Reply->ReplyDetail, "the server did not complete the handshake in time");
         else
             EXPECT_LT(rig.pump.rounds(), 300);
-        EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
+        EXPECT_TRUE(rig.state.Reply->ReplyLines.empty());
     }
 }
 

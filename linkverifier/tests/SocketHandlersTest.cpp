@@ -144,7 +144,7 @@ TEST(SocketHandlers, AWebLinksReplyKeepsItsStatusLineAndAllItsBytes)
                                                  std::string(1, '\0') + "binary"));
     FetchRig rig;
     check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm");
-    EXPECT_EQ(rig.state.Reply.ReplyLines(),
+    EXPECT_EQ(rig.state.Reply->ReplyLines,
               (StringList{"HTTP/1.1 404 Not Found", "<HTML>missing" + std::string(1, '\0') + "binary"}));
     EXPECT_TRUE(rig.state.CheckDone());
     const auto statuses = rig.view.history(Label::lblStatus);
@@ -220,25 +220,25 @@ TEST(SocketHandlers, AWebLinksReplyEndsAtTheServersCloseOrItsEndMarkerAndNoSoone
         EXPECT_TRUE(rig.state.CheckDone());
         // A marker or a found picture ends the reply while the server still holds the connection.
         EXPECT_EQ(rig.state.Client->Connected(), !c.close);
-        ASSERT_FALSE(rig.state.Reply.ReplyLines().empty());
+        ASSERT_FALSE(rig.state.Reply->ReplyLines.empty());
         if (!c.statusLine.empty()) {
-            EXPECT_EQ(rig.state.Reply.ReplyLines().front(), c.statusLine);
-            EXPECT_EQ(bodyOf(rig.state.Reply.ReplyLines()), c.body);
+            EXPECT_EQ(rig.state.Reply->ReplyLines.front(), c.statusLine);
+            EXPECT_EQ(bodyOf(rig.state.Reply->ReplyLines), c.body);
         } else {
-            EXPECT_EQ(rig.state.Reply.ReplyLines().front() + bodyOf(rig.state.Reply.ReplyLines()), c.body);
+            EXPECT_EQ(rig.state.Reply->ReplyLines.front() + bodyOf(rig.state.Reply->ReplyLines), c.body);
         }
-        EXPECT_EQ(rig.state.Reply.ReplyContentType(), c.contentType);
+        EXPECT_EQ(rig.state.Reply->ReplyContentType, c.contentType);
 
         // What the server still sends on the connection belongs to the reply that is over: the
         // run finishes the reply once more after it closes the connection, and nothing changes.
-        const StringList lines = rig.state.Reply.ReplyLines();
+        const StringList lines = rig.state.Reply->ReplyLines;
         std::int64_t sent = 0;
         for (const auto& piece : c.pieces)
             sent += static_cast<std::int64_t>(piece.size());
         EXPECT_TRUE(rig.pumpUntil([&] { return rig.state.Network.BytesReceived() == sent; }));
         rig.engine.handlers.finishLinkReply();
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), lines);
-        EXPECT_EQ(rig.state.Reply.ReplyContentType(), c.contentType);
+        EXPECT_EQ(rig.state.Reply->ReplyLines, lines);
+        EXPECT_EQ(rig.state.Reply->ReplyContentType, c.contentType);
     }
 }
 
@@ -257,7 +257,7 @@ TEST(SocketHandlers, AWebLinksReplyStopsAt16MB)
     EXPECT_TRUE(rig.state.CheckDone());
     EXPECT_TRUE(rig.state.Client->Connected());
     const std::size_t header = std::string("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n").size();
-    EXPECT_EQ(bodyOf(rig.state.Reply.ReplyLines()).size(), static_cast<std::size_t>(SocketHandlers::kMaxPageBytes) - header);
+    EXPECT_EQ(bodyOf(rig.state.Reply->ReplyLines).size(), static_cast<std::size_t>(SocketHandlers::kMaxPageBytes) - header);
 }
 
 TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
@@ -268,9 +268,9 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         rig.state.Prefs.NewsServer = "127.0.0.1";
         rig.engine.requests.ports.news = news.portText();
         check(rig, "news:comp.lang");
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), (StringList{"211 3 1 3 comp.lang\r\n"})); // not the greeting
+        EXPECT_EQ(rig.state.Reply->ReplyLines, (StringList{"211 3 1 3 comp.lang\r\n"})); // not the greeting
         EXPECT_TRUE(rig.state.CheckDone());
-        EXPECT_EQ(rig.state.Reply.BytesRead(), 37);
+        EXPECT_EQ(rig.state.Reply->BytesRead, 37);
         EXPECT_EQ(rig.view.text(Label::lblBytesRead), "37 bytes read");
     }
     {
@@ -279,7 +279,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         rig.engine.requests.ports.mail = mail.portText();
         check(rig, "mailto:ann@127.0.0.1");
         EXPECT_EQ(rig.state.SmtpStep(), 5);
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), (StringList{"250 Ann <ann@mx>\r\n"})); // not the reply to QUIT
+        EXPECT_EQ(rig.state.Reply->ReplyLines, (StringList{"250 Ann <ann@mx>\r\n"})); // not the reply to QUIT
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "mail");
         EXPECT_EQ(rig.view.text(Label::lblHintURL), "127.0.0.1");
     }
@@ -288,7 +288,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         FetchRig rig;
         check(rig, "gopher://127.0.0.1:" + gopher.portText() + "/");
         EXPECT_TRUE(rig.state.GopherConnected());
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), (StringList{"0"}));
+        EXPECT_EQ(rig.state.Reply->ReplyLines, (StringList{"0"}));
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "gopher");
     }
     {
@@ -296,7 +296,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         FetchRig rig;
         check(rig, "ftp://127.0.0.1:" + ftp.portText() + "/");
         EXPECT_TRUE(rig.state.FtpConnected());
-        EXPECT_EQ(rig.state.Reply.ReplyLines(), (StringList{"200"}));
+        EXPECT_EQ(rig.state.Reply->ReplyLines, (StringList{"200"}));
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "ftp");
     }
 }
@@ -320,7 +320,7 @@ TEST(SocketHandlers, ReadsKeepNothingWhileTheProgramEndsOrAfterTheStop)
         for (int round = 0; round < 20; ++round)
             rig.pump.waitForEvents(20);
         rig.engine.handlers.finishLinkReply();
-        EXPECT_TRUE(rig.state.Reply.ReplyLines().empty());
+        EXPECT_TRUE(rig.state.Reply->ReplyLines.empty());
         if (ending) { // the pieces after the first were taken, and dropped
             EXPECT_GT(rig.state.Network.BytesReceived(), 0);
         }

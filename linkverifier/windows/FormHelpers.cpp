@@ -141,7 +141,7 @@ QString withoutMnemonic(QString caption)
 void scaleWindowToScreen(QWidget& window, const SitepatrolState& state, ScreenSize screen, ControlFonts controls)
 {
     const ProgramSetUp& setUp = state.SetUp;
-    const WindowScale scale = scaleToScreen(screen.width, screen.height, {setUp.DesignWidth(), setUp.DesignHeight()},
+    const WindowScale scale = scaleToScreen(screen.width, screen.height, {setUp->DesignWidth, setUp->DesignHeight},
                                             window.width(), window.height());
     if (!scale.changed)
         return;

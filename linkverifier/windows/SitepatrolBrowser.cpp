@@ -85,7 +85,7 @@ void SitepatrolBrowser::htmlViewProcessing(bool on)
     if (m_state.FirstFetchPending())
         return;
     // A page with lines is being laid out; its fetch says when it is done.
-    if (on && !m_state.Page.PageLines().empty())
+    if (on && !m_state.Page->PageLines.empty())
         lblStatus->setText(QStringLiteral("Preparing HTML Document"));
     if (m_fetchView.isViewerVisible() && !m_state.VerifyRunning()) {
         for (const Command command : {Command::sbViewHTML, Command::btnBackToTop, Command::sbClear})

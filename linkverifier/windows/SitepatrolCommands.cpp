@@ -91,7 +91,7 @@ void SitepatrolCommands::viewSource()
         m_services.cursor.setCursor(platform::CursorShape::Normal);
         lblHintURL->clear();
     });
-    if (m_state.Page.PageLines().empty()) {
+    if (m_state.Page->PageLines.empty()) {
         m_fetchView.setEnabled(Command::sbViewHTML, false);
         m_fetchView.setEnabled(Command::sbViewResults, false);
         return;
@@ -99,7 +99,7 @@ void SitepatrolCommands::viewSource()
     TfrmInformation* information = m_information();
     if (information) {
         information->setMessage(QStringLiteral("View HTML Source"), QStringLiteral("Loading HTML Source Code"));
-        information->setBarMaximum(static_cast<int>(std::min<std::size_t>(m_state.Page.PageLines().size(), INT32_MAX)));
+        information->setBarMaximum(static_cast<int>(std::min<std::size_t>(m_state.Page->PageLines.size(), INT32_MAX)));
         information->setBarPosition(0);
         information->show();
     }
@@ -108,7 +108,7 @@ void SitepatrolCommands::viewSource()
     source->setWindowTitle(QStringLiteral("Sitepatrol - View HTML Code"));
     QPointer<TfrmViewHTML> alive(source);
     ListingPass pass(m_services, information);
-    SourceListing listing = listSource(m_state.Page.PageLines(), pass);
+    SourceListing listing = listSource(m_state.Page->PageLines, pass);
     if (!alive)
         return;
     source->setListing(std::move(listing));
@@ -220,12 +220,12 @@ void SitepatrolCommands::savePageAs()
     if (!isPageSavable(m_state))
         return;
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    if (const auto chosen = m_services.dialogs.saveFile(saveAsRequest(m_state.SetUp.ProgramFolder()))) {
+    if (const auto chosen = m_services.dialogs.saveFile(saveAsRequest(m_state.SetUp->ProgramFolder))) {
         const auto question = overwriteQuestionFor(chosen->fileName);
         const bool overwrite = !question
             || m_services.dialogs.ask(platform::MessageKind::Warning, kCaption, *question) == platform::Answer::Yes;
         if (overwrite) {
-            if (const auto failure = savePage(chosen->fileName, m_state.Page.PageLines()))
+            if (const auto failure = savePage(chosen->fileName, m_state.Page->PageLines))
                 m_services.dialogs.error(kCaption, *failure);
         }
     }

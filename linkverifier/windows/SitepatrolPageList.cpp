@@ -87,7 +87,7 @@ void SitepatrolPageList::removeFromBeingChecked()
 void SitepatrolPageList::showCurrentPageList()
 {
     auto* window = new TfrmOpenList(&m_window);
-    window->setEntries(m_state.Listed.PageListPages());
+    window->setEntries(m_state.Listed->PageListPages);
     window->setWindowTitle(QStringLiteral("Sitepatrol - Current Page List"));
     window->show();
 }

@@ -69,7 +69,7 @@ void SitepatrolResults::loadFirstSelectedResult()
         return;
     }
     PageIntake::takeResultPage(m_state, file, std::move(read.lines));
-    htmlView->loadStrings(m_state.Page.PageLines());
+    htmlView->loadStrings(m_state.Page->PageLines);
 }
 
 void SitepatrolResults::viewPreviousResultPage()
@@ -141,7 +141,7 @@ void SitepatrolResults::deleteResultCache()
     std::unordered_set<std::string> listed;
     for (const RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks})
         listed.insert(list->diskFiles().begin(), list->diskFiles().end());
-    DeleteResultCache(m_state.SetUp.ProgramFolder(), listed,
+    DeleteResultCache(m_state.SetUp->ProgramFolder, listed,
                       {[this](const std::string& text) { lblHintURL->setText(platform::toQString(text)); },
                        [this] { m_services.pump.processEvents(); }});
     m_services.cursor.setCursor(platform::CursorShape::Normal);

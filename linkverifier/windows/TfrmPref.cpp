@@ -68,7 +68,7 @@ QLabel* captionLabel(QWidget* parent, const char* name, const QString& caption, 
 TfrmPref::TfrmPref(TfrmSitepatrol& main, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
     , m_main(main)
-    , m_IniFile(main.state().SetUp.ProgramFolder(), main.fileProblems())
+    , m_IniFile(main.state().SetUp->ProgramFolder, main.fileProblems())
 {
     setObjectName(QStringLiteral("frmPref"));
     setWindowTitle(QStringLiteral("Sitepatrol Preferences"));

@@ -174,7 +174,7 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
     , m_splash(splash)
     , m_timers(services.clock)
     , m_fileProblems(services.dialogs)
-    , m_spiller(state.SetUp.ProgramFolder(), services.cursor, services.pump, m_fileProblems.writeFailureReport(),
+    , m_spiller(state.SetUp->ProgramFolder, services.cursor, services.pump, m_fileProblems.writeFailureReport(),
                 [this](const std::string& text) { setStatusText(text); })
     , m_resultPages(state, services.pump, services.clock, services.timeTexts)
     , m_failures(state, services.dialogs, services.cursor, services.pump, m_spiller,
@@ -490,7 +490,7 @@ void TfrmSitepatrol::StopClient()
 void TfrmSitepatrol::ShowConnectionLostPage()
 {
     PageIntake::showConnectionLostPage(m_state, m_resultPages);
-    htmlView->loadStrings(m_state.Page.PageLines());
+    htmlView->loadStrings(m_state.Page->PageLines);
     m_services.pump.processEvents();
 }
 
@@ -733,13 +733,13 @@ bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSitepatrol::sbHelpClick()
 {
-    m_services.launcher.showHelp(m_state.SetUp.HelpFile(), "");
+    m_services.launcher.showHelp(m_state.SetUp->HelpFile, "");
 }
 
 void TfrmSitepatrol::sbSearchHelpClick()
 {
     // The help viewer has no keyword search of its own; it opens the help file.
-    m_services.launcher.showHelp(m_state.SetUp.HelpFile(), "");
+    m_services.launcher.showHelp(m_state.SetUp->HelpFile, "");
 }
 
 void TfrmSitepatrol::FormResize()

@@ -147,7 +147,7 @@ MenuState menuStateOf(const SitepatrolState& state, const CommandStates& command
     s.PageListRun = state.PageListRun();
     s.lastResultPage = !state.LastResultPage.empty();
     s.lastResultList = !state.LastResultList.empty();
-    s.pageListPages = !state.Listed.PageListPages().empty();
+    s.pageListPages = !state.Listed->PageListPages.empty();
     s.openFileButton = commands.isEnabled(Command::sbOpenFile);
     s.viewResultsButton = commands.isEnabled(Command::sbViewResults);
     s.viewHtmlButton = commands.isEnabled(Command::sbViewHTML);

@@ -35,7 +35,7 @@ std::string overwriteQuestion(const std::string& fileName)
 
 bool isPageSavable(const SitepatrolState& state)
 {
-    return !state.VerifyRunning() && !state.PageListRun() && !state.Page.PageLines().empty();
+    return !state.VerifyRunning() && !state.PageListRun() && !state.Page->PageLines.empty();
 }
 
 platform::FileDialogRequest saveAsRequest(const std::filesystem::path& programFolder)

@@ -12,7 +12,7 @@ void choosePrinter(SitepatrolState& state, const platform::PrintSetup& setup)
 platform::PrintSetup currentPrinter(const SitepatrolState& state)
 {
     platform::PrintSetup setup = state.Printer;
-    setup.fallbackFile = (state.SetUp.ProgramFolder() / "print.pdf").string();
+    setup.fallbackFile = (state.SetUp->ProgramFolder / "print.pdf").string();
     return setup;
 }
 

@@ -53,7 +53,7 @@ std::optional<std::string> createProgramFolders(const std::filesystem::path& pro
 
 std::optional<std::string> restoreEngineObjects(SitepatrolState& state)
 {
-    auto folderProblem = createProgramFolders(state.SetUp.ProgramFolder());
+    auto folderProblem = createProgramFolders(state.SetUp->ProgramFolder);
     if (!state.HTMLResult)
         state.HTMLResult = std::make_unique<THTMLResult>();
     if (!state.Client) {
@@ -72,7 +72,7 @@ void handleAppException(SitepatrolState& state, platform::DialogService& dialogs
     if (const auto text = shownExceptionMessage(error, state.PageListRun()))
         dialogs.message({platform::MessageKind::Error, "Sitepatrol", *text, platform::Buttons::Ok, {}});
     if (const auto problem = restoreEngineObjects(state))
-        problems.cannotWrite(state.SetUp.ProgramFolder() / "Results", *problem);
+        problems.cannotWrite(state.SetUp->ProgramFolder / "Results", *problem);
 }
 
 } // namespace linkverifier

@@ -184,7 +184,7 @@ void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool 
     if (m_state.ApplicationTerminating())
         return;
     try {
-        const std::string description = ErrorDescription(code, link, m_state.Reply.ReplyDetail());
+        const std::string description = ErrorDescription(code, link, m_state.Reply->ReplyDetail);
         if (isNetworkGone(code)) {
             networkGone();
             return;
@@ -195,7 +195,7 @@ void FailureRecorder::RecordLinkFailure(int code, const std::string& link, bool 
         } else if (m_state.HTMLResult) {
             const LinkReply& reply = m_state.Reply;
             m_state.HTMLResult->AddFailureRecord(
-                {link, m_state.LinkProtocol(), reply.ReplyTitle(), description, code, reply.ReplyDetail()});
+                {link, m_state.LinkProtocol(), reply->ReplyTitle, description, code, reply->ReplyDetail});
         }
         if (m_state.PageFetchMode())
             m_cursor.setCursor(platform::CursorShape::Normal);
@@ -225,7 +225,7 @@ void FailureRecorder::addRunningEntry(const std::string& description)
 {
     if (m_state.PageFetchMode()) {
         m_spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingLinksChecked);
-        std::string entry = m_state.Page.CurrentLocation() + "- File Size 0- 0 Links Found";
+        std::string entry = m_state.Page->CurrentLocation + "- File Size 0- 0 Links Found";
         if (m_state.VisitedPages.containsText(entry))
             return;
         ++m_state.PagesVisited;
@@ -234,7 +234,7 @@ void FailureRecorder::addRunningEntry(const std::string& description)
     }
     m_spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksChecked);
     ++m_state.LinksVerified;
-    m_state.CheckedLinks.add(m_state.Page.CurrentLocation() + "-  Found In " + m_state.Run.FoundInPage() + "-  "
+    m_state.CheckedLinks.add(m_state.Page->CurrentLocation + "-  Found In " + m_state.Run->FoundInPage + "-  "
                              + description);
 }
 

@@ -209,8 +209,8 @@ void FetchCommands::reportFailure(const std::string& message, bool greyWhenForce
         m_view.setLight(Light::Red);
         m_view.setText(Label::lblBytesRead, "Error in " + m_shortDocument);
     }
-    m_view.setText(Label::lblStatus, m_state.Page.CurrentLocation());
-    m_collaborators.failures.ReportLinkError(message, m_state.Page.CurrentLocation(), m_state.PageFetchMode());
+    m_view.setText(Label::lblStatus, m_state.Page->CurrentLocation);
+    m_collaborators.failures.ReportLinkError(message, m_state.Page->CurrentLocation, m_state.PageFetchMode());
     m_state.endRequest();
 }
 
@@ -261,7 +261,7 @@ void FetchCommands::sbOpenFileClick()
     platform::FileDialogRequest request;
     request.title = "Open HTML File To Verify";
     request.filter = kOpenFileFilter;
-    request.initialFolder = m_state.SetUp.ProgramFolder().string();
+    request.initialFolder = m_state.SetUp->ProgramFolder.string();
     request.defaultExtension = "htm";
     request.mustExist = true;
     const auto chosen = m_collaborators.dialogs.openFile(request);

@@ -171,14 +171,14 @@ void PageIntake::prepareAndShow()
         return;
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
 
-    const std::int64_t total = characterTotal(m_state.Page.PageLines());
+    const std::int64_t total = characterTotal(m_state.Page->PageLines);
     SocketHandlers::countPreparedPage(m_state, total);
     m_state.Page.m_fields.PageSize
         = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_collaborators.pump.processEvents();
-    setGaugeMaximum(m_state.Page.PageLines().size());
-    setInformationMaximum(m_state.Page.PageLines().size());
+    setGaugeMaximum(m_state.Page->PageLines.size());
+    setInformationMaximum(m_state.Page->PageLines.size());
     m_view.setText(Label::lblBytesRead, "0");
     m_view.setText(Label::lblOfBytes, " of " + std::to_string(total) + " bytes");
     m_view.setOfBytesVisible(true);
@@ -191,11 +191,11 @@ void PageIntake::prepareAndShow()
         std::int64_t characters = 0;
         WindowPass pass(m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
                         [this, &counted, &characters](std::size_t done) {
-                            for (; counted < done && counted < m_state.Page.PageLines().size(); ++counted)
-                                characters += static_cast<std::int64_t>(m_state.Page.PageLines()[counted].size());
+                            for (; counted < done && counted < m_state.Page->PageLines.size(); ++counted)
+                                characters += static_cast<std::int64_t>(m_state.Page->PageLines[counted].size());
                             return std::to_string(characters);
                         });
-        page = preparePage(m_state.Page.PageLines(), pass);
+        page = preparePage(m_state.Page->PageLines, pass);
     }
     if (page.stopped)
         return;
@@ -213,7 +213,7 @@ void PageIntake::prepareAndShow()
         return;
     }
     m_state.Page.m_fields.PageLines = std::move(page.lines);
-    if (m_state.Page.PageLines().empty()) {
+    if (m_state.Page->PageLines.empty()) {
         m_collaborators.resetDisplay();
         showDone();
         return;
@@ -222,7 +222,7 @@ void PageIntake::prepareAndShow()
     m_collaborators.pump.processEvents();
     // A page from the web resolves its links against the base it names, as a local file does.
     if (pageCameFromWeb(m_state)) {
-        if (const auto base = webPageBase(m_state.Page.PageLines()))
+        if (const auto base = webPageBase(m_state.Page->PageLines))
             takeBase(*base);
     }
     SearchLinks();
@@ -244,9 +244,9 @@ void PageIntake::showPage(std::int64_t characterCount)
         m_collaborators.pump.processEvents();
         if (m_view.isViewerVisible())
             m_state.endVerifying();
-        cutForDisplay(m_state.Page.m_fields.PageLines, characterCount, m_state.Page.ImageLinkCount());
+        cutForDisplay(m_state.Page.m_fields.PageLines, characterCount, m_state.Page->ImageLinkCount);
         m_collaborators.pump.processEvents();
-        if (const auto refused = m_view.loadViewer(m_state.Page.PageLines())) {
+        if (const auto refused = m_view.loadViewer(m_state.Page->PageLines)) {
             if (m_state.PageListRun())
                 m_view.setViewerVisible(false);
             else
@@ -320,7 +320,7 @@ void PageIntake::recordVisitedPage()
     m_collaborators.spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingPagesVisited);
     ++m_state.PagesVisited;
     m_state.VisitedPages.add(
-        visitedPageRecord(m_state.Page.CurrentLocation(), m_state.Reply.BytesRead(), m_view.linkListCount()));
+        visitedPageRecord(m_state.Page->CurrentLocation, m_state.Reply->BytesRead, m_view.linkListCount()));
     m_collaborators.pump.processEvents();
 }
 
@@ -350,7 +350,7 @@ void PageIntake::SearchLinks()
     m_view.setText(Label::lblStatus, "Searching for links");
     if (m_state.Aborted() || (m_state.Client && m_state.Client->Connected()))
         return;
-    const std::size_t lineCount = m_state.Page.PageLines().size();
+    const std::size_t lineCount = m_state.Page->PageLines.size();
     m_view.setText(Label::lblOfBytes, " of " + std::to_string(lineCount) + " Lines");
     setGaugeMaximum(lineCount);
     m_view.setGaugePosition(0);
@@ -366,7 +366,7 @@ void PageIntake::SearchLinks()
         WindowPass pass(m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
                         [](std::size_t done) { return std::to_string(done); });
         result = linkverifier::SearchLinks(m_state, linkOptionsOf(m_state), m_state.Options.Images,
-                                           m_state.Page.PageLines(), list, pass);
+                                           m_state.Page->PageLines, list, pass);
     }
     m_state.Page.m_fields.ImageLinkCount = result.imageLinkCount;
     if (mode == SearchMode::PageListLoad)

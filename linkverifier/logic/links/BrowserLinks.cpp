@@ -49,7 +49,7 @@ BrowserFile browserFileFor(SitepatrolState& state, const std::string& location)
         return {existingFilePath(state, location), std::nullopt};
     if (code != Protocol::Unresolvable)
         return {location, std::nullopt};
-    const std::filesystem::path inFolder = state.SetUp.ProgramFolder() / ExtractLastSegment(location);
+    const std::filesystem::path inFolder = state.SetUp->ProgramFolder / ExtractLastSegment(location);
     std::error_code error;
     if (!std::filesystem::is_regular_file(inFolder, error))
         return {{}, "Could not find file \"" + location + "\"."};

@@ -104,18 +104,18 @@ std::string NormaliseLink(const SitepatrolState& state, const std::string& link)
     if (localPage && namesExistingFile(state, link))
         return link;
     const std::string upper = platform::upperCase(link);
-    const auto siteRoot = splitWebBase(state.Page.SiteRoot());
-    const auto baseFolder = splitWebBase(state.Page.BaseFolder());
+    const auto siteRoot = splitWebBase(state.Page->SiteRoot);
+    const auto baseFolder = splitWebBase(state.Page->BaseFolder);
 
     if (startsWith(link, "//") && siteRoot)
-        return state.Page.SiteRoot().substr(0, state.Page.SiteRoot().find("://")) + ":" + link;
+        return state.Page->SiteRoot.substr(0, state.Page->SiteRoot.find("://")) + ":" + link;
     if (startsWith(link, "/"))
-        return siteRoot ? joinResolved(siteRoot->prefix, link) : state.Page.SiteRoot() + link;
+        return siteRoot ? joinResolved(siteRoot->prefix, link) : state.Page->SiteRoot + link;
     if (isDotReference(link)) {
         if (baseFolder)
             return joinResolved(baseFolder->prefix, baseFolder->path + link);
         // No web base (the user gave none): the dots are dropped and the rest goes to the root.
-        return state.Page.SiteRoot() + link.substr(startsWith(link, "..") ? 2 : 1);
+        return state.Page->SiteRoot + link.substr(startsWith(link, "..") ? 2 : 1);
     }
     for (std::string_view prefix : {"HTTPS://", "FTP://", "MAILTO:", "GOPHER://", "NEWS:", "FILE://"}) {
         if (startsWith(upper, prefix))
@@ -125,14 +125,14 @@ std::string NormaliseLink(const SitepatrolState& state, const std::string& link)
         return link;
     if (baseFolder)
         return joinResolved(baseFolder->prefix, baseFolder->path + link);
-    return state.Page.BaseFolder() + link;
+    return state.Page->BaseFolder + link;
 }
 
 std::string JoinToSiteRoot(const SitepatrolState& state, const std::string& link)
 {
     if (namesFileOfPage(state, link) || platform::upperCase(link).find("MAILTO:") != std::string::npos)
         return link;
-    std::string joined = state.Page.SiteRoot();
+    std::string joined = state.Page->SiteRoot;
     if (joined.empty() || joined.back() != '/')
         joined += '/';
     return joined + link;
@@ -145,17 +145,17 @@ HotSpotJoin joinHotSpot(SitepatrolState& state, const std::string& source)
     if (source.rfind("/", 0) == 0 && namesFileOfPage(state, source))
         return {false, source, source};
     if (source.rfind("/", 0) == 0)
-        return {false, source, state.Page.SiteRoot() + source};
+        return {false, source, state.Page->SiteRoot + source};
     if (source.rfind("..", 0) == 0) {
         const std::string rest = source.substr(2);
-        return {false, rest, state.Page.SiteRoot() + rest};
+        return {false, rest, state.Page->SiteRoot + rest};
     }
     const Protocol code = ParseLocation(state, source, Parse::Quiet);
     if (code <= Protocol::File)
         return {true, source, source};
     if (code == Protocol::LocalFile)
         return {false, source, source};
-    return {false, source, state.Page.BaseFolder() + source};
+    return {false, source, state.Page->BaseFolder + source};
 }
 
 } // namespace linkverifier

@@ -301,7 +301,7 @@ bool isUsableName(const std::string& name)
 
 std::string localPageFolder(const SitepatrolState& state)
 {
-    const std::string& page = state.Page.CurrentDocument();
+    const std::string& page = state.Page->CurrentDocument;
     if (!isUsableName(page) || page.front() != '/' || !isRegularFile(page))
         return {};
     return std::filesystem::path(page).parent_path().string();
@@ -309,7 +309,7 @@ std::string localPageFolder(const SitepatrolState& state)
 
 bool pageCameFromWeb(const SitepatrolState& state)
 {
-    const std::string upper = platform::upperCase(platform::trim(state.Page.CurrentDocument()));
+    const std::string upper = platform::upperCase(platform::trim(state.Page->CurrentDocument));
     return startsWithPrefix(upper, "HTTP://") || startsWithPrefix(upper, "HTTPS://");
 }
 

@@ -216,46 +216,46 @@ void Requests::open(const std::string& address, const std::string& port)
 void Requests::ConnectHTTP()
 {
     std::string port;
-    const std::string scheme = platform::upperCase(m_state.Address.Scheme());
-    if (!m_state.Address.PortOverride().empty())
-        port = m_state.Address.PortOverride();
-    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Address.Scheme()))
-        port = m_state.Address.Scheme();
+    const std::string scheme = platform::upperCase(m_state.Address->Scheme);
+    if (!m_state.Address->PortOverride.empty())
+        port = m_state.Address->PortOverride;
+    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Address->Scheme))
+        port = m_state.Address->Scheme;
     else if (scheme == "HTTP" || scheme == "FILE")
         port = ports.http;
     else if (scheme == "HTTPS")
         port = ports.https;
     else
         port = ports.ftp;
-    open(m_state.Address.Host(), port);
+    open(m_state.Address->Host, port);
 }
 
 void Requests::ConnectGopher()
 {
     std::string port = ports.gopher;
-    if (!m_state.Address.PortOverride().empty())
-        port = m_state.Address.PortOverride();
-    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Address.Scheme()))
-        port = m_state.Address.Scheme();
-    open(m_state.Address.Host(), port);
+    if (!m_state.Address->PortOverride.empty())
+        port = m_state.Address->PortOverride;
+    else if (socketclient::tWinsockAPI::IsNumeric(m_state.Address->Scheme))
+        port = m_state.Address->Scheme;
+    open(m_state.Address->Host, port);
 }
 
 void Requests::ConnectNews()
 {
     // A link that names its server is checked there; any other on the default news server of
     // the preferences, as the window holds it now.
-    const bool namedServer = !m_state.Address.Host().empty();
-    const std::string server = namedServer ? m_state.Address.Host() : m_state.Prefs.NewsServer;
+    const bool namedServer = !m_state.Address->Host.empty();
+    const std::string server = namedServer ? m_state.Address->Host : m_state.Prefs.NewsServer;
     if (server.empty() || server.size() > 255 || breaksRequestLine(server))
         raiseError(30001, " Could Not Resolve News Server.");
     if (auto* client = m_state.Client.get())
         client->SetProtocol("tcp");
-    open(server, namedServer && !m_state.Address.PortOverride().empty() ? m_state.Address.PortOverride() : ports.news);
+    open(server, namedServer && !m_state.Address->PortOverride.empty() ? m_state.Address->PortOverride : ports.news);
 }
 
 void Requests::ConnectMail()
 {
-    open(m_state.Address.MailHost(), ports.mail);
+    open(m_state.Address->MailHost, ports.mail);
 }
 
 void Requests::CloseBaseSocket()
@@ -604,7 +604,7 @@ bool Requests::secureHandshake()
         return false;
     if (!m_tlsContext)
         m_tlsContext = std::make_unique<TlsContext>(m_tlsSettings);
-    m_channel->tls = std::make_unique<TlsSession>(*m_tlsContext, m_state.Address.Host());
+    m_channel->tls = std::make_unique<TlsSession>(*m_tlsContext, m_state.Address->Host);
     TlsSession* tls = m_channel->tls.get();
     m_handshakeExpired = false;
     const int seconds = m_state.Client->TimeOut() > 0 ? m_state.Client->TimeOut() : kDefaultHandshakeSeconds;
@@ -644,7 +644,7 @@ void Requests::SendGet()
     if (m_state.PageFetchMode())
         setTimer(timers.tmrBaseRead, true);
     const LinkAddress& address = m_state.Address;
-    send(webRequest(address.Scheme(), address.Host(), address.PortOverride(), address.Path()));
+    send(webRequest(address->Scheme, address->Host, address->PortOverride, address->Path));
 }
 
 void Requests::VerifyNewsGroup()
@@ -663,7 +663,7 @@ void Requests::VerifyNewsGroup()
     setTimer(timers.tmrLinkCheck, false);
     m_state.awaitNewsReply();
     setTimer(timers.tmrLinkCheck, true);
-    send("GROUP " + m_state.Address.NewsGroup() + "\r\n");
+    send("GROUP " + m_state.Address->NewsGroup + "\r\n");
     pumpUntil([this] { return m_state.NewsReplySeen(); });
     setTimer(timers.tmrLinkCheck, false);
     // A reply that came in counts, however the connection ended after it.
@@ -706,12 +706,12 @@ bool Requests::mailReplyIn() const
     if (m_state.SmtpStep() == 4)
         return true;
     std::string line;
-    return lastCompleteLine(m_state.Reply.ReplyLines(), line) && !isContinuationLine(line);
+    return lastCompleteLine(m_state.Reply->ReplyLines, line) && !isContinuationLine(line);
 }
 
 bool Requests::mailReplyGood() const
 {
-    return IsMailReplyOK(m_state.Reply.ReplyLines(), m_state.SmtpStep());
+    return IsMailReplyOK(m_state.Reply->ReplyLines, m_state.SmtpStep());
 }
 
 void Requests::mailExchange(std::uint8_t step, const std::string& request)
@@ -757,7 +757,7 @@ void Requests::VerifyMailUser()
         return;
 
     SocketHandlers::emptyReply(m_state);
-    mailExchange(3, "VRFY " + m_state.Address.MailUser() + "\r\n");
+    mailExchange(3, "VRFY " + m_state.Address->MailUser + "\r\n");
     if (!mailReplyIn() || stopped() || !mailReplyGood())
         return;
 
@@ -769,7 +769,7 @@ void Requests::ReadLocalFile()
 {
     m_state.beginRequest();
     m_state.resetConnection();
-    const std::string name = handlers.LocationText ? handlers.LocationText() : m_state.Page.CurrentDocument();
+    const std::string name = handlers.LocationText ? handlers.LocationText() : m_state.Page->CurrentDocument;
     const std::string path = existingFilePath(m_state, name);
     std::error_code error;
     const auto size = path.empty() ? 0 : std::filesystem::file_size(path, error);
@@ -795,7 +795,7 @@ void Requests::ReadLocalFile()
 
 void Requests::checkLocalFileLink()
 {
-    std::string path = PercentDecoded(m_state.Address.Path().substr(0, m_state.Address.Path().find_first_of("?#")));
+    std::string path = PercentDecoded(m_state.Address->Path.substr(0, m_state.Address->Path.find_first_of("?#")));
     std::error_code error;
     if (path.empty() || path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
         raiseError(30002, " Could Not Find File.");

@@ -194,7 +194,7 @@ void ResolveNewsServer(SitepatrolState& state, const std::string& link)
 bool isLocalFileLink(const SitepatrolState& state)
 {
     return state.LinkProtocol() == Protocol::File
-        && (state.Address.Host().empty() || platform::sameText(state.Address.Host(), "localhost"));
+        && (state.Address->Host.empty() || platform::sameText(state.Address->Host, "localhost"));
 }
 
 } // namespace linkverifier

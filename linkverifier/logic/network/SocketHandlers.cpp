@@ -33,17 +33,17 @@ std::optional<std::string> pageText(TSockInfo code, const SitepatrolState& state
 {
     switch (code) {
     case TSockInfo::siSocketCreated:
-        return "Contacting Host  " + quoted(state.Address.Host());
+        return "Contacting Host  " + quoted(state.Address->Host);
     case TSockInfo::siConnecting:
-        return "Connecting To  " + quoted(state.Address.Host());
+        return "Connecting To  " + quoted(state.Address->Host);
     case TSockInfo::siConnected:
-        return "Connected To  " + quoted(state.Address.Host());
+        return "Connected To  " + quoted(state.Address->Host);
     case TSockInfo::siReceiving:
-        return "Reading File  " + quoted(state.Address.Path() + " From " + state.Address.Host());
+        return "Reading File  " + quoted(state.Address->Path + " From " + state.Address->Host);
     case TSockInfo::siSending:
-        return "Sending Request To  " + quoted(state.Address.Host());
+        return "Sending Request To  " + quoted(state.Address->Host);
     case TSockInfo::siClosed:
-        return "Disconnected From  " + quoted(state.Address.Host());
+        return "Disconnected From  " + quoted(state.Address->Host);
     case TSockInfo::siTimedOut:
         if (state.ForcedTimeOut())
             return std::nullopt;
@@ -57,9 +57,9 @@ std::optional<std::string> webLinkText(TSockInfo code, const SitepatrolState& st
 {
     switch (code) {
     case TSockInfo::siReceiving:
-        return "Reading File " + quoted(state.Address.Path());
+        return "Reading File " + quoted(state.Address->Path);
     case TSockInfo::siSending:
-        return "Looking For " + quoted(state.Address.Host() + state.Address.Path());
+        return "Looking For " + quoted(state.Address->Host + state.Address->Path);
     case TSockInfo::siTimedOut:
         return "Timed Out";
     default:
@@ -69,7 +69,7 @@ std::optional<std::string> webLinkText(TSockInfo code, const SitepatrolState& st
 
 std::optional<std::string> newsText(TSockInfo code, const SitepatrolState& state)
 {
-    const std::string group = quoted("News:" + state.Address.NewsGroup());
+    const std::string group = quoted("News:" + state.Address->NewsGroup);
     switch (code) {
     case TSockInfo::siSocketCreated:
         return "Contacting " + group;
@@ -80,7 +80,7 @@ std::optional<std::string> newsText(TSockInfo code, const SitepatrolState& state
     case TSockInfo::siReceiving:
         return "Receiving News Information From " + group;
     case TSockInfo::siSending:
-        return "Verifying News Group: " + quoted(state.Address.NewsGroup());
+        return "Verifying News Group: " + quoted(state.Address->NewsGroup);
     case TSockInfo::siClosed:
         return "Disconnected From " + group;
     case TSockInfo::siTimedOut:
@@ -94,17 +94,17 @@ std::optional<std::string> gopherText(TSockInfo code, const SitepatrolState& sta
 {
     switch (code) {
     case TSockInfo::siSocketCreated:
-        return "Contacting Gopher Server: " + state.Address.Host();
+        return "Contacting Gopher Server: " + state.Address->Host;
     case TSockInfo::siConnecting:
-        return "Connecting To Gopher Server: " + state.Address.Host();
+        return "Connecting To Gopher Server: " + state.Address->Host;
     case TSockInfo::siConnected:
-        return "Connected To Gopher Server: " + state.Address.Host();
+        return "Connected To Gopher Server: " + state.Address->Host;
     case TSockInfo::siReceiving:
-        return "Verifying Gopher Server: " + state.Address.Host();
+        return "Verifying Gopher Server: " + state.Address->Host;
     case TSockInfo::siSending:
-        return "Requesting Information From Gopher Server: " + state.Address.Host();
+        return "Requesting Information From Gopher Server: " + state.Address->Host;
     case TSockInfo::siClosed:
-        return "Disconnected From Gopher Server: " + state.Address.Host();
+        return "Disconnected From Gopher Server: " + state.Address->Host;
     case TSockInfo::siTimedOut:
         return "Timed Out";
     default:
@@ -116,17 +116,17 @@ std::optional<std::string> ftpText(TSockInfo code, const SitepatrolState& state)
 {
     switch (code) {
     case TSockInfo::siSocketCreated:
-        return "Contacting Ftp " + quoted(state.Address.Host());
+        return "Contacting Ftp " + quoted(state.Address->Host);
     case TSockInfo::siConnecting:
-        return "Connecting Ftp " + quoted(state.Address.Host());
+        return "Connecting Ftp " + quoted(state.Address->Host);
     case TSockInfo::siConnected:
-        return "Connected Ftp  " + quoted(state.Address.Host());
+        return "Connected Ftp  " + quoted(state.Address->Host);
     case TSockInfo::siReceiving:
-        return "Verifying Ftp " + state.Address.Host();
+        return "Verifying Ftp " + state.Address->Host;
     case TSockInfo::siSending:
-        return "Sending Request To  " + quoted(state.Address.Host());
+        return "Sending Request To  " + quoted(state.Address->Host);
     case TSockInfo::siClosed:
-        return "Disconnected From  " + quoted(state.Address.Host());
+        return "Disconnected From  " + quoted(state.Address->Host);
     case TSockInfo::siTimedOut:
         return "Timed Out";
     default:
@@ -138,17 +138,17 @@ std::optional<std::string> mailText(TSockInfo code, const SitepatrolState& state
 {
     switch (code) {
     case TSockInfo::siSocketCreated:
-        return "Contacting Mail Server  " + quoted(state.Address.MailHost());
+        return "Contacting Mail Server  " + quoted(state.Address->MailHost);
     case TSockInfo::siConnecting:
-        return "Connecting To Mail Server " + quoted(state.Address.MailHost());
+        return "Connecting To Mail Server " + quoted(state.Address->MailHost);
     case TSockInfo::siConnected:
-        return "Connected To  " + quoted(state.Address.MailHost());
+        return "Connected To  " + quoted(state.Address->MailHost);
     case TSockInfo::siReceiving:
-        return "Looking For User " + state.Address.MailUser();
+        return "Looking For User " + state.Address->MailUser;
     case TSockInfo::siSending:
-        return "Sending Request To Mail Server " + quoted(state.Address.MailHost());
+        return "Sending Request To Mail Server " + quoted(state.Address->MailHost);
     case TSockInfo::siClosed:
-        return "Disconnected From  Mail Server " + quoted(state.Address.MailHost());
+        return "Disconnected From  Mail Server " + quoted(state.Address->MailHost);
     case TSockInfo::siTimedOut:
         return "Timed Out";
     default:
@@ -328,7 +328,7 @@ bool SocketHandlers::pageReadMustEnd() const
 
 void SocketHandlers::showBytesRead()
 {
-    m_view.setText(Label::lblBytesRead, std::to_string(m_state.Reply.BytesRead()) + " bytes read");
+    m_view.setText(Label::lblBytesRead, std::to_string(m_state.Reply->BytesRead) + " bytes read");
 }
 
 void SocketHandlers::closeClient()
@@ -517,7 +517,7 @@ void SocketHandlers::fillLinkPanel(TSockCtrl* sender, const std::optional<std::s
         m_view.setText(Label::lblHost, hostName.empty() ? client->Address() : shortName(hostName));
         m_view.setText(Label::lblAddress, client->GetIPAddress());
         const std::uint16_t port = client->GetPortNumber();
-        m_view.setText(Label::lblPort, port != 0 ? std::to_string(port) : m_state.Address.Scheme());
+        m_view.setText(Label::lblPort, port != 0 ? std::to_string(port) : m_state.Address->Scheme);
     }
     m_view.setText(Label::lblHintURL, hint);
     m_state.connectSettled();
@@ -528,7 +528,7 @@ void SocketHandlers::ClientConnect(TSockCtrl* sender, TSocketBase*)
     if (m_state.Aborted() || m_state.Stopped())
         return;
     const char* name = protocolName(m_state.LinkProtocol());
-    fillLinkPanel(sender, name ? std::optional<std::string>(name) : std::nullopt, m_state.Address.Host());
+    fillLinkPanel(sender, name ? std::optional<std::string>(name) : std::nullopt, m_state.Address->Host);
     m_view.setLight(Light::Gray);
     m_state.ftpServerAnswered();
 }
@@ -537,7 +537,7 @@ void SocketHandlers::GopherClientConnect(TSockCtrl* sender, TSocketBase*)
 {
     if (m_state.Aborted() || m_state.Stopped())
         return;
-    fillLinkPanel(sender, std::string("gopher"), m_state.Address.Host());
+    fillLinkPanel(sender, std::string("gopher"), m_state.Address->Host);
     m_state.gopherServerAnswered();
 }
 
@@ -545,7 +545,7 @@ void SocketHandlers::MailClientConnect(TSockCtrl* sender, TSocketBase*)
 {
     if (m_state.Aborted() || m_state.Stopped())
         return;
-    fillLinkPanel(sender, std::string("mail"), m_state.Address.MailHost());
+    fillLinkPanel(sender, std::string("mail"), m_state.Address->MailHost);
 }
 
 // --- Check read handlers ---

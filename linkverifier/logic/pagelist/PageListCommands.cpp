@@ -30,7 +30,7 @@ constexpr const char* kAddFilter = "HTML File (*.htm),(*.html)|*.htm;*.html";
 
 std::filesystem::path pageListFileOf(const SitepatrolState& state)
 {
-    return state.SetUp.ProgramFolder() / kPageListFileName;
+    return state.SetUp->ProgramFolder / kPageListFileName;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ std::optional<std::string> unshownPageListStatus(const SitepatrolState& state, b
 bool rewritePageList(const SitepatrolState& state, platform::DialogService& dialogs, const StringList& pages)
 {
     const std::filesystem::path file = pageListFileOf(state);
-    const platform::WriteResult written = writePageList(file, state.SetUp.MakerAddress(), pages);
+    const platform::WriteResult written = writePageList(file, state.SetUp->MakerAddress, pages);
     if (!written)
         dialogs.error(kCaption, pageListWriteProblem(file, written.error));
     return written.ok;
@@ -103,7 +103,7 @@ bool PageListCommands::makePageListWhenMissing()
     std::error_code error;
     if (std::filesystem::exists(file, error) || error)
         return true;
-    const platform::WriteResult written = CreatePageListFile(file, m_state.SetUp.MakerAddress());
+    const platform::WriteResult written = CreatePageListFile(file, m_state.SetUp->MakerAddress);
     if (!written)
         m_collaborators.dialogs.error(kCaption, pageListWriteProblem(file, written.error));
     return written.ok;
@@ -143,7 +143,7 @@ bool PageListCommands::addPageToPageList(const std::string& page)
         return false;
     // The pages are handed over for the rewrite and kept again as the file then lists them.
     StringList pages = PageIntake::takeListedPages(m_state);
-    const platform::WriteResult written = AddToPageListFile(pageListFile(), m_state.SetUp.MakerAddress(), page, pages);
+    const platform::WriteResult written = AddToPageListFile(pageListFile(), m_state.SetUp->MakerAddress, page, pages);
     PageIntake::keepListedPages(m_state, std::move(pages));
     if (!written) {
         m_collaborators.dialogs.error(kCaption, pageListWriteProblem(pageListFile(), written.error));
@@ -190,7 +190,7 @@ void PageListCommands::openPageList()
     request.title = "Open Page List to Verify";
     request.filter = kOpenFilter;
     request.defaultExtension = "htm";
-    request.initialFolder = m_state.SetUp.ProgramFolder().string();
+    request.initialFolder = m_state.SetUp->ProgramFolder.string();
     request.fileName = kPageListFileName;
     makePageListWhenMissing();
     const auto chosen = m_collaborators.dialogs.openFile(request);
@@ -309,9 +309,9 @@ void PageListCommands::deletePages()
     m_state.beginRequest();
     if (m_state.ApplicationTerminating())
         return;
-    const std::string note = m_state.Listed.PageListPages().empty() ? "No Pages In List." : "";
+    const std::string note = m_state.Listed->PageListPages.empty() ? "No Pages In List." : "";
     m_collaborators.cursor.setCursor(platform::CursorShape::Normal);
-    m_collaborators.listView.showDeleteWindow(m_state.Listed.PageListPages(), note);
+    m_collaborators.listView.showDeleteWindow(m_state.Listed->PageListPages, note);
 }
 
 void PageListCommands::endPageListWriter()
@@ -330,7 +330,7 @@ void PageListCommands::settingsLoaded(const KeptLinkChoice& saved)
 {
     m_collaborators.timers.setTimeOut(m_state.Client.get(), timeOutSeconds(m_state.Prefs.TimeOut));
     m_collaborators.pump.processEvents();
-    if (m_state.Prefs.PageList && !m_state.SetUp.StartedWithParameters())
+    if (m_state.Prefs.PageList && !m_state.SetUp->StartedWithParameters)
         loadAtStartUp();
     giveBack(saved);
     endPageListLoad();

@@ -135,7 +135,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     showProgressCaption(index, page);
     m_state.resetConnection();
     m_view.setEnabled(Command::sbStop, true);
-    m_entries.push_back(pageResultEntry(m_state.SetUp.ProgramFolder(), number, page, false));
+    m_entries.push_back(pageResultEntry(m_state.SetUp->ProgramFolder, number, page, false));
 
     try {
         if (!fetchAndWait(page))
@@ -223,12 +223,12 @@ bool PageListRun::fetchAndWait(const std::string& page)
         return false;
     m_collaborators.pump.processEvents();
 
-    m_totals.totalFileSize += m_state.Reply.BytesRead();
-    if (m_state.Reply.BytesRead() > kLargePage) {
+    m_totals.totalFileSize += m_state.Reply->BytesRead;
+    if (m_state.Reply->BytesRead > kLargePage) {
         for (int round = 0; round < kLargePageRounds; ++round)
             m_collaborators.pump.processEvents();
     }
-    if (m_state.Page.PageLines().empty() && m_state.PageReadOK() && !m_state.Stopped()) {
+    if (m_state.Page->PageLines.empty() && m_state.PageReadOK() && !m_state.Stopped()) {
         m_view.setText(Label::lblBytesRead, "No Data Read");
         raiseError(30010, " No Data Received.");
     }
@@ -257,7 +257,7 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
         StringList pageLines = PageIntake::takePageLines(m_state);
         std::int32_t movedLinks = 0;
         failure = DeterminePageStatus(pageLines, m_collaborators.steps.pageStatusLine(), m_state.PageFetchMode(),
-                                      m_state.Reply.BytesRead(), movedLinks, pass);
+                                      m_state.Reply->BytesRead, movedLinks, pass);
         LinkRun::addMovedLinks(m_state, movedLinks);
     }
     statusFailure = failure.has_value();
@@ -269,17 +269,17 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
         ++m_totals.locationErrors;
         pageFailed = true;
     }
-    m_totals.validLinks += m_state.Run.ValidLinksCount();
-    m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.Run.ValidLinksCount();
-    m_totals.imageLinks += m_state.Page.ImageLinkCount();
-    m_totals.movedLinks += m_state.Run.MovedLinksCount();
+    m_totals.validLinks += m_state.Run->ValidLinksCount;
+    m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.Run->ValidLinksCount;
+    m_totals.imageLinks += m_state.Page->ImageLinkCount;
+    m_totals.movedLinks += m_state.Run->MovedLinksCount;
     m_collaborators.pump.processEvents();
 }
 
 void PageListRun::writePage(std::size_t index, const std::string& page, bool hasErrors)
 {
     const int number = static_cast<int>(index) + 1;
-    m_entries[index] = pageResultEntry(m_state.SetUp.ProgramFolder(), number, page, hasErrors);
+    m_entries[index] = pageResultEntry(m_state.SetUp->ProgramFolder, number, page, hasErrors);
     m_collaborators.pages.WriteResultPage(page);
     rememberWriteProblem(m_collaborators.pages.resultFile("result" + std::to_string(number) + ".htm"),
                          m_collaborators.pages.SavePageResult(number));
@@ -308,7 +308,7 @@ void PageListRun::failedPage(std::size_t index, const std::string& page)
         writePage(index, page, true);
     } catch (...) {
         // The entry keeps its "has ERRORS" form; the page's file could not be made.
-        m_entries[index] = pageResultEntry(m_state.SetUp.ProgramFolder(), static_cast<int>(index) + 1, page, true);
+        m_entries[index] = pageResultEntry(m_state.SetUp->ProgramFolder, static_cast<int>(index) + 1, page, true);
     }
     m_collaborators.pump.processEvents();
 }

@@ -71,12 +71,12 @@ std::string ResultPages::timeOfDay() const
 
 std::filesystem::path ResultPages::resultFile(const std::string& name) const
 {
-    return m_state.SetUp.ProgramFolder() / "Results" / name;
+    return m_state.SetUp->ProgramFolder / "Results" / name;
 }
 
 std::string ResultPages::footerLine() const
 {
-    return "<H5>This page was created by <A HREF =\"" + escapeHtmlAttribute(m_state.SetUp.MakerAddress())
+    return "<H5>This page was created by <A HREF =\"" + escapeHtmlAttribute(m_state.SetUp->MakerAddress)
         + "\">Sitepatrol V1.0</A> on " + dateAndTime();
 }
 
@@ -104,16 +104,16 @@ void ResultPages::WriteResultPage(const std::string& page)
         lines.insert(lines.end(), result.FailedLines.begin(), result.FailedLines.end());
         lines.push_back("</DL><P><HR>");
         lines.push_back("<P><H4>Verification Information</H4><P>");
-        lines.push_back("<H5>File Size:  " + number(m_state.Page.PageSize()));
-        lines.push_back("<BR>Verification Started: " + escapeHtml(platform::lowerCase(m_state.Run.RunStartedText())));
-        lines.push_back("<BR>Verification Finished: " + escapeHtml(platform::lowerCase(m_state.Run.RunFinishedText())));
-        lines.push_back("<BR>Links Found In Page:  " + number(m_state.Run.LinksFoundCount()));
-        lines.push_back("<BR>Links Checked:  " + number(m_state.Run.LinksCheckedCount()));
-        lines.push_back("<BR>Valid Links:  " + number(m_state.Run.ValidLinksCount()));
+        lines.push_back("<H5>File Size:  " + number(m_state.Page->PageSize));
+        lines.push_back("<BR>Verification Started: " + escapeHtml(platform::lowerCase(m_state.Run->RunStartedText)));
+        lines.push_back("<BR>Verification Finished: " + escapeHtml(platform::lowerCase(m_state.Run->RunFinishedText)));
+        lines.push_back("<BR>Links Found In Page:  " + number(m_state.Run->LinksFoundCount));
+        lines.push_back("<BR>Links Checked:  " + number(m_state.Run->LinksCheckedCount));
+        lines.push_back("<BR>Valid Links:  " + number(m_state.Run->ValidLinksCount));
         lines.push_back("<BR>Invalid Links:  "
-                        + number(std::int64_t {m_state.Run.LinksCheckedCount()} - m_state.Run.ValidLinksCount()));
-        lines.push_back("<BR>Moved Links:  " + number(m_state.Run.MovedLinksCount()));
-        lines.push_back("<BR>Images In Page:  " + number(m_state.Page.ImageLinkCount()));
+                        + number(std::int64_t {m_state.Run->LinksCheckedCount} - m_state.Run->ValidLinksCount));
+        lines.push_back("<BR>Moved Links:  " + number(m_state.Run->MovedLinksCount));
+        lines.push_back("<BR>Images In Page:  " + number(m_state.Page->ImageLinkCount));
         lines.push_back(std::string("</H5><P><HR><P><P>") + kPicture);
         lines.push_back(footerLine());
         lines.push_back("</H5>");

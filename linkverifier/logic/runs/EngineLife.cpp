@@ -21,10 +21,10 @@ void EngineLife::startUp(const std::function<void()>& scaleToScreen)
     SitepatrolState& state = m_collaborators.state;
     state.beginStartUp();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
-    if (auto problem = createProgramFolders(state.SetUp.ProgramFolder()))
-        m_collaborators.problems.cannotWrite(state.SetUp.ProgramFolder() / "Results", *problem);
+    if (auto problem = createProgramFolders(state.SetUp->ProgramFolder))
+        m_collaborators.problems.cannotWrite(state.SetUp->ProgramFolder / "Results", *problem);
     scaleToScreen();
-    state.SetUp.nameHelpFile((state.SetUp.ProgramFolder() / "Sitepatrol.hlp").string());
+    state.SetUp.nameHelpFile((state.SetUp->ProgramFolder / "Sitepatrol.hlp").string());
 
     state.HTMLResult = std::make_unique<THTMLResult>();
     try {

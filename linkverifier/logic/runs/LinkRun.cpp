@@ -144,7 +144,7 @@ void LinkRun::btnCheckLinksClick()
 {
     try {
         startRun();
-        const std::size_t count = m_state.Run.LinksToVerify().size();
+        const std::size_t count = m_state.Run->LinksToVerify.size();
         LinkEnd end = LinkEnd::Next;
         for (std::size_t index = 0; index < count && end == LinkEnd::Next; ++index)
             end = checkOneLink(index, count);
@@ -188,7 +188,7 @@ void LinkRun::startRun()
 
     m_keptLocation = m_view.locationText();
     record().FoundInPage = platform::trim(m_keptLocation).empty() ? "?" : m_keptLocation;
-    m_shortPage = shortDocumentName(m_state.Run.FoundInPage());
+    m_shortPage = shortDocumentName(m_state.Run->FoundInPage);
 
     m_view.setLight(Light::Gray);
     m_state.endPause();
@@ -212,13 +212,13 @@ void LinkRun::startRun()
 
     if (m_state.Client)
         m_state.Client->OnTimeOut = [this](auto*, auto*) { LinkTimeOut(); };
-    m_view.setGaugeMaximum(m_state.Run.LinksToVerify().size());
+    m_view.setGaugeMaximum(m_state.Run->LinksToVerify.size());
     m_view.setGaugePosition(0);
     record().RunStartedText = m_collaborators.pages.timeOfDay();
     record().RunFinishedText = "?";
     record().ValidLinksCount = static_cast<std::int32_t>(m_listedLinks);
-    record().LinksCheckedCount = static_cast<std::int32_t>(m_state.Run.LinksToVerify().size());
-    record().LinksFoundCount = m_state.Run.ValidLinksCount();
+    record().LinksCheckedCount = static_cast<std::int32_t>(m_state.Run->LinksToVerify.size());
+    record().LinksFoundCount = m_state.Run->ValidLinksCount;
     m_successes = 0;
 }
 
@@ -226,7 +226,7 @@ void LinkRun::BeginLinkCheck()
 {
     record().LinksToVerify.clear();
     m_view.clearViewer();
-    m_view.loadViewer(m_state.Run.LinksToVerify());
+    m_view.loadViewer(m_state.Run->LinksToVerify);
     m_state.beginLinkCheck();
     CollectLinksToVerify();
     m_view.setEnabled(Command::btnLocation, false);
@@ -243,7 +243,7 @@ void LinkRun::CollectLinksToVerify()
     record().LinksToVerify.clear();
     if (m_state.PageListRun()) {
         record().LinksToVerify = m_view.linkList();
-        m_listedLinks = m_state.Run.LinksToVerify().size();
+        m_listedLinks = m_state.Run->LinksToVerify.size();
         return;
     }
     m_collaborators.pump.processEvents();
@@ -251,7 +251,7 @@ void LinkRun::CollectLinksToVerify()
     StringList listed = m_view.linkList();
     m_listedLinks = listed.size();
     record().LinksToVerify = m_collaborators.runView.selectedLinks();
-    if (m_state.Run.LinksToVerify().empty())
+    if (m_state.Run->LinksToVerify.empty())
         record().LinksToVerify = std::move(listed);
     m_collaborators.pump.processEvents();
 }
@@ -262,9 +262,9 @@ std::string LinkRun::PrepareLinkForCheck(std::size_t index)
     m_state.prepareLinkCheck();
     m_collaborators.timers.tmrBaseRead->setEnabled(false);
     // The list is looked at again here: a handler may have changed it during the last wait.
-    if (index >= m_state.Run.LinksToVerify().size())
+    if (index >= m_state.Run->LinksToVerify.size())
         return {};
-    std::string link = CompleteLocation(m_state, m_state.Run.LinksToVerify()[index]);
+    std::string link = CompleteLocation(m_state, m_state.Run->LinksToVerify[index]);
     if (link.find("://") == std::string::npos && platform::upperCase(link).find("NEWS:") == std::string::npos)
         link = JoinToSiteRoot(m_state, link);
     return link;
@@ -367,8 +367,8 @@ void LinkRun::evaluateReply()
     }
     m_collaborators.pump.processEvents();
     m_collaborators.engine.handlers.finishLinkReply();
-    if (!m_state.Reply.ReplyLines().empty())
-        m_replyStatus = httpStatusCode(m_state.Reply.ReplyLines().front());
+    if (!m_state.Reply->ReplyLines.empty())
+        m_replyStatus = httpStatusCode(m_state.Reply->ReplyLines.front());
     RunPass pass(m_collaborators.pump, m_collaborators.clock, m_state, m_view);
     // The run records a failed link from the failure its check ends with, as it does every other.
     if (const std::optional<StatusFailure> failure = EvaluateReply(m_state, m_state.Options.Moved, pass))
@@ -418,9 +418,9 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_state.forgetLinkProtocol();
     m_collaborators.pump.processEvents();
 
-    if (index >= m_state.Run.LinksToVerify().size())
+    if (index >= m_state.Run->LinksToVerify.size())
         return LinkEnd::EndLoop;
-    const std::string entry = m_state.Run.LinksToVerify()[index];
+    const std::string entry = m_state.Run->LinksToVerify[index];
     m_view.setLocationText(entry);
     m_view.setText(Label::lblHintURL, entry);
     SocketHandlers::titleReply(m_state, "No Title");
@@ -520,12 +520,12 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
     m_view.setText(Label::lblBytesRead, successWord(kind));
     m_view.setLight(Light::Green);
     const bool mail = kind == Protocol::MailTo;
-    if (mail && m_state.Reply.ReplyDetail().empty())
+    if (mail && m_state.Reply->ReplyDetail.empty())
         SocketHandlers::detailReply(m_state, link);
 
-    std::string entry = link + "-  Found In " + m_state.Run.FoundInPage() + "- " + successSentence(kind);
+    std::string entry = link + "-  Found In " + m_state.Run->FoundInPage + "- " + successSentence(kind);
     if (mail)
-        entry += "-  " + m_state.Reply.ReplyDetail();
+        entry += "-  " + m_state.Reply->ReplyDetail;
     m_collaborators.spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksVerified);
     ++m_state.LinksVerified;
     m_state.CheckedLinks.add(std::move(entry));
@@ -533,7 +533,7 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
     if (m_state.HTMLResult) {
         const LinkReply& reply = m_state.Reply;
         m_state.HTMLResult->AddSuccessRecord(
-            {link, kind, reply.ReplyTitle(), startTime, finishTime, mail ? mailDetailForRecord(reply.ReplyDetail()) : ""});
+            {link, kind, reply->ReplyTitle, startTime, finishTime, mail ? mailDetailForRecord(reply->ReplyDetail) : ""});
     }
     if (mail)
         m_collaborators.pump.processEvents();
@@ -545,14 +545,14 @@ void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
     if (!cancelWhenForced)
         m_view.setLight(Light::Red);
-    m_collaborators.failures.ReportLinkError(message, m_state.Page.CurrentLocation(), m_state.PageFetchMode());
+    m_collaborators.failures.ReportLinkError(message, m_state.Page->CurrentLocation, m_state.PageFetchMode());
     if (cancelWhenForced && m_state.ForcedTimeOut()) {
         m_view.setLight(Light::Gray);
         m_collaborators.supervisor.CancelVerification();
         m_view.setText(Label::lblBytesRead, "Process Cancelled");
         return;
     }
-    m_view.setText(Label::lblStatus, m_state.Run.FoundInPage());
+    m_view.setText(Label::lblStatus, m_state.Run->FoundInPage);
     m_view.setText(Label::lblBytesRead, "Error in " + m_shortPage);
     m_view.setLight(Light::Red);
 }
@@ -578,7 +578,7 @@ LinkRun::LinkEnd LinkRun::afterLink()
 
 void LinkRun::showResultPage()
 {
-    const std::size_t count = m_state.Run.LinksToVerify().size();
+    const std::size_t count = m_state.Run->LinksToVerify.size();
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
     m_view.setText(Label::lblHintURL, "Done Verifying Document");
     record().ValidLinksCount = static_cast<std::int32_t>(m_successes);
@@ -592,7 +592,7 @@ void LinkRun::showResultPage()
             // Too large for the browser pane: saved to a file, and a notice shown instead.
             PageIntake::showTooLargeResultPage(m_state, m_collaborators.pages);
             m_view.clearViewer();
-            m_view.loadViewer(m_state.Page.PageLines());
+            m_view.loadViewer(m_state.Page->PageLines);
         } else {
             PageIntake::showPage(m_state, m_state.HTMLResult->HeaderLines);
         }

@@ -75,7 +75,7 @@ bool isTagLine(const std::string& line)
 // The reply re-cut into lines and titled for its verdict; the socket handlers keep both.
 void recutReply(SitepatrolState& state, PassProgress& progress)
 {
-    RecutReply cut = CheckFileInformation(state.Reply.ReplyLines(), progress);
+    RecutReply cut = CheckFileInformation(state.Reply->ReplyLines, progress);
     if (cut.lines)
         SocketHandlers::takeRecutReply(state, std::move(*cut.lines));
     SocketHandlers::titleReply(state, std::move(cut.title));
@@ -83,10 +83,10 @@ void recutReply(SitepatrolState& state, PassProgress& progress)
 
 bool isMovedPage(SitepatrolState& state, bool checkMoved)
 {
-    if (!checkMoved || state.Reply.BytesRead() >= kMovedTestBelow)
+    if (!checkMoved || state.Reply->BytesRead >= kMovedTestBelow)
         return false;
     std::int32_t movedLinks = 0;
-    const bool moved = IsMovedPage(state.Reply.ReplyLines(), movedLinks);
+    const bool moved = IsMovedPage(state.Reply->ReplyLines, movedLinks);
     LinkRun::addMovedLinks(state, movedLinks);
     return moved;
 }
@@ -96,15 +96,15 @@ bool isMovedPage(SitepatrolState& state, bool checkMoved)
 // tests; anything else (a picture, a PDF, a text file) is what was asked for.
 std::optional<StatusFailure> applyFoundRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
 {
-    const std::string& type = state.Reply.ReplyContentType();
+    const std::string& type = state.Reply->ReplyContentType;
     if (!type.empty() && !namesHtml(type))
         return std::nullopt;
     recutReply(state, progress);
     progress.showStatus("Reading file.");
-    if (type.empty() && std::none_of(state.Reply.ReplyLines().begin(), state.Reply.ReplyLines().end(), isTagLine))
+    if (type.empty() && std::none_of(state.Reply->ReplyLines.begin(), state.Reply->ReplyLines.end(), isTagLine))
         return std::nullopt;
-    if (state.Reply.BytesRead() < kPhraseRulesBelow) {
-        if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, state.Reply.ReplyTitle()))
+    if (state.Reply->BytesRead < kPhraseRulesBelow) {
+        if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, state.Reply->ReplyTitle))
             return *failure;
     }
     if (isMovedPage(state, checkMoved))
@@ -116,15 +116,15 @@ std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMov
 {
     // The status line is read before the reply is re-cut, which may join it to the text after it.
     const std::optional<int> statusCode
-        = state.Reply.ReplyLines().empty() ? std::nullopt : httpStatusCode(state.Reply.ReplyLines().front());
+        = state.Reply->ReplyLines.empty() ? std::nullopt : httpStatusCode(state.Reply->ReplyLines.front());
     if (isSuccessCode(statusCode))
         return applyFoundRules(state, checkMoved, progress);
     const std::optional<StatusFailure> statusFailure
-        = state.Reply.ReplyLines().empty() ? std::nullopt : statusCodeFailure(state.Reply.ReplyLines().front());
+        = state.Reply->ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.Reply->ReplyLines.front());
     recutReply(state, progress);
     progress.showStatus("Reading file.");
-    if (state.Reply.BytesRead() < kPhraseRulesBelow) {
-        for (const auto& line : state.Reply.ReplyLines()) {
+    if (state.Reply->BytesRead < kPhraseRulesBelow) {
+        for (const auto& line : state.Reply->ReplyLines) {
             if (const StatusFailure* failure = matchPhraseRules(kLinkPhraseRules, line))
                 return *failure;
         }
@@ -175,7 +175,7 @@ std::optional<StatusFailure> applyGopherRules(const StringList& replyLines, Pass
 std::optional<StatusFailure> applyMailRules(SitepatrolState& state, PassProgress& progress)
 {
     progress.showStatus("Reading Mail Information.");
-    const std::string line = platform::trim(firstReplyLine(state.Reply.ReplyLines()));
+    const std::string line = platform::trim(firstReplyLine(state.Reply->ReplyLines));
     // What stays for a code the rules do not know, and for a code that is no number at all.
     SocketHandlers::detailReply(state, "X");
     const int code = leadingNumber(line, 3);
@@ -196,11 +196,11 @@ std::optional<StatusFailure> rulesOfKind(SitepatrolState& state, bool checkMoved
     case Protocol::Https:
         return applyWebRules(state, checkMoved, progress);
     case Protocol::News:
-        return applyNewsRules(state.Reply.ReplyLines(), progress);
+        return applyNewsRules(state.Reply->ReplyLines, progress);
     case Protocol::Ftp:
-        return applyFtpRules(state.Reply.ReplyLines(), progress);
+        return applyFtpRules(state.Reply->ReplyLines, progress);
     case Protocol::Gopher:
-        return applyGopherRules(state.Reply.ReplyLines(), progress);
+        return applyGopherRules(state.Reply->ReplyLines, progress);
     case Protocol::MailTo:
         return applyMailRules(state, progress);
     default:
@@ -243,7 +243,7 @@ OutcomeStep linkOutcomeStep(const SitepatrolState& state)
         return OutcomeStep::Cancel;
     case Connection::Disconnected:
     case Connection::TimedOut:
-        if (state.Reply.ReplyLines().empty())
+        if (state.Reply->ReplyLines.empty())
             return OutcomeStep::TimeOutRules;
         if (isWebLink(state.LinkProtocol()) && !state.CheckDone())
             return OutcomeStep::CutShort;

@@ -65,7 +65,7 @@ void RunSupervisor::RaiseLinkTimeOut()
         CloseLinkSocket();
         return;
     }
-    if (m_state.Reply.ReplyLines().empty())
+    if (m_state.Reply->ReplyLines.empty())
         raiseError(30010, " No Data.");
     // The server sent something and closed the connection.
 }
@@ -134,7 +134,7 @@ void RunSupervisor::CancelVerification()
 
     PageIntake::emptyPage(m_state);
     view.clearViewer();
-    view.loadViewer(m_state.Page.PageLines());
+    view.loadViewer(m_state.Page->PageLines);
     SocketHandlers::emptyReply(m_state);
     view.clearLinkList();
     view.setEnabled(Command::sbFind, false);

@@ -2,6 +2,7 @@
 // A run's links and its record: the page they were found in, when it started and finished, and
 // the counts its result page gives.
 
+#include "linkverifier/logic/values/StatePart.h"
 #include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
@@ -10,43 +11,26 @@
 namespace linkverifier {
 
 class LinkRun;
-namespace testing {
-struct PartSetUp;
-}
+
+struct RunRecordFields {
+    StringList LinksToVerify; // the links of the current run
+    // The page whose links are checked, "?" when the location box was empty.
+    std::string FoundInPage;
+    std::string RunStartedText;
+    std::string RunFinishedText;
+    std::int32_t LinksFoundCount = 0;
+    std::int32_t ValidLinksCount = 0;
+    std::int32_t LinksCheckedCount = 0;
+    std::int32_t MovedLinksCount = 0;
+};
 
 // The link run (LinkRun) is the only unit that changes the record: it collects the links, names
 // their page and counts them. The page-list run has it reset the record for each page, note the
 // page's times and add the moved pages its page rules find; the status rules have it add the
 // moved links, and a quick verification has it forget them. The result pages read the record.
-class RunRecord {
-public:
-    struct Fields {
-        StringList LinksToVerify; // the links of the current run
-        // The page whose links are checked, "?" when the location box was empty.
-        std::string FoundInPage;
-        std::string RunStartedText;
-        std::string RunFinishedText;
-        std::int32_t LinksFoundCount = 0;
-        std::int32_t ValidLinksCount = 0;
-        std::int32_t LinksCheckedCount = 0;
-        std::int32_t MovedLinksCount = 0;
-    };
-
-    // Only its owner changes it, so it is never replaced whole.
-    RunRecord& operator=(const RunRecord&) = delete;
-
-    const StringList& LinksToVerify() const { return m_fields.LinksToVerify; }
-    const std::string& FoundInPage() const { return m_fields.FoundInPage; }
-    const std::string& RunStartedText() const { return m_fields.RunStartedText; }
-    const std::string& RunFinishedText() const { return m_fields.RunFinishedText; }
-    std::int32_t LinksFoundCount() const { return m_fields.LinksFoundCount; }
-    std::int32_t ValidLinksCount() const { return m_fields.ValidLinksCount; }
-    std::int32_t LinksCheckedCount() const { return m_fields.LinksCheckedCount; }
-    std::int32_t MovedLinksCount() const { return m_fields.MovedLinksCount; }
-
+class RunRecord : public StatePart<RunRecordFields> {
 private:
     friend class LinkRun;
-    friend struct testing::PartSetUp;
 
     // The counts and times of a page's run begin again; the links and their page stay until the
     // run collects and names them.
@@ -59,8 +43,6 @@ private:
         m_fields.RunStartedText.clear();
         m_fields.RunFinishedText.clear();
     }
-
-    Fields m_fields;
 };
 
 } // namespace linkverifier

@@ -1,6 +1,7 @@
 #pragma once
 // The page being fetched and shown: its lines, its location and document, its base and figures.
 
+#include "linkverifier/logic/values/StatePart.h"
 #include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
@@ -10,52 +11,34 @@ namespace linkverifier {
 
 class PageIntake;
 struct SitepatrolState;
-namespace testing {
-struct PartSetUp;
-}
+
+struct ShownPageFields {
+    // The fetched page, one entry a received chunk until the preparation re-splits it; a
+    // result page once a run is over.
+    StringList PageLines;
+    // The location of the page being fetched or of the link being checked.
+    std::string CurrentLocation;
+    // The location of the document shown in the browser pane.
+    std::string CurrentDocument;
+    // The page's base location cut back to its last "/": the prefix of relative links.
+    std::string BaseFolder;
+    // Scheme, "://" and host of the page's base location.
+    std::string SiteRoot;
+    // Characters of the last prepared page.
+    std::int32_t PageSize = 0;
+    // Image links accepted by the last link search.
+    std::int32_t ImageLinkCount = 0;
+};
 
 // The page intake (PageIntake) is the only unit that changes the page: the socket handlers hand
 // it each piece of a page read and the request routines a local file's lines, it prepares and
 // cuts the page, searches its links and takes its base, and the fetch commands, the base link,
 // the result pages, the runs and the page-list commands ask it for the rest (a new document, the
 // base forgotten, a result page shown, the page emptied). Everything else reads it.
-class ShownPage {
-public:
-    struct Fields {
-        // The fetched page, one entry a received chunk until the preparation re-splits it; a
-        // result page once a run is over.
-        StringList PageLines;
-        // The location of the page being fetched or of the link being checked.
-        std::string CurrentLocation;
-        // The location of the document shown in the browser pane.
-        std::string CurrentDocument;
-        // The page's base location cut back to its last "/": the prefix of relative links.
-        std::string BaseFolder;
-        // Scheme, "://" and host of the page's base location.
-        std::string SiteRoot;
-        // Characters of the last prepared page.
-        std::int32_t PageSize = 0;
-        // Image links accepted by the last link search.
-        std::int32_t ImageLinkCount = 0;
-    };
-
-    // Only its owner changes it, so it is never replaced whole.
-    ShownPage& operator=(const ShownPage&) = delete;
-
-    const StringList& PageLines() const { return m_fields.PageLines; }
-    const std::string& CurrentLocation() const { return m_fields.CurrentLocation; }
-    const std::string& CurrentDocument() const { return m_fields.CurrentDocument; }
-    const std::string& BaseFolder() const { return m_fields.BaseFolder; }
-    const std::string& SiteRoot() const { return m_fields.SiteRoot; }
-    std::int32_t PageSize() const { return m_fields.PageSize; }
-    std::int32_t ImageLinkCount() const { return m_fields.ImageLinkCount; }
-
+class ShownPage : public StatePart<ShownPageFields> {
 private:
     friend class PageIntake;
     friend void ResolveBaseServer(SitepatrolState& state, const std::string& location);
-    friend struct testing::PartSetUp;
-
-    Fields m_fields;
 };
 
 } // namespace linkverifier

@@ -54,7 +54,7 @@ bool FetchRig::pumpUntilRead(int rounds)
 std::string FetchRig::pageText() const
 {
     std::string text;
-    for (const auto& line : state.Page.PageLines())
+    for (const auto& line : state.Page->PageLines)
         text += line + "\n";
     return text;
 }

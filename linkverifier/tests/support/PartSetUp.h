@@ -4,7 +4,7 @@
 
 namespace linkverifier::testing {
 
-// Each part of the shared state names this its friend, beside its owner.
+// Every part of the shared state (StatePart) names this its friend, beside its owner.
 struct PartSetUp {
     template <class Part>
     static auto& fields(Part& part)
@@ -17,7 +17,8 @@ struct PartSetUp {
 
 namespace linkverifier {
 
-// writable(state.Page).SiteRoot = "http://h/"; found beside the part, so no test names its namespace.
+// writable(state.Page).SiteRoot = "http://h/"; found beside the part, so no test names its
+// namespace.
 template <class Part>
 auto& writable(Part& part)
 {
