@@ -90,8 +90,8 @@ void SpilledFailures(benchmark::State& bench)
             writable(state.Page).CurrentLocation = "http://www.example.com/section/page" + std::to_string(i) + ".htm";
             recorder.ReportLinkError("Error 10061 (Connection refused) connecting", state.Page->CurrentLocation, false);
         }
-        benchmark::DoNotOptimize(state.CheckedLinks.size());
-        return state.LinksVerified == failures;
+        benchmark::DoNotOptimize(state.Visits->CheckedLinks.size());
+        return state.Visits->LinksVerified == failures;
     };
     linkverifier::bench::keepFreedMemory();
     fileFailures(nullptr);

@@ -26,6 +26,7 @@
 #include "linkverifier/logic/values/ShownPage.h"
 #include "linkverifier/logic/values/StringList.h"
 #include "linkverifier/logic/values/THTMLResult.h"
+#include "linkverifier/logic/values/VisitLog.h"
 #include "platform/ui/DialogService.h"
 #include "socketclient/logic/TCustomClientSocket.h"
 
@@ -65,20 +66,16 @@ struct SitepatrolState {
     StringList LastResultList;
 
     // Run counters and texts.
-    std::int32_t PagesVisited = 0;
-    std::int32_t LinksVerified = 0;
 
     std::string FindText;
 
-    // What the network window shows; counted by the request routines and read handlers.
+    // What the network window shows; counted by the request routines alone.
     NetworkCounters Network;
 
     // The result collector; missing only between a failure and the exception handler's repair.
     std::unique_ptr<THTMLResult> HTMLResult;
-    // The running lists of the link information window (lstPages, lstLinks) with their spill
-    // files (lstPageDisk, lstLinkDisk).
-    RunningList VisitedPages;
-    RunningList CheckedLinks;
+    // The pages visited and the links checked since the start, and their counts.
+    VisitLog Visits;
     // What the preferences window holds, and the Options menu's ticks that the engine reads.
     Preferences Prefs;
     OptionTicks Options;

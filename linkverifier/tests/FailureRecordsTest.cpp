@@ -134,10 +134,10 @@ TEST(FailureRecords, AFailedPageFetchShowsABoxOutsideAPageListRunAndARecordInOne
         EXPECT_EQ(rig.messages(), pageListRun ? std::vector<std::string> {}
                                               : std::vector<std::string> {"Could not find this file."});
         EXPECT_EQ(rig.state.HTMLResult->FailedLines.empty(), !pageListRun);
-        EXPECT_EQ(rig.state.VisitedPages.entries(),
+        EXPECT_EQ(rig.state.Visits->VisitedPages.entries(),
                   std::vector<std::string> {"http://a.example/x.htm- File Size 0- 0 Links Found"});
-        EXPECT_EQ(rig.state.PagesVisited, 1);
-        EXPECT_EQ(rig.state.LinksVerified, 0);
+        EXPECT_EQ(rig.state.Visits->PagesVisited, 1);
+        EXPECT_EQ(rig.state.Visits->LinksVerified, 0);
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     }
 }
@@ -146,10 +146,10 @@ TEST(FailureRecords, ThePageIsListedOnceInAnyCase)
 {
     RecorderRig rig;
     rig.state.beginPageListRun();
-    rig.state.VisitedPages.add("HTTP://A.EXAMPLE/X.HTM- FILE SIZE 0- 0 LINKS FOUND");
+    writable(rig.state.Visits).VisitedPages.add("HTTP://A.EXAMPLE/X.HTM- FILE SIZE 0- 0 LINKS FOUND");
     rig.recorder.ReportLinkError("ERROR 30002 Could Not Find File.", "http://a.example/x.htm", true);
-    EXPECT_EQ(rig.state.VisitedPages.size(), 1u);
-    EXPECT_EQ(rig.state.PagesVisited, 0);
+    EXPECT_EQ(rig.state.Visits->VisitedPages.size(), 1u);
+    EXPECT_EQ(rig.state.Visits->PagesVisited, 0);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines.size(), 4u);
 }
 
@@ -162,10 +162,10 @@ TEST(FailureRecords, AFailedLinkIsListedAndFiledWithItsDescription)
     rig.recorder.ReportLinkError("Error 10060 (Connection timed out) connecting", "http://a.example/x.htm", false);
     EXPECT_FALSE(rig.state.PageReadOK());
     EXPECT_TRUE(rig.messages().empty());
-    EXPECT_EQ(rig.state.CheckedLinks.entries(),
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.entries(),
               std::vector<std::string> {"http://a.example/x.htm-  Found In http://a.example/-  Timed Out "
                                         "Verifying-Connecting To http://a.example/x.htm.\r\nServer May Be Down."});
-    EXPECT_EQ(rig.state.LinksVerified, 1);
+    EXPECT_EQ(rig.state.Visits->LinksVerified, 1);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines,
               (StringList {"<BR><DT><A HREF=\"http://a.example/x.htm\">", "<BR><DT><I>No Title</I><BR>",
                            "<I>http://a.example/x.htm</I></A>",
@@ -205,7 +205,7 @@ TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
         c.arrange(rig);
         rig.recorder.ReportLinkError(c.message, "http://a.example/x.htm", false);
         EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
-        EXPECT_EQ(rig.state.CheckedLinks.size(), 0u);
+        EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), 0u);
         EXPECT_TRUE(rig.messages().empty());
     }
 
@@ -213,7 +213,7 @@ TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
     rig.state.leavePageFetch();
     rig.state.HTMLResult.reset();
     rig.recorder.RecordLinkFailure(30002, "http://a.example/x.htm", false);
-    EXPECT_EQ(rig.state.CheckedLinks.size(), 1u);
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), 1u);
 }
 
 TEST(FailureRecords, ANetworkThatIsGoneStopsEverythingAndFilesNothing)
@@ -225,8 +225,8 @@ TEST(FailureRecords, ANetworkThatIsGoneStopsEverythingAndFilesNothing)
     EXPECT_TRUE(rig.state.Aborted());
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Stopped);
     EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
-    EXPECT_EQ(rig.state.CheckedLinks.size(), 0u);
-    EXPECT_EQ(rig.state.LinksVerified, 0);
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), 0u);
+    EXPECT_EQ(rig.state.Visits->LinksVerified, 0);
     EXPECT_TRUE(rig.messages().empty());
 }
 
@@ -248,19 +248,19 @@ TEST(FailureRecords, TheEntryAfterTheFourThousandAndFirstSpillsTheListToLList0)
     RecorderRig rig;
     rig.state.leavePageFetch();
     for (int i = 0; i < 4001; ++i)
-        rig.state.CheckedLinks.add("entry " + std::to_string(i));
+        writable(rig.state.Visits).CheckedLinks.add("entry " + std::to_string(i));
     rig.recorder.RecordLinkFailure(30002, "http://a.example/x.htm", false);
 
     const auto spilled = platform::splitLines(rig.folder.read("List/LList0.lst"));
     ASSERT_EQ(spilled.size(), 4001u);
     EXPECT_EQ(spilled.front(), "entry 0");
     EXPECT_EQ(spilled.back(), "entry 4000");
-    EXPECT_EQ(rig.state.CheckedLinks.entries(),
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.entries(),
               std::vector<std::string> {"http://a.example/x.htm-  Found In http://a.example/-  Could not find this file."});
-    EXPECT_EQ(rig.state.CheckedLinks.diskFiles(), std::vector<std::string> {rig.folder.file("List/LList0.lst")});
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.diskFiles(), std::vector<std::string> {rig.folder.file("List/LList0.lst")});
     EXPECT_EQ(rig.calls, (std::vector<std::string> {"status Saving Links Checked To Disk", "status "}));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
-    EXPECT_FALSE(rig.state.CheckedLinks.containsText("entry 0"));
+    EXPECT_FALSE(rig.state.Visits->CheckedLinks.containsText("entry 0"));
 }
 
 TEST(FailureRecords, AListThatCannotBeSpilledKeepsItsEntriesAndSaysSoOnce)
@@ -270,11 +270,11 @@ TEST(FailureRecords, AListThatCannotBeSpilledKeepsItsEntriesAndSaysSoOnce)
     rig.folder.write("List", "a file where the folder should be");
     rig.state.leavePageFetch();
     for (int i = 0; i < 4001; ++i)
-        rig.state.CheckedLinks.add("entry " + std::to_string(i));
+        writable(rig.state.Visits).CheckedLinks.add("entry " + std::to_string(i));
     for (int i = 0; i < 3; ++i)
         rig.recorder.RecordLinkFailure(30002, "http://a.example/x.htm", false);
-    EXPECT_EQ(rig.state.CheckedLinks.size(), 4004u);
-    EXPECT_TRUE(rig.state.CheckedLinks.diskFiles().empty());
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), 4004u);
+    EXPECT_TRUE(rig.state.Visits->CheckedLinks.diskFiles().empty());
     EXPECT_EQ(rig.messages().size(), 1u);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines.size(), 3u * 4u);
 }

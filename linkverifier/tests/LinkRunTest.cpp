@@ -129,7 +129,7 @@ TEST(LinkRun, AValidAMissingAMovedAndARefusedLinkGiveTheWholeResultPage)
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnCheckLinks));
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.state.Run->MovedLinksCount, 1);
-    EXPECT_EQ(rig.state.LinksVerified, 4);
+    EXPECT_EQ(rig.state.Visits->LinksVerified, 4);
 }
 
 } // namespace
@@ -150,8 +150,8 @@ LinkOutcome checkOne(RunRig& rig, const std::string& link)
     rig.checkLinks({link});
     LinkOutcome outcome;
     outcome.words = rig.view.history(Label::lblBytesRead);
-    if (!rig.state.CheckedLinks.entries().empty())
-        outcome.entry = rig.state.CheckedLinks.entries().back();
+    if (!rig.state.Visits->CheckedLinks.entries().empty())
+        outcome.entry = rig.state.Visits->CheckedLinks.entries().back();
     outcome.failed = rig.failedLines();
     return outcome;
 }
@@ -471,14 +471,14 @@ TEST(LinkRun, APauseWaitsForTheCurrentLinkAndTheRunGoesOnAfterIt)
     };
     std::size_t checkedWhenPaused = 0;
     rig.runView.whilePaused = [&] {
-        checkedWhenPaused = rig.state.CheckedLinks.size();
+        checkedWhenPaused = rig.state.Visits->CheckedLinks.size();
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     };
     rig.checkLinks({server.location("/a.htm"), server.location("/b.htm")});
 
     EXPECT_EQ(rig.runView.pauses, 1);
     EXPECT_EQ(checkedWhenPaused, 1u);
-    EXPECT_EQ(rig.state.CheckedLinks.size(), 2u);
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), 2u);
     const auto hints = rig.view.history(Label::lblHintURL);
     // The connection of the current link still shows its host in between.
     const auto waiting = std::find(hints.begin(), hints.end(), "Waiting To Pause Sitepatrol");
@@ -560,7 +560,7 @@ TEST(LinkRun, LocalFilesNeedNoConnectionAndUnknownKindsFailWithoutEndingTheRun)
     rig.checkLinks({here, "telnet://127.0.0.1/", "file:///" + missing});
 
     EXPECT_TRUE(contains(rig.view.history(Label::lblBytesRead), "Disk File OK"));
-    EXPECT_EQ(rig.state.CheckedLinks.entries().front(),
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.entries().front(),
               here + "-  Found In ?- This file was found on the local disk.");
     EXPECT_EQ(rig.failedLines().size(), 2u);
     EXPECT_EQ(rig.failedLines().front(), "<DD><H5>Could not resolve this location.</H5>");

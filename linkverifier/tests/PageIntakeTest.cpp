@@ -55,7 +55,7 @@ TEST(PageIntake, APageIsPreparedSearchedShownAndRecorded)
     EXPECT_EQ(rig.state.Page->PageSize, 157);
     EXPECT_EQ(rig.state.Page->ImageLinkCount, 1);
     EXPECT_EQ(rig.visitedPages(), (StringList{"http://example.org/dir/page.htm- File Size 157- 3 Links Found"}));
-    EXPECT_EQ(rig.state.PagesVisited, 1);
+    EXPECT_EQ(rig.state.Visits->PagesVisited, 1);
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- Doc");
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Preparing HTML Document");
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "3 links to verify.");
@@ -176,11 +176,11 @@ TEST(PageIntake, TheRecordAfterMoreThan4000SpillsTheVisitedPagesToPList0)
 {
     FetchRig rig;
     for (int page = 0; page < 4001; ++page)
-        rig.state.VisitedPages.add("http://example.org/" + std::to_string(page) + ".htm- File Size 1- 0 Links Found");
+        writable(rig.state.Visits).VisitedPages.add("http://example.org/" + std::to_string(page) + ".htm- File Size 1- 0 Links Found");
     givePage(rig, {"<HTML><BODY>x</BODY></HTML>"});
     rig.engine.intake.PrepareFile();
     EXPECT_EQ(rig.visitedPages(), (StringList{"http://example.org/dir/page.htm- File Size 27- 0 Links Found"}));
-    EXPECT_EQ(rig.state.VisitedPages.diskFiles(), (StringList{rig.folder.file("List/PList0.lst")}));
+    EXPECT_EQ(rig.state.Visits->VisitedPages.diskFiles(), (StringList{rig.folder.file("List/PList0.lst")}));
     const std::string spilled = rig.folder.read("List/PList0.lst");
     EXPECT_EQ(std::count(spilled.begin(), spilled.end(), '\n'), 4001);
     EXPECT_EQ(spilled.substr(0, 54), "http://example.org/0.htm- File Size 1- 0 Links Found\r\n");

@@ -163,7 +163,7 @@ TEST(LinkVerdicts, TheNewsGroupCheckOfTheInternetMenuAndANewsLinkNamingItsServer
     control<QAction>(main, "mnuNewsGroup").trigger();
     EXPECT_EQ(own.received(1), (std::vector<std::string>{"GROUP comp.lang.c\r\n"}));
     EXPECT_EQ(news.connections(), 1);
-    EXPECT_EQ(rig.state().CheckedLinks.entries().back(),
+    EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().back(),
               named + "-  Found In Quick Verification- This news group was found successfully.");
 }
 
@@ -418,7 +418,7 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
                              + failure(folder + "broken/", "Server Error.  The server returned an uknown error.")
                              + failure(folder + "gone.htm", "Could not find this file."),
                          {pageText("", body).size(), 6, 3, 0}));
-    EXPECT_EQ(rig.state().CheckedLinks.entries().front(),
+    EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().front(),
               folder + "about-  Found In " + page + "- This link was found successfully.");
     EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "Found 3 of 6");
 

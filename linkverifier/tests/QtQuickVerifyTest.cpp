@@ -118,7 +118,7 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
     // On screen the answer is text: in the pane, in the link list and in the checked links.
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains(QString::fromStdString(link)));
     EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
-    EXPECT_EQ(rig.state().CheckedLinks.entries().back(),
+    EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().back(),
               link + "-  Found In Quick Verification- This link was found successfully.");
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_EQ(rig.dialogs.records()[0].input.caption, "Web Page Check");
@@ -236,8 +236,8 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         EXPECT_EQ(rig.dialogs.records()[0].input.caption, c.caption);
         EXPECT_EQ(rig.dialogs.records()[0].input.prompt, c.prompt);
         EXPECT_EQ(rig.links(), (std::vector<std::string> {checked}));
-        ASSERT_FALSE(rig.state().CheckedLinks.entries().empty());
-        EXPECT_EQ(rig.state().CheckedLinks.entries().back(), checked + "-  Found In Quick Verification" + c.entryEnd);
+        ASSERT_FALSE(rig.state().Visits->CheckedLinks.entries().empty());
+        EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().back(), checked + "-  Found In Quick Verification" + c.entryEnd);
         EXPECT_EQ(control<QLabel>(main, "lblBytesRead").text(), c.word);
         // However long the location, the labels that showed it keep the window's size.
         QCoreApplication::processEvents();

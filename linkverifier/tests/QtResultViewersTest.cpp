@@ -152,7 +152,7 @@ TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
                              "Results/result2049.htm", "Results/result.htm", "Results/PageInfo.htm",
                              "List/PList0.lst", "List/LList3.lst"})
         rig.folder.write(name, "x\r\n");
-    rig.state().VisitedPages.addDiskFile(rig.folder.file("List/PList0.lst"));
+    writable(rig.state().Visits).VisitedPages.addDiskFile(rig.folder.file("List/PList0.lst"));
     std::vector<std::string> hints;
     rig.sockets.pump.setHook([&] {
         const std::string hint = control<QLabel>(rig.main(), "lblHintURL").text().toStdString();
@@ -185,15 +185,15 @@ TEST(ResultViewers, LinkInformationShowsEntriesAndOpensSpillFiles)
     EXPECT_FALSE(information->isHidden());
     EXPECT_EQ(information->lblPages->text(), "0 Pages Visited");
 
-    rig.state().CheckedLinks.add("http://a.example/");
+    writable(rig.state().Visits).CheckedLinks.add("http://a.example/");
     information->lstLinks->setCurrentRow(0);
     information->lstLinksClick();
     EXPECT_EQ(information->memoInfo->toPlainText(), "http://a.example/");
 
     const std::string links = rig.folder.write("List/LList0.lst", "http://x.example/\r\nhttp://y.example/\r\n");
     const std::string pages = rig.folder.write("List/PList0.lst", "http://p.example/\r\n");
-    rig.state().CheckedLinks.addDiskFile(links);
-    rig.state().VisitedPages.addDiskFile(pages);
+    writable(rig.state().Visits).CheckedLinks.addDiskFile(links);
+    writable(rig.state().Visits).VisitedPages.addDiskFile(pages);
     information->lstLinkDisk->setCurrentRow(0);
     information->lstLinkDiskClick();
     EXPECT_EQ(information->memoInfo->toPlainText().toStdString(), "Located on disk at " + links);
@@ -240,10 +240,10 @@ TEST(ResultViewers, LinkInformationListsShowLongEntriesWholeAndScrollSidewaysToT
     // Wider than the list, narrower than four times its width, and followed by a short one.
     const std::string visited = "http://a.example/" + std::string(60, 'p') + ".htm- File Size 1234- 2 Links Found";
     const std::string checked = "http://b.example/" + std::string(90, 'l') + ".htm";
-    rig.state().VisitedPages.add(visited);
-    rig.state().VisitedPages.add("http://a.example/- File Size 12- 0 Links Found");
-    rig.state().CheckedLinks.add(checked);
-    rig.state().CheckedLinks.add("http://b.example/");
+    writable(rig.state().Visits).VisitedPages.add(visited);
+    writable(rig.state().Visits).VisitedPages.add("http://a.example/- File Size 12- 0 Links Found");
+    writable(rig.state().Visits).CheckedLinks.add(checked);
+    writable(rig.state().Visits).CheckedLinks.add("http://b.example/");
     for (QListWidget* list : {information.lstPages, information.lstLinks}) {
         SCOPED_TRACE(list->objectName().toStdString());
         expectLongEntryShownWhole(*list);

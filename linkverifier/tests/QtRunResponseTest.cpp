@@ -154,7 +154,7 @@ std::int64_t answerToPress(const ResponseCase& c)
     int linksWhenPaused = 0;
     rig.dialogs.setFormHandler([&](platform::ModalForm& shown) {
         pauseShownAt = rig.clock.nowMs();
-        linksWhenPaused = static_cast<int>(rig.program->state().CheckedLinks.size());
+        linksWhenPaused = static_cast<int>(rig.program->state().Visits->CheckedLinks.size());
         QTest::mouseClick(dynamic_cast<TfrmPaused&>(shown).btnContinue, Qt::LeftButton);
     });
     hand->setInterval(kPressAfterMs);

@@ -180,9 +180,7 @@ TEST(ScreenReader, ThePauseClockAndTheNetworkCountsAreHeardAsTheyChange)
 
     TfrmNetwork& network = rig.program->frmNetwork();
     EXPECT_EQ(heard(network.lblSR), "Currently Idle");
-    rig.state().Network.addSent(300);
-    rig.state().Network.addReceived(5000000000);
-    rig.state().Network.setActivity(NetworkCounters::kReading);
+    countNetwork(rig.state().Network, 300, 5000000000, NetworkCounters::kReading);
     EXPECT_EQ(heard(network.lblSent), "300");
     EXPECT_EQ(heard(network.lblRead), "5000000000");
     EXPECT_EQ(heard(network.lblSR), "Currently Reading");

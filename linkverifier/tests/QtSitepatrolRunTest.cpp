@@ -131,7 +131,7 @@ TEST(SitepatrolRun, PauseOpensThePauseWindowAfterTheCurrentLinkAndContinueGoesOn
     int linksWhenPaused = -1;
     rig.dialogs.setFormHandler([&](platform::ModalForm& shown) {
         auto& form = dynamic_cast<TfrmPaused&>(shown);
-        linksWhenPaused = static_cast<int>(rig.state().CheckedLinks.size());
+        linksWhenPaused = static_cast<int>(rig.state().Visits->CheckedLinks.size());
         EXPECT_EQ(control<QLabel>(main, "lblHintURL").text(), "Sitepatrol Paused");
         EXPECT_FALSE(btnPause.isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);

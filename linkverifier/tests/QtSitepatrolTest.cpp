@@ -157,9 +157,7 @@ TEST(Sitepatrol, TheNetworkWindowShowsTheTotalsAndCloseOnlyHidesIt)
 
     control<QToolButton>(rig.main(), "sbNetwork").click();
     EXPECT_TRUE(network.isVisible());
-    rig.state().Network.addSent(300);
-    rig.state().Network.addReceived(5000000000);
-    rig.state().Network.setActivity(NetworkCounters::kReading);
+    countNetwork(rig.state().Network, 300, 5000000000, NetworkCounters::kReading);
     network.Button1->click();
     EXPECT_FALSE(network.isVisible());
     control<QAction>(rig.main(), "mnuNetwork").trigger();

@@ -67,7 +67,7 @@ TEST(QuickVerification, TheAnswerIsTheOnlyLinkCheckedAndTheResultPageNamesTheQui
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbFind));
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::mnuEditUnselect));
         EXPECT_EQ(rig.resultPageNames("Results for <DT><A HREF=\"Quick Verification\">"), c.checked);
-        EXPECT_EQ(rig.state.CheckedLinks.size(), c.checked ? 1u : 0u);
+        EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), c.checked ? 1u : 0u);
     }
 }
 

@@ -139,7 +139,7 @@ void SitepatrolResults::deleteResultCache()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     std::unordered_set<std::string> listed;
-    for (const RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks})
+    for (const RunningList* list : {&m_state.Visits->VisitedPages, &m_state.Visits->CheckedLinks})
         listed.insert(list->diskFiles().begin(), list->diskFiles().end());
     DeleteResultCache(m_state.SetUp->ProgramFolder, listed,
                       {[this](const std::string& text) { lblHintURL->setText(platform::toQString(text)); },

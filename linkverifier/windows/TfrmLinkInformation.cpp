@@ -77,7 +77,7 @@ TfrmLinkInformation::TfrmLinkInformation(SitepatrolState& state, ScreenSize scre
 
 TfrmLinkInformation::~TfrmLinkInformation()
 {
-    for (RunningList* list : {&m_state.VisitedPages, &m_state.CheckedLinks})
+    for (const RunningList* list : {&m_state.Visits->VisitedPages, &m_state.Visits->CheckedLinks})
         list->unfollow();
 }
 
@@ -89,8 +89,8 @@ void TfrmLinkInformation::FormCreate()
         setScrollExtent(*list, 4 * list->width());
     scaleWindowToScreen(*this, m_state, m_screen);
     resetLinkInformationCounts(m_state);
-    follow(m_state.VisitedPages, lstPages, lstPageDisk);
-    follow(m_state.CheckedLinks, lstLinks, lstLinkDisk);
+    follow(m_state.Visits->VisitedPages, lstPages, lstPageDisk);
+    follow(m_state.Visits->CheckedLinks, lstLinks, lstLinkDisk);
     refreshCounts();
 }
 
@@ -121,12 +121,12 @@ void TfrmLinkInformation::lstLinkDiskClick()
 
 void TfrmLinkInformation::lstPageDiskDblClick()
 {
-    openSpillFile(lstPageDisk, m_state.VisitedPages, QString());
+    openSpillFile(lstPageDisk, m_state.Visits->VisitedPages, QString());
 }
 
 void TfrmLinkInformation::lstLinkDiskDblClick()
 {
-    openSpillFile(lstLinkDisk, m_state.CheckedLinks, QStringLiteral("Sitepatrol V1.0 - Opened List From Disk"));
+    openSpillFile(lstLinkDisk, m_state.Visits->CheckedLinks, QStringLiteral("Sitepatrol V1.0 - Opened List From Disk"));
 }
 
 void TfrmLinkInformation::FormClose()
@@ -176,8 +176,8 @@ void TfrmLinkInformation::done(int result)
 
 void TfrmLinkInformation::refreshCounts()
 {
-    lblPages->setText(QString::number(m_state.PagesVisited) + QStringLiteral(" Pages Visited"));
-    lblLinks->setText(QString::number(m_state.LinksVerified) + QStringLiteral(" Links Verified"));
+    lblPages->setText(QString::number(m_state.Visits->PagesVisited) + QStringLiteral(" Pages Visited"));
+    lblLinks->setText(QString::number(m_state.Visits->LinksVerified) + QStringLiteral(" Links Verified"));
 }
 
 void TfrmLinkInformation::showEvent(QShowEvent* event)
@@ -191,7 +191,7 @@ void TfrmLinkInformation::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TfrmLinkInformation::follow(RunningList& list, QListWidget* entries, QListWidget* diskFiles)
+void TfrmLinkInformation::follow(const RunningList& list, QListWidget* entries, QListWidget* diskFiles)
 {
     for (const auto& entry : list.entries())
         entries->addItem(platform::toQString(entry));

@@ -53,7 +53,7 @@ protected:
     void done(int result) override;
 
 private:
-    void follow(RunningList& list, QListWidget* entries, QListWidget* diskFiles);
+    void follow(const RunningList& list, QListWidget* entries, QListWidget* diskFiles);
     void showSelected(const QListWidget* list, const QString& before);
     void openSpillFile(const QListWidget* list, const RunningList& source, const QString& caption);
 

@@ -387,8 +387,8 @@ void TfrmSitepatrol::wireFetch()
         controls, [this] { return m_information.data(); }, [this] { refresh(); });
     refresh();
     m_networkEngine = std::make_unique<NetworkEngine>(NetworkEngine::Collaborators {
-        m_state, *m_fetchView, m_timers, m_failures, m_spiller, m_services.pump, m_services.cursor,
-        m_services.dialogs, m_services.clock});
+        m_state, *m_fetchView, m_timers, m_failures, m_services.pump, m_services.cursor, m_services.dialogs,
+        m_services.clock});
     m_timers.tmrBaseRead->setOnTimer([this] { guarded([this] { tmrBaseReadTimer(); }); });
 
     m_locationKeys = std::make_unique<LocationKeys>(*this);
@@ -406,8 +406,8 @@ void TfrmSitepatrol::wireRun()
         m_state, *m_fetchView, *m_runView, *m_networkEngine, m_timers, m_resultPages, m_services.pump, m_services.cursor,
         m_services.dialogs});
     m_linkRun = std::make_unique<LinkRun>(LinkRun::Collaborators {
-        m_state, *m_fetchView, *m_runView, *m_networkEngine, *m_runSupervisor, m_timers, m_failures, m_spiller,
-        m_resultPages, m_services.pump, m_services.cursor, m_services.clock});
+        m_state, *m_fetchView, *m_runView, *m_networkEngine, *m_runSupervisor, m_timers, m_failures, m_resultPages,
+        m_services.pump, m_services.cursor, m_services.clock});
     m_fetchView->cancelVerification = [this] { m_runSupervisor->CancelVerification(); };
     m_quickVerification = std::make_unique<QuickVerification>(QuickVerification::Collaborators {
         m_state, *m_fetchView, *m_runSupervisor, *m_linkRun, m_services.dialogs, m_services.pump});

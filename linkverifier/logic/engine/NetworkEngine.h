@@ -19,7 +19,6 @@ namespace linkverifier {
 
 class FailureRecorder;
 class FetchView;
-class ListSpiller;
 struct EngineTimers;
 struct SitepatrolState;
 
@@ -30,7 +29,6 @@ public:
         FetchView& view;
         EngineTimers& timers;
         FailureRecorder& failures;
-        ListSpiller& spiller;
         platform::EventPump& pump;
         platform::CursorService& cursor;
         platform::DialogService& dialogs;

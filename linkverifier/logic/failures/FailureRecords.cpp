@@ -154,8 +154,8 @@ bool isNetworkGone(int code)
 
 void resetLinkInformationCounts(SitepatrolState& state)
 {
-    state.PagesVisited = 0;
-    state.LinksVerified = 0;
+    state.Visits.m_fields.PagesVisited = 0;
+    state.Visits.m_fields.LinksVerified = 0;
 }
 
 FailureRecorder::FailureRecorder(SitepatrolState& state, platform::DialogService& dialogs,
@@ -224,18 +224,30 @@ void FailureRecorder::networkGone()
 void FailureRecorder::addRunningEntry(const std::string& description)
 {
     if (m_state.PageFetchMode()) {
-        m_spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingLinksChecked);
+        spillWhenFull(SpillTarget::VisitedPages, kSavingLinksChecked);
         std::string entry = m_state.Page->CurrentLocation + "- File Size 0- 0 Links Found";
-        if (m_state.VisitedPages.containsText(entry))
+        if (m_state.Visits->VisitedPages.containsText(entry))
             return;
-        ++m_state.PagesVisited;
-        m_state.VisitedPages.add(std::move(entry));
+        addVisit(SpillTarget::VisitedPages, std::move(entry));
         return;
     }
-    m_spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksChecked);
-    ++m_state.LinksVerified;
-    m_state.CheckedLinks.add(m_state.Page->CurrentLocation + "-  Found In " + m_state.Run->FoundInPage + "-  "
-                             + description);
+    spillWhenFull(SpillTarget::CheckedLinks, kSavingLinksChecked);
+    addVisit(SpillTarget::CheckedLinks,
+             m_state.Page->CurrentLocation + "-  Found In " + m_state.Run->FoundInPage + "-  " + description);
+}
+
+void FailureRecorder::spillWhenFull(SpillTarget list, const std::string& statusText)
+{
+    VisitLogFields& log = m_state.Visits.m_fields;
+    m_spiller.spillWhenFull(list == SpillTarget::VisitedPages ? log.VisitedPages : log.CheckedLinks, list, statusText);
+}
+
+void FailureRecorder::addVisit(SpillTarget list, std::string entry)
+{
+    VisitLogFields& log = m_state.Visits.m_fields;
+    const bool pages = list == SpillTarget::VisitedPages;
+    ++(pages ? log.PagesVisited : log.LinksVerified);
+    (pages ? log.VisitedPages : log.CheckedLinks).add(std::move(entry));
 }
 
 } // namespace linkverifier

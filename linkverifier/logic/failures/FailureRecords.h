@@ -17,6 +17,7 @@ class EventPump;
 namespace linkverifier {
 
 class ListSpiller;
+enum class SpillTarget;
 struct SitepatrolState;
 
 // The code a failure's message carries as its second word ("ERROR 30002 Could Not Find File.",
@@ -56,6 +57,13 @@ public:
     // code records nothing. `showInBox` is the PageFetchMode of the caller.
     void ReportLinkError(const std::string& message, const std::string& link, bool showInBox);
     void RecordLinkFailure(int code, const std::string& link, bool showInBox);
+
+    // The visit log is changed here alone: `list` names the visited pages or the checked links.
+    // A list is spilled when full before its next entry is made; the spill lets the window's
+    // events run, so the entry is made after it. The count goes up before the entry goes on, as
+    // the window shows the count when it sees the entry.
+    void spillWhenFull(SpillTarget list, const std::string& statusText);
+    void addVisit(SpillTarget list, std::string entry);
 
 private:
     void networkGone();

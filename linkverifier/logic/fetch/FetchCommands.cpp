@@ -69,7 +69,7 @@ void FetchCommands::btnLocationClick()
     StopClient();
     for (int round = 0; round < 3; ++round)
         m_collaborators.pump.processEvents();
-    m_state.Network.setActivity(NetworkCounters::kIdle);
+    Requests::connectionIdle(m_state);
     const std::string location = m_view.locationText();
     if (location.empty())
         return;

@@ -1,6 +1,7 @@
 #include "linkverifier/logic/fetch/PageIntake.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
+#include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/fetch/PagePreparation.h"
 #include "linkverifier/logic/links/CharacterReferences.h"
 #include "linkverifier/logic/links/LinkFilters.h"
@@ -8,6 +9,7 @@
 #include "linkverifier/logic/links/LinkValues.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/values/RunningList.h"
@@ -139,7 +141,7 @@ void PageIntake::PrepareFile()
                         timers.tmrBaseRead.get()})
         timer->setEnabled(false);
     m_view.setEnabled(Command::btnPageList, false);
-    m_state.Network.setActivity(NetworkCounters::kIdle);
+    Requests::connectionIdle(m_state);
     m_view.setEnabled(Command::sbStop, true);
     m_view.setEnabled(Command::sbClear, false);
     m_view.setEnabled(Command::sbOpenFile, false);
@@ -317,10 +319,10 @@ void PageIntake::closePreparation()
 
 void PageIntake::recordVisitedPage()
 {
-    m_collaborators.spiller.spillWhenFull(m_state.VisitedPages, SpillTarget::VisitedPages, kSavingPagesVisited);
-    ++m_state.PagesVisited;
-    m_state.VisitedPages.add(
-        visitedPageRecord(m_state.Page->CurrentLocation, m_state.Reply->BytesRead, m_view.linkListCount()));
+    m_collaborators.failures.spillWhenFull(SpillTarget::VisitedPages, kSavingPagesVisited);
+    m_collaborators.failures.addVisit(SpillTarget::VisitedPages, visitedPageRecord(m_state.Page->CurrentLocation,
+                                                                                  m_state.Reply->BytesRead,
+                                                                                  m_view.linkListCount()));
     m_collaborators.pump.processEvents();
 }
 

@@ -28,7 +28,7 @@ class TimeSource;
 namespace linkverifier {
 
 class FetchView;
-class ListSpiller;
+class FailureRecorder;
 class ResultPages;
 struct EngineTimers;
 struct LinkOptions;
@@ -47,7 +47,7 @@ public:
         SitepatrolState& state;
         FetchView& view;
         EngineTimers& timers;
-        ListSpiller& spiller;
+        FailureRecorder& failures;
         platform::EventPump& pump;
         platform::CursorService& cursor;
         platform::DialogService& dialogs;

@@ -458,6 +458,17 @@ void Requests::deliver(TSockCtrl* sender, TSocketBase* socket, const std::string
     m_pieceSocket = nullptr;
 }
 
+void Requests::countReceived(std::int64_t bytes)
+{
+    m_state.Network.addReceived(bytes);
+    m_state.Network.setActivity(NetworkCounters::kReading);
+}
+
+void Requests::connectionIdle(SitepatrolState& state)
+{
+    state.Network.setActivity(NetworkCounters::kIdle);
+}
+
 int Requests::receive(TSocketBase* socket, char* buffer, int size)
 {
     if (!socket || size <= 0)

@@ -14,6 +14,9 @@
 //
 // Every wait blocks in the event pump until the next event, then tests its value; a handler may
 // replace the client component meanwhile, so nothing is held across a wait but this object.
+//
+// The network counters are counted here alone: what is sent here, what the read handlers
+// received, and the connection gone idle when a fetch or a check is over.
 
 #include "linkverifier/logic/network/RequestHandlers.h"
 #include "linkverifier/logic/network/TlsSession.h"
@@ -84,6 +87,10 @@ public:
     // is taken). A handler called on a socket the routines did not set up gets what the socket
     // gives, as the component's own Receive would.
     int receive(socketclient::TSocketBase* socket, char* buffer, int size);
+    // A read handler received `bytes`: they count, and the connection is reading.
+    void countReceived(std::int64_t bytes);
+    // A fetch or a check is over: the network window shows the connection idle.
+    static void connectionIdle(SitepatrolState& state);
 
     // The error of the connect that failed on the current connection, 0 when none did.
     int connectError() const;

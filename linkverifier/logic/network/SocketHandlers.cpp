@@ -360,8 +360,7 @@ std::string SocketHandlers::receivePiece(TSocketBase* socket, bool whenConnected
     }
     if (count <= 0)
         return {};
-    m_state.Network.addReceived(count);
-    m_state.Network.setActivity(NetworkCounters::kReading);
+    m_requests.countReceived(count);
     return std::string(buffer, static_cast<std::size_t>(count));
 }
 

@@ -9,6 +9,7 @@
 #include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/HttpReplyHeader.h"
+#include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/results/ResultPages.h"
@@ -414,7 +415,7 @@ LinkRun::LinkEnd LinkRun::checkAndRecord(std::size_t index, std::size_t count)
     m_view.setEnabled(Command::btnLocation, false);
     m_collaborators.timers.stopAll();
     m_collaborators.pump.processEvents();
-    m_state.Network.setActivity(NetworkCounters::kIdle);
+    Requests::connectionIdle(m_state);
     m_state.forgetLinkProtocol();
     m_collaborators.pump.processEvents();
 
@@ -468,7 +469,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
     m_view.setEnabled(Command::btnLocation, false);
     m_collaborators.timers.tmrDeath->setEnabled(false);
     m_finishTime = m_collaborators.pages.timeOfDay();
-    m_state.Network.setActivity(NetworkCounters::kIdle);
+    Requests::connectionIdle(m_state);
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
 
     if (m_state.Aborted()) {
@@ -526,9 +527,8 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
     std::string entry = link + "-  Found In " + m_state.Run->FoundInPage + "- " + successSentence(kind);
     if (mail)
         entry += "-  " + m_state.Reply->ReplyDetail;
-    m_collaborators.spiller.spillWhenFull(m_state.CheckedLinks, SpillTarget::CheckedLinks, kSavingLinksVerified);
-    ++m_state.LinksVerified;
-    m_state.CheckedLinks.add(std::move(entry));
+    m_collaborators.failures.spillWhenFull(SpillTarget::CheckedLinks, kSavingLinksVerified);
+    m_collaborators.failures.addVisit(SpillTarget::CheckedLinks, std::move(entry));
 
     if (m_state.HTMLResult) {
         const LinkReply& reply = m_state.Reply;
@@ -617,7 +617,7 @@ void LinkRun::finalCleanUp()
         }
     }
     m_collaborators.timers.tmrDeath->setEnabled(false);
-    m_state.Network.setActivity(NetworkCounters::kIdle);
+    Requests::connectionIdle(m_state);
     record().FoundInPage.clear();
     m_view.setEnabled(Command::btnPageList, true);
     m_state.endRun();

@@ -34,7 +34,6 @@ class FailureRecorder;
 class NetworkEngine;
 class FetchView;
 class RunView;
-class ListSpiller;
 class ResultPages;
 class RunSupervisor;
 struct EngineTimers;
@@ -57,7 +56,6 @@ public:
         RunSupervisor& supervisor;
         EngineTimers& timers;
         FailureRecorder& failures;
-        ListSpiller& spiller;
         ResultPages& pages;
         platform::EventPump& pump;
         platform::CursorService& cursor;

@@ -1,7 +1,7 @@
 #pragma once
 // Bytes sent and received over every connection since the program started, and what the
-// connection is doing now. The request routines and read handlers count here; the network
-// window shows the totals through `onChanged`.
+// connection is doing now. The request routines (Requests) alone count here, the read handlers'
+// bytes too; the network window shows the totals through `onChanged`.
 
 #include <cstdint>
 #include <functional>
@@ -9,15 +9,16 @@
 
 namespace linkverifier {
 
+class Requests;
+namespace testing {
+struct PartSetUp;
+}
+
 class NetworkCounters {
 public:
     static constexpr const char* kSending = "Currently Sending";
     static constexpr const char* kReading = "Currently Reading";
     static constexpr const char* kIdle = "Currently Idle";
-
-    void addSent(std::int64_t bytes);
-    void addReceived(std::int64_t bytes);
-    void setActivity(const char* text);
 
     std::int64_t BytesSent() const { return m_sent; }
     std::int64_t BytesReceived() const { return m_received; }
@@ -29,6 +30,13 @@ public:
     void unfollow() { onChanged = nullptr; }
 
 private:
+    friend class Requests;
+    friend struct testing::PartSetUp;
+
+    void addSent(std::int64_t bytes);
+    void addReceived(std::int64_t bytes);
+    void setActivity(const char* text);
+
     std::function<void()> onChanged;
     void changed();
 

@@ -21,14 +21,14 @@ void RunningList::add(std::string entry)
 }
 
 void RunningList::follow(std::function<void(const std::string& entry)> added, std::function<void()> cleared,
-                         std::function<void(const std::string& file)> diskFileAdded)
+                         std::function<void(const std::string& file)> diskFileAdded) const
 {
     onAdded = std::move(added);
     onCleared = std::move(cleared);
     onDiskFileAdded = std::move(diskFileAdded);
 }
 
-void RunningList::unfollow()
+void RunningList::unfollow() const
 {
     follow(nullptr, nullptr, nullptr);
 }

@@ -31,15 +31,15 @@ public:
 
     // What a window showing the list needs to follow it without reading it all again, until it
     // unfollows. The window shows the count (PagesVisited, LinksVerified) on every add: count
-    // before adding.
+    // before adding. Following changes nothing of the list, so a window that only reads it may.
     void follow(std::function<void(const std::string& entry)> added, std::function<void()> cleared,
-                std::function<void(const std::string& file)> diskFileAdded);
-    void unfollow();
+                std::function<void(const std::string& file)> diskFileAdded) const;
+    void unfollow() const;
 
 private:
-    std::function<void(const std::string& entry)> onAdded;
-    std::function<void()> onCleared;
-    std::function<void(const std::string& file)> onDiskFileAdded;
+    mutable std::function<void(const std::string& entry)> onAdded;
+    mutable std::function<void()> onCleared;
+    mutable std::function<void(const std::string& file)> onDiskFileAdded;
     std::vector<std::string> m_entries;
     std::vector<std::string> m_diskFiles;
     std::unordered_map<std::string, int> m_upperCounts;

@@ -12,7 +12,7 @@ FetchRig::FetchRig()
     , failures(state, dialogs, cursor, pump, spiller,
                FailureHooks{[this](const std::string& text) { view.setText(Label::lblStatus, text); },
                             [this] { engine.fetch.StopClient(); }, {}, {}})
-    , engine({state, view, timers, failures, spiller, pump, cursor, dialogs, environment.time})
+    , engine({state, view, timers, failures, pump, cursor, dialogs, environment.time})
 {
     std::filesystem::create_directories(folder.path() / "List");
     std::filesystem::create_directories(folder.path() / "Results");

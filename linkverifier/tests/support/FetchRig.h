@@ -34,7 +34,7 @@ struct FetchRig {
     bool pumpUntilRead(int rounds = 300);
     // The prepared page as one text, a line end after each line.
     std::string pageText() const;
-    const StringList& visitedPages() const { return state.VisitedPages.entries(); }
+    const StringList& visitedPages() const { return state.Visits->VisitedPages.entries(); }
 
     TempFolder folder;
     socketclient::testing::SockEnvironment environment;

@@ -104,7 +104,7 @@ RequestRig::RequestRig()
                 count = 0;
             }
             calls.push_back(name + " " + std::to_string(count));
-            state.Network.addReceived(count);
+            requests.countReceived(count);
             keep(std::string(buffer, static_cast<std::size_t>(count)));
         };
     };

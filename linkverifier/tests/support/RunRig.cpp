@@ -19,7 +19,7 @@ void RecordingRunView::showPauseWindow()
 RunRig::RunRig()
     : pages(state, pump, environment.time, texts)
     , supervisor({state, view, runView, engine, timers, pages, pump, cursor, dialogs})
-    , run({state, view, runView, engine, supervisor, timers, failures, spiller, pages, pump, cursor, environment.time})
+    , run({state, view, runView, engine, supervisor, timers, failures, pages, pump, cursor, environment.time})
 {
     using namespace std::chrono;
     environment.time.setWallClock(sys_days{year{2026} / December / 16} + hours{10} + minutes{32} + seconds{15});
