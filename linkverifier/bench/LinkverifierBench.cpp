@@ -92,7 +92,7 @@ void checkPages(testing::RequestRig& rig, std::uint16_t port, int count, Compone
     rig.pump.maxRounds = INT_MAX;
     for (int i = 0; i < count; ++i) {
         if (component == Component::NewPerCheck) {
-            rig.state.Client = socketclient::TCustomClientSocket::New();
+            writable(rig.state.Client) = socketclient::TCustomClientSocket::New();
             rig.state.Client->SetTimeOut(60);
         }
         writable(rig.state.Reply).ReplyLines.clear();

@@ -52,14 +52,14 @@ void WriteResultPage(benchmark::State& bench)
     ResultPages pages(state, pump, clock, texts);
     // One round before the timing, so that the first timed round finds the heap as large as the
     // others do.
-    state.HTMLResult = std::make_unique<THTMLResult>(filled);
+    writable(state.HTMLResult) = std::make_unique<THTMLResult>(filled);
     pages.WriteResultPage("http://www.example.com/section/");
     for (auto _ : bench) {
         bench.PauseTiming();
-        state.HTMLResult = std::make_unique<THTMLResult>(filled);
+        writable(state.HTMLResult) = std::make_unique<THTMLResult>(filled);
         bench.ResumeTiming();
         pages.WriteResultPage("http://www.example.com/section/");
-        benchmark::DoNotOptimize(state.LastResultPage.data());
+        benchmark::DoNotOptimize(state.Results->LastResultPage.data());
     }
     bench.SetItemsProcessed(bench.iterations() * records);
 }
@@ -80,7 +80,7 @@ void SpilledFailures(benchmark::State& bench)
             timing->PauseTiming();
         SitepatrolState state;
         writable(state.SetUp).ProgramFolder = folder.path();
-        state.HTMLResult = std::make_unique<THTMLResult>();
+        writable(state.HTMLResult) = std::make_unique<THTMLResult>();
         state.leavePageFetch();
         writable(state.Run).FoundInPage = "http://www.example.com/section/";
         FailureRecorder recorder(state, dialogs, cursor, pump, spiller, {});

@@ -4,16 +4,19 @@
 //
 // The values that steer the connection and the runs (ConnectionState, LinkProtocol, SmtpStep,
 // PanelUnderMouse and the flags) are read through getters of their own names and change only
-// through the named transitions below, so that this file lists every way they change. The
-// lists, texts and counters are the page's and the run's data, and stay plain fields.
+// through the named transitions below, so that this file lists every way they change.
+//
+// The data of the page, the reply, the run and the program stand in parts, each changed by one
+// unit, its owner, and read by the others (state.Page->PageLines): its type says which unit owns
+// it and who asks that unit for a change. The engine objects sit in slots that only their makers
+// fill. The few plain fields left have one writer each, named beside them.
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "linkverifier/logic/values/ClientSlot.h"
 #include "linkverifier/logic/values/Connection.h"
+#include "linkverifier/logic/values/KeptResults.h"
 #include "linkverifier/logic/values/LinkAddress.h"
 #include "linkverifier/logic/values/LinkReply.h"
 #include "linkverifier/logic/values/ListedPages.h"
@@ -21,14 +24,11 @@
 #include "linkverifier/logic/values/Preferences.h"
 #include "linkverifier/logic/values/ProgramSetUp.h"
 #include "linkverifier/logic/values/Protocol.h"
+#include "linkverifier/logic/values/ResultCollectorSlot.h"
 #include "linkverifier/logic/values/RunRecord.h"
-#include "linkverifier/logic/values/RunningList.h"
 #include "linkverifier/logic/values/ShownPage.h"
-#include "linkverifier/logic/values/StringList.h"
-#include "linkverifier/logic/values/THTMLResult.h"
 #include "linkverifier/logic/values/VisitLog.h"
 #include "platform/ui/DialogService.h"
-#include "socketclient/logic/TCustomClientSocket.h"
 
 namespace linkverifier {
 
@@ -43,43 +43,40 @@ struct SitepatrolState {
 
     // The design size, the program folder, the help file and how the program was started.
     ProgramSetUp SetUp;
-
-    // The main window's own lists and texts.
-    // The pages already in the page-list file.
-    ListedPages Listed;
-    std::string MainIndex;    // the last location fetched other than by following a link
-    std::string HotSpotLink;  // the link under the mouse in the browser pane
     // The location being resolved and the pieces its connection needs.
     LinkAddress Address;
-    // The one client component for page fetches and link checks; rebuilt to reset a connection.
-    // Every part reads it through here and keeps no copy.
-    socketclient::ComponentPtr<socketclient::TCustomClientSocket> Client;
-
     // The page being fetched and shown: its lines, location, document, base and figures.
     ShownPage Page;
+    // The pages already in the page-list file.
+    ListedPages Listed;
     // The reply of the link being checked: its chunks, size, Content-Type, title and detail.
     LinkReply Reply;
     // The run's links, their page, its times and counts.
     RunRecord Run;
-    // The results.
-    StringList LastResultPage;
-    StringList LastResultList;
-
-    // Run counters and texts.
-
-    std::string FindText;
-
+    // The last result page and result list, for the View menu.
+    KeptResults Results;
+    // The pages visited and the links checked since the start, and their counts.
+    VisitLog Visits;
     // What the network window shows; counted by the request routines alone.
     NetworkCounters Network;
 
+    // The one client component for page fetches and link checks; rebuilt to reset a connection.
+    // Every part reads it through here and keeps no copy.
+    ClientSlot Client;
     // The result collector; missing only between a failure and the exception handler's repair.
-    std::unique_ptr<THTMLResult> HTMLResult;
-    // The pages visited and the links checked since the start, and their counts.
-    VisitLog Visits;
-    // What the preferences window holds, and the Options menu's ticks that the engine reads.
+    ResultCollectorSlot HTMLResult;
+
+    // The last location fetched other than by following a link; set by the fetch commands.
+    std::string MainIndex;
+    // The link under the mouse in the browser pane; set by the browser pane's links.
+    std::string HotSpotLink;
+    // The text last searched for; set by the page commands.
+    std::string FindText;
+    // What the preferences window holds, and the Options menu's ticks that the engine reads; set
+    // by the settings, from the values the windows read.
     Preferences Prefs;
     OptionTicks Options;
-    // Where printing goes, as the print set-up left it.
+    // Where printing goes, as the print set-up left it; set by the printing commands.
     platform::PrintSetup Printer;
 
     // --- The connection, as the waits and the handlers read it ---

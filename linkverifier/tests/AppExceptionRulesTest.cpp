@@ -1,4 +1,4 @@
-#include "linkverifier/logic/failures/AppExceptionRules.h"
+#include "linkverifier/logic/network/AppExceptionRules.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
@@ -69,7 +69,7 @@ TEST(AppExceptionRules, DeletedFoldersAndMissingObjectsComeBack)
     folder.write("blocked", "");
     writable(state.SetUp).ProgramFolder = folder.file("blocked");
     EXPECT_NE(restoreEngineObjects(state), std::nullopt);
-    state.Client.reset();
+    writable(state.Client).reset();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/network/EngineTimers.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 #include "socketclient/logic/ESockError.h"
 #include "socketclient/logic/SockUnit.h"
 #include "support/TestSupport.h"
@@ -18,7 +19,7 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     linkverifier::testing::SocketUnit sockets;
     SitepatrolState state;
     EngineTimers timers(sockets.clock);
-    state.Client = socketclient::TCustomClientSocket::New();
+    writable(state.Client) = socketclient::TCustomClientSocket::New();
     state.Client->OnRead = [](auto*, auto*) {};
     state.Client->SetAddress("old.example");
     for (auto* timer : {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
@@ -34,7 +35,7 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     EXPECT_EQ(state.ConnectionState(), Connection::Stopped);
     EXPECT_EQ(sockets.clock.enabledTimerCount(), 0);
     EXPECT_GE(sockets.pump.count(), 4);
-    state.Client.reset();
+    writable(state.Client).reset();
 }
 
 TEST(ClientRebuild, KeepsWindowsSocketsStartedAndItsServiceAnswersAcrossTheRebuild)
@@ -42,7 +43,7 @@ TEST(ClientRebuild, KeepsWindowsSocketsStartedAndItsServiceAnswersAcrossTheRebui
     linkverifier::testing::SocketUnit sockets;
     SitepatrolState state;
     EngineTimers timers(sockets.clock);
-    state.Client = socketclient::TCustomClientSocket::New();
+    writable(state.Client) = socketclient::TCustomClientSocket::New();
     auto& known = socketclient::sockUnit().KnownServices.nameOfPort;
     known["tcp/8080"] = "http-alt";
 
@@ -53,7 +54,7 @@ TEST(ClientRebuild, KeepsWindowsSocketsStartedAndItsServiceAnswersAcrossTheRebui
     EXPECT_TRUE(socketclient::WinsockStarted());
     EXPECT_EQ(socketclient::sockUnit().ComponentCount, 1);
     EXPECT_EQ(known.count("tcp/8080"), 1u);
-    state.Client.reset();
+    writable(state.Client).reset();
     EXPECT_FALSE(socketclient::WinsockStarted());
 }
 

@@ -23,8 +23,8 @@ struct LifeRig : FetchRig {
     {
         std::filesystem::remove_all(folder.path() / "Results");
         std::filesystem::remove_all(folder.path() / "List");
-        state.Client.reset();
-        state.HTMLResult.reset();
+        writable(state.Client).reset();
+        writable(state.HTMLResult).reset();
     }
 
     EngineLife life{{state, view, engine, timers, problems, dialogs, cursor, pump}};

@@ -97,7 +97,7 @@ struct RecorderRig {
     RecorderRig()
     {
         writable(state.SetUp).ProgramFolder = folder.path();
-        state.HTMLResult = std::make_unique<THTMLResult>();
+        writable(state.HTMLResult) = std::make_unique<THTMLResult>();
         writable(state.Page).CurrentLocation = "http://a.example/x.htm";
         writable(state.Run).FoundInPage = "http://a.example/";
         writable(state.Reply).ReplyTitle = "No Title";
@@ -211,7 +211,7 @@ TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
 
     RecorderRig rig;
     rig.state.leavePageFetch();
-    rig.state.HTMLResult.reset();
+    writable(rig.state.HTMLResult).reset();
     rig.recorder.RecordLinkFailure(30002, "http://a.example/x.htm", false);
     EXPECT_EQ(rig.state.Visits->CheckedLinks.size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/views/CommandStates.h"
+#include "linkverifier/tests/support/PartSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST(MenuEnabling, TakesTheButtonsFromWhatMayBePressedAndTheConnectionFromTheSta
     using linkverifier::Command;
     linkverifier::SitepatrolState state;
     state.beginVerifying();
-    state.LastResultList = {"entry"};
+    writable(state.Results).LastResultList = {"entry"};
     linkverifier::CommandStates commands;
     commands.setEnabled(Command::sbStop, true);
     commands.setEnabled(Command::btnMainIndex, true);

@@ -285,7 +285,7 @@ TEST(PageIntake, AViewedResultPageIsThePageShownAndThePreviousResultAndEndsAVeri
     PageIntake::takeResultPage(state, "/p/Results/result1.htm", {"<HTML>", "</HTML>"});
     EXPECT_EQ(state.Page->CurrentDocument, "/p/Results/result1.htm");
     EXPECT_EQ(state.Page->PageLines, (StringList {"<HTML>", "</HTML>"}));
-    EXPECT_EQ(state.LastResultPage, state.Page->PageLines);
+    EXPECT_EQ(state.Results->LastResultPage, state.Page->PageLines);
     EXPECT_FALSE(state.VerifyRunning());
 }
 

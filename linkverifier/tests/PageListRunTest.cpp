@@ -115,7 +115,7 @@ struct RunRig {
     RunRig()
     {
         writable(state.SetUp).ProgramFolder = folder.path();
-        state.HTMLResult = std::make_unique<THTMLResult>();
+        writable(state.HTMLResult) = std::make_unique<THTMLResult>();
         std::filesystem::create_directories(folder.file("Results"));
         std::filesystem::create_directories(folder.file("List"));
         timers.tmrCancel->setInterval(30000);
@@ -163,7 +163,7 @@ TEST(PageListRun, TwoPagesOneOfThemANotFoundPageGiveTheirFilesAndTheInformationP
     EXPECT_EQ(rig.view.links,
               (StringList {folder + "/Results/PageInfo.htm", folder + "/Results/result1.htm  (Page-http://a.example/)",
                            folder + "/Results/result2.htm has ERRORS (Page-http://b.example/<gone>)"}));
-    EXPECT_EQ(rig.state.LastResultList, rig.view.links);
+    EXPECT_EQ(rig.state.Results->LastResultList, rig.view.links);
     EXPECT_EQ(rig.steps.captionsWhileChecking,
               (std::vector<std::string> {"Sitepatrol Checking Page - 1 of 2  [http://a.example/]",
                                          "Sitepatrol Checking Page - 2 of 2  [http://b.example/<gone>]"}));

@@ -300,7 +300,7 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
 
     // A page with page results shown beside the page list, one link selected.
     writable(rig.state().Page).PageLines = {"<P>page</P>"};
-    rig.state().LastResultPage = {"<P>result</P>"};
+    writable(rig.state().Results).LastResultPage = {"<P>result</P>"};
     writable(rig.state().Listed).PageListPages = {"http://a.example/"};
     control<QLineEdit>(main, "edURL").setText("http://a.example/");
     view.setLinkList({"http://a.example/one.htm (PAGE-1)", "mailto:x@y"});

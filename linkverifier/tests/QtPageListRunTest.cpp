@@ -99,7 +99,7 @@ TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInfor
 
     EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")),
               (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, one, false), entry(rig, 2, gone, true)}));
-    EXPECT_EQ(rig.state().LastResultList, listTexts(control<QListWidget>(main, "lstURLList")));
+    EXPECT_EQ(rig.state().Results->LastResultList, listTexts(control<QListWidget>(main, "lstURLList")));
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Verifying Page List");
     EXPECT_TRUE(control<QToolButton>(main, "sbViewResults").isEnabled());
     EXPECT_FALSE(control<QPushButton>(main, "btnLocation").isEnabled());

@@ -62,7 +62,7 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
     lstURLList.item(1)->setSelected(true);
     main.sbViewResultsClick();
     EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>first"});
-    EXPECT_EQ(rig.state().LastResultPage, StringList {"<P>first"});
+    EXPECT_EQ(rig.state().Results->LastResultPage, StringList {"<P>first"});
     EXPECT_EQ(rig.state().Page->CurrentDocument, rig.folder.file("Results/result1.htm"));
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("first"));
 
@@ -129,14 +129,14 @@ TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
-    rig.state().LastResultPage = {"<P>previous"};
-    rig.state().LastResultList = {"/r/PageInfo.htm", "/r/result1.htm  (Page-http://a.example/)"};
+    writable(rig.state().Results).LastResultPage = {"<P>previous"};
+    writable(rig.state().Results).LastResultList = {"/r/PageInfo.htm", "/r/result1.htm  (Page-http://a.example/)"};
     writable(rig.state().Page).PageLines = {"<P>shown"};
     main.mnuViewPreviousClick();
     EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>previous"});
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("previous"));
     main.mnuViewPrevListClick();
-    EXPECT_EQ(listTexts(lstURLList), rig.state().LastResultList);
+    EXPECT_EQ(listTexts(lstURLList), rig.state().Results->LastResultList);
     EXPECT_TRUE(control<QToolButton>(main, "sbViewResults").isEnabled());
 
     lstURLList.clear();

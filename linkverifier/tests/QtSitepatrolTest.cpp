@@ -201,8 +201,8 @@ TEST(Sitepatrol, AnyExceptionBringsBackTheFoldersAndTheEngineObjects)
     ProgramRig rig;
     std::filesystem::remove_all(rig.folder.file("Results"));
     std::filesystem::remove_all(rig.folder.file("List"));
-    rig.state().HTMLResult.reset();
-    rig.state().Client.reset();
+    writable(rig.state().HTMLResult).reset();
+    writable(rig.state().Client).reset();
     // Thrown by a handler of the browser pane, which the event loop cannot carry.
     platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(rig.main(), "htmlView");
     htmlView.OnHotSpotClick = [](const std::string&, bool&) { throw std::out_of_range("index"); };

@@ -19,7 +19,7 @@ struct ResultRig {
     ResultRig()
     {
         writable(state.SetUp).ProgramFolder = folder.path();
-        state.HTMLResult = std::make_unique<THTMLResult>();
+        writable(state.HTMLResult) = std::make_unique<THTMLResult>();
         std::filesystem::create_directories(folder.file("Results"));
     }
 
@@ -145,7 +145,7 @@ TEST(ResultPages, AnEmptyRunSaysNoneWereValidAndLeavesTheFailuresEmpty)
     EXPECT_EQ(rig.header(), kHead + pageTitle("http://example.com/")
                                 + sections("<H5>Of the links checked, none were valid.</H5>\r\n", "")
                                 + kZeroInformation + kFooter);
-    EXPECT_EQ(rig.state.LastResultPage, rig.state.HTMLResult->HeaderLines);
+    EXPECT_EQ(rig.state.Results->LastResultPage, rig.state.HTMLResult->HeaderLines);
     EXPECT_EQ(rig.pump.count(), 1);
 }
 
@@ -215,12 +215,12 @@ TEST(ResultPages, NothingIsWrittenWhileTheProgramEndsOrWithoutACollector)
     rig.state.beginTermination();
     rig.pages.WriteResultPage("x");
     EXPECT_EQ(rig.state.HTMLResult->HeaderLines.size(), 11u);
-    EXPECT_TRUE(rig.state.LastResultPage.empty());
+    EXPECT_TRUE(rig.state.Results->LastResultPage.empty());
 
     ResultRig withoutCollector;
-    withoutCollector.state.HTMLResult.reset();
+    writable(withoutCollector.state.HTMLResult).reset();
     withoutCollector.pages.WriteResultPage("x");
-    EXPECT_TRUE(withoutCollector.state.LastResultPage.empty());
+    EXPECT_TRUE(withoutCollector.state.Results->LastResultPage.empty());
 }
 
 TEST(ResultPages, ThePageErrorSectionFollowsTheHead)

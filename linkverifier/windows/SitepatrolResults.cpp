@@ -89,7 +89,7 @@ void SitepatrolResults::viewPreviousResultList()
         htmlView->clearDocument();
         htmlView->loadStrings({});
         QStringList entries;
-        for (const auto& entry : m_state.LastResultList)
+        for (const auto& entry : m_state.Results->LastResultList)
             entries.push_back(platform::toQString(entry));
         lstURLList->addItems(entries);
         m_fetchView.setEnabled(Command::sbViewResults, true);

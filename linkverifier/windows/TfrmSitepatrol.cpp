@@ -2,8 +2,8 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/engine/NetworkEngine.h"
-#include "linkverifier/logic/failures/AppExceptionRules.h"
 #include "linkverifier/logic/fetch/PageIntake.h"
+#include "linkverifier/logic/network/AppExceptionRules.h"
 #include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/network/LookupSession.h"
 #include "linkverifier/logic/pagelist/PageListCommands.h"

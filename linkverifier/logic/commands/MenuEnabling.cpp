@@ -145,8 +145,8 @@ MenuState menuStateOf(const SitepatrolState& state, const CommandStates& command
     MenuState s;
     s.VerifyRunning = state.VerifyRunning();
     s.PageListRun = state.PageListRun();
-    s.lastResultPage = !state.LastResultPage.empty();
-    s.lastResultList = !state.LastResultList.empty();
+    s.lastResultPage = !state.Results->LastResultPage.empty();
+    s.lastResultList = !state.Results->LastResultList.empty();
     s.pageListPages = !state.Listed->PageListPages.empty();
     s.openFileButton = commands.isEnabled(Command::sbOpenFile);
     s.viewResultsButton = commands.isEnabled(Command::sbViewResults);

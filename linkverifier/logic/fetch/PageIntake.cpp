@@ -484,14 +484,14 @@ void PageIntake::takeResultPage(SitepatrolState& state, const std::string& file,
     ShownPage::Fields& page = state.Page.m_fields;
     page.CurrentDocument = file;
     page.PageLines = std::move(lines);
-    state.LastResultPage = page.PageLines;
+    ResultPages::keepResultPage(state, page.PageLines);
     state.endVerifying();
 }
 
 const StringList& PageIntake::showPreviousResultPage(SitepatrolState& state)
 {
-    state.Page.m_fields.PageLines = state.LastResultPage;
-    return state.LastResultPage;
+    state.Page.m_fields.PageLines = state.Results->LastResultPage;
+    return state.Results->LastResultPage;
 }
 
 platform::WriteResult PageIntake::showTooLargeResultPage(SitepatrolState& state, ResultPages& pages)

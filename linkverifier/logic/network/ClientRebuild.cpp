@@ -7,6 +7,14 @@
 
 namespace linkverifier {
 
+// The hold on the client that ClientSlot grants this unit alone.
+struct ClientRebuild {
+    static socketclient::ComponentPtr<socketclient::TCustomClientSocket>& client(SitepatrolState& state)
+    {
+        return state.Client.m_fields;
+    }
+};
+
 namespace {
 
 void markStopped(SitepatrolState& state, platform::EventPump& pump)
@@ -28,22 +36,27 @@ void RecreateClient(SitepatrolState& state, EngineTimers& timers, platform::Even
         auto next = socketclient::TCustomClientSocket::New();
         // The reference is cleared before the old component is freed, so it is dropped even
         // when freeing fails.
-        state.Client.reset();
+        ClientRebuild::client(state).reset();
         pump.processEvents();
         markStopped(state, pump);
         if (!state.Client)
-            state.Client = std::move(next);
+            ClientRebuild::client(state) = std::move(next);
         markStopped(state, pump);
     } catch (...) {
         state.abort();
         try {
-            state.Client.reset();
-            state.Client = socketclient::TCustomClientSocket::New();
+            ClientRebuild::client(state).reset();
+            ClientRebuild::client(state) = socketclient::TCustomClientSocket::New();
         } catch (...) {
             // The failure is reported below; the next rebuild tries again.
         }
         throw socketclient::ESockError("20009 Socket Error.");
     }
+}
+
+void makeClient(SitepatrolState& state)
+{
+    ClientRebuild::client(state) = socketclient::TCustomClientSocket::New();
 }
 
 } // namespace linkverifier

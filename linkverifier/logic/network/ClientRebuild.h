@@ -1,5 +1,6 @@
 #pragma once
-// Throwing the client socket component away and making a new one, to reset a connection.
+// Throwing the client socket component away and making a new one, to reset a connection. The
+// client (ClientSlot) is made and dropped here alone.
 
 namespace platform {
 class EventPump;
@@ -14,5 +15,9 @@ struct SitepatrolState;
 // and makes a new client without event handlers. When any step fails, a new client is made all
 // the same and ESockError "20009 Socket Error." is raised.
 void RecreateClient(SitepatrolState& state, EngineTimers& timers, platform::EventPump& pump);
+
+// A new client without event handlers in place of the one there is, if any: the socket library
+// may refuse it, and then this raises.
+void makeClient(SitepatrolState& state);
 
 } // namespace linkverifier

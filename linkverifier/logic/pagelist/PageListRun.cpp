@@ -4,9 +4,11 @@
 #include "linkverifier/logic/failures/FailureRecords.h"
 #include "linkverifier/logic/failures/FileProblems.h"
 #include "linkverifier/logic/fetch/PageIntake.h"
+#include "linkverifier/logic/network/AppExceptionRules.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/pagelist/PageStatus.h"
+#include "linkverifier/logic/results/ResultPages.h"
 #include "linkverifier/logic/runs/LinkRun.h"
 #include "linkverifier/logic/views/FetchView.h"
 #include "linkverifier/logic/views/PassProgress.h"
@@ -300,7 +302,7 @@ void PageListRun::failedPage(std::size_t index, const std::string& page)
     ++m_totals.locationErrors;
     try {
         if (!m_state.HTMLResult)
-            m_state.HTMLResult = std::make_unique<THTMLResult>();
+            makeResultCollector(m_state);
         m_collaborators.pages.StartFailedPage(page);
         if (m_state.Stopped())
             m_collaborators.pages.AddCancelledNote();
@@ -331,7 +333,7 @@ void PageListRun::finish()
         m_view.setEnabled(Command::sbViewResults, true);
         m_view.setEnabled(Command::sbOpenFile, true);
         m_view.setLinkList(m_entries);
-        m_state.LastResultList = m_entries;
+        ResultPages::keepResultList(m_state, m_entries);
         m_view.setEnabled(Command::sbFind, true);
         m_view.setEnabled(Command::mnuEditUnselect, true);
         m_collaborators.timers.tmrDeath->setEnabled(false);

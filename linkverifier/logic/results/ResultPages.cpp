@@ -121,8 +121,18 @@ void ResultPages::WriteResultPage(const std::string& page)
     } catch (...) {
         // The page stays as far as it was composed; the run goes on.
     }
-    m_state.LastResultPage = lines;
+    keepResultPage(m_state, lines);
     m_pump.processEvents();
+}
+
+void ResultPages::keepResultPage(SitepatrolState& state, const StringList& lines)
+{
+    state.Results.m_fields.LastResultPage = lines;
+}
+
+void ResultPages::keepResultList(SitepatrolState& state, const StringList& entries)
+{
+    state.Results.m_fields.LastResultList = entries;
 }
 
 void ResultPages::AppendPageError(const std::string& text)

@@ -50,6 +50,10 @@ public:
     // Completes the result page in the collector's HeaderLines for the page location given and
     // copies it to LastResultPage. Nothing while the program ends or without a collector.
     void WriteResultPage(const std::string& page);
+    // The last result page and result list are kept here alone; these keep them for the page
+    // intake (a result file viewed) and the page-list run (its list of result files).
+    static void keepResultPage(SitepatrolState& state, const StringList& lines);
+    static void keepResultList(SitepatrolState& state, const StringList& entries);
     // The page error section, added to HeaderLines.
     void AppendPageError(const std::string& text);
     // The too-large fallback but for the browser pane: saves HeaderLines as

@@ -2,8 +2,9 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/engine/NetworkEngine.h"
-#include "linkverifier/logic/failures/AppExceptionRules.h"
 #include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/network/AppExceptionRules.h"
+#include "linkverifier/logic/network/ClientRebuild.h"
 #include "linkverifier/logic/network/EngineTimers.h"
 #include "linkverifier/logic/views/FetchView.h"
 #include "platform/ui/CursorService.h"
@@ -26,14 +27,12 @@ void EngineLife::startUp(const std::function<void()>& scaleToScreen)
     scaleToScreen();
     state.SetUp.nameHelpFile((state.SetUp->ProgramFolder / "Sitepatrol.hlp").string());
 
-    state.HTMLResult = std::make_unique<THTMLResult>();
+    makeResultCollector(state);
     try {
-        state.Client = socketclient::TCustomClientSocket::New();
+        makeClient(state);
     } catch (...) {
         handleAppException(state, m_collaborators.dialogs, m_collaborators.problems, std::current_exception());
     }
-    for (StringList* list : {&state.LastResultPage, &state.LastResultList})
-        list->clear();
     if (state.Client) {
         m_collaborators.engine.assignPageHandlers();
         FetchCommands& fetch = m_collaborators.engine.fetch;
@@ -41,7 +40,6 @@ void EngineLife::startUp(const std::function<void()>& scaleToScreen)
     }
 
     state.resetForStart();
-    state.FindText.clear();
 }
 
 void EngineLife::close(const std::function<void()>& closeWindows, const std::function<void()>& quit)

@@ -206,7 +206,7 @@ void LinkRun::startRun()
         if (m_state.Client && m_state.Client->Connected())
             m_state.Client->Close();
     } catch (...) {
-        m_state.Client = socketclient::TCustomClientSocket::New();
+        makeClient(m_state);
     }
 
     BeginLinkCheck();

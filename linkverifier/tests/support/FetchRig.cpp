@@ -17,8 +17,8 @@ FetchRig::FetchRig()
     std::filesystem::create_directories(folder.path() / "List");
     std::filesystem::create_directories(folder.path() / "Results");
     writable(state.SetUp).ProgramFolder = folder.path();
-    state.HTMLResult = std::make_unique<THTMLResult>();
-    state.Client = socketclient::TCustomClientSocket::New();
+    writable(state.HTMLResult) = std::make_unique<THTMLResult>();
+    writable(state.Client) = socketclient::TCustomClientSocket::New();
     engine.assignPageHandlers();
     pump.maxRounds = 3000;
     view.setEnabled(Command::btnPageList, true);

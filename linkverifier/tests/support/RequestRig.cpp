@@ -55,7 +55,7 @@ Connection stateOfInfo(TSockInfo code, Connection current)
 
 RequestRig::RequestRig()
 {
-    state.Client = socketclient::TCustomClientSocket::New();
+    writable(state.Client) = socketclient::TCustomClientSocket::New();
     state.Client->SetTimeOut(60);
     state.leavePageFetch();
     auto& h = requests.handlers;

@@ -1,8 +1,9 @@
-#include "linkverifier/logic/failures/AppExceptionRules.h"
+#include "linkverifier/logic/network/AppExceptionRules.h"
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/failures/FileProblems.h"
+#include "linkverifier/logic/network/ClientRebuild.h"
 #include "platform/htmlview/EHTMLError.h"
 #include "platform/ui/DialogService.h"
 #include "socketclient/logic/ESockError.h"
@@ -51,14 +52,19 @@ std::optional<std::string> createProgramFolders(const std::filesystem::path& pro
     return std::nullopt;
 }
 
+void makeResultCollector(SitepatrolState& state)
+{
+    state.HTMLResult.m_fields = std::make_unique<THTMLResult>();
+}
+
 std::optional<std::string> restoreEngineObjects(SitepatrolState& state)
 {
     auto folderProblem = createProgramFolders(state.SetUp->ProgramFolder);
     if (!state.HTMLResult)
-        state.HTMLResult = std::make_unique<THTMLResult>();
+        makeResultCollector(state);
     if (!state.Client) {
         try {
-            state.Client = socketclient::TCustomClientSocket::New();
+            makeClient(state);
         } catch (...) {
             // Without the socket library there is no client; the commands that need one test for it.
         }

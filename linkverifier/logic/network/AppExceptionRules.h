@@ -25,6 +25,10 @@ std::optional<std::string> shownExceptionMessage(std::exception_ptr error, bool 
 // system's reason when one cannot be made.
 std::optional<std::string> createProgramFolders(const std::filesystem::path& programFolder);
 
+// A new, empty result collector in place of the one there is, if any. The collector
+// (ResultCollectorSlot) is made here alone.
+void makeResultCollector(SitepatrolState& state);
+
 // The folders again, the collector and the client (without event handlers) when missing; the
 // system's reason when a folder cannot be made. Never throws.
 std::optional<std::string> restoreEngineObjects(SitepatrolState& state);
