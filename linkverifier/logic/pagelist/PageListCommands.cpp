@@ -141,10 +141,14 @@ bool PageListCommands::addPageToPageList(const std::string& page)
     m_state.beginRequest();
     if (m_state.ApplicationTerminating())
         return false;
-    // The pages are handed over for the rewrite and kept again as the file then lists them.
-    StringList pages = PageIntake::takeListedPages(m_state);
-    const platform::WriteResult written = AddToPageListFile(pageListFile(), m_state.SetUp->MakerAddress, page, pages);
-    PageIntake::keepListedPages(m_state, std::move(pages));
+    platform::WriteResult written;
+    {
+        // The pages are handed over for the rewrite and kept again as the file then lists them,
+        // or as they were when the rewrite fails, however it fails.
+        StringList pages = PageIntake::takeListedPages(m_state);
+        const platform::ScopeExit keep([this, &pages] { PageIntake::keepListedPages(m_state, std::move(pages)); });
+        written = AddToPageListFile(pageListFile(), m_state.SetUp->MakerAddress, page, pages);
+    }
     if (!written) {
         m_collaborators.dialogs.error(kCaption, pageListWriteProblem(pageListFile(), written.error));
         return false;
