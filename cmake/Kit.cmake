@@ -23,6 +23,60 @@ function(kit_add_qt_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
 endfunction()
 
+# kit_add_folder_tests(<name> PROGRAM <program> [LOGIC_LIBS <targets...>] [WINDOWS_LIBS <targets...>]
+#                      [SUPPORT <files...>] [EXCLUDE <files...>] [DEFINITIONS <definitions...>]
+#                      [DEPENDS <targets...>])
+# A folder's tests by convention, so that a new test file needs no edit here: every
+# tests/<Name>Test.cpp is a test file, and one whose name starts with "Qt" needs a QApplication
+# (a window, or an event loop). The plain ones make <name>_logic_tests over <name>_logic, the Qt
+# ones <name>_windows_tests over <name>_windows where the folder has windows, and WINDOWS_LIBS;
+# every other .cpp in tests/ and tests/support/ (and SUPPORT) serves both. EXCLUDE takes out test
+# files that the folder builds another way. The folder's tests are labelled with the PROGRAM's
+# name, so that `ctest -L <program>` runs them alone.
+function(kit_add_folder_tests name)
+    cmake_parse_arguments(ARG "" "PROGRAM" "LOGIC_LIBS;WINDOWS_LIBS;SUPPORT;EXCLUDE;DEFINITIONS;DEPENDS" ${ARGN})
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB test_files CONFIGURE_DEPENDS ${folder}/*Test.cpp)
+    file(GLOB support_files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/support/*.cpp)
+    if(test_files)
+        list(REMOVE_ITEM support_files ${test_files})
+    endif()
+    list(APPEND support_files ${ARG_SUPPORT})
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM test_files ${folder}/${excluded})
+    endforeach()
+    kit_split_by_qt(windows_files logic_files ${test_files})
+    kit_label_folder_tests(${ARG_PROGRAM})
+
+    set(made "")
+    if(logic_files)
+        kit_add_test(${name}_logic_tests SOURCES ${logic_files} ${support_files} LIBS ${name}_logic ${ARG_LOGIC_LIBS})
+        list(APPEND made ${name}_logic_tests)
+    endif()
+    set(windows_libs ${ARG_WINDOWS_LIBS})
+    if(TARGET ${name}_windows)
+        list(PREPEND windows_libs ${name}_windows)
+    endif()
+    if(windows_files AND windows_libs)
+        kit_add_qt_test(${name}_windows_tests SOURCES ${windows_files} ${support_files} LIBS ${windows_libs})
+        list(APPEND made ${name}_windows_tests)
+    endif()
+    foreach(target ${made})
+        if(ARG_DEFINITIONS)
+            target_compile_definitions(${target} PRIVATE ${ARG_DEFINITIONS})
+        endif()
+        if(ARG_DEPENDS)
+            add_dependencies(${target} ${ARG_DEPENDS})
+        endif()
+    endforeach()
+endfunction()
+
+# kit_label_folder_tests(<label>)
+# Every test of the current folder and its sub-folders carries <label>.
+function(kit_label_folder_tests label)
+    set_property(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} APPEND PROPERTY LABELS ${label})
+endfunction()
+
 # kit_add_program(<exe> SOURCES <files...> [LIBS <targets...>])
 # One of the kit's programs; it lands in the build's bin folder.
 function(kit_add_program name)
