@@ -56,6 +56,49 @@ void scanLink(const std::string& line, std::string& before, HtmlColourScan& scan
         link = textAfter(line, blankPosition, 6);
 }
 
+bool isTagNameEnd(char c)
+{
+    return c == ' ' || c == '\t' || c == '>' || c == '/';
+}
+
+// Where the first BODY start tag begins in an upper-cased line; "<BODYX" is another tag.
+std::size_t bodyTagStart(const std::string& line)
+{
+    for (std::size_t at = line.find("<BODY"); at != std::string::npos; at = line.find("<BODY", at + 1)) {
+        const std::size_t after = at + 5;
+        if (after == line.size() || isTagNameEnd(line[after]))
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The page's first BODY tag, upper-cased, cut into the lines it runs over: from "<BODY" to the
+// first ">" after it. The tables and cells after it carry colours of their own, which are not
+// the page's.
+std::vector<std::string> bodyTagLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> tag;
+    bool inTag = false;
+    for (const auto& rawLine : lines) {
+        const std::string line = platform::upperCase(rawLine);
+        std::size_t from = 0;
+        if (!inTag) {
+            from = bodyTagStart(line);
+            if (from == std::string::npos)
+                continue;
+            inTag = true;
+        }
+        const std::size_t end = line.find('>', from);
+        if (end == std::string::npos) {
+            tag.push_back(line.substr(from));
+            continue;
+        }
+        tag.push_back(line.substr(from, end - from + 1));
+        break;
+    }
+    return tag;
+}
+
 } // namespace
 
 int elementOf(BodyAttribute attribute)
@@ -84,8 +127,7 @@ HtmlColourScan scanBodyColours(const std::vector<std::string>& lines)
     HtmlColourScan scan;
     scan.status = "Found";
     std::string before;
-    for (const auto& rawLine : lines) {
-        const std::string line = platform::upperCase(rawLine);
+    for (const auto& line : bodyTagLines(lines)) {
         for (const auto& named : kNamedAttributes) {
             const std::size_t position = platform::pos(named.name, line);
             if (position == 0)

@@ -42,6 +42,22 @@ const ScanCase kScanCases[] = {
      {"", "", "", "#000000 B", "#FFFFFF>"},
      "Found document text, background,elements."},
     {"empty page", {}, {"", "", "", "", ""}, "Found no colors."},
+    {"a table after the BODY tag keeps its own colours",
+     {"<body bgcolor=\"#0000AA\">", "<table bgcolor=\"#FF0000\"><tr><td bgcolor=\"#00FF00\" text=\"#123456\">"},
+     {"", "", "", "", "\"#0000AA\""},
+     "Found background,elements."},
+    {"tags before and after BODY on its own line",
+     {"<TABLE BGCOLOR=\"#FF0000\"><BODY TEXT=\"#102030\"><FONT LINK=\"#405060\">"},
+     {"", "", "", "\"#102030\"", ""},
+     "Found document text,elements."},
+    {"a tag whose name only begins with BODY",
+     {"<BODYX BGCOLOR=\"#FF0000\">", "<BODY LINK=\"#0000FF\">"},
+     {"\"#0000FF\"", "", "", "", ""},
+     "Found unvisited link elements."},
+    {"a page without a BODY tag",
+     {"<TABLE BGCOLOR=\"#FF0000\" TEXT=\"#000000\">"},
+     {"", "", "", "", ""},
+     "Found no colors."},
 };
 
 TEST(HtmlColourScan, FindsTheBodyAttributesAndReportsThem)
