@@ -567,3 +567,35 @@ TEST(Colors, TabLeavesTheTagBox)
     // The element options are one group, which Tab enters once.
     EXPECT_TRUE(std::any_of(reached.begin(), reached.end(), [](const QString& name) { return name.startsWith("Option1"); }));
 }
+
+TEST(Colors, SaveShowsTheNewTitleInTheListAndSaysItSaved)
+{
+    WindowFixture f;
+    f.schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
+    f.schemes.write("b.sch", schemeText("Beta", "40,50,60"));
+    f.start();
+    auto* list = f.find<QComboBox>("List1");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    f.forms.answerTitle(TitleChoice{true, "Dusk"});
+    f.action("editmenu0")->trigger();
+    f.action("filemenu2")->trigger();
+
+    EXPECT_TRUE(f.dialogs.records().empty()) << "Save wrote the chosen scheme without asking";
+    EXPECT_EQ(f.schemes.read("b.sch"), schemeText("Dusk", "40,50,60"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "Alpha");
+    EXPECT_EQ(list->itemText(1), "Dusk");
+    EXPECT_EQ(list->currentIndex(), 1);
+    const QString saved = "Scheme saved as " + QString::fromStdString((f.schemes.path() / "b.sch").string());
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), saved);
+    hover(f.find<QWidget>("ColorsArea"), QPointF(382, 100));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), saved) << "the report stays until a help text replaces it";
+
+    // The list's entry carries the new title from now on.
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Dusk");
+}
