@@ -63,6 +63,22 @@ struct WindowFixture {
         window->show();
     }
 
+    // Starts over a scheme folder holding "Alpha" (a.sch) and "Beta" (b.sch).
+    void startWithTwoSchemes()
+    {
+        schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
+        schemes.write("b.sch", schemeText("Beta", "40,50,60"));
+        start();
+    }
+
+    // Picks an entry of the scheme list, as choosing it from the drop-down does.
+    void chooseScheme(int row) const
+    {
+        auto* list = find<QComboBox>("List1");
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+    }
+
     template <typename T>
     T* find(const char* name) const
     {
@@ -384,15 +400,12 @@ TEST(Colors, StatusLineHelpFollowsThePointer)
 TEST(Colors, SchemeListLoadsTheChosenScheme)
 {
     WindowFixture f;
-    f.schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
-    f.schemes.write("b.sch", schemeText("Beta", "40,50,60"));
-    f.start();
+    f.startWithTwoSchemes();
     auto* list = f.find<QComboBox>("List1");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_FALSE(f.action("schememenu1")->isEnabled());
-    list->setCurrentIndex(1);
-    emit list->activated(1);
+    f.chooseScheme(1);
     EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Beta");
     EXPECT_EQ(f.back("BackGround"), QColor(40, 50, 60));
     EXPECT_TRUE(f.action("schememenu1")->isEnabled());
@@ -571,18 +584,15 @@ TEST(Colors, TabLeavesTheTagBox)
 TEST(Colors, SaveShowsTheNewTitleInTheListAndSaysItSaved)
 {
     WindowFixture f;
-    f.schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
-    f.schemes.write("b.sch", schemeText("Beta", "40,50,60"));
-    f.start();
-    auto* list = f.find<QComboBox>("List1");
-    list->setCurrentIndex(1);
-    emit list->activated(1);
+    f.startWithTwoSchemes();
+    f.chooseScheme(1);
     f.forms.answerTitle(TitleChoice{true, "Dusk"});
     f.action("editmenu0")->trigger();
     f.action("filemenu2")->trigger();
 
     EXPECT_TRUE(f.dialogs.records().empty()) << "Save wrote the chosen scheme without asking";
     EXPECT_EQ(f.schemes.read("b.sch"), schemeText("Dusk", "40,50,60"));
+    auto* list = f.find<QComboBox>("List1");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0), "Alpha");
     EXPECT_EQ(list->itemText(1), "Dusk");
@@ -593,9 +603,7 @@ TEST(Colors, SaveShowsTheNewTitleInTheListAndSaysItSaved)
     EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), saved) << "the report stays until a help text replaces it";
 
     // The list's entry carries the new title from now on.
-    list->setCurrentIndex(0);
-    emit list->activated(0);
-    list->setCurrentIndex(1);
-    emit list->activated(1);
+    f.chooseScheme(0);
+    f.chooseScheme(1);
     EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Dusk");
 }
