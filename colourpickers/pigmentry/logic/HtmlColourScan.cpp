@@ -72,13 +72,33 @@ std::size_t bodyTagStart(const std::string& line)
     return std::string::npos;
 }
 
+// Where the tag ends in `line`, looking from `from`: its ">", or npos when it goes on to the
+// next line. A ">" inside a quoted value, such as onload="if (a > b) ...", is part of the value;
+// `quote` carries an open quote from line to line.
+std::size_t tagEnd(const std::string& line, std::size_t from, char& quote)
+{
+    for (std::size_t at = from; at < line.size(); ++at) {
+        const char c = line[at];
+        if (quote != '\0') {
+            if (c == quote)
+                quote = '\0';
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
 // The page's first BODY tag, upper-cased, cut into the lines it runs over: from "<BODY" to the
-// first ">" after it. The tables and cells after it carry colours of their own, which are not
+// ">" that closes it. The tables and cells after it carry colours of their own, which are not
 // the page's.
 std::vector<std::string> bodyTagLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> tag;
     bool inTag = false;
+    char quote = '\0';
     for (const auto& rawLine : lines) {
         const std::string line = platform::upperCase(rawLine);
         std::size_t from = 0;
@@ -88,7 +108,7 @@ std::vector<std::string> bodyTagLines(const std::vector<std::string>& lines)
                 continue;
             inTag = true;
         }
-        const std::size_t end = line.find('>', from);
+        const std::size_t end = tagEnd(line, from, quote);
         if (end == std::string::npos) {
             tag.push_back(line.substr(from));
             continue;
