@@ -56,6 +56,69 @@ void scanLink(const std::string& line, std::string& before, HtmlColourScan& scan
         link = textAfter(line, blankPosition, 6);
 }
 
+bool isTagNameEnd(char c)
+{
+    return c == ' ' || c == '\t' || c == '>' || c == '/';
+}
+
+// Where the first BODY start tag begins in an upper-cased line; "<BODYX" is another tag.
+std::size_t bodyTagStart(const std::string& line)
+{
+    for (std::size_t at = line.find("<BODY"); at != std::string::npos; at = line.find("<BODY", at + 1)) {
+        const std::size_t after = at + 5;
+        if (after == line.size() || isTagNameEnd(line[after]))
+            return at;
+    }
+    return std::string::npos;
+}
+
+// Where the tag ends in `line`, looking from `from`: its ">", or npos when it goes on to the
+// next line. A ">" inside a quoted value, such as onload="if (a > b) ...", is part of the value;
+// `quote` carries an open quote from line to line.
+std::size_t tagEnd(const std::string& line, std::size_t from, char& quote)
+{
+    for (std::size_t at = from; at < line.size(); ++at) {
+        const char c = line[at];
+        if (quote != '\0') {
+            if (c == quote)
+                quote = '\0';
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+// The page's first BODY tag, upper-cased, cut into the lines it runs over: from "<BODY" to the
+// ">" that closes it. The tables and cells after it carry colours of their own, which are not
+// the page's.
+std::vector<std::string> bodyTagLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> tag;
+    bool inTag = false;
+    char quote = '\0';
+    for (const auto& rawLine : lines) {
+        const std::string line = platform::upperCase(rawLine);
+        std::size_t from = 0;
+        if (!inTag) {
+            from = bodyTagStart(line);
+            if (from == std::string::npos)
+                continue;
+            inTag = true;
+        }
+        const std::size_t end = tagEnd(line, from, quote);
+        if (end == std::string::npos) {
+            tag.push_back(line.substr(from));
+            continue;
+        }
+        tag.push_back(line.substr(from, end - from + 1));
+        break;
+    }
+    return tag;
+}
+
 } // namespace
 
 int elementOf(BodyAttribute attribute)
@@ -84,8 +147,7 @@ HtmlColourScan scanBodyColours(const std::vector<std::string>& lines)
     HtmlColourScan scan;
     scan.status = "Found";
     std::string before;
-    for (const auto& rawLine : lines) {
-        const std::string line = platform::upperCase(rawLine);
+    for (const auto& line : bodyTagLines(lines)) {
         for (const auto& named : kNamedAttributes) {
             const std::size_t position = platform::pos(named.name, line);
             if (position == 0)

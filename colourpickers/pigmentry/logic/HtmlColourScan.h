@@ -29,8 +29,9 @@ struct HtmlColourScan {
     bool foundAny() const;
 };
 
-// Scans the page's lines. Reading stops once all five attributes have been found; a later line
-// replaces what an earlier one found.
+// Scans the attributes of the page's first BODY tag, which may run over several lines; no other
+// tag is looked at. Reading stops once all five attributes have been found; a later line of the
+// tag replaces what an earlier one found.
 HtmlColourScan scanBodyColours(const std::vector<std::string>& lines);
 
 // The colour in a found text: an optional quote, an optional "#", six hex digits, ended by a

@@ -19,6 +19,9 @@ constexpr const char* kSchemeFilter = "Scheme File (*.sch)|*.sch|All Files (*.*)
 constexpr const char* kHtmlFilter = "HTML (*.htm)|*.htm|All Files (*.*)|*.*";
 constexpr const char* kImageFilter = "Windows BITMAP Files (*.bmp)|*.bmp|All Files (*.*)|*.*";
 constexpr const char* kDragText = "Drop the cursor over any element of the preview area to change it's color";
+// What the status line says after a save, followed by the file's path; it stays, as Open HTML's
+// report does, until a help text takes its place.
+constexpr const char* kSavedReport = "Scheme saved as ";
 constexpr const char* kPreviewFileName = "Preview.htm";
 constexpr const char* kHelpFileName = "pigmentr.hlp";
 constexpr const char* kReadmeFileName = "pigmentr.txt";
@@ -68,7 +71,9 @@ std::string statusHelp(HelpTarget target, const std::string& current)
     case HelpTarget::Background: return "Click here to manipulate the color of the background";
     case HelpTarget::TagBox: return "HTML <BODY.... tag. Hold CTRL+C to copy.";
     case HelpTarget::StatusLine: return kCreditsText;
-    case HelpTarget::Window: return platform::startsWith(current, "Found") ? current : std::string();
+    case HelpTarget::Window:
+        return platform::startsWith(current, "Found") || platform::startsWith(current, kSavedReport) ? current
+                                                                                                      : std::string();
     case HelpTarget::Frame: return {};
     }
     return {};
@@ -212,14 +217,16 @@ SaveOutcome SchemeEditor::writeCurrentScheme()
         message("File not found");
         return SaveOutcome::Failed;
     }
-    const ElementColours colours = m_colours.tagColours();
-    if (!platform::writeFileAtomic(m_currentSchemePath, writeScheme({colours, m_title}))) {
+    const Scheme scheme{m_colours.tagColours(), m_title};
+    if (!platform::writeFileAtomic(m_currentSchemePath, writeScheme(scheme))) {
         message("Unable to write to the file");
         return SaveOutcome::Failed;
     }
-    // The list keeps the colours of the files it shows, so choosing the entry again gives these.
+    // The list shows what its files hold, so it shows the new title and choosing the entry
+    // again gives these colours.
     if (const std::optional<std::size_t> row = m_library.rowOf(m_currentSchemePath))
-        m_library.setColours(*row, colours);
+        m_library.setScheme(*row, scheme);
+    m_status = kSavedReport + m_currentSchemePath.string();
     m_colours.clearColoursChanged();
     m_colours.selectElement(m_colours.currentElement());
     return SaveOutcome::Saved;

@@ -82,10 +82,12 @@ std::size_t SchemeLibrary::add(SchemeRow row)
     return m_rows.size() - 1;
 }
 
-void SchemeLibrary::setColours(std::size_t row, const ElementColours& colours)
+void SchemeLibrary::setScheme(std::size_t row, const Scheme& scheme)
 {
     assert(row < m_rows.size() && "scheme row out of range");
-    m_rows[row].scheme.colours = colours;
+    countTitle(m_rows[row].scheme.title, -1);
+    m_rows[row].scheme = scheme;
+    countTitle(scheme.title, 1);
 }
 
 bool SchemeLibrary::remove(std::size_t row)

@@ -35,7 +35,8 @@ public:
 
     // Adds a row at the end and gives its index.
     std::size_t add(SchemeRow row);
-    void setColours(std::size_t row, const ElementColours& colours);
+    // The colours and title the row's file now holds.
+    void setScheme(std::size_t row, const Scheme& scheme);
     // Deletes the row's file and takes the row out; false, and the row stays, when the file
     // is still there afterwards.
     bool remove(std::size_t row);

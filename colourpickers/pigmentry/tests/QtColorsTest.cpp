@@ -20,9 +20,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace pigmentry;
 using pigmentry::testing::schemeText;
@@ -56,6 +61,22 @@ struct WindowFixture {
         window = std::make_unique<TestableColors>(ColorsServices{dialogs, clipboard, launcher, forms, time}, schemes.path(),
                                           work.path());
         window->show();
+    }
+
+    // Starts over a scheme folder holding "Alpha" (a.sch) and "Beta" (b.sch).
+    void startWithTwoSchemes()
+    {
+        schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
+        schemes.write("b.sch", schemeText("Beta", "40,50,60"));
+        start();
+    }
+
+    // Picks an entry of the scheme list, as choosing it from the drop-down does.
+    void chooseScheme(int row) const
+    {
+        auto* list = find<QComboBox>("List1");
+        list->setCurrentIndex(row);
+        emit list->activated(row);
     }
 
     template <typename T>
@@ -92,6 +113,18 @@ bool drop(WindowFixture& f, QWidget* target, const char* format = "application/x
     data.setData(format, swatch);
     QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     return f.window->eventFilter(target, &event);
+}
+
+// What a label shows: its text as it is, or the text of its markup when it takes it as rich text.
+QString shownText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
 }
 
 void hover(QWidget* widget, std::optional<QPointF> at = std::nullopt)
@@ -367,15 +400,12 @@ TEST(Colors, StatusLineHelpFollowsThePointer)
 TEST(Colors, SchemeListLoadsTheChosenScheme)
 {
     WindowFixture f;
-    f.schemes.write("a.sch", schemeText("Alpha", "10,20,30"));
-    f.schemes.write("b.sch", schemeText("Beta", "40,50,60"));
-    f.start();
+    f.startWithTwoSchemes();
     auto* list = f.find<QComboBox>("List1");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_FALSE(f.action("schememenu1")->isEnabled());
-    list->setCurrentIndex(1);
-    emit list->activated(1);
+    f.chooseScheme(1);
     EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Beta");
     EXPECT_EQ(f.back("BackGround"), QColor(40, 50, 60));
     EXPECT_TRUE(f.action("schememenu1")->isEnabled());
@@ -471,4 +501,109 @@ TEST(Colors, PreviewTextsFontAndHelp)
     f.action("helpmenu5")->trigger();
     EXPECT_EQ(f.launcher.starts().size(), 1u);
     EXPECT_EQ(f.forms.aboutShowings(), 1);
+}
+
+TEST(Colors, OpenHtmlTakesOnlyTheBodyTagsColours)
+{
+    WindowFixture f;
+    const auto page = f.work.write("club.htm",
+                                   "<HTML>\r\n"
+                                   "<HEAD><TITLE>Club news</TITLE>\r\n"
+                                   "<LINK REL=\"stylesheet\" HREF=\"club.css\"></HEAD>\r\n"
+                                   "<BODY BGCOLOR=\"#0000AA\" TEXT=\"#FFFFFF\"\r\n"
+                                   "      LINK=\"#FFFF00\" VLINK=\"#C0C0C0\">\r\n"
+                                   "<TABLE BORDER=1 BGCOLOR=\"#FF0000\"><TR><TD BGCOLOR=\"#00FF00\">\r\n"
+                                   "<FONT COLOR=\"#123456\">Meeting</FONT> on <A HREF=\"may.htm\">Friday</A>\r\n"
+                                   "</TD></TR></TABLE>\r\n"
+                                   "</BODY></HTML>\r\n");
+    f.start();
+    f.dialogs.answerFile(page.string());
+    f.action("filemenu5")->trigger();
+    EXPECT_TRUE(f.dialogs.messageTexts().empty());
+    EXPECT_EQ(f.tag(), "<BODY VLINK=\"#C0C0C0\" LINK=\"#FFFF00\" ALINK=\"#008000\" TEXT=\"#FFFFFF\" BGCOLOR=\"#0000AA\">");
+    EXPECT_EQ(f.back("BackGround"), QColor(0, 0, 0xAA));
+    EXPECT_EQ(f.fore("PrevText0"), QColor(255, 255, 255));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(),
+              "Found document text, background, visited link, unvisited link elements.");
+}
+
+TEST(Colors, PreviewShowsTextsAndTitleAsTyped)
+{
+    WindowFixture f;
+    f.start();
+    const std::string line = "Tags like <b>bold</b> & 3<5 are <i>shown</i>";
+    const std::string link = "<u>here</u> &amp; there";
+    const std::string title = "Sunset & \"Dusk\" <b>";
+    f.dialogs.answerInput(line);
+    f.action("linemenu0")->trigger();
+    f.dialogs.answerInput(link);
+    f.action("prevmenu4")->trigger();
+    f.forms.answerTitle(TitleChoice{true, title});
+    f.action("editmenu0")->trigger();
+    EXPECT_EQ(shownText(f.find<QLabel>("PrevText0")), QString::fromStdString(line));
+    EXPECT_EQ(shownText(f.find<QLabel>("prevlab1")), QString::fromStdString(link));
+    EXPECT_EQ(shownText(f.find<QLabel>("PrevText3")), QString::fromStdString(title));
+
+    // The head text hands the title over as it was typed.
+    f.action("tags0")->trigger();
+    EXPECT_EQ(f.clipboard.text(), "<HEAD><TITLE>" + title + "</TITLE></HEAD>" + kStartTag.toStdString());
+}
+
+TEST(Colors, TabLeavesTheTagBox)
+{
+    WindowFixture f;
+    f.start();
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    auto* box = f.find<QPlainTextEdit>("HTMLText");
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Ctrl+Tab");
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), f.find<QComboBox>("List1"));
+        EXPECT_EQ(f.tag(), kStartTag) << "no tab was typed into the tag";
+    }
+
+    // From the tag box, Tab goes on through the colour selector and comes back round.
+    box->setFocus(Qt::TabFocusReason);
+    QSet<QString> reached;
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == box)
+            break;
+        reached.insert(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    for (const char* name : {"List1", "Add", "Command2", "Clr0", "Clr1", "Clr2", "MoveButtons0"})
+        EXPECT_TRUE(reached.contains(name)) << name;
+    // The element options are one group, which Tab enters once.
+    EXPECT_TRUE(std::any_of(reached.begin(), reached.end(), [](const QString& name) { return name.startsWith("Option1"); }));
+}
+
+TEST(Colors, SaveShowsTheNewTitleInTheListAndSaysItSaved)
+{
+    WindowFixture f;
+    f.startWithTwoSchemes();
+    f.chooseScheme(1);
+    f.forms.answerTitle(TitleChoice{true, "Dusk"});
+    f.action("editmenu0")->trigger();
+    f.action("filemenu2")->trigger();
+
+    EXPECT_TRUE(f.dialogs.records().empty()) << "Save wrote the chosen scheme without asking";
+    EXPECT_EQ(f.schemes.read("b.sch"), schemeText("Dusk", "40,50,60"));
+    auto* list = f.find<QComboBox>("List1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "Alpha");
+    EXPECT_EQ(list->itemText(1), "Dusk");
+    EXPECT_EQ(list->currentIndex(), 1);
+    const QString saved = "Scheme saved as " + QString::fromStdString((f.schemes.path() / "b.sch").string());
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), saved);
+    hover(f.find<QWidget>("ColorsArea"), QPointF(382, 100));
+    EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(), saved) << "the report stays until a help text replaces it";
+
+    // The list's entry carries the new title from now on.
+    f.chooseScheme(0);
+    f.chooseScheme(1);
+    EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Dusk");
 }

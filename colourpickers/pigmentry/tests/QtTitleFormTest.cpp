@@ -5,11 +5,16 @@
 #include "colourpickers/pigmentry/tests/TestFolder.h"
 
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace pigmentry;
 
@@ -61,6 +66,35 @@ TEST(TitleForm, PathFormGivesTheChosenFolder)
     PathForm cancelled(folder.path());
     cancelled.findChild<QPushButton*>("Command2")->click();
     EXPECT_FALSE(cancelled.chosenFolder());
+}
+
+TEST(TitleForm, PathFormOpensExpandedAtTheFolder)
+{
+    pigmentry::testing::TestFolder root;
+    const std::filesystem::path folder = root.path() / "site" / "schemes";
+    std::filesystem::create_directories(folder);
+    PathForm form(folder);
+    form.show();
+    auto* tree = form.findChild<QTreeView*>("Dir1");
+    ASSERT_TRUE(tree);
+    const auto* model = static_cast<const QFileSystemModel*>(tree->model());
+    // The list is filled in the background; by the time the folder's own parent has loaded,
+    // every folder above it has.
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    const QString parentPath = QString::fromStdString(folder.parent_path().string());
+    auto parentLoaded = [&] {
+        return std::any_of(loaded.begin(), loaded.end(), [&](const QList<QVariant>& signal) {
+            return signal.at(0).toString() == parentPath;
+        });
+    };
+    for (int round = 0; round < 50 && !parentLoaded(); ++round)
+        loaded.wait(5000);
+    ASSERT_TRUE(parentLoaded());
+    EXPECT_EQ(model->filePath(tree->currentIndex()).toStdString(), folder.string());
+    for (QModelIndex parent = tree->currentIndex().parent(); parent.isValid(); parent = parent.parent())
+        EXPECT_TRUE(tree->isExpanded(parent)) << model->filePath(parent).toStdString();
+    EXPECT_TRUE(tree->visualRect(tree->currentIndex()).intersects(tree->viewport()->rect())) << "scrolled into view";
+    EXPECT_EQ(form.selectedFolder(), folder);
 }
 
 TEST(TitleForm, AboutFormShowsTheVersionAndHidesOnOk)

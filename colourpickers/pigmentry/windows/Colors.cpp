@@ -153,6 +153,8 @@ void Colors::buildPreview(QWidget* parent)
         auto* text = new QLabel(panel);
         text->setObjectName("PrevText" + QString::number(line));
         text->setAcceptDrops(true);
+        // The texts and the title show as typed, "<b>" and "&" and all.
+        text->setTextFormat(Qt::PlainText);
         text->setFont(QFont(line == 3 ? "Arial" : "MS Sans Serif", line == 3 ? 14 : 9));
         text->setWordWrap(line != 3);
         text->setGeometry(line == 3 ? QRect(10, 6, 334, 26) : QRect(10, lineTops[line], 334, 32));
@@ -163,6 +165,7 @@ void Colors::buildPreview(QWidget* parent)
         auto* word = new QLabel(panel);
         word->setObjectName("prevlab" + QString::number(link));
         word->setAcceptDrops(true);
+        word->setTextFormat(Qt::PlainText);
         QFont font("MS Sans Serif", 9);
         font.setUnderline(true);
         word->setFont(font);
@@ -181,6 +184,9 @@ void Colors::buildTagBox(QWidget* parent)
     m_htmlText = new QPlainTextEdit(frame);
     m_htmlText->setObjectName("HTMLText");
     m_htmlText->setAccessibleName("HTML");
+    // The tag is one line that needs no tabs, so Tab goes on to the next control.
+    m_htmlText->setTabChangesFocus(true);
+    m_htmlText->installEventFilter(this);
     m_htmlText->setGeometry(8, 20, 354, 130);
     m_htmlText->viewport()->installEventFilter(this);
     m_helpTargets.insert(m_htmlText->viewport(), HelpTarget::TagBox);
@@ -759,6 +765,12 @@ bool Colors::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyRelease)
             m_clr[channel]->setSingleStep(kSmallChange);
         return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == m_htmlText && event->type() == QEvent::KeyPress) {
+        // Ctrl+Tab leaves a text box in every window; the box itself lets it pass unused.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier))
+            return focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
     }
     if (handleDrag(watched, event) || handleMouse(watched, event))
         return true;

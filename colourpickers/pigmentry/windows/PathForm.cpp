@@ -1,8 +1,10 @@
 #include "colourpickers/pigmentry/windows/PathForm.h"
 
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace pigmentry {
@@ -42,7 +44,33 @@ PathForm::PathForm(const std::filesystem::path& folder, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &PathForm::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &PathForm::Command2_Click);
 
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &PathForm::followSelectedFolder);
+    connect(m_model, &QFileSystemModel::layoutChanged, this, &PathForm::followSelectedFolder);
+    for (QObject* part : {static_cast<QObject*>(m_dir1), static_cast<QObject*>(m_dir1->viewport()),
+                          static_cast<QObject*>(m_dir1->verticalScrollBar())})
+        part->installEventFilter(this);
+
     selectFolder(folder);
+}
+
+void PathForm::followSelectedFolder()
+{
+    if (m_following && m_dir1->currentIndex().isValid())
+        m_dir1->scrollTo(m_dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool PathForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_following = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PathForm::selectFolder(const std::filesystem::path& folder)
@@ -51,7 +79,7 @@ void PathForm::selectFolder(const std::filesystem::path& folder)
     if (!index.isValid())
         return;
     m_dir1->setCurrentIndex(index);
-    m_dir1->scrollTo(index);
+    m_dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 std::filesystem::path PathForm::selectedFolder() const

@@ -27,10 +27,18 @@ public slots:
     void Command1_Click();
     void Command2_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void followSelectedFolder();
+
     QFileSystemModel* m_model;
     QTreeView* m_dir1;
     std::optional<std::filesystem::path> m_chosen;
+    // The folders load in the background, each load moving the rows below it; the list keeps
+    // the selected folder in view until the user takes it over.
+    bool m_following = true;
 };
 
 } // namespace pigmentry

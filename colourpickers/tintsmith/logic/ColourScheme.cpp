@@ -57,6 +57,23 @@ std::optional<Rgb> fieldColour(const std::string& field)
     return Rgb{*red, *green, *blue};
 }
 
+bool isControlCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
+bool holdsControlCharacters(const std::vector<std::string>& fields)
+{
+    for (const std::string& field : fields) {
+        for (const char c : field) {
+            if (isControlCharacter(c))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string schemeLine(const HexCaptions& hex)
@@ -68,6 +85,10 @@ ColourScheme readColourScheme(std::string_view text)
 {
     ColourScheme scheme;
     const std::vector<std::string> fields = leadingFields(text, kTargetCount);
+    if (holdsControlCharacters(fields)) {
+        scheme.status = SchemeReadStatus::NotText;
+        return scheme;
+    }
     if (fields.size() < static_cast<std::size_t>(kTargetCount)) {
         scheme.status = SchemeReadStatus::TooShort;
         return scheme;

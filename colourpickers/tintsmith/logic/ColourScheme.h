@@ -19,6 +19,8 @@ enum class SchemeReadStatus {
     Read,
     // The text ends before the fifth field.
     TooShort,
+    // The fields read hold control characters: the file is not text at all.
+    NotText,
     // A field is shorter than seven characters, or its characters 2 to 7 are not hexadecimal
     // digits; `badField` says which.
     MalformedField,
@@ -34,7 +36,8 @@ struct ColourScheme {
 };
 
 // Reads the first five fields, each ended by a comma or a line end (so five lines read like one
-// line), with blanks around a field ignored and either case of hex digits. The first character
+// line), with blanks around a field ignored and either case of hex digits. Fields holding
+// control characters other than tabs make the file one that is not text, however many there are. The first character
 // of a field is the "#" and is not looked at, nor is anything after the seventh. All five are
 // checked before any is returned, so a caller never applies half a scheme.
 ColourScheme readColourScheme(std::string_view text);

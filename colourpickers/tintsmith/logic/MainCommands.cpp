@@ -112,19 +112,26 @@ LoadOutcome MainCommands::LoadScheme()
     const ColourScheme scheme = readColourScheme(*text);
     switch (scheme.status) {
     case SchemeReadStatus::TooShort:
-        // A file that ends early has always left the colours as they were, without a word.
+        reportUnusable(text->empty() ? "it is empty" : "it holds fewer than five colours");
         return LoadOutcome::TooShort;
+    case SchemeReadStatus::NotText:
+        reportUnusable("it is not a text file");
+        return LoadOutcome::NotText;
     case SchemeReadStatus::MalformedField:
-        m_dialogs.error(kApplicationTitle,
-            "The colour scheme file " + m_SchemePath + " cannot be used: field "
-                + std::to_string(scheme.badField) + " (\"" + scheme.badText
-                + "\") is not a colour written as #RRGGBB.\nThe colours have not been changed.");
+        reportUnusable("field " + std::to_string(scheme.badField) + " (\"" + scheme.badText
+                       + "\") is not a colour written as #RRGGBB");
         return LoadOutcome::Malformed;
     case SchemeReadStatus::Read:
         break;
     }
     m_targets.applyScheme(scheme.colours);
     return LoadOutcome::Loaded;
+}
+
+void MainCommands::reportUnusable(const std::string& reason)
+{
+    m_dialogs.error(kApplicationTitle, "The colour scheme file " + m_SchemePath + " cannot be used: " + reason
+                                           + ".\nThe colours have not been changed.");
 }
 
 void MainCommands::loadCommandLineScheme(const std::string& commandLine)
@@ -138,11 +145,10 @@ void MainCommands::loadCommandLineScheme(const std::string& commandLine)
 void MainCommands::chooseColour(ColourTarget target)
 {
     platform::ColourRequest request;
-    request.initial = m_dialogColour;
+    request.initial = m_targets.colour(target);
     const std::optional<std::uint32_t> chosen = m_dialogs.chooseColour(request);
     if (!chosen)
         return;
-    m_dialogColour = *chosen;
     m_targets.applyDialogColour(target, *chosen);
 }
 

@@ -4,7 +4,6 @@
 
 #include "colourpickers/tintsmith/logic/ColourTarget.h"
 
-#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -23,7 +22,7 @@ enum class CodeKind { BodyTag, StyleSheet };
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-enum class LoadOutcome { Loaded, Unreadable, TooShort, Malformed };
+enum class LoadOutcome { Loaded, Unreadable, TooShort, NotText, Malformed };
 
 // Works on the targets through ColourTargets and asks everything through the dialog service.
 // It keeps SchemePath and the name the file dialogs propose. It holds no widgets.
@@ -44,7 +43,7 @@ public:
     // The scheme named on the command line, taken whole as a file name; nothing when empty.
     void loadCommandLineScheme(const std::string& commandLine);
 
-    // The colour dialog for one target; Cancel changes nothing.
+    // The colour dialog for one target, opened at its colour; Cancel changes nothing.
     void chooseColour(ColourTarget target);
 
     // The leaving rule: true when the program may end. Unsaved changes bring the save
@@ -58,6 +57,8 @@ public:
 
 private:
     void reportUnreadable();
+    // `reason` says what is wrong with the file, as in "it is empty".
+    void reportUnusable(const std::string& reason);
 
     ColourTargets& m_targets;
     platform::DialogService& m_dialogs;
@@ -65,7 +66,6 @@ private:
     std::string m_SchemePath;
     // One dialog serves every file choice, so Save proposes the name last chosen in either.
     std::string m_dialogFileName;
-    std::uint32_t m_dialogColour = 0;
 };
 
 } // namespace tintsmith

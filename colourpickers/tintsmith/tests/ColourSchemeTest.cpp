@@ -7,6 +7,8 @@
 namespace tintsmith {
 namespace {
 
+using namespace std::string_literals;
+
 const std::array<Rgb, 5> kDefaultColours = {Rgb{255, 255, 255}, Rgb{0, 0, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 0},
                                             Rgb{64, 0, 64}};
 
@@ -33,6 +35,7 @@ const ReadCase kReadCases[] = {
     {"first character not looked at", "XFFFFFF,#000000,#0000FF,#FF0000,#400040\r\n"},
     {"more after the fifth field", "#FFFFFF,#000000,#0000FF,#FF0000,#400040,#123456\r\nrest"},
     {"more after the seventh character", "#FFFFFF00,#000000 black,#0000FF,#FF0000,#4000400\r\n"},
+    {"an end-of-file mark after the fifth field", "#FFFFFF,#000000,#0000FF,#FF0000,#400040\r\n\x1a"},
 };
 
 TEST(ColourScheme, ReadsEveryWayTheFieldsCanBeWritten)
@@ -65,6 +68,8 @@ const BadCase kBadCases[] = {
      SchemeReadStatus::MalformedField, 2},
     {"minus sign inside", "#-FFFFF,#000000,#0000FF,#FF0000,#400040\r\n", SchemeReadStatus::MalformedField, 1},
     {"empty last field after comma", "#FFFFFF,#000000,#0000FF,#FF0000,", SchemeReadStatus::MalformedField, 5},
+    {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"s, SchemeReadStatus::NotText, 0},
+    {"a control byte inside a field", "#FFFFFF,#00\x01""000,#0000FF,#FF0000,#400040\r\n", SchemeReadStatus::NotText, 0},
 };
 
 TEST(ColourScheme, RefusesAFileWithABadOrMissingField)

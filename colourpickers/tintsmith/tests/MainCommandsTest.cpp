@@ -198,7 +198,7 @@ TEST(MainCommands, ABadSchemeIsRefusedWhole)
         bool reported;
     } cases[] = {
         {"malformed third field", "#102030,#405060,#7080ZZ,#A0B0C0,#D0E0F0\r\n", true},
-        {"ends before the fifth field", "#102030,#405060,#708090\r\n", false},
+        {"ends before the fifth field", "#102030,#405060,#708090\r\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,10 +270,13 @@ TEST(MainCommands, ColourDialogChoiceOrCancel)
     window.commands.chooseColour(ColourTarget::Alink);
     EXPECT_EQ(window.targets().hexCaption(ColourTarget::Alink), "010203");
     EXPECT_TRUE(window.targets().SchemeChanged());
-    // The dialog opens on the colour it gave last.
+    // The dialog opens on the colour of its target.
     window.dialogs.answerColour(std::nullopt);
     window.commands.chooseColour(ColourTarget::Text);
-    EXPECT_EQ(window.dialogs.records().at(2).colour.initial, 0x030201u);
+    EXPECT_EQ(window.dialogs.records().at(2).colour.initial, 0x000000u);
+    window.dialogs.answerColour(std::nullopt);
+    window.commands.chooseColour(ColourTarget::Alink);
+    EXPECT_EQ(window.dialogs.records().at(3).colour.initial, 0x030201u);
 }
 
 struct LeaveCase {

@@ -22,6 +22,7 @@
 namespace tintsmith {
 namespace {
 
+using namespace std::string_literals;
 using platform::Answer;
 using testing::TestWindow;
 
@@ -264,6 +265,79 @@ TEST(frmMain, OpenReadsASchemeFromTheMenu)
     EXPECT_EQ(hexOf(w, "lblBGCOLOR1"), "000000");
     EXPECT_EQ(hexOf(w, "lblTEXT1"), "FFFFFF");
     EXPECT_EQ(w.element<QScrollBar>("HScrollB", 2)->value(), 0);
+}
+
+TEST(frmMain, ASchemeFileThatCannotBeReadIsSaidAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"empty", "", "it is empty"},
+        {"too short", "#102030,#405060\r\n", "it holds fewer than five colours"},
+        {"binary", "GIF89a\x01\0\x01\0\x80\0\0,\0\0\0\0,\x01\0,\x01\0,\0\x02\x02" "D\x01\0;"s,
+         "it is not a text file"},
+        {"a field not hex", "#102030,#4050GG,#708090,#A0B0C0,#D0E0F0\r\n",
+         "field 2 (\"#4050GG\") is not a colour written as #RRGGBB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow w;
+        QTemporaryDir folder;
+        const std::string name = folder.filePath("broken.tintsmith").toStdString();
+        ASSERT_TRUE(platform::writeFileAtomic(name, c.bytes));
+        w.dialogs.answerFile(name);
+        w.window->findChild<QAction*>("mnuOpen")->trigger();
+
+        ASSERT_EQ(w.dialogs.messageTexts().size(), 1u);
+        EXPECT_EQ(w.dialogs.lastMessage().kind, platform::MessageKind::Error);
+        EXPECT_EQ(w.dialogs.lastMessage().caption, "Tintsmith");
+        EXPECT_EQ(w.dialogs.lastMessage().text,
+                  "The colour scheme file " + name + " cannot be used: " + c.reason
+                      + ".\nThe colours have not been changed.");
+        EXPECT_EQ(hexOf(w, "lblBGCOLOR1"), "FFFFFF");
+        EXPECT_EQ(hexOf(w, "lblTEXT1"), "000000");
+        EXPECT_EQ(hexOf(w, "lblLINK1"), "0000FF");
+        EXPECT_EQ(hexOf(w, "lblALINK1"), "FF0000");
+        EXPECT_EQ(hexOf(w, "lblVLINK1"), "400040");
+        EXPECT_EQ(w.control<QLineEdit>("txtBGRed")->text(), "255");
+        EXPECT_EQ(w.element<QScrollBar>("HScrollB", 4)->value(), 64);
+        EXPECT_EQ(w.control<QComboBox>("NSCOLORSCombo")->currentText(), "Default Colour");
+    }
+}
+
+TEST(frmMain, TheColourDialogOpensAtItsTargetsColour)
+{
+    TestWindow w;
+    w.element<QScrollBar>("HScrollG", 2)->setValue(0x80);
+    const struct {
+        const char* button;
+        std::uint32_t initial;
+    } cases[] = {
+        {"cmdBGCHOICE", 0xFFFFFF},
+        {"cmdTEXTCHOICE", 0x000000},
+        {"cmdLINKCHOICE", 0xFF8000},
+        {"cmdALINKCHOICE", 0x0000FF},
+        {"cmdVLINKCHOICE", 0x400040},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        w.dialogs.answerColour(std::nullopt);
+        w.control<QPushButton>(c.button)->click();
+        ASSERT_EQ(w.dialogs.records().back().kind, platform::DialogRecord::Kind::Colour);
+        EXPECT_EQ(w.dialogs.records().back().colour.initial, c.initial);
+    }
+
+    // A colour just chosen is where the dialog opens next for that target, not for another.
+    w.dialogs.answerColour(0x030201);
+    w.control<QPushButton>("cmdTEXTCHOICE")->click();
+    w.dialogs.answerColour(std::nullopt);
+    w.control<QPushButton>("cmdTEXTCHOICE")->click();
+    EXPECT_EQ(w.dialogs.records().back().colour.initial, 0x030201u);
+    w.dialogs.answerColour(std::nullopt);
+    w.control<QPushButton>("cmdBGCHOICE")->click();
+    EXPECT_EQ(w.dialogs.records().back().colour.initial, 0xFFFFFFu);
 }
 
 TEST(frmMain, TheExampleLinksAnswerWhenClicked)
