@@ -14,6 +14,11 @@ bool SitepatrolState::connectionWaitOver() const
         || m_connectionState == Connection::Stopped;
 }
 
+bool SitepatrolState::linkWaitOver() const
+{
+    return connectionWaitOver() || m_checkDone || m_aborted || m_applicationTerminating;
+}
+
 // --- Start-up and the program's end ---
 
 void SitepatrolState::beginStartUp()

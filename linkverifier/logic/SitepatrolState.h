@@ -32,6 +32,10 @@
 
 namespace linkverifier {
 
+// A wait blocks in the event loop at most this long before it looks at its values again; every
+// change it waits for comes with an event, so this only bounds a missed one.
+inline constexpr int kWaitSliceMs = 250;
+
 // Which panel the mouse was last over, for the panel popup.
 enum class Panel : std::uint8_t { Tool, Status, Information, None };
 
@@ -90,6 +94,9 @@ struct SitepatrolState {
     std::uint8_t SmtpStep() const { return m_smtpStep; }
     // True when a wait on the connection is over: the request ended, timed out or was stopped.
     bool connectionWaitOver() const;
+    // True when the wait for a checked link's reply is over: its connection's wait is over, the
+    // check has its reply, or the run or the program is ending.
+    bool linkWaitOver() const;
 
     // Read, info and connect handlers and every wait return at once.
     bool Aborted() const { return m_aborted; }

@@ -18,6 +18,33 @@ TEST(SitepatrolState, OnlyTheEndingStatesEndAWait)
     }
 }
 
+TEST(SitepatrolState, ALinksWaitEndsWithItsConnectionsItsReplyOrTheRunsEnd)
+{
+    using linkverifier::Connection;
+    struct Case {
+        const char* name;
+        void (*change)(linkverifier::SitepatrolState&);
+        bool over;
+    };
+    const Case cases[] = {
+        {"a connection still being made", [](linkverifier::SitepatrolState&) {}, false},
+        {"the link checked", [](linkverifier::SitepatrolState& s) { s.linkChecked(); }, true},
+        {"the connection closed", [](linkverifier::SitepatrolState& s) { s.connectionReported(Connection::Disconnected); },
+         true},
+        {"the connection reading", [](linkverifier::SitepatrolState& s) { s.connectionReported(Connection::Reading); },
+         false},
+        {"the run stopped", [](linkverifier::SitepatrolState& s) { s.finishStop(); }, true},
+        {"the program ending", [](linkverifier::SitepatrolState& s) { s.beginTermination(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        linkverifier::SitepatrolState state;
+        state.beginLinkCheck();
+        c.change(state);
+        EXPECT_EQ(state.linkWaitOver(), c.over);
+    }
+}
+
 TEST(SitepatrolState, StartsWithEveryFlagClearButPageFetchMode)
 {
     linkverifier::SitepatrolState state;
@@ -125,7 +152,7 @@ namespace {
 TEST(EInvalidLocation, CarriesTheCodeAsItsSecondWord)
 {
     try {
-        linkverifier::raiseError(30001, " Could Not Resolve Location.");
+        linkverifier::raiseError(linkverifier::failures::kNoLocation);
         FAIL() << "nothing raised";
     } catch (const linkverifier::EInvalidLocation& error) {
         EXPECT_STREQ(error.what(), "ERROR 30001 Could Not Resolve Location.");

@@ -1,15 +1,29 @@
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 
+#include "linkverifier/logic/failures/FailureRecords.h"
+
 namespace linkverifier {
 
-std::string errorMessage(int code, const std::string& text)
+EInvalidLocation::EInvalidLocation(const Failure& failure)
+    : std::runtime_error(errorMessage(failure))
+    , m_code(failure.code)
 {
-    return "ERROR " + std::to_string(code) + text;
 }
 
-void raiseError(int code, const std::string& text)
+EInvalidLocation::EInvalidLocation(const std::string& message)
+    : std::runtime_error(message)
+    , m_code(ErrorCodeFromMessage(message))
 {
-    throw EInvalidLocation(errorMessage(code, text));
+}
+
+std::string errorMessage(const Failure& failure)
+{
+    return "ERROR " + std::to_string(failure.code) + failure.text;
+}
+
+void raiseError(const Failure& failure)
+{
+    throw EInvalidLocation(failure);
 }
 
 } // namespace linkverifier

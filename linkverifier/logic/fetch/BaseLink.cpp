@@ -79,7 +79,7 @@ void writeMarker(platform::DialogService& dialogs, const std::string& fileName, 
 ResolvedLocation resolvedOrRaised(Resolution resolution)
 {
     if (const auto* failure = std::get_if<LocationFailure>(&resolution))
-        raiseError(failure->code, failure->text);
+        raiseError(*failure);
     return std::get<ResolvedLocation>(std::move(resolution));
 }
 
@@ -107,10 +107,10 @@ PageBase findPageBase(const SitepatrolState& state, platform::DialogService& dia
 {
     std::error_code error;
     if (std::filesystem::file_size(fileName, error) > kMaxLocalFileSize && !error)
-        raiseError(30021, " File Too Large.");
+        raiseError(failures::kFileTooLarge);
     const auto bytes = platform::readFile(fileName);
     if (!bytes)
-        raiseError(30002, " Could Not Find File.");
+        raiseError(failures::kNoFile);
 
     const FoundLines found = findBaseLines(*bytes);
     if (found.hasBase)
@@ -120,7 +120,7 @@ PageBase findPageBase(const SitepatrolState& state, platform::DialogService& dia
     if (state.PageListRun() || state.VerifyRunning()) {
         if (showResult)
             showResult("No Base Link");
-        raiseError(30020, " Could Not Find Base.");
+        raiseError(failures::kNoBase);
     }
 
     const auto answer = dialogs.input({"Base Link", "What should Sitepatrol use as the base link?", ""});
@@ -134,7 +134,7 @@ PageBase findPageBase(const SitepatrolState& state, platform::DialogService& dia
         return NoBase::Refused;
     }
     if (breaksMarker(trimmed))
-        raiseError(30001, " Could Not Resolve Server.");
+        raiseError(failures::kNoServer);
     ResolvedLocation base = resolvedOrRaised(resolvedBaseServer(trimmed));
     // The answer goes in as typed, unless it would break the marker's line.
     writeMarker(dialogs, fileName, *bytes, breaksRequestLine(*answer) ? trimmed : *answer);

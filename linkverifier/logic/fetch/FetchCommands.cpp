@@ -108,7 +108,7 @@ void FetchCommands::btnLocationClick()
     } catch (const EInvalidLocation& error) {
         reportFailure(error.what(), false);
     } catch (...) {
-        reportFailure(errorMessage(30021, " Unknown Error"), false);
+        reportFailure(errorMessage(failures::kUnknownError), false);
     }
 }
 
@@ -178,10 +178,10 @@ void FetchCommands::fetch(bool followed)
         return;
     // A secure connection the server ended before the request could go out has no page.
     if (web && !m_collaborators.handlers.pageRequestSent() && m_state.ConnectionState() == Connection::Disconnected)
-        raiseError(30010, " No Data.");
+        raiseError(failures::kNoData);
     m_view.setLight(Light::Green);
     if (m_state.ConnectionState() == Connection::TimedOut)
-        throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
+        throw socketclient::ESockError(errorMessage(failures::kTimedOut));
 }
 
 void FetchCommands::fetchLocalFile()
@@ -190,7 +190,7 @@ void FetchCommands::fetchLocalFile()
     if (fileName.empty()) {
         m_state.endRequest();
         m_view.setText(Label::lblBytesRead, "No File Exists");
-        raiseError(30002, " Could Not Find File.");
+        raiseError(failures::kNoFile);
     }
     FindBaseLink(m_state, m_collaborators.dialogs, fileName,
                  [this](const std::string& text) { m_view.setText(Label::lblBytesRead, text); });
@@ -224,7 +224,7 @@ void FetchCommands::pageReadEnded()
     // Nothing of the page came: a failure, not an empty page shown as done.
     m_readFailed = true;
     PageIntake::emptyPage(m_state);
-    reportFailure(errorMessage(30010, " No Data."), false);
+    reportFailure(errorMessage(failures::kNoData), false);
     m_view.setEnabled(Command::btnPageList, true);
     m_view.setLocationReadOnly(false);
     m_view.setEnabled(Command::btnLocation, locationButtonEnabled(m_state, m_view.locationText()));

@@ -87,7 +87,7 @@ OrFailure<Protocol> classifyLocation(const SitepatrolState& state, const std::st
     if (!code && parse == Parse::Quiet)
         code = Protocol::Unresolvable;
     if (!code)
-        return LocationFailure {30001, " Could Not Resolve Location."};
+        return failures::kNoLocation;
     return *code;
 }
 
@@ -95,7 +95,7 @@ Protocol ParseLocation(SitepatrolState& state, const std::string& location, Pars
 {
     const OrFailure<Protocol> parsed = classifyLocation(state, location, parse);
     if (const auto* failure = std::get_if<LocationFailure>(&parsed))
-        raiseError(failure->code, failure->text);
+        raiseError(*failure);
     const Protocol code = std::get<Protocol>(parsed);
     state.linkClassified(code);
     return code;

@@ -4,6 +4,7 @@
 // Everything works on the text; nothing here touches the network. The only outside thing it
 // looks at is the disk, to tell whether a location names a local file.
 
+#include "linkverifier/logic/failures/NamedFailures.h"
 #include "linkverifier/logic/values/Protocol.h"
 
 #include <optional>
@@ -15,11 +16,8 @@ namespace linkverifier {
 
 struct SitepatrolState;
 
-// Why a location cannot be used: the code and the text of its message ("ERROR " + code + text).
-struct LocationFailure {
-    int code;
-    const char* text;
-};
+// Why a location cannot be used: one of the named failures.
+using LocationFailure = Failure;
 
 // What a parse or a resolution found, or why it found nothing.
 template <class Found>

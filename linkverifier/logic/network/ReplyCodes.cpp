@@ -8,7 +8,7 @@ namespace linkverifier {
 
 std::string StatusFailure::message() const
 {
-    return errorMessage(code, text);
+    return errorMessage(failure);
 }
 
 const std::string& firstReplyLine(const StringList& replyLines)
@@ -47,7 +47,7 @@ std::optional<StatusFailure> mailFailure(int code)
 bool isKnownMailCode(int code)
 {
     const auto failure = mailFailure(code);
-    return !failure || failure->code != 30016;
+    return !failure || failure->failure.code != 30016;
 }
 
 bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep)

@@ -4,6 +4,7 @@
 // for VRFY mean, and whether a mail reply fits the step of the dialogue. A failure is a value:
 // the result word shown and the code and text of its message.
 
+#include "linkverifier/logic/failures/NamedFailures.h"
 #include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
@@ -18,8 +19,7 @@ namespace linkverifier {
 // text of its message.
 struct StatusFailure {
     const char* resultWord;
-    int code;
-    const char* text;
+    Failure failure;
 
     // "ERROR " + code + text, the message the failure is recorded with.
     std::string message() const;

@@ -31,8 +31,6 @@ using socketclient::TSockInfo;
 
 namespace {
 
-// The longest a wait blocks before it looks at its value again without an event.
-constexpr int kWaitSliceMs = 250;
 // The read handlers take pieces of at most this many bytes.
 constexpr int kPieceSize = 512;
 // A read from the socket takes up to one TLS record.
@@ -247,7 +245,7 @@ void Requests::ConnectNews()
     const bool namedServer = !m_state.Address->Host.empty();
     const std::string server = namedServer ? m_state.Address->Host : m_state.Prefs.NewsServer;
     if (server.empty() || server.size() > 255 || breaksRequestLine(server))
-        raiseError(30001, " Could Not Resolve News Server.");
+        raiseError(failures::kNoNewsServer);
     if (auto* client = m_state.Client.get())
         client->SetProtocol("tcp");
     open(server, namedServer && !m_state.Address->PortOverride.empty() ? m_state.Address->PortOverride : ports.news);
@@ -637,7 +635,7 @@ bool Requests::secureHandshake()
                                              ? tls->failure()
                                              : "the server did not complete the handshake in time");
     CloseBaseSocket();
-    raiseError(30026, " Secure Connection Failed.");
+    raiseError(failures::kNoSecureConnection);
 }
 
 void Requests::SendGet()
@@ -785,10 +783,10 @@ void Requests::ReadLocalFile()
     std::error_code error;
     const auto size = path.empty() ? 0 : std::filesystem::file_size(path, error);
     if (!error && size > kMaxLocalFileSize)
-        raiseError(30021, " File Too Large.");
+        raiseError(failures::kFileTooLarge);
     const auto bytes = path.empty() ? std::nullopt : platform::readFile(path);
     if (!bytes)
-        raiseError(30002, " Could Not Find File.");
+        raiseError(failures::kNoFile);
     if (handlers.KeepLocalPage)
         handlers.KeepLocalPage(textModeLines(*bytes));
     if (handlers.ShowLinkPanel)
@@ -809,7 +807,7 @@ void Requests::checkLocalFileLink()
     std::string path = PercentDecoded(m_state.Address->Path.substr(0, m_state.Address->Path.find_first_of("?#")));
     std::error_code error;
     if (path.empty() || path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
-        raiseError(30002, " Could Not Find File.");
+        raiseError(failures::kNoFile);
     m_state.linkChecked();
 }
 

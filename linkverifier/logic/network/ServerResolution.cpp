@@ -9,8 +9,8 @@ namespace linkverifier {
 
 namespace {
 
-constexpr LocationFailure kNoServer {30001, " Could Not Resolve Server."};
-constexpr LocationFailure kNoNewsServer {30001, " Could Not Resolve News Server."};
+using failures::kNoNewsServer;
+using failures::kNoServer;
 // Addresses go to the socket component as short texts.
 constexpr std::size_t kMaxHostLength = 255;
 
@@ -131,7 +131,7 @@ Resolution resolvedNewsServer(const std::string& link)
 void takeLocation(SitepatrolState& state, const Resolution& resolution)
 {
     if (const auto* failure = std::get_if<LocationFailure>(&resolution))
-        raiseError(failure->code, failure->text);
+        raiseError(*failure);
     takeResolvedLocation(state, std::get<ResolvedLocation>(resolution));
 }
 

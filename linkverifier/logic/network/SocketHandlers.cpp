@@ -156,12 +156,6 @@ std::optional<std::string> mailText(TSockInfo code, const SitepatrolState& state
     }
 }
 
-bool endsEveryWait(Connection connectionState)
-{
-    return connectionState == Connection::Disconnected || connectionState == Connection::TimedOut
-        || connectionState == Connection::Stopped;
-}
-
 // The watchdog rests while a read is handled and runs again after it, unless the program is ending.
 auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
 {
@@ -374,7 +368,7 @@ void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
         }
         m_timers.tmrCancel->setEnabled(false);
         pumpPaced();
-        if (m_state.Aborted() || endsEveryWait(m_state.ConnectionState()))
+        if (m_state.Aborted() || m_state.connectionWaitOver())
             return;
         m_timers.tmrBaseRead->setEnabled(false);
         bool done = false;
@@ -557,7 +551,7 @@ bool SocketHandlers::checkReadMayGoOn(TSocketBase* socket, bool endingSwitchesHa
     }
     m_timers.tmrCancel->setEnabled(false);
     pumpPaced();
-    if (m_state.Aborted() || endsEveryWait(m_state.ConnectionState()))
+    if (m_state.Aborted() || m_state.connectionWaitOver())
         return false;
     return m_state.Client && socket == m_state.Client->Socket();
 }

@@ -145,7 +145,7 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     } catch (const EInvalidLocation& failure) {
         pageNotRead(failure.what(), page);
     } catch (...) {
-        pageNotRead(errorMessage(30021, ""), page);
+        pageNotRead(errorMessage(failures::kUnnamed), page);
     }
 
     try {
@@ -232,7 +232,7 @@ bool PageListRun::fetchAndWait(const std::string& page)
     }
     if (m_state.Page->PageLines.empty() && m_state.PageReadOK() && !m_state.Stopped()) {
         m_view.setText(Label::lblBytesRead, "No Data Read");
-        raiseError(30010, " No Data Received.");
+        raiseError(failures::kNoDataReceived);
     }
     return true;
 }
@@ -306,7 +306,7 @@ void PageListRun::failedPage(std::size_t index, const std::string& page)
         m_collaborators.pages.StartFailedPage(page);
         if (m_state.Stopped())
             m_collaborators.pages.AddCancelledNote();
-        m_collaborators.failures.ReportLinkError(errorMessage(30021, ""), page, m_state.PageFetchMode());
+        m_collaborators.failures.ReportLinkError(errorMessage(failures::kUnnamed), page, m_state.PageFetchMode());
         writePage(index, page, true);
     } catch (...) {
         // The entry keeps its "has ERRORS" form; the page's file could not be made.

@@ -11,7 +11,6 @@ namespace linkverifier {
 namespace {
 
 constexpr std::size_t kShortestLine = 7;
-constexpr std::int64_t kMovedTestBelow = 3000;
 
 // In the order they are tested: not the order of the link rules.
 constexpr PhraseRule kPagePhraseRules[] = {
@@ -52,7 +51,7 @@ std::optional<StatusFailure> judgePage(StringList& pageLines, std::string_view s
     }
     if (const auto failure = statusCodeFailure(statusLine))
         return failure;
-    if (IsMovedPage(pageLines, movedLinksCount) && pageFetchMode && bytesRead < kMovedTestBelow)
+    if (IsMovedPage(pageLines, movedLinksCount) && pageFetchMode && bytesRead < kMovedListedPageBelow)
         return kFileMoved;
     return std::nullopt;
 }
@@ -72,7 +71,7 @@ std::optional<std::string> DeterminePageStatus(StringList& pageLines, std::strin
         progress.showResultWord(failure->resultWord);
         return failure->message();
     } catch (...) {
-        return errorMessage(30021, " Unknown.");
+        return errorMessage(failures::kUnknown);
     }
 }
 

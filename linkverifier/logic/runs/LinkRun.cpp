@@ -32,25 +32,8 @@ namespace linkverifier {
 
 namespace {
 
-// A wait blocks in the event loop at most this long before it looks at its values again; every
-// change it waits for comes with an event, so this only bounds a missed one.
-constexpr int kWaitSliceMs = 250;
 // What the run pumps after a failure it did not expect, so that what caused it can settle.
 constexpr int kSettleRoundsAfterUnknownFailure = 25;
-// The failure of a web link whose server has no such file.
-constexpr int kNotFoundCode = 30002;
-
-bool endsLinkWait(const SitepatrolState& state)
-{
-    switch (state.ConnectionState()) {
-    case Connection::Disconnected:
-    case Connection::TimedOut:
-    case Connection::Stopped:
-        return true;
-    default:
-        return state.CheckDone() || state.Aborted() || state.ApplicationTerminating();
-    }
-}
 
 // The status rules' texts go to the window's labels; a stop or the program's end ends their pass.
 class RunPass : public PacedPassProgress {
@@ -302,11 +285,11 @@ void LinkRun::VerifyLink(const std::string& link)
         break;
     case Protocol::LocalFile:
         if (!namesExistingFile(m_state, link))
-            raiseError(30002, " Could Not Find File.");
+            raiseError(failures::kNoFile);
         m_state.linkChecked();
         return;
     default:
-        raiseError(30001, " Could Not Resolve Location.");
+        raiseError(failures::kNoLocation);
     }
     m_collaborators.engine.requests.StartRequest();
     waitForCheck();
@@ -325,7 +308,7 @@ void LinkRun::VerifyLink(const std::string& link)
 
 void LinkRun::waitForCheck()
 {
-    while (!endsLinkWait(m_state))
+    while (!m_state.linkWaitOver())
         m_collaborators.pump.waitForEvents(kWaitSliceMs);
 }
 
@@ -349,7 +332,7 @@ bool LinkRun::CheckLinkOutcome()
     case OutcomeStep::Works:
         return true;
     case OutcomeStep::CutShort:
-        throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
+        throw socketclient::ESockError(errorMessage(failures::kTimedOut));
     }
     return true;
 }
@@ -373,7 +356,7 @@ void LinkRun::evaluateReply()
     RunPass pass(m_collaborators.pump, m_collaborators.clock, m_state, m_view);
     // The run records a failed link from the failure its check ends with, as it does every other.
     if (const std::optional<StatusFailure> failure = EvaluateReply(m_state, m_state.Options.Moved, pass))
-        raiseError(failure->code, failure->text);
+        raiseError(failure->failure);
 }
 
 void LinkRun::LinkTimeOut()
@@ -392,7 +375,7 @@ LinkRun::LinkEnd LinkRun::checkOneLink(std::size_t index, std::size_t count)
         failLink(error.what(), false);
     } catch (...) {
         if (!m_state.ApplicationTerminating()) {
-            failLink(errorMessage(30021, " Unknown Error"), false);
+            failLink(errorMessage(failures::kUnknownError), false);
             for (int round = 0; round < kSettleRoundsAfterUnknownFailure; ++round)
                 m_collaborators.pump.processEvents();
         }
@@ -493,7 +476,7 @@ std::optional<std::string> LinkRun::linkAsWritten(const std::string& entry, cons
 
 bool LinkRun::isNotFound(const EInvalidLocation& failure) const
 {
-    return ErrorCodeFromMessage(failure.what()) == kNotFoundCode
+    return failure.code() == failures::kNoFile.code
         || (m_replyStatus && *m_replyStatus >= 400 && *m_replyStatus <= 499);
 }
 

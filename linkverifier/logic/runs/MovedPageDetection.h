@@ -38,6 +38,14 @@ bool HasMovedPhrase(std::string_view line);
 // Fewer than 7 lines mention "HREF".
 bool HasFewLinks(const StringList& lines);
 
+// A moved notice is a short page, so only small replies are tested for one. A checked link's reply
+// is tested below 2000 bytes, tighter than the 3000 up to which its phrases are read: that test is
+// the user's option and runs on every link a page names, where a reply wrongly taken for a moved
+// notice fails a working link. A page of the page list, which the user listed, is tested whatever
+// the option, below the same 3000 bytes as its phrases.
+inline constexpr std::int64_t kMovedLinkReplyBelow = 2000;
+inline constexpr std::int64_t kMovedListedPageBelow = 3000;
+
 // The prepared reply is a moved notice: a line with a moved phrase in a reply with few links
 // (which adds one to `movedLinksCount`, for MovedLinksCount), or a reply of at most 20
 // lines with few links of which fewer than half are tag lines.

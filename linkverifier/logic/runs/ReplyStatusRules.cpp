@@ -19,7 +19,6 @@ namespace linkverifier {
 namespace {
 
 constexpr std::int64_t kPhraseRulesBelow = 3000;
-constexpr std::int64_t kMovedTestBelow = 2000;
 constexpr long long kReplyDetailLength = 255;
 
 // In the order they are tested; "SERVER IS TO BUSY" is what the servers of the day wrote.
@@ -83,7 +82,7 @@ void recutReply(SitepatrolState& state, PassProgress& progress)
 
 bool isMovedPage(SitepatrolState& state, bool checkMoved)
 {
-    if (!checkMoved || state.Reply->BytesRead >= kMovedTestBelow)
+    if (!checkMoved || state.Reply->BytesRead >= kMovedLinkReplyBelow)
         return false;
     std::int32_t movedLinks = 0;
     const bool moved = IsMovedPage(state.Reply->ReplyLines, movedLinks);

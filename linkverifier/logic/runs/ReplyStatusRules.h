@@ -39,7 +39,7 @@ struct PhraseRule {
 // apart on purpose: "PERMISSION DENIED" shows its own result word with the forbidden code and
 // text, "FATAL ERROR" gives code 30025 with the missing-file text, and "SERVER ERROR" shows the
 // busy server's result word.
-inline constexpr StatusFailure kNoFile{"No File Exists", 30002, " Could Not Find File."};
+inline constexpr StatusFailure kNoFile{"No File Exists", failures::kNoFile};
 inline constexpr StatusFailure kFatalError{"No File Exists", 30025, " Could Not Find File."};
 inline constexpr StatusFailure kRedirected{"Redirected", 30011, " Page Redirected."};
 inline constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};

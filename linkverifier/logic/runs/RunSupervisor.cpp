@@ -23,7 +23,7 @@ constexpr const char* kCaption = "Sitepatrol";
 
 [[noreturn]] void raiseTimedOut()
 {
-    throw socketclient::ESockError(errorMessage(10060, " Timed Out."));
+    throw socketclient::ESockError(errorMessage(failures::kTimedOut));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void RunSupervisor::RaiseLinkTimeOut()
         return;
     }
     if (m_state.Reply->ReplyLines.empty())
-        raiseError(30010, " No Data.");
+        raiseError(failures::kNoData);
     // The server sent something and closed the connection.
 }
 
