@@ -15,6 +15,7 @@
 #include "platform/ui/TimeSource.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -507,4 +508,39 @@ TEST(TickerlyWindows, KeyboardSelectionIsTheOneRemoveActsOn)
     rig.window->refresh();
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "A");
+}
+
+TEST(TickerlyWindows, TabFromTheLinkBoxReachesEveryControlAndCycles)
+{
+    WindowRig rig("[Working Directory]\r\nDirectory=/home/ann/web\r\n");
+    // A message and a link, so Clear, the toolbar's output buttons and the link list are in play.
+    rig.child<QPushButton>("ButAdd")->click();
+    auto* destination = rig.child<QLineEdit>("txtDestination");
+    QTest::keyClicks(destination, "a.htm");
+    QTest::keyClick(destination, Qt::Key_Return);
+    rig.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rig.window.get()));
+    destination->setFocus(Qt::OtherFocusReason);
+
+    // Add, Remove and Update are disabled now; of each option group Tab reaches the chosen option.
+    const std::vector<std::string> cycle = {
+        "Picture11", "vaBtn1", "vaBtn2", "cmbList", "butPreview", "butNew", "ButOpen", "butSave",
+        "ButCompile", "butOptions", "ButQuit", "ButHelp", "ButClearAll", "txtMainText", "Command1", "List1",
+        "SSOption4", "Slider1", "Text1", "Slider2", "txtBreak", "SSOption1", "txtDestination"};
+    const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : cycle) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(focused(), name) << "round " << round;
+        }
+    }
+    for (auto it = cycle.rbegin() + 1; it != cycle.rend(); ++it) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(focused(), *it);
+    }
+
+    // Leaving the message list in any other way still takes the focus to the message box.
+    rig.child<QListWidget>("List1")->setFocus(Qt::OtherFocusReason);
+    rig.child<QSlider>("Slider2")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(focused(), "txtMainText");
 }

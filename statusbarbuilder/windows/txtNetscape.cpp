@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -638,7 +639,10 @@ bool txtNetscape::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == m_List1 && type == QEvent::FocusOut) {
-        m_txtMainText->setFocus();
+        // Tab and Shift+Tab go on to the next control, so the keyboard reaches the whole window.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            m_txtMainText->setFocus();
     } else if (watched == m_txtDestination && type == QEvent::MouseButtonPress) {
         activateWindow();
     } else if (watched == m_Picture5 && type == QEvent::MouseButtonRelease) {
