@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 
@@ -543,4 +545,43 @@ TEST(TickerlyWindows, TabFromTheLinkBoxReachesEveryControlAndCycles)
     rig.child<QListWidget>("List1")->setFocus(Qt::OtherFocusReason);
     rig.child<QSlider>("Slider2")->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(focused(), "txtMainText");
+}
+
+TEST(TickerlyWindows, SecondsBoxesShowTheLongestValueWholeAndTheScaleStandsAtItsValues)
+{
+    WindowRig rig;
+    const std::pair<const char*, const char*> rows[] = {{"Slider1", "Text1"}, {"Slider2", "txtBreak"}};
+    for (const auto& [sliderName, boxName] : rows) {
+        SCOPED_TRACE(sliderName);
+        auto* slider = rig.child<QSlider>(sliderName);
+        auto* box = rig.child<QLineEdit>(boxName);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        QTest::keyClick(slider, Qt::Key_Right);
+        EXPECT_EQ(box->text(), "0.025");
+
+        // The room the line edit paints its text in: inside its frame and text margins, with two
+        // pixels on either side; the cursor after the text needs one more.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->contentsRect();
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        EXPECT_GT(area.width(), QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("0.025")));
+        EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+        EXPECT_LT(slider->geometry().right(), box->x());
+
+        // A middle click puts the handle's centre under the pointer: under each mark of the scale
+        // the slider takes that mark's value.
+        for (const int seconds : {0, 5}) {
+            auto* mark = rig.child<QLabel>((std::string(sliderName) + "Mark" + std::to_string(seconds)).c_str());
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->text(), QString::number(seconds));
+            QTest::mouseClick(slider, Qt::MiddleButton, {},
+                              QPoint(mark->geometry().center().x() - slider->x(), slider->height() / 2));
+            EXPECT_NEAR(slider->value(), seconds * 40, 1);
+        }
+    }
 }
