@@ -566,7 +566,8 @@ TEST(UpdaterSession, OwnerThatMayNotBeGivenBackIsNamed)
     h.config.giveTo(kActingUser, kActingGroup);
     ASSERT_EQ(::chown((h.site + "a.htm").c_str(), kOtherUser, kOtherGroup), 0);
     const ActingUser user(kActingUser, kActingGroup);
-    ASSERT_TRUE(user.active());
+    if (!user.active())
+        GTEST_SKIP() << "this root may not act as another user";
     runAndReplace(h);
     EXPECT_EQ(h.dialogs.messageTexts(),
               (Texts{"Update all HTML files in " + h.site + ", including sub-directories?", "Processed 2 files.",
@@ -611,7 +612,8 @@ TEST(UpdaterSession, UnreadableFolderIsNamedAmongWhatWasLeft)
         h.tree.giveTo(kActingUser, kActingGroup);
         h.config.giveTo(kActingUser, kActingGroup);
         user = std::make_unique<ActingUser>(kActingUser, kActingGroup);
-        ASSERT_TRUE(user->active());
+        if (!user->active())
+            GTEST_SKIP() << "this root may not act as another user";
     }
     ASSERT_EQ(::chmod((h.site + "locked").c_str(), 0), 0);
     runAndReplace(h);

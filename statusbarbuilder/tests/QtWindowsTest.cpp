@@ -585,3 +585,22 @@ TEST(TickerlyWindows, SecondsBoxesShowTheLongestValueWholeAndTheScaleStandsAtIts
         }
     }
 }
+
+TEST(TickerlyWindows, PreviewSaysWhyTheBrowserCouldNotBeStarted)
+{
+    WindowRig rig;
+    const std::string browser = rig.folder.file("tickerly.ini"); // there, but no program
+    rig.folder.write("tickerly.ini", "[Browser]\r\nFile=" + browser + "\r\n");
+    rig.window = std::make_unique<txtNetscape>(rig.context, rig.ini, rig.services, rig.folder.file("tickerly.hlp"));
+    rig.launcher.setSucceeds(false, "Permission denied");
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.child<QToolButton>("butPreview")->click();
+    ASSERT_EQ(rig.launcher.starts().size(), 1u);
+    EXPECT_EQ(rig.launcher.starts()[0].program, browser);
+    ASSERT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.lastMessage().caption, "Tickerly");
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(rig.dialogs.lastMessage().text,
+              "The browser \"" + browser + "\" could not be started: Permission denied. Please choose another "
+              "browser in the Options.");
+}
