@@ -50,20 +50,24 @@ bool listOrderLess(std::string_view left, std::string_view right)
     return left < right;
 }
 
-std::vector<DirectoryEntry> listDirectory(const std::string& dir)
+std::vector<DirectoryEntry> listDirectory(const std::string& dir, std::error_code* failure)
 {
     std::vector<DirectoryEntry> entries;
     std::error_code error;
     fs::directory_iterator it(dir, error);
-    if (error)
+    if (error) {
+        if (failure)
+            *failure = error;
         return entries;
+    }
+    // A failed step ends the iteration; what was read so far is kept.
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error)
-            break;
         std::string name = it->path().filename().string();
         const EntryKind kind = kindOf(*it, name);
         entries.push_back({std::move(name), kind});
     }
+    if (error && failure)
+        *failure = error;
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return listOrderLess(a.name, b.name);
     });
@@ -88,7 +92,7 @@ FileLists buildFileLists(const std::string& dir)
 {
     FileLists lists;
     lists.dirList.emplace_back(kRootEntry);
-    for (const DirectoryEntry& entry : listDirectory(dir)) {
+    for (const DirectoryEntry& entry : listDirectory(dir, &lists.failure)) {
         if (entry.kind == EntryKind::Directory) {
             std::string text = "[" + entry.name + "]";
             if (isSubDirectory(entry))

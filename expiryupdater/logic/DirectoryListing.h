@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace expiryupdater {
@@ -19,8 +20,9 @@ struct DirectoryEntry {
 };
 
 // The entries of `dir` (ending with "/"): "." and ".." first (a root has no ".."), then the rest
-// by name, ignoring ASCII case. Empty when the folder cannot be listed.
-std::vector<DirectoryEntry> listDirectory(const std::string& dir);
+// by name, ignoring ASCII case. Empty when the folder cannot be listed; `failure`, when given,
+// then says why (and stays clear otherwise).
+std::vector<DirectoryEntry> listDirectory(const std::string& dir, std::error_code* failure = nullptr);
 
 // A folder that the passes walk into: not ".", "..", hidden or a link.
 bool isSubDirectory(const DirectoryEntry& entry);
@@ -36,6 +38,7 @@ struct FileLists {
     std::vector<std::string> dirList; // "[-/-]" for the root, "[.]", "[..]", "[name]"
     std::vector<std::string> fileList; // HTML files
     std::vector<std::string> subDirList; // "[name]"
+    std::error_code failure; // why the folder could not be listed, when it could not
 };
 
 // The drive entry, which stands for the root folder.

@@ -141,14 +141,17 @@ ScanResult MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextS
             else if (state.mode == 30)
                 state.mode = 0;
         }
-        const std::string_view lineEnd = piece.endsLine ? "\r\n" : "";
+        // The copy keeps each line's own line end, so only the lines the markers drop differ;
+        // the log is a file of our own and has CR LF throughout.
         if (toTarget) {
             target.write(piece.text);
-            target.write(lineEnd);
+            target.write(piece.lineEnd);
+        } else {
+            result.changed = true;
         }
         if (toLog && log) {
             log->write(piece.text);
-            log->write(lineEnd);
+            log->write(piece.endsLine ? "\r\n" : "");
         }
     }
     result.unclosedRemoval = state.keep == 0;
@@ -196,6 +199,11 @@ FileOutcome MarkerEngine::ProcessFile(const std::string& currentDir, const std::
     if (target.failed() || closeError != 0) {
         std::remove(targetPath.c_str());
         return {FileStatus::TargetFailed, systemReason(target.failed() ? target.error() : closeError)};
+    }
+    // The copy would be the page byte for byte: the page is left as it is, time and all.
+    if (!scan.changed) {
+        std::remove(targetPath.c_str());
+        return {FileStatus::Unchanged, {}};
     }
     return {};
 }

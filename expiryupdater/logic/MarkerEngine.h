@@ -35,6 +35,7 @@ struct MarkerOptions {
 // What became of one file.
 enum class FileStatus {
     Rewritten, // the copy is in the work folder
+    Unchanged, // no marker changed anything; no copy was kept
     Unreadable, // the source could not be read; no copy was made
     NotText, // the source holds NUL bytes; no copy was made
     Unbalanced, // a due section has no end marker; no copy was made and nothing was logged
@@ -48,6 +49,8 @@ struct FileOutcome {
 
 // How a scan ended.
 struct ScanResult {
+    // Set when a line was left out of the copy; a copy without it equals its source.
+    bool changed = false;
     // Set when a due "<!--ZEMBA" section reached the end of the file without its "<!--ENDZ".
     bool unclosedRemoval = false;
     int removalLine = 0; // the 1-based line where that section began

@@ -53,7 +53,7 @@ bool TextPieceReader::startsLikeBinary()
 bool TextPieceReader::next(TextPiece& piece)
 {
     m_piece.clear();
-    bool endsLine = false;
+    std::string_view lineEnd;
     // The line end counts as one character of the piece, as the text-mode reading did.
     while (m_piece.size() < kMaxPieceLength) {
         if (peek() < 0)
@@ -68,22 +68,24 @@ bool TextPieceReader::next(TextPiece& piece)
         if (length == room)
             continue;
         if (m_buffer[m_position++] == '\n') {
-            endsLine = true;
+            lineEnd = "\n";
             break;
         }
         // A CR ends the line only together with the LF after it, which may lie in the next
         // buffer; a lone CR is a character of the line.
         if (peek() == '\n') {
             ++m_position;
-            endsLine = true;
+            lineEnd = "\r\n";
             break;
         }
         m_piece.push_back('\r');
     }
+    const bool endsLine = !lineEnd.empty();
     if (m_piece.empty() && !endsLine)
         return false;
     piece.text = m_piece;
     piece.endsLine = endsLine;
+    piece.lineEnd = lineEnd;
     piece.continuesLine = !m_atLineStart;
     m_atLineStart = endsLine;
     return true;

@@ -13,6 +13,7 @@ namespace expiryupdater {
 struct TextPiece {
     std::string_view text; // without the line end
     bool endsLine = false; // a line end (CR LF or LF) followed the text
+    std::string_view lineEnd; // that line end as it stands in the file: "\r\n", "\n" or empty
     bool continuesLine = false; // not the first piece of its line
 };
 

@@ -7,7 +7,7 @@
 
 namespace expiryupdater {
 
-// Writes line ends as CR LF and remembers whether any write failed.
+// Writes what it is given, writeLine() with CR LF, and remembers whether any write failed.
 class TextSink {
 public:
     // Writes to an open file, which the caller closes.

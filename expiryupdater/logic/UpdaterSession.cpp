@@ -71,7 +71,8 @@ struct UpdaterSession::Run {
     MarkerEngine engine;
     std::unique_ptr<UpdateLog> log;
     std::vector<std::string> workFolderDirs; // folders whose work folder this run filled
-    std::vector<std::string> skipped; // "path: reason" for files left as they are
+    std::vector<std::string> skipped; // "path: reason" for files and folders left as they are
+    bool skippedFolder = false; // a folder is among them
     std::string failure; // why the run ended early
 };
 
@@ -111,6 +112,7 @@ void UpdaterSession::FillFileLists()
     m_members.dirList = std::move(lists.dirList);
     m_members.fileList = std::move(lists.fileList);
     m_members.subDirList = std::move(lists.subDirList);
+    m_listingFailure = lists.failure;
     ++m_members.listsVersion;
 }
 
@@ -230,7 +232,9 @@ void UpdaterSession::OnUpdateFiles()
     FillFileLists();
     showMembers();
     m_services.cursor.setCursor(platform::CursorShape::Normal);
-    reportProblems("These files were left as they are:", run->skipped);
+    reportProblems(run->skippedFolder ? "These files and folders were left as they are:"
+                                      : "These files were left as they are:",
+                   run->skipped);
     dialogs.inform(kCaption, summary);
     if (m.AutoRep)
         OnReplace();
@@ -265,6 +269,12 @@ bool UpdaterSession::ProcessDirectory(const std::string& dir)
     m_members.CurrentDir = dir;
     FillFileLists();
     showMembers();
+    // A folder that cannot be listed gets no work folder; its files and sub-folders stay as they are.
+    if (m_listingFailure) {
+        m_run->skipped.push_back(dir + ": the folder could not be read (" + m_listingFailure.message() + ")");
+        m_run->skippedFolder = true;
+        return true;
+    }
 
     const WorkFolder work(dir);
     std::string createFailure;
@@ -316,6 +326,7 @@ bool UpdaterSession::processFiles(const std::string& dir, const std::string& wor
             WorkFolder(dir).discardCopy(files[i]);
         switch (outcome.status) {
         case FileStatus::Rewritten:
+        case FileStatus::Unchanged:
             ++m_members.Processed;
             break;
         case FileStatus::Unreadable:
@@ -340,6 +351,7 @@ void UpdaterSession::OnReplace()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     m_replaceFailures.clear();
+    m_replaceNotices.clear();
     ReplaceFiles(m_members.ReplaceDir);
     m_copiesMade.clear();
     m_members.CurrentDir = m_members.ReplaceDir;
@@ -351,6 +363,7 @@ void UpdaterSession::OnReplace()
         m_services.dialogs.inform(kCaption, "Files replaced!");
     else
         reportProblems("These files could not be replaced and were left as they are:", m_replaceFailures);
+    reportProblems("These files were replaced, but could not keep their owner or group:", m_replaceNotices);
 }
 
 void UpdaterSession::ReplaceFiles(const std::string& dir)
@@ -381,10 +394,17 @@ void UpdaterSession::replaceInFolder(const std::string& dir)
         if (name == "." || name == "..")
             continue;
         std::string reason;
-        if (!mayPutInPlace(dir + name, reason) || !putInPlace(work.path() + name, dir + name, reason)) {
-            if (!reason.empty())
-                m_replaceFailures.push_back(dir + name + ": " + reason);
+        PlaceResult placed;
+        if (mayPutInPlace(dir + name, reason))
+            placed = putInPlace(work.path() + name, dir + name);
+        else
+            placed.reason = reason;
+        if (!placed.placed) {
+            if (!placed.reason.empty())
+                m_replaceFailures.push_back(dir + name + ": " + placed.reason);
             work.discardCopy(name);
+        } else if (!placed.notice.empty()) {
+            m_replaceNotices.push_back(dir + name + ": " + placed.notice);
         }
     }
     if (ours)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -123,6 +124,10 @@ private:
     std::string m_storedLastDir;
     std::unique_ptr<Run> m_run;
     std::vector<std::string> m_replaceFailures;
+    // Pages put in place without their owner or group, which this process may not give them.
+    std::vector<std::string> m_replaceNotices;
+    // Why the folder FillFileLists listed last could not be read; clear when it could.
+    std::error_code m_listingFailure;
     // The pages this run rewrote, as they were when their copies were made.
     std::unordered_map<std::string, SourceStamp> m_copiesMade;
 };

@@ -35,9 +35,20 @@ private:
     std::string m_path;
 };
 
-// Puts `copy` in place of `destination` in one step, keeping the destination's permissions.
-// A destination without write permission stays as it is. On failure the destination is
-// untouched and `reason` says why.
-bool putInPlace(const std::string& copy, const std::string& destination, std::string& reason);
+// How putting a copy in place ended.
+struct PlaceResult {
+    bool placed = false;
+    std::string reason; // why the destination was left as it was
+    // Set when it was placed but keeps neither its old owner nor its old group, or one of them,
+    // since this process may not give it them: "it now has owner ... instead of ...".
+    std::string notice;
+};
+
+// Puts `copy` in place of `destination`, which keeps its mode, owner and group. A destination
+// with one name is replaced in one step, by renaming; one with more hard links is written
+// through its own file, so that every name of it shows the new text, its old text saved beside
+// `copy` and put back should the write fail. A destination without write permission stays as it
+// is. On failure the destination is as it was.
+PlaceResult putInPlace(const std::string& copy, const std::string& destination);
 
 } // namespace expiryupdater

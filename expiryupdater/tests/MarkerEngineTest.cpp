@@ -43,8 +43,19 @@ struct MarkerCase {
 const std::string kLong(300, 'x');
 
 const MarkerCase kMarkerCases[] = {
-    {"no markers: lines kept, line ends become CR LF, a lone CR stays",
-     "a\r\nb\nc\rd\r\r\n", "a\r\nb\r\nc\rd\r\r\n", ""},
+    {"no markers: every byte kept, each line end and a lone CR as it was",
+     "a\r\nb\nc\rd\r\r\n", "a\r\nb\nc\rd\r\r\n", ""},
+    {"lines around dropped ones keep their own line ends; the log has CR LF",
+     "a\nb\r\n<!--ZNEW 1/1/96\nx\ny\r\rz\n",
+     "a\nb\r\ny\r\rz\n",
+     kHeading + "<!--ZNEW 1/1/96\r\n"
+                "x\r\n"},
+    {"an LF page keeps LF when a section is revealed",
+     "a\n<!--ZON 1/1/96\nshown\nZON-->\nb",
+     "a\nshown\nb",
+     kHeading + "<!--ZON 1/1/96\r\n"
+                "shown\r\n"
+                "ZON-->\r\n"},
     {"a marker after a lone CR is not at the start of a line",
      "x\r<!--ZEMBA 1/1/96\r\ny\r\n", "x\r<!--ZEMBA 1/1/96\r\ny\r\n", ""},
     {"due removal drops its section up to the end marker",

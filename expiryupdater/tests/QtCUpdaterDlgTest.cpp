@@ -168,7 +168,7 @@ TEST(CUpdaterDlg, GoAndReplaceThroughTheButtons)
               "<p>Merry Christmas</p>\r\n"
               "</html>\r\n");
     EXPECT_EQ(h.tree.read("site/news/latest.html"), "<p>Winter hours</p>\r\n");
-    EXPECT_EQ(h.tree.read("site/news/old.html"), "<!--ZEMBA 1/1/1997 -->\r\nsoon\r\n<!--ENDZ -->\r\n");
+    EXPECT_EQ(h.tree.read("site/news/old.html"), "<!--ZEMBA 1/1/1997 -->\nsoon\n<!--ENDZ -->\n");
     EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/Log.txt", "site/index.htm", "site/news/",
                                        "site/news/latest.html", "site/news/old.html"}));
 

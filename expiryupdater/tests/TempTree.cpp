@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace expiryupdater::testing {
 
 namespace fs = std::filesystem;
@@ -57,6 +59,13 @@ bool TempTree::exists(const std::string& relative) const
 void TempTree::makeFolder(const std::string& relative) const
 {
     fs::create_directories(m_root / relative);
+}
+
+void TempTree::giveTo(unsigned uid, unsigned gid) const
+{
+    ::chown(m_root.c_str(), uid, gid);
+    for (const auto& entry : fs::recursive_directory_iterator(m_root))
+        ::lchown(entry.path().c_str(), uid, gid);
 }
 
 std::vector<std::string> TempTree::listing() const

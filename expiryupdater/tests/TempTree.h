@@ -22,6 +22,8 @@ public:
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
     void makeFolder(const std::string& relative) const;
+    // Gives the root and everything below it to `uid` and `gid`.
+    void giveTo(unsigned uid, unsigned gid) const;
     // Every file and folder below the root, relative and sorted ("a/", "a/x.htm").
     std::vector<std::string> listing() const;
 

@@ -1,5 +1,6 @@
 #include "expiryupdater/logic/UpdaterSession.h"
 
+#include "ActingUser.h"
 #include "TempTree.h"
 #include "expiryupdater/logic/UpdaterSettings.h"
 #include "expiryupdater/logic/WorkFolder.h"
@@ -19,10 +20,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace expiryupdater {
 namespace {
 
 using platform::Answer;
+using testing::ActingUser;
 using testing::TempTree;
 
 const char* const kKey = UpdaterSettings::kKey;
@@ -71,6 +77,27 @@ public:
 };
 
 using Texts = std::vector<std::string>;
+
+// Users and groups that no account on a test machine has.
+constexpr uid_t kOtherUser = 12345;
+constexpr gid_t kOtherGroup = 12345;
+constexpr uid_t kActingUser = 12346;
+constexpr gid_t kActingGroup = 12346;
+
+struct stat statusOf(const std::string& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+void runAndReplace(Harness& h)
+{
+    UpdaterSession& session = h.start();
+    h.dialogs.answerMessage(Answer::Yes);
+    session.OnUpdateFiles();
+    session.OnReplace();
+}
 
 TEST(UpdaterSession, GoAndReplaceRewriteTheTreeAndLogEveryChange)
 {
@@ -125,13 +152,14 @@ TEST(UpdaterSession, GoAndReplaceRewriteTheTreeAndLogEveryChange)
     session.OnReplace();
 
     EXPECT_EQ(h.dialogs.messageTexts(), Texts{"Files replaced!"});
-    EXPECT_EQ(h.statuses, (Texts{"Replacing file 1 of 4... @1/4", "Replacing file 2 of 4... @2/4",
-                                 "Replacing file 3 of 4... @3/4", "Replacing file 4 of 4... @4/4",
-                                 "Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3",
+    // plain.htm has no marker, so no copy of it waits.
+    EXPECT_EQ(h.statuses, (Texts{"Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3",
                                  "Replacing file 3 of 3... @3/3", "Replacing file 1 of 3... @1/3",
-                                 "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3"}));
+                                 "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3",
+                                 "Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3",
+                                 "Replacing file 3 of 3... @3/3"}));
     EXPECT_EQ(h.tree.read("site/index.html"), "<html>\r\n</html>\r\n");
-    EXPECT_EQ(h.tree.read("site/plain.htm"), "a\r\nb\r\n");
+    EXPECT_EQ(h.tree.read("site/plain.htm"), "a\nb\n");
     EXPECT_EQ(h.tree.read("site/sub/news.htm"), "News\r\n");
     EXPECT_EQ(h.tree.read("site/znew/old.htm"), "now\r\n");
     EXPECT_EQ(h.tree.read("site/znew/keep.txt"), "mine");
@@ -179,7 +207,7 @@ TEST(UpdaterSession, AutomaticReplacementFollowsTheSummary)
     EXPECT_EQ(h.dialogs.messageTexts(),
               (Texts{"Update all HTML files in " + h.site + " ?", "Processed 1 files.", "Files replaced!"}));
     EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/empty/", "site/empty/b.htm"}));
-    EXPECT_EQ(h.tree.read("site/a.htm"), "y\r\n");
+    EXPECT_EQ(h.tree.read("site/a.htm"), "y\n");
     EXPECT_FALSE(session.members().viewLogEnabled);
 }
 
@@ -268,8 +296,8 @@ TEST(UpdaterSession, ReadOnlyFileStaysAsItWasAndIsReported)
               "These files could not be replaced and were left as they are:\n\n" + h.site
                   + "locked.htm: the file is read-only\n");
     EXPECT_EQ(h.tree.read("site/locked.htm"), "<!--ZNEW 1/1/96\nx\n");
-    EXPECT_EQ(h.tree.read("site/a.htm"), "a\r\n");
-    EXPECT_EQ(h.tree.read("site/z.htm"), "z\r\n");
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\n");
+    EXPECT_EQ(h.tree.read("site/z.htm"), "z\n");
     EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/locked.htm", "site/z.htm"}));
 }
 
@@ -277,13 +305,14 @@ TEST(UpdaterSession, ReplacedFilesKeepTheirPermissions)
 {
     Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
     namespace fs = std::filesystem;
-    h.tree.write("site/a.htm", "a\n");
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\na\n");
     const fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(h.site + "a.htm", perms);
     h.dialogs.answerMessage(Answer::Yes);
     UpdaterSession& session = h.start();
     session.OnUpdateFiles();
     session.OnReplace();
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\n");
     EXPECT_EQ(fs::status(h.site + "a.htm").permissions(), perms);
 }
 
@@ -312,7 +341,7 @@ TEST(UpdaterSession, BadFilesAreReportedAndThePassGoesOn)
     session.OnReplace();
     EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZEMBA 13/1/96\r\nkept\r\n");
     EXPECT_EQ(h.tree.read("site/b.htm"), std::string("GIF89a\0\0<!--ZNEW 1/1/96\n", 25));
-    EXPECT_EQ(h.tree.read("site/d.htm"), "d\r\n");
+    EXPECT_EQ(h.tree.read("site/d.htm"), "d\n");
 }
 
 TEST(UpdaterSession, SkippedFileIsNotReplacedByAnOlderCopy)
@@ -408,7 +437,7 @@ TEST(UpdaterSession, PagesEditedBetweenGoAndReplaceKeepTheEdits)
                   + h.site + "c.htm: it was removed after it was rewritten\n");
     EXPECT_EQ(h.tree.read("site/a.htm"), marked + "more\n");
     EXPECT_EQ(h.tree.read("site/b.htm"), "<!--ZNEW 1/1/96\ny\nkept\n");
-    EXPECT_EQ(h.tree.read("site/d.htm"), "kept\r\n");
+    EXPECT_EQ(h.tree.read("site/d.htm"), "kept\n");
     EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/b.htm", "site/d.htm"}));
 }
 
@@ -463,6 +492,141 @@ TEST(UpdaterSession, RunThatDoesNotFinishWritesNoLog)
         EXPECT_FALSE(h.tree.exists("site/" + kWork));
         EXPECT_FALSE(session.members().viewLogEnabled);
     }
+}
+
+TEST(UpdaterSession, PageWithoutAChangeIsLeftAloneAndAChangedOneKeepsItsLineEnds)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    struct Page {
+        const char* name;
+        std::string before;
+        std::string after; // empty: the page is not to be touched
+    };
+    const Page pages[] = {
+        {"plain-lf.htm", "<p>a</p>\n<p>b</p>\n", ""},
+        {"plain-crlf.htm", "<p>a</p>\r\n<p>b</p>", ""},
+        {"not-due.htm", "<!--ZEMBA 12/31/99 -->\n<p>soon</p>\n<!--ENDZ -->\n", ""},
+        {"lf.htm", "<p>a</p>\n<!--ZNEW 1/1/96 -->\n<img src=new.gif>\n<p>b</p>\n", "<p>a</p>\n<p>b</p>\n"},
+        {"crlf.htm", "<p>a</p>\r\n<!--ZEMBA 1/1/96 -->\r\n<p>sale</p>\r\n<!--ENDZ -->\r\n<p>b</p>\r\n",
+         "<p>a</p>\r\n<p>b</p>\r\n"},
+        {"mixed.htm", "<p>a\rb</p>\r\n<!--ZON 1/1/96\n<p>now</p>\r\nZON-->\n<p>c</p>", "<p>a\rb</p>\r\n<p>now</p>\r\n<p>c</p>"},
+    };
+    std::vector<struct stat> before;
+    for (const Page& page : pages) {
+        h.tree.write(std::string("site/") + page.name, page.before);
+        const std::string path = h.site + page.name;
+        const struct timespec times[2] = {{800000000, 0}, {800000000, 123456789}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        before.push_back(statusOf(path));
+    }
+    runAndReplace(h);
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + ", including sub-directories?", "Processed 6 files.",
+                     "Files replaced!"}));
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        const Page& page = pages[i];
+        SCOPED_TRACE(page.name);
+        const bool untouched = page.after.empty();
+        EXPECT_EQ(h.tree.read(std::string("site/") + page.name), untouched ? page.before : page.after);
+        const struct stat after = statusOf(h.site + page.name);
+        EXPECT_EQ(after.st_ino == before[i].st_ino && after.st_mtim.tv_sec == before[i].st_mtim.tv_sec
+                      && after.st_mtim.tv_nsec == before[i].st_mtim.tv_nsec,
+                  untouched);
+    }
+    EXPECT_FALSE(h.tree.exists("site/" + kWork));
+}
+
+TEST(UpdaterSession, ReplacedPageKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a page that belongs to another user";
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\na\n");
+    ASSERT_EQ(::chown((h.site + "a.htm").c_str(), kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chmod((h.site + "a.htm").c_str(), 0640), 0);
+    const ino_t inode = statusOf(h.site + "a.htm").st_ino;
+    runAndReplace(h);
+    EXPECT_EQ(h.dialogs.lastMessage().text, "Files replaced!");
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\n");
+    const struct stat after = statusOf(h.site + "a.htm");
+    EXPECT_NE(after.st_ino, inode); // renamed into place
+    EXPECT_EQ(after.st_uid, kOtherUser);
+    EXPECT_EQ(after.st_gid, kOtherGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
+TEST(UpdaterSession, OwnerThatMayNotBeGivenBackIsNamed)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\na\n");
+    h.tree.write("site/b.htm", "<!--ZNEW 1/1/96\nx\nb\n");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a page that belongs to another user";
+    h.tree.giveTo(kActingUser, kActingGroup);
+    h.config.giveTo(kActingUser, kActingGroup);
+    ASSERT_EQ(::chown((h.site + "a.htm").c_str(), kOtherUser, kOtherGroup), 0);
+    const ActingUser user(kActingUser, kActingGroup);
+    if (!user.active())
+        GTEST_SKIP() << "this root may not act as another user";
+    runAndReplace(h);
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + ", including sub-directories?", "Processed 2 files.",
+                     "Files replaced!",
+                     "These files were replaced, but could not keep their owner or group:\n\n" + h.site
+                         + "a.htm: it now has owner 12346 and group 12346 instead of owner 12345 and group 12345, "
+                           "which Zemba Plus may not give it (Operation not permitted)\n"}));
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\n");
+    EXPECT_EQ(h.tree.read("site/b.htm"), "b\n");
+}
+
+TEST(UpdaterSession, PageWithASecondHardLinkIsWrittenThroughItsOwnFile)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\r\nx\r\na\r\n");
+    h.tree.makeFolder("elsewhere");
+    ASSERT_EQ(::link((h.site + "a.htm").c_str(), (h.tree.root() + "elsewhere/a.htm").c_str()), 0);
+    ASSERT_EQ(::chmod((h.site + "a.htm").c_str(), 0604), 0);
+    const struct stat before = statusOf(h.site + "a.htm");
+    runAndReplace(h);
+    EXPECT_EQ(h.dialogs.lastMessage().text, "Files replaced!");
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\r\n");
+    EXPECT_EQ(h.tree.read("elsewhere/a.htm"), "a\r\n");
+    const struct stat after = statusOf(h.site + "a.htm");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+    EXPECT_EQ(statusOf(h.tree.root() + "elsewhere/a.htm").st_ino, before.st_ino);
+    // Neither the copy nor the saved old text is left behind.
+    EXPECT_EQ(h.tree.listing(), (Texts{"elsewhere/", "elsewhere/a.htm", "site/", "site/a.htm"}));
+}
+
+TEST(UpdaterSession, UnreadableFolderIsNamedAmongWhatWasLeft)
+{
+    Harness h([](platform::RegistryStore& r) { r.writeInt(kKey, "DoLog", 0); });
+    h.tree.write("site/a.htm", "<!--ZNEW 1/1/96\nx\na\n");
+    const std::string locked = "<!--ZNEW 1/1/96\nx\nb\n";
+    h.tree.write("site/locked/b.htm", locked);
+    // Root reads every folder; the run is made as an ordinary user instead.
+    std::unique_ptr<ActingUser> user;
+    if (::geteuid() == 0) {
+        h.tree.giveTo(kActingUser, kActingGroup);
+        h.config.giveTo(kActingUser, kActingGroup);
+        user = std::make_unique<ActingUser>(kActingUser, kActingGroup);
+        if (!user->active())
+            GTEST_SKIP() << "this root may not act as another user";
+    }
+    ASSERT_EQ(::chmod((h.site + "locked").c_str(), 0), 0);
+    runAndReplace(h);
+    ASSERT_EQ(::chmod((h.site + "locked").c_str(), 0755), 0);
+    user.reset();
+    EXPECT_EQ(h.dialogs.messageTexts(),
+              (Texts{"Update all HTML files in " + h.site + ", including sub-directories?",
+                     "These files and folders were left as they are:\n\n" + h.site
+                         + "locked/: the folder could not be read (Permission denied)\n",
+                     "Processed 1 files.", "Files replaced!"}));
+    EXPECT_EQ(h.tree.read("site/a.htm"), "a\n");
+    EXPECT_EQ(h.tree.read("site/locked/b.htm"), locked);
+    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/a.htm", "site/locked/", "site/locked/b.htm"}));
 }
 
 TEST(UpdaterSession, ReadsAndWritesItsSettings)

@@ -2,6 +2,7 @@
 // Stands in for starting other programs: the browser, the text editor, the help viewer, and for playing sounds.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -11,8 +12,10 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
 
-    // Starts `program` detached; false when it could not be started.
-    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // Starts `program` detached; false when it could not be started, and then `whyNot`, when
+    // given, gets the system's reason ("Permission denied").
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              std::string* whyNot = nullptr) = 0;
     // The user's text editor on a file (the original programs used the system's plain editor).
     // When none can be started, the launcher itself tells the user so, naming the file; the
     // caller adds no message of its own.
@@ -36,9 +39,12 @@ public:
         friend bool operator==(const Start&, const Start&) = default;
     };
 
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string* whyNot = nullptr) override
     {
         m_starts.push_back({"program", program, arguments});
+        if (!m_succeeds && whyNot)
+            *whyNot = m_whyNot;
         return m_succeeds;
     }
     bool openInTextEditor(const std::string& file) override
@@ -58,13 +64,19 @@ public:
     }
     void playSound(const std::string& soundFile) override { m_starts.push_back({"sound", {}, {soundFile}}); }
 
-    // Makes every later start fail, as a missing program would.
-    void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
+    // Makes every later start fail, as a missing program would; a failed program start gives
+    // `whyNot` as its reason.
+    void setSucceeds(bool succeeds, std::string whyNot = "No such file or directory")
+    {
+        m_succeeds = succeeds;
+        m_whyNot = std::move(whyNot);
+    }
     const std::vector<Start>& starts() const { return m_starts; }
 
 private:
     std::vector<Start> m_starts;
     bool m_succeeds = true;
+    std::string m_whyNot;
 };
 
 } // namespace platform

@@ -162,12 +162,25 @@ bool QtLauncher::start(const LaunchCommand& command, const std::string& subject)
     return false;
 }
 
-bool QtLauncher::startProgram(const std::string& program, const std::vector<std::string>& arguments)
+bool QtLauncher::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              std::string* whyNot)
 {
-    LaunchCommand command{toQString(program), {}};
+    QProcess process;
+    process.setProgram(toQString(program));
+    QStringList list;
     for (const auto& argument : arguments)
-        command.arguments << toQString(argument);
-    return startDetached(command);
+        list << toQString(argument);
+    process.setArguments(list);
+    if (!program.empty() && process.startDetached())
+        return true;
+    if (whyNot) {
+        // Qt puts the failed call in front of the system's reason: "execv: Permission denied".
+        const QString text = process.errorString();
+        const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
+        *whyNot = program.empty() ? std::string("no program is named")
+                                  : fromQString(colon < 0 ? text : text.mid(colon + 2));
+    }
+    return false;
 }
 
 bool QtLauncher::openInTextEditor(const std::string& file)

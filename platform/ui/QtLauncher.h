@@ -47,7 +47,8 @@ public:
     QtLauncher(DialogService& dialogs, std::string caption);
     ~QtLauncher() override;
 
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string* whyNot = nullptr) override;
     bool openInTextEditor(const std::string& file) override;
     bool showHelp(const std::string& helpFile, const std::string& topic) override;
     bool openInBrowser(const std::string& location) override;

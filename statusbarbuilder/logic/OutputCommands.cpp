@@ -132,10 +132,14 @@ PreviewOutcome OutputCommands::previewOutput(const std::function<std::string()>&
         return PreviewOutcome::ShownByRunningBrowser;
 
     // An argument list keeps the blanks of the path, so the browser gets the real file name.
-    if (m_launcher.startProgram(m_context.BrowserFile, {path}))
+    std::string whyNot;
+    if (m_launcher.startProgram(m_context.BrowserFile, {path}, &whyNot))
         return PreviewOutcome::BrowserStarted;
-    if (FileExists(m_context.BrowserFile))
+    if (FileExists(m_context.BrowserFile)) {
+        m_dialogs.warn(kCaption, "The browser \"" + m_context.BrowserFile + "\" could not be started: " + whyNot
+                                     + ". Please choose another browser in the Options.");
         return PreviewOutcome::StartFailed;
+    }
     m_dialogs.warn(kCaption, std::string("An error occured While trying to load the ") + "browser you have specified."
                                    + " Please check that you have typed"
                                    + " the name and path correctly, or choose another browser");

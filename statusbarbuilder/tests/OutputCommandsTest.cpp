@@ -185,8 +185,12 @@ TEST(TickerlyOutputCommands, ReportsAMissingOrUnstartableBrowser)
     EXPECT_EQ(rig.dialogs.lastMessage().caption, "Tickerly");
 
     rig.dialogs.clearRecords();
+    rig.launcher.setSucceeds(false, "Permission denied");
     EXPECT_EQ(rig.preview(rig.folder.file("tickerly.ini")), PreviewOutcome::StartFailed);
-    EXPECT_TRUE(rig.dialogs.records().empty());
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+              std::vector<std::string>{"The browser \"" + rig.folder.file("tickerly.ini")
+                                       + "\" could not be started: Permission denied. Please choose another browser "
+                                         "in the Options."});
 }
 
 TEST(TickerlyOutputCommands, ReportsAPreviewPageThatCannotBeWritten)

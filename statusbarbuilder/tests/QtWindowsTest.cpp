@@ -15,6 +15,7 @@
 #include "platform/ui/TimeSource.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 
@@ -507,4 +510,97 @@ TEST(TickerlyWindows, KeyboardSelectionIsTheOneRemoveActsOn)
     rig.window->refresh();
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "A");
+}
+
+TEST(TickerlyWindows, TabFromTheLinkBoxReachesEveryControlAndCycles)
+{
+    WindowRig rig("[Working Directory]\r\nDirectory=/home/ann/web\r\n");
+    // A message and a link, so Clear, the toolbar's output buttons and the link list are in play.
+    rig.child<QPushButton>("ButAdd")->click();
+    auto* destination = rig.child<QLineEdit>("txtDestination");
+    QTest::keyClicks(destination, "a.htm");
+    QTest::keyClick(destination, Qt::Key_Return);
+    rig.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rig.window.get()));
+    destination->setFocus(Qt::OtherFocusReason);
+
+    // Add, Remove and Update are disabled now; of each option group Tab reaches the chosen option.
+    const std::vector<std::string> cycle = {
+        "Picture11", "vaBtn1", "vaBtn2", "cmbList", "butPreview", "butNew", "ButOpen", "butSave",
+        "ButCompile", "butOptions", "ButQuit", "ButHelp", "ButClearAll", "txtMainText", "Command1", "List1",
+        "SSOption4", "Slider1", "Text1", "Slider2", "txtBreak", "SSOption1", "txtDestination"};
+    const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : cycle) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(focused(), name) << "round " << round;
+        }
+    }
+    for (auto it = cycle.rbegin() + 1; it != cycle.rend(); ++it) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(focused(), *it);
+    }
+
+    // Leaving the message list in any other way still takes the focus to the message box.
+    rig.child<QListWidget>("List1")->setFocus(Qt::OtherFocusReason);
+    rig.child<QSlider>("Slider2")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(focused(), "txtMainText");
+}
+
+TEST(TickerlyWindows, SecondsBoxesShowTheLongestValueWholeAndTheScaleStandsAtItsValues)
+{
+    WindowRig rig;
+    const std::pair<const char*, const char*> rows[] = {{"Slider1", "Text1"}, {"Slider2", "txtBreak"}};
+    for (const auto& [sliderName, boxName] : rows) {
+        SCOPED_TRACE(sliderName);
+        auto* slider = rig.child<QSlider>(sliderName);
+        auto* box = rig.child<QLineEdit>(boxName);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        QTest::keyClick(slider, Qt::Key_Right);
+        EXPECT_EQ(box->text(), "0.025");
+
+        // The room the line edit paints its text in: inside its frame and text margins, with two
+        // pixels on either side; the cursor after the text needs one more.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->contentsRect();
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        EXPECT_GT(area.width(), QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("0.025")));
+        EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+        EXPECT_LT(slider->geometry().right(), box->x());
+
+        // A middle click puts the handle's centre under the pointer: under each mark of the scale
+        // the slider takes that mark's value.
+        for (const int seconds : {0, 5}) {
+            auto* mark = rig.child<QLabel>((std::string(sliderName) + "Mark" + std::to_string(seconds)).c_str());
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->text(), QString::number(seconds));
+            QTest::mouseClick(slider, Qt::MiddleButton, {},
+                              QPoint(mark->geometry().center().x() - slider->x(), slider->height() / 2));
+            EXPECT_NEAR(slider->value(), seconds * 40, 1);
+        }
+    }
+}
+
+TEST(TickerlyWindows, PreviewSaysWhyTheBrowserCouldNotBeStarted)
+{
+    WindowRig rig;
+    const std::string browser = rig.folder.file("tickerly.ini"); // there, but no program
+    rig.folder.write("tickerly.ini", "[Browser]\r\nFile=" + browser + "\r\n");
+    rig.window = std::make_unique<txtNetscape>(rig.context, rig.ini, rig.services, rig.folder.file("tickerly.hlp"));
+    rig.launcher.setSucceeds(false, "Permission denied");
+    rig.child<QPushButton>("ButAdd")->click();
+    rig.child<QToolButton>("butPreview")->click();
+    ASSERT_EQ(rig.launcher.starts().size(), 1u);
+    EXPECT_EQ(rig.launcher.starts()[0].program, browser);
+    ASSERT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.lastMessage().caption, "Tickerly");
+    EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(rig.dialogs.lastMessage().text,
+              "The browser \"" + browser + "\" could not be started: Permission denied. Please choose another "
+              "browser in the Options.");
 }

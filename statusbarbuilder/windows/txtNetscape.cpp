@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -34,7 +35,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace statusbarbuilder {
 
@@ -60,6 +64,44 @@ QListWidget* hiddenList(QWidget* parent, const char* name)
     list->setObjectName(QString::fromLatin1(name));
     list->hide();
     return list;
+}
+
+// Where the handle's centre stands, in the slider's own coordinates, when it shows `value`.
+int handleCentre(const QSlider& slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    option.upsideDown = slider.invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.state |= QStyle::State_Horizontal;
+    option.subControls = QStyle::SC_SliderHandle;
+    const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    return handle.center().x();
+}
+
+// The width a seconds box needs to show its longest value whole, with the line edit's frame, its
+// two-pixel margins beside the text and the cursor after it.
+int widestSecondsBoxWidth(const QLineEdit& box)
+{
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (int value = 0; value <= MessageEditor::kSliderMaximum; ++value)
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(MessageEditor::secondsText(value))));
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QMargins text = box.textMargins();
+    const QSize contents(widest + 2 * 2 + 1 + text.left() + text.right(), metrics.height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &box).width();
 }
 
 void fillList(QListWidget* list, const std::vector<Message>& messages, std::string Message::*field)
@@ -236,21 +278,36 @@ void txtNetscape::buildStyleFrame()
         {&m_Slider1, &m_Text1, "Slider1", "Text1", "Scroll Speed", 44},
         {&m_Slider2, &m_txtBreak, "Slider2", "txtBreak", "Break Time", 88},
     };
+    constexpr int kFrameWidth = 268;
     for (const SliderRow& row : rows) {
         QLabel* label = addLabel(frame, QString::fromLatin1(row.label), 8, row.y, 80);
+        // Made before its box, so Tab reaches the slider first.
         auto* slider = new QSlider(Qt::Horizontal, frame);
         slider->setObjectName(QString::fromLatin1(row.sliderName));
         slider->setRange(0, MessageEditor::kSliderMaximum);
-        slider->setGeometry(88, row.y, 100, 20);
         slider->setAccessibleName(label->text());
-        QLabel* scale = addLabel(frame, QStringLiteral("0                  5"), 90, row.y + 20, 100);
-        scale->setStyleSheet(QStringLiteral("font-size: 8pt"));
         auto* box = new QLineEdit(frame);
         box->setObjectName(QString::fromLatin1(row.boxName));
         box->setReadOnly(true);
-        box->setGeometry(192, row.y, 36, 20);
         box->setAccessibleName(label->text() + QStringLiteral(" sec(s)"));
-        addLabel(frame, QStringLiteral("sec(s)"), 230, row.y + 1, 36);
+        const int boxWidth = widestSecondsBoxWidth(*box);
+        QLabel* unit = addLabel(frame, QStringLiteral("sec(s)"), 0, row.y + 1, 0);
+        const int unitWidth = unit->sizeHint().width();
+        unit->setGeometry(kFrameWidth - 6 - unitWidth, row.y + 1, unitWidth, 18);
+        box->setGeometry(unit->x() - 2 - boxWidth, row.y, boxWidth, 20);
+
+        slider->setGeometry(88, row.y, box->x() - 4 - 88, 20);
+        // The scale's ends, each under the handle's centre at its value.
+        for (const int seconds : {0, MessageEditor::kSliderMaximum / MessageEditor::kSliderUnitsPerSecond}) {
+            auto* mark = new QLabel(QString::number(seconds), frame);
+            mark->setObjectName(QString::fromLatin1(row.sliderName) + QStringLiteral("Mark") + QString::number(seconds));
+            mark->setStyleSheet(QStringLiteral("font-size: 8pt"));
+            mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            mark->ensurePolished();
+            const int width = mark->sizeHint().width();
+            const int centre = slider->x() + handleCentre(*slider, seconds * MessageEditor::kSliderUnitsPerSecond);
+            mark->setGeometry(centre - width / 2, row.y + 20, width, 18);
+        }
         *row.slider = slider;
         *row.box = box;
     }
@@ -638,7 +695,10 @@ bool txtNetscape::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == m_List1 && type == QEvent::FocusOut) {
-        m_txtMainText->setFocus();
+        // Tab and Shift+Tab go on to the next control, so the keyboard reaches the whole window.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            m_txtMainText->setFocus();
     } else if (watched == m_txtDestination && type == QEvent::MouseButtonPress) {
         activateWindow();
     } else if (watched == m_Picture5 && type == QEvent::MouseButtonRelease) {

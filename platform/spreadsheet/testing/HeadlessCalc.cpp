@@ -148,7 +148,8 @@ const std::string& HeadlessCalc::pipeName() const
     return m_office->pipeName;
 }
 
-bool HeadlessCalc::startProgram(const std::string& program, const std::vector<std::string>& arguments)
+bool HeadlessCalc::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                std::string* /*whyNot*/)
 {
     if (program != "soffice" || m_office->process.state() != QProcess::NotRunning || !m_office->folder.isValid())
         return false;

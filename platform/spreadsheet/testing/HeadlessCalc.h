@@ -43,7 +43,8 @@ public:
     void kill();
 
     // Launcher: the adapter's start command, run headless with the test's profile.
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string* whyNot = nullptr) override;
     bool openInTextEditor(const std::string&) override { return false; }
     bool showHelp(const std::string&, const std::string&) override { return false; }
     bool openInBrowser(const std::string&) override { return false; }

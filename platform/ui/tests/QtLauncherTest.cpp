@@ -190,4 +190,34 @@ TEST(QtLauncher, AFileThatCanBeShownGivesNoMessage)
     EXPECT_TRUE(dialogs.records().empty());
 }
 
+TEST(QtLauncher, SaysWhyAProgramCouldNotBeStarted)
+{
+    ProgramsOnPath path({"web"});
+    const std::string plain = makeFile(path, "notes.txt");
+    const std::string folder = path.folder().toStdString();
+    const std::string missing = QDir(path.folder()).filePath("no-such-browser").toStdString();
+    const struct Case {
+        const char* name;
+        std::string program;
+        std::string whyNot;
+    } cases[] = {
+        {"a missing file", missing, "No such file or directory"},
+        {"a file that may not be run", plain, "Permission denied"},
+        {"a folder", folder, "Permission denied"},
+    };
+    platform::ScriptedDialogs dialogs;
+    platform::QtLauncher launcher(dialogs, "Tickerly");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string whyNot;
+        EXPECT_FALSE(launcher.startProgram(c.program, {"/tmp/page.htm"}, &whyNot));
+        EXPECT_EQ(whyNot, c.whyNot);
+    }
+    std::string whyNot = "untouched";
+    EXPECT_TRUE(launcher.startProgram(path.path("web").toStdString(), {}, &whyNot));
+    EXPECT_EQ(whyNot, "untouched");
+    // The caller reports a program that did not start; the launcher itself says nothing.
+    EXPECT_TRUE(dialogs.records().empty());
+}
+
 } // namespace
