@@ -227,11 +227,11 @@ void SitepatrolState::beginMailCheck()
 {
     m_aborted = false;
     m_checkDone = false;
-    m_smtpStep = 0;
+    m_smtpStep = MailStep::Greeting;
     m_mailReplySeen = false;
 }
 
-void SitepatrolState::beginMailStep(std::uint8_t step)
+void SitepatrolState::beginMailStep(MailStep step)
 {
     m_smtpStep = step;
     m_mailReplySeen = false;
@@ -244,7 +244,7 @@ void SitepatrolState::mailReplyArrived()
 
 void SitepatrolState::mailDialogueComplete()
 {
-    m_smtpStep = 5;
+    m_smtpStep = MailStep::Complete;
 }
 
 // --- Page fetches ---

@@ -19,6 +19,7 @@
 #include "linkverifier/logic/values/KeptResults.h"
 #include "linkverifier/logic/values/LinkAddress.h"
 #include "linkverifier/logic/values/LinkReply.h"
+#include "linkverifier/logic/values/MailStep.h"
 #include "linkverifier/logic/values/ListedPages.h"
 #include "linkverifier/logic/values/NetworkCounters.h"
 #include "linkverifier/logic/values/Preferences.h"
@@ -89,9 +90,8 @@ struct SitepatrolState {
     Connection ConnectionState() const { return m_connectionState; }
     // What the location parser found the current location to be.
     Protocol LinkProtocol() const { return m_linkProtocol; }
-    // The step of a mail check: 0 greeting awaited, 2 after HELO, 3 after VRFY, 4 after QUIT,
-    // 5 the dialogue complete.
-    std::uint8_t SmtpStep() const { return m_smtpStep; }
+    // The step of a mail check (see MailStep).
+    MailStep SmtpStep() const { return m_smtpStep; }
     // True when a wait on the connection is over: the request ended, timed out or was stopped.
     bool connectionWaitOver() const;
     // True when the wait for a checked link's reply is over: its connection's wait is over, the
@@ -204,7 +204,7 @@ struct SitepatrolState {
     // The mail check starts with the server's greeting awaited (step 0).
     void beginMailCheck();
     // The request of `step` goes out; its reply is awaited.
-    void beginMailStep(std::uint8_t step);
+    void beginMailStep(MailStep step);
     void mailReplyArrived();
     void mailDialogueComplete();
 
@@ -266,7 +266,7 @@ struct SitepatrolState {
 private:
     Connection m_connectionState = Connection::Contacting;
     Protocol m_linkProtocol = Protocol::Http;
-    std::uint8_t m_smtpStep = 0;
+    MailStep m_smtpStep = MailStep::Greeting;
     Panel m_panelUnderMouse = Panel::None;
 
     // Every one is false at start-up but PageFetchMode.

@@ -404,23 +404,23 @@ TEST(LinkOutcomeStep, JudgesEveryReplyThatCameIn)
 struct MailReplyCase {
     const char* name;
     std::string line;
-    std::uint8_t step;
+    linkverifier::MailStep step;
     bool good;
 };
 
 const MailReplyCase kMailReplyCases[] = {
-    {"greeting 220", "220 mail.example.com ESMTP", 0, true},
-    {"greeting 554", "554 go away", 0, false},
-    {"greeting trimmed first", "  220 hi", 0, true},
-    {"HELO answered 250", "250 hello", 2, true},
-    {"HELO answered 220", "220 hello", 2, false},
-    {"VRFY 250", "250 <a@b>", 3, true},
-    {"VRFY 551", "551 elsewhere", 3, true},
-    {"VRFY 503", "503 bad sequence", 3, true},
-    {"VRFY 505 is unknown", "505 what", 3, false},
-    {"VRFY 599 is unknown", "599 what", 3, false},
-    {"the QUIT step", "221 bye", 4, false},
-    {"the setup step", "220 hi", 6, false},
+    {"greeting 220", "220 mail.example.com ESMTP", MailStep::Greeting, true},
+    {"greeting 554", "554 go away", MailStep::Greeting, false},
+    {"greeting trimmed first", "  220 hi", MailStep::Greeting, true},
+    {"HELO answered 250", "250 hello", MailStep::Helo, true},
+    {"HELO answered 220", "220 hello", MailStep::Helo, false},
+    {"VRFY 250", "250 <a@b>", MailStep::Vrfy, true},
+    {"VRFY 551", "551 elsewhere", MailStep::Vrfy, true},
+    {"VRFY 503", "503 bad sequence", MailStep::Vrfy, true},
+    {"VRFY 505 is unknown", "505 what", MailStep::Vrfy, false},
+    {"VRFY 599 is unknown", "599 what", MailStep::Vrfy, false},
+    {"the QUIT step", "221 bye", MailStep::Quit, false},
+    {"the setup step", "220 hi", static_cast<MailStep>(6), false},
 };
 
 TEST(IsMailReplyOK, FitsTheReplyToTheDialogueStep)
@@ -429,9 +429,9 @@ TEST(IsMailReplyOK, FitsTheReplyToTheDialogueStep)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsMailReplyOK({c.line}, c.step), c.good);
     }
-    EXPECT_THROW(IsMailReplyOK({}, 0), EListError);
-    EXPECT_THROW(IsMailReplyOK({"abc"}, 3), EConvertError);
-    EXPECT_FALSE(IsMailReplyOK({"abc"}, 0));
+    EXPECT_THROW(IsMailReplyOK({}, MailStep::Greeting), EListError);
+    EXPECT_THROW(IsMailReplyOK({"abc"}, MailStep::Vrfy), EConvertError);
+    EXPECT_FALSE(IsMailReplyOK({"abc"}, MailStep::Greeting));
 }
 
 } // namespace

@@ -285,7 +285,7 @@ TEST(VerifyMailUser, GreetsWithThePeersNameAndReadsWholeReplies)
     EXPECT_EQ(mail.received().at(0), "HELO localhost \r\n"
                                      "VRFY ann\r\n"
                                      "QUIT \r\n");
-    EXPECT_EQ(rig.state.SmtpStep(), 5);
+    EXPECT_EQ(rig.state.SmtpStep(), MailStep::Complete);
     EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "250 Ann Example <ann@mx.example>\r\n");
 }
 
@@ -295,7 +295,7 @@ TEST(VerifyMailUser, AGreetingOtherThan220SendsNothing)
     ScriptedServer mail(dialogue("421 too busy\r\n", {}));
     rig.requests.ports.mail = mail.portText();
     rig.check("mailto:ann@127.0.0.1");
-    EXPECT_EQ(rig.state.SmtpStep(), 0);
+    EXPECT_EQ(rig.state.SmtpStep(), MailStep::Greeting);
     EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "421 too busy\r\n");
     rig.requests.CloseBaseSocket();
     EXPECT_EQ(mail.received().at(0), "");

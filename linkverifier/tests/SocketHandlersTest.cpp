@@ -278,7 +278,7 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         FetchRig rig;
         rig.engine.requests.ports.mail = mail.portText();
         check(rig, "mailto:ann@127.0.0.1");
-        EXPECT_EQ(rig.state.SmtpStep(), 5);
+        EXPECT_EQ(rig.state.SmtpStep(), MailStep::Complete);
         EXPECT_EQ(rig.state.Reply->ReplyLines, (StringList{"250 Ann <ann@mx>\r\n"})); // not the reply to QUIT
         EXPECT_EQ(rig.view.text(Label::lblProtocol), "mail");
         EXPECT_EQ(rig.view.text(Label::lblHintURL), "127.0.0.1");

@@ -50,15 +50,15 @@ bool isKnownMailCode(int code)
     return !failure || failure->failure.code != 30016;
 }
 
-bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep)
+bool IsMailReplyOK(const StringList& replyLines, MailStep smtpStep)
 {
     const std::string code = platform::copy(platform::trim(firstReplyLine(replyLines)), 1, 3);
     switch (smtpStep) {
-    case 0:
+    case MailStep::Greeting:
         return code == "220";
-    case 2:
+    case MailStep::Helo:
         return code == "250";
-    case 3:
+    case MailStep::Vrfy:
         return isKnownMailCode(leadingNumber(code, 3));
     default:
         return false;

@@ -5,6 +5,7 @@
 // the result word shown and the code and text of its message.
 
 #include "linkverifier/logic/failures/NamedFailures.h"
+#include "linkverifier/logic/values/MailStep.h"
 #include "linkverifier/logic/values/StringList.h"
 
 #include <cstdint>
@@ -50,9 +51,9 @@ std::optional<StatusFailure> mailFailure(int code);
 bool isKnownMailCode(int code);
 
 // Whether the first reply line fits the mail dialogue's `smtpStep` (SmtpStep): 220 for the
-// greeting (0), 250 for the answer to HELO (2), a code the mail rules know for the answer to
-// VRFY (3); false at any other step. Raises EListError without a reply line and, at step 3,
-// EConvertError for a code that is not a number.
-bool IsMailReplyOK(const StringList& replyLines, std::uint8_t smtpStep);
+// greeting, 250 for the answer to HELO, a code the mail rules know for the answer to VRFY; false
+// at any other step. Raises EListError without a reply line and, at VRFY, EConvertError for a
+// code that is not a number.
+bool IsMailReplyOK(const StringList& replyLines, MailStep smtpStep);
 
 } // namespace linkverifier

@@ -712,7 +712,7 @@ bool Requests::mailReplyIn() const
     if (!m_state.MailReplySeen())
         return false;
     // The reply to QUIT is not kept, so its first piece is enough.
-    if (m_state.SmtpStep() == 4)
+    if (m_state.SmtpStep() == MailStep::Quit)
         return true;
     std::string line;
     return lastCompleteLine(m_state.Reply->ReplyLines, line) && !isContinuationLine(line);
@@ -723,7 +723,12 @@ bool Requests::mailReplyGood() const
     return IsMailReplyOK(m_state.Reply->ReplyLines, m_state.SmtpStep());
 }
 
-void Requests::mailExchange(std::uint8_t step, const std::string& request)
+bool Requests::mailAnswered() const
+{
+    return mailReplyIn() && !stopped() && mailReplyGood();
+}
+
+void Requests::mailExchange(MailStep step, const std::string& request)
 {
     m_state.beginMailStep(step);
     setTimer(timers.tmrLinkCheck, true);
@@ -754,23 +759,23 @@ void Requests::VerifyMailUser()
     ConnectMail();
     pumpUntil([this] { return mailReplyIn(); });
     throwIfConnectFailed();
-    if (!mailReplyIn() || stopped() || !mailReplyGood())
+    if (!mailAnswered())
         return;
 
     SocketHandlers::emptyReply(m_state);
     const std::string name = heloName();
     if (stopped())
         return;
-    mailExchange(2, "HELO " + name + " \r\n");
-    if (!mailReplyIn() || stopped() || !mailReplyGood())
+    mailExchange(MailStep::Helo, "HELO " + name + " \r\n");
+    if (!mailAnswered())
         return;
 
     SocketHandlers::emptyReply(m_state);
-    mailExchange(3, "VRFY " + m_state.Address->MailUser + "\r\n");
-    if (!mailReplyIn() || stopped() || !mailReplyGood())
+    mailExchange(MailStep::Vrfy, "VRFY " + m_state.Address->MailUser + "\r\n");
+    if (!mailAnswered())
         return;
 
-    mailExchange(4, "QUIT \r\n");
+    mailExchange(MailStep::Quit, "QUIT \r\n");
     m_state.mailDialogueComplete();
 }
 

@@ -20,6 +20,7 @@
 
 #include "linkverifier/logic/network/RequestHandlers.h"
 #include "linkverifier/logic/network/TlsSession.h"
+#include "linkverifier/logic/values/MailStep.h"
 
 #include <cstdint>
 #include <functional>
@@ -131,7 +132,10 @@ private:
     bool secureHandshake();
     bool mailReplyIn() const;
     bool mailReplyGood() const;
-    void mailExchange(std::uint8_t step, const std::string& request);
+    // The mail server's reply to the step is whole and fits it, and the check was not stopped:
+    // the dialogue goes on.
+    bool mailAnswered() const;
+    void mailExchange(MailStep step, const std::string& request);
     std::string heloName();
     void checkLocalFileLink();
 

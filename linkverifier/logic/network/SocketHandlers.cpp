@@ -716,7 +716,7 @@ void SocketHandlers::MailClientRead(TSockCtrl*, TSocketBase* socket)
             return;
         const std::string piece = receivePiece(socket, false);
         // The reply to QUIT is not kept.
-        if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep() != 4)
+        if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep() != MailStep::Quit)
             m_state.Reply.m_fields.ReplyLines.emplace_back(text);
         m_state.mailReplyArrived();
     } catch (...) {

@@ -123,7 +123,7 @@ RequestRig::RequestRig()
     });
     h.GopherClientRead = read("GopherClientRead", [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
     h.MailClientRead = read("MailClientRead", [this](const std::string& chunk) {
-        if (state.SmtpStep() != 4)
+        if (state.SmtpStep() != MailStep::Quit)
             writable(state.Reply).ReplyLines.push_back(chunk);
         state.mailReplyArrived();
     });
