@@ -9,6 +9,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -148,6 +150,65 @@ TEST(TMainForm, WidthOfLettersIsRefused)
     width->setEditText("wide");
     EXPECT_EQ(w.dialogs.lastMessage().text, "Invalid Number!");
     EXPECT_EQ(w.form.table().attributes().TableWidth, "50%");
+}
+
+TEST(TMainForm, AnEditableBoxStoresWhatWasTyped)
+{
+    // The boxes' lists only offer values: a typed prefix of an item, ended with Tab or Enter,
+    // stays as typed, and so does a typed item in other case.
+    struct BoxCase {
+        const char* box;
+        const char* typed;
+        Qt::Key end;
+        const char* tableTag;
+        const char* cellLine;
+    };
+    const BoxCase cases[] = {
+        {"WidthBox", "50", Qt::Key_Tab, "<TABLE WIDTH=50 BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "5", Qt::Key_Return, "<TABLE WIDTH=5 BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "100", Qt::Key_Tab, "<TABLE WIDTH=100 BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"Size", "1", Qt::Key_Return, "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT SIZE= -11 >x</FONT></TD>"},
+        {"AlignBox", "center", Qt::Key_Return, "<TABLE WIDTH=100% BORDER=1 ALIGN=center>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+    };
+    const fs::path folder = fs::temp_directory_path()
+        / ("cellforge-typed-boxes-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        Window w;
+        w.form.show();
+        w.dialogs.answerMessage(platform::Answer::Yes);
+        w.trigger("New1");
+        w.type(1, 1, "x");
+        w.select(1, 1);
+        auto* box = w.find<QComboBox>(c.box);
+        // The box's sheet of the tool panel, and the box as the focus, as a click on it gives.
+        auto* pages = w.find<QTabWidget>("PageControl1");
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(box))
+                pages->setCurrentIndex(page);
+        }
+        QApplication::setActiveWindow(&w.form);
+        box->setFocus();
+        ASSERT_TRUE(box->lineEdit()->hasFocus());
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        QTest::keyClick(box->lineEdit(), c.end);
+        EXPECT_EQ(box->currentText(), c.typed);
+
+        const fs::path file = folder / (std::string(c.box) + c.typed + ".htm");
+        w.dialogs.answerFile(file.string());
+        w.click("ExportHTML");
+        EXPECT_EQ(platform::readFile(file), std::string(c.tableTag) + "\r\n<TR>\r\n" + c.cellLine
+                                                + "\r\n</TR>\r\n</TABLE>\r\n");
+        EXPECT_TRUE(w.dialogs.allAnswersUsed());
+    }
+    fs::remove_all(folder);
 }
 
 TEST(TMainForm, RowButtonsWorkOnTheSelectedRow)

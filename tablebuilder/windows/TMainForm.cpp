@@ -157,6 +157,9 @@ QComboBox* makeBox(QWidget* parent, const char* name, const QStringList& items,
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
+    // The list only offers values: what the user types is what the box holds, with no
+    // completion to an item as it is typed nor on Enter.
+    box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setEditText(text);
