@@ -288,6 +288,56 @@ TEST(TMainForm, BackspaceOnACellEmptiesItThroughItsEditor)
     }
 }
 
+TEST(TMainForm, EscapeBringsBackTheTextTheCellHadBeforeTheEdit)
+{
+    Window w;
+    w.form.show();
+    QApplication::setActiveWindow(&w.form);
+    const QModelIndex cell = w.grid->model()->index(1, 1);
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.grid->visualRect(cell).center());
+    ASSERT_EQ(w.grid->currentIndex(), cell);
+    // Each key goes where the user's would: to the grid, then to the editor the first one opens.
+    const auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+        // Enter hands the text over and closes the editor through the event loop.
+        QCoreApplication::processEvents();
+    };
+    const auto typeText = [](const QString& text) {
+        for (const QChar ch : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClicks(focus, QString(ch));
+        }
+    };
+    struct Edit {
+        bool inPlace; // F2 and End first, so the typing goes after the cell's text
+        const char* typed;
+        Qt::Key end;
+        const char* after;
+    };
+    const Edit run[] = {
+        {false, "tmp", Qt::Key_Escape, ""},     {false, "keep", Qt::Key_Return, "keep"},
+        {false, "xyz", Qt::Key_Escape, "keep"}, {false, "abc", Qt::Key_Escape, "keep"},
+        {true, "12", Qt::Key_Escape, "keep"},   {true, "er", Qt::Key_Return, "keeper"},
+        {false, "q", Qt::Key_Escape, "keeper"}, {true, "s", Qt::Key_Escape, "keeper"},
+    };
+    for (const Edit& edit : run) {
+        SCOPED_TRACE(std::string(edit.typed) + (edit.end == Qt::Key_Escape ? " Escape" : " Enter"));
+        if (edit.inPlace) {
+            press(Qt::Key_F2);
+            press(Qt::Key_End);
+        }
+        typeText(edit.typed);
+        ASSERT_NE(w.grid->indexWidget(cell), nullptr);
+        press(edit.end);
+        EXPECT_EQ(w.grid->indexWidget(cell), nullptr) << "the edit has ended";
+        EXPECT_EQ(w.table().text(2, 2), edit.after);
+        EXPECT_EQ(w.grid->model()->data(cell).toString().toStdString(), edit.after);
+    }
+}
+
 TEST(TMainForm, InsertsTheTableIntoTheDocument)
 {
     Window w;
