@@ -6,9 +6,7 @@
 #include "platform/spreadsheet/SheetText.h"
 #include "platform/spreadsheet/UnoBridge.h"
 
-#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameReplace.hpp>
@@ -18,7 +16,6 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/io/XOutputStream.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
@@ -188,16 +185,8 @@ public:
     void markTipOfTheDayShown(int today)
     {
         try {
-            const Reference<css::lang::XMultiServiceFactory> settings =
-                css::configuration::theDefaultProvider::get(m_context);
-            css::beans::NamedValue path;
-            path.Name = "nodepath";
-            path.Value <<= rtl::OUString("/org.openoffice.Office.Common/Misc");
-            const css::uno::Any arguments[] = {css::uno::Any(path)};
             Reference<css::container::XNameReplace> misc(
-                settings->createInstanceWithArguments("com.sun.star.configuration.ConfigurationUpdateAccess",
-                                                      css::uno::Sequence<css::uno::Any>(arguments, 1)),
-                UNO_QUERY_THROW);
+                uno::settingsNode(m_context, "/org.openoffice.Office.Common/Misc", true), UNO_QUERY_THROW);
             misc->replaceByName("LastTipOfTheDayShown", css::uno::Any(static_cast<sal_Int32>(today)));
             Reference<css::util::XChangesBatch>(misc, UNO_QUERY_THROW)->commitChanges();
         } catch (...) {

@@ -2,9 +2,7 @@
 
 #include "platform/spreadsheet/UnoBridge.h"
 
-#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -290,15 +288,8 @@ int HeadlessCalc::documentCount()
 std::optional<long long> HeadlessCalc::numberSetting(const std::string& nodePath, const std::string& name)
 {
     try {
-        css::beans::NamedValue path;
-        path.Name = "nodepath";
-        path.Value <<= uno::toOUString(nodePath);
-        const css::uno::Any arguments[] = {css::uno::Any(path)};
-        Reference<css::container::XNameAccess> node(
-            css::configuration::theDefaultProvider::get(m_office->context)
-                ->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
-                                              css::uno::Sequence<css::uno::Any>(arguments, 1)),
-            UNO_QUERY_THROW);
+        Reference<css::container::XNameAccess> node(uno::settingsNode(m_office->context, nodePath, false),
+                                                    UNO_QUERY_THROW);
         const css::uno::Any value = node->getByName(uno::toOUString(name));
         sal_Int64 number = 0;
         bool flag = false;
