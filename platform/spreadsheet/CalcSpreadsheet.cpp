@@ -9,6 +9,7 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNameReplace.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
@@ -25,6 +26,7 @@
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/util/XChangesBatch.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/ustring.hxx>
@@ -97,8 +99,9 @@ Block blockOf(const css::table::CellRangeAddress& address)
 
 class CalcConnection : public SpreadsheetConnection {
 public:
-    explicit CalcConnection(Reference<css::frame::XDesktop2> desktop)
-        : m_desktop(std::move(desktop))
+    CalcConnection(Reference<css::uno::XComponentContext> context, Reference<css::frame::XDesktop2> desktop)
+        : m_context(std::move(context))
+        , m_desktop(std::move(desktop))
     {
     }
 
@@ -177,6 +180,20 @@ public:
         }
     }
 
+    // The office shows its tip of the day with the first document of a day; the day it showed
+    // one last is in its settings.
+    void markTipOfTheDayShown(int today)
+    {
+        try {
+            Reference<css::container::XNameReplace> misc(
+                uno::settingsNode(m_context, "/org.openoffice.Office.Common/Misc", true), UNO_QUERY_THROW);
+            misc->replaceByName("LastTipOfTheDayShown", css::uno::Any(static_cast<sal_Int32>(today)));
+            Reference<css::util::XChangesBatch>(misc, UNO_QUERY_THROW)->commitChanges();
+        } catch (...) {
+            // An office without tips, or one that will not say: the sheet opens all the same.
+        }
+    }
+
     bool openNewSheet()
     {
         try {
@@ -252,6 +269,7 @@ private:
         m_readsCells = false;
     }
 
+    Reference<css::uno::XComponentContext> m_context;
     Reference<css::frame::XDesktop2> m_desktop;
     Reference<css::frame::XModel> m_model;
     Reference<css::sheet::XSpreadsheet> m_sheet;
@@ -274,7 +292,7 @@ std::unique_ptr<SpreadsheetConnection> CalcSpreadsheet::connectOnce()
     if (!remote.is())
         return nullptr;
     try {
-        return std::make_unique<CalcConnection>(css::frame::Desktop::create(remote));
+        return std::make_unique<CalcConnection>(remote, css::frame::Desktop::create(remote));
     } catch (...) {
         return nullptr;
     }
@@ -283,6 +301,11 @@ std::unique_ptr<SpreadsheetConnection> CalcSpreadsheet::connectOnce()
 bool CalcSpreadsheet::openNewSheet(SpreadsheetConnection& connection)
 {
     return static_cast<CalcConnection&>(connection).openNewSheet();
+}
+
+void CalcSpreadsheet::skipTipOfTheDay(SpreadsheetConnection& connection, int today)
+{
+    static_cast<CalcConnection&>(connection).markTipOfTheDayShown(today);
 }
 
 } // namespace platform

@@ -14,8 +14,9 @@ class TimeSource;
 
 // Reaches the office through a named pipe of this user's, never a network port, so no other
 // machine and no program listening on a port can drive it. attach() connects to an office that
-// already listens on the pipe; start() launches one that does, waits for it on the time source
-// while the event loop runs, and opens a new spreadsheet in it.
+// already listens on the pipe; start() launches one that does, with no document of its own,
+// waits for it on the time source while the event loop runs, and opens the one new spreadsheet
+// in it with no tip of the day over it.
 class CalcSpreadsheet : public SpreadsheetProgram {
 public:
     static constexpr int kStartTimeoutMs = 60000;
@@ -42,6 +43,9 @@ private:
     std::unique_ptr<SpreadsheetConnection> connectOnce();
     // Opens a new, empty spreadsheet in the office of `connection`.
     static bool openNewSheet(SpreadsheetConnection& connection);
+    // Tells the office that today's tip (`today` in days since 1970) has been shown, so that none
+    // comes up over the new spreadsheet; the user's own choice of tips stays as it is.
+    static void skipTipOfTheDay(SpreadsheetConnection& connection, int today);
 
     Launcher& m_launcher;
     TimeSource& m_time;

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+
 namespace platform {
 
 namespace {
@@ -30,7 +32,9 @@ std::string CalcSpreadsheet::defaultPipeName()
 
 std::vector<std::string> CalcSpreadsheet::startArguments(const std::string& pipeName)
 {
-    return {"--calc", "--norestore", "--accept=pipe,name=" + pipeName + ";urp;"};
+    // No document of the office's own: the one spreadsheet is opened over the pipe, once the
+    // office has been told not to put its tip of the day over it.
+    return {"--nologo", "--norestore", "--nodefault", "--accept=pipe,name=" + pipeName + ";urp;"};
 }
 
 std::unique_ptr<SpreadsheetConnection> CalcSpreadsheet::attach()
@@ -43,7 +47,11 @@ std::unique_ptr<SpreadsheetConnection> CalcSpreadsheet::start()
     if (!isAvailable() || !m_launcher.startProgram("soffice", startArguments(m_pipeName)))
         return nullptr;
     auto connection = waitForOffice(m_startTimeoutMs);
-    if (!connection || !openNewSheet(*connection))
+    if (!connection)
+        return nullptr;
+    const auto today = std::chrono::floor<std::chrono::days>(m_time.wallClock().time_since_epoch());
+    skipTipOfTheDay(*connection, static_cast<int>(today.count()));
+    if (!openNewSheet(*connection))
         return nullptr;
     return connection;
 }

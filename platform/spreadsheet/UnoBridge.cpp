@@ -1,7 +1,10 @@
 #include "platform/spreadsheet/UnoBridge.h"
 
+#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
@@ -47,6 +50,19 @@ Reference<css::uno::XComponentContext> connectOverPipe(const std::string& pipeNa
         // No office on the pipe, or one going away.
         return {};
     }
+}
+
+Reference<css::uno::XInterface> settingsNode(const Reference<css::uno::XComponentContext>& context,
+                                             const std::string& nodePath, bool forUpdate)
+{
+    css::beans::NamedValue path;
+    path.Name = "nodepath";
+    path.Value <<= toOUString(nodePath);
+    const css::uno::Any arguments[] = {css::uno::Any(path)};
+    return css::configuration::theDefaultProvider::get(context)->createInstanceWithArguments(
+        forUpdate ? rtl::OUString("com.sun.star.configuration.ConfigurationUpdateAccess")
+                  : rtl::OUString("com.sun.star.configuration.ConfigurationAccess"),
+        css::uno::Sequence<css::uno::Any>(arguments, 1));
 }
 
 rtl::OUString toOUString(const std::string& utf8)

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,20 @@ TEST(TFileSetup, BuildsTheColumnsAndGreysTheLinkBoxWithoutAUrl)
     EXPECT_FALSE(link->isEnabled());
 }
 
+TEST(TFileSetup, ShowsEveryPropertyWithoutScrolling)
+{
+    TFileSetup dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* properties = dialog.findChild<QListWidget*>("ListBox1");
+    ASSERT_NE(properties, nullptr);
+    EXPECT_FALSE(properties->verticalScrollBar()->isVisible());
+    for (int row = 0; row < properties->count(); ++row) {
+        SCOPED_TRACE(properties->item(row)->text().toStdString());
+        EXPECT_TRUE(properties->viewport()->rect().contains(properties->visualItemRect(properties->item(row))));
+    }
+}
+
 // A folder tree under the window's start folder: site/ with two pages, a table and a sub-folder.
 struct FolderWindow : MainFormHarness {
     fs::path site = listed.path / "site";
@@ -312,6 +327,37 @@ TEST(TMainFormFolders, TheChosenFolderListsItsFilesWithTheirDatesAndTimes)
     EXPECT_EQ(form.listedFolder(), (w.site / "sub").string());
     EXPECT_EQ(w.listedNames(), QStringList{"inner.htm"});
     EXPECT_EQ(w.folderLines().back(), QString(depth, ' ') + "sub");
+}
+
+TEST(TMainFormFolders, TheFileListOpensWithEveryColumnWholeAndEachFileItsIcon)
+{
+    MainFormHarness h;
+    // A type the desktop knows, one it may not, and one nobody knows.
+    for (const char* name : {"report-december.html", "table.csv", "notes.zzqx"})
+        ASSERT_TRUE(platform::writeFileAtomic(h.listed.path / name, std::string(123456, 'x')));
+    TMainForm& form = h.start();
+    form.show();
+    QCoreApplication::processEvents();
+    auto* list = h.find<QTreeWidget>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    QHeaderView* header = list->header();
+    for (int column = 0; column < list->columnCount(); ++column) {
+        SCOPED_TRACE(list->headerItem()->text(column).toStdString());
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+        EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+            << "names, sizes, dates and times are not cut";
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), list->viewport()->width())
+            << "the column is in sight";
+    }
+
+    for (const char* view : {"LargeIcons", "SmallIcons", "List1", "Details1"}) {
+        SCOPED_TRACE(view);
+        h.trigger(view);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QIcon icon = list->topLevelItem(i)->icon(0);
+            EXPECT_FALSE(icon.pixmap(list->iconSize()).isNull()) << list->topLevelItem(i)->text(0).toStdString();
+        }
+    }
 }
 
 TEST(TMainFormFolders, EachFileDialogOpensWhereTheLastFileWasChosen)

@@ -9,6 +9,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -150,6 +152,65 @@ TEST(TMainForm, WidthOfLettersIsRefused)
     EXPECT_EQ(w.form.table().attributes().TableWidth, "50%");
 }
 
+TEST(TMainForm, AnEditableBoxStoresWhatWasTyped)
+{
+    // The boxes' lists only offer values: a typed prefix of an item, ended with Tab or Enter,
+    // stays as typed, and so does a typed item in other case.
+    struct BoxCase {
+        const char* box;
+        const char* typed;
+        Qt::Key end;
+        const char* tableTag;
+        const char* cellLine;
+    };
+    const BoxCase cases[] = {
+        {"WidthBox", "50", Qt::Key_Tab, "<TABLE WIDTH=50 BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "5", Qt::Key_Return, "<TABLE WIDTH=5 BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "100", Qt::Key_Tab, "<TABLE WIDTH=100 BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"Size", "1", Qt::Key_Return, "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>",
+         "<TD BGCOLOR=\"#FFFFFF\"><FONT SIZE= -11 >x</FONT></TD>"},
+        {"AlignBox", "center", Qt::Key_Return, "<TABLE WIDTH=100% BORDER=1 ALIGN=center>",
+         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+    };
+    const fs::path folder = fs::temp_directory_path()
+        / ("cellforge-typed-boxes-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        Window w;
+        w.form.show();
+        w.dialogs.answerMessage(platform::Answer::Yes);
+        w.trigger("New1");
+        w.type(1, 1, "x");
+        w.select(1, 1);
+        auto* box = w.find<QComboBox>(c.box);
+        // The box's sheet of the tool panel, and the box as the focus, as a click on it gives.
+        auto* pages = w.find<QTabWidget>("PageControl1");
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(box))
+                pages->setCurrentIndex(page);
+        }
+        QApplication::setActiveWindow(&w.form);
+        box->setFocus();
+        ASSERT_TRUE(box->lineEdit()->hasFocus());
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        QTest::keyClick(box->lineEdit(), c.end);
+        EXPECT_EQ(box->currentText(), c.typed);
+
+        const fs::path file = folder / (std::string(c.box) + c.typed + ".htm");
+        w.dialogs.answerFile(file.string());
+        w.click("ExportHTML");
+        EXPECT_EQ(platform::readFile(file), std::string(c.tableTag) + "\r\n<TR>\r\n" + c.cellLine
+                                                + "\r\n</TR>\r\n</TABLE>\r\n");
+        EXPECT_TRUE(w.dialogs.allAnswersUsed());
+    }
+    fs::remove_all(folder);
+}
+
 TEST(TMainForm, RowButtonsWorkOnTheSelectedRow)
 {
     Window w;
@@ -224,6 +285,56 @@ TEST(TMainForm, BackspaceOnACellEmptiesItThroughItsEditor)
         // The editor goes on as typing would.
         QTest::keyClicks(editor, "x");
         EXPECT_EQ(w.table().text(2, 3), c.text + "x");
+    }
+}
+
+TEST(TMainForm, EscapeBringsBackTheTextTheCellHadBeforeTheEdit)
+{
+    Window w;
+    w.form.show();
+    QApplication::setActiveWindow(&w.form);
+    const QModelIndex cell = w.grid->model()->index(1, 1);
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.grid->visualRect(cell).center());
+    ASSERT_EQ(w.grid->currentIndex(), cell);
+    // Each key goes where the user's would: to the grid, then to the editor the first one opens.
+    const auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+        // Enter hands the text over and closes the editor through the event loop.
+        QCoreApplication::processEvents();
+    };
+    const auto typeText = [](const QString& text) {
+        for (const QChar ch : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClicks(focus, QString(ch));
+        }
+    };
+    struct Edit {
+        bool inPlace; // F2 and End first, so the typing goes after the cell's text
+        const char* typed;
+        Qt::Key end;
+        const char* after;
+    };
+    const Edit run[] = {
+        {false, "tmp", Qt::Key_Escape, ""},     {false, "keep", Qt::Key_Return, "keep"},
+        {false, "xyz", Qt::Key_Escape, "keep"}, {false, "abc", Qt::Key_Escape, "keep"},
+        {true, "12", Qt::Key_Escape, "keep"},   {true, "er", Qt::Key_Return, "keeper"},
+        {false, "q", Qt::Key_Escape, "keeper"}, {true, "s", Qt::Key_Escape, "keeper"},
+    };
+    for (const Edit& edit : run) {
+        SCOPED_TRACE(std::string(edit.typed) + (edit.end == Qt::Key_Escape ? " Escape" : " Enter"));
+        if (edit.inPlace) {
+            press(Qt::Key_F2);
+            press(Qt::Key_End);
+        }
+        typeText(edit.typed);
+        ASSERT_NE(w.grid->indexWidget(cell), nullptr);
+        press(edit.end);
+        EXPECT_EQ(w.grid->indexWidget(cell), nullptr) << "the edit has ended";
+        EXPECT_EQ(w.table().text(2, 2), edit.after);
+        EXPECT_EQ(w.grid->model()->data(cell).toString().toStdString(), edit.after);
     }
 }
 

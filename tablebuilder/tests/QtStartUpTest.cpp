@@ -21,9 +21,11 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -458,6 +460,55 @@ TEST(ToolPanel, HidesFloatsAndDocks)
     hide->trigger();
     EXPECT_FALSE(panel->isHidden());
     EXPECT_FALSE(hide->isChecked());
+}
+
+TEST(ToolPanel, AFloatingPanelCoversNothingOfTheWindow)
+{
+    MainFormHarness h;
+    TMainForm& form = h.start();
+    form.show();
+    QCoreApplication::processEvents();
+    auto* panel = h.find<QDockWidget>("DocPanel1");
+    const auto onScreen = [](QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    QWidget* sheets = h.find<QWidget>("PageControl2");
+    QWidget* drives = h.find<QWidget>("DriveComboBox1");
+    const int dockedTop = onScreen(sheets).top();
+    ASSERT_EQ(onScreen(drives).top(), dockedTop);
+
+    doubleClick(h.find<QWidget>("Panel1"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->isFloating());
+    EXPECT_TRUE(panel->isWindow());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GE(onScreen(sheets).top(), dockedTop) << "the work area does not move up under the panel";
+    for (QWidget* covered : {sheets, drives, h.find<QWidget>("ListView1")})
+        EXPECT_FALSE(panel->frameGeometry().intersects(onScreen(covered))) << covered->objectName().toStdString();
+    EXPECT_TRUE(panel->frameGeometry().intersects(form.frameGeometry())) << "the panel floats where it was";
+
+    doubleClick(panel);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(panel->isFloating());
+    EXPECT_EQ(onScreen(sheets).top(), dockedTop);
+    EXPECT_FALSE(onScreen(panel).intersects(onScreen(sheets)));
+
+    // A floating panel that is closed covers nothing: the work area takes the whole window.
+    doubleClick(panel);
+    QCoreApplication::processEvents();
+    panel->close();
+    QCoreApplication::processEvents();
+    EXPECT_LT(onScreen(sheets).top(), dockedTop);
+}
+
+TEST(ToolPanel, TheHelpButtonShowsAQuestionMark)
+{
+    MainFormHarness h;
+    TMainForm& form = h.start();
+    const QIcon icon = h.find<QToolButton>("HelpButton")->icon();
+    const QImage shown = icon.pixmap(16).toImage();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, form.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16).toImage());
+    EXPECT_NE(shown, form.style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16).toImage())
+        << "a life ring reads as red dots at this size";
 }
 
 TEST(MainWindow, HasTheWholeMenuTreeAndEveryPanel)

@@ -8,6 +8,12 @@
 
 namespace tablebuilder {
 
+namespace {
+
+constexpr const char* kTextBeforeEdit = "cellTextBeforeEdit";
+
+} // namespace
+
 CellDelegate::CellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
 {
@@ -48,6 +54,9 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         return nullptr;
     auto* self = const_cast<CellDelegate*>(this);
     editor->installEventFilter(self);
+    // What Escape brings back: the typing reaches the cell as it goes, so the cell's own revert
+    // would keep it.
+    editor->setProperty(kTextBeforeEdit, index.data(Qt::EditRole));
     // The cell takes each change as it is typed, so a command started while the editor is
     // still open sees the text the user sees.
     if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -67,9 +76,20 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 bool CellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && m_onKeyPress
-        && !static_cast<QKeyEvent*>(event)->text().isEmpty())
+    if (event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (m_onKeyPress && !key->text().isEmpty())
         m_onKeyPress();
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (line && key->key() == Qt::Key_Escape) {
+        // The cell gets its text from before the edit back; the editor then closes as usual.
+        const QVariant before = line->property(kTextBeforeEdit);
+        if (before.isValid() && line->text() != before.toString()) {
+            line->setText(before.toString());
+            emit commitData(line);
+        }
+    }
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 

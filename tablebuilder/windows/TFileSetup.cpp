@@ -47,7 +47,11 @@ TFileSetup::TFileSetup(QWidget* parent)
     for (auto property : {FileProperty::FileName, FileProperty::Size, FileProperty::Date,
                           FileProperty::Time, FileProperty::Blank})
         ListBox1->addItem(propertyName(property));
+    // Every property in sight, and the chosen columns beside them as high.
+    const int allProperties = ListBox1->sizeHintForRow(0) * ListBox1->count() + 2 * ListBox1->frameWidth();
+    ListBox1->setMinimumHeight(allProperties);
     ListBox2 = new QListWidget(this);
+    ListBox2->setMinimumHeight(allProperties);
     ListBox2->setObjectName("ListBox2");
     ListBox2->setAccessibleName("Columns in the Grid");
     Button1 = new QPushButton(">", this);

@@ -44,6 +44,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -68,6 +69,10 @@ constexpr int kColumnWidth = 64;
 constexpr int kPanel1Width = 176;
 constexpr int kPanel4Width = 200;
 constexpr int kPanel6Height = 200;
+// The file list's columns at start: at least these widths, wider where their contents need it,
+// the file names up to a width that leaves the other columns in sight.
+constexpr int kFileListColumnWidths[] = {75, 60, 60, 60};
+constexpr int kMostFileNameWidth = 240;
 
 // Hands the drags over the grid and the drops on it to the window's handlers.
 class GridDropFilter : public QObject {
@@ -157,6 +162,9 @@ QComboBox* makeBox(QWidget* parent, const char* name, const QStringList& items,
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
+    // The list only offers values: what the user types is what the box holds, with no
+    // completion to an item as it is typed nor on Enter.
+    box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setEditText(text);
@@ -242,6 +250,27 @@ TMainForm::TMainForm(Services services, QWidget* parent)
     refreshDocument();
     StringGrid1->setCurrentIndex(m_gridModel->index(0, 0));
     chooseFolder(startFolderOf(m_services.startFolder));
+    sizeFileListColumns();
+}
+
+void TMainForm::sizeFileListColumns()
+{
+    int listWidth = 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < ListView1->columnCount(); ++column) {
+        ListView1->resizeColumnToContents(column);
+        int width = std::max(kFileListColumnWidths[column], ListView1->columnWidth(column));
+        if (column == 0)
+            width = std::min(width, kMostFileNameWidth);
+        ListView1->setColumnWidth(column, width);
+        listWidth += width;
+    }
+    // The panel opens wide enough for the whole list.
+    if (listWidth > Panel4->width()) {
+        Panel4->resize(listWidth, Panel4->height());
+        realign(Panel3);
+        realign(Panel4);
+        JPSplitter3OnEndSplit();
+    }
 }
 
 TMainForm::~TMainForm()
@@ -311,7 +340,9 @@ void TMainForm::buildToolPanel()
     SaveButton = addSpeedButton(Panel1, "SaveButton", "Save", QStyle::SP_DialogSaveButton, &TMainForm::SaveButtonClick);
     CloseButton =
         addSpeedButton(Panel1, "CloseButton", "Close", QStyle::SP_DialogCloseButton, &TMainForm::CloseButtonClick);
-    addSpeedButton(Panel1, "HelpButton", "Help", QStyle::SP_DialogHelpButton, &TMainForm::HelpButtonOnClick);
+    // A question mark: the style's help button and the desktop's help-contents icon are a life
+    // ring, which at this size reads as red dots.
+    addSpeedButton(Panel1, "HelpButton", "Help", QStyle::SP_MessageBoxQuestion, &TMainForm::HelpButtonOnClick);
     addSpeedButton(Panel1, "SpeedButton1", "Preview Table in Browser", QStyle::SP_FileDialogContentsView,
                    &TMainForm::SpeedButton1Click);
     SpeedButton2 =
@@ -557,9 +588,8 @@ void TMainForm::buildFileList(QWidget* panel)
     ListView1->setObjectName("ListView1");
     ListView1->setAccessibleName("Files");
     ListView1->setHeaderLabels({"FileName:", "Size:", "Date:", "Time:"});
-    const int widths[] = {75, 60, 60, 60};
     for (int i = 0; i < 4; ++i)
-        ListView1->setColumnWidth(i, widths[i]);
+        ListView1->setColumnWidth(i, kFileListColumnWidths[i]);
     ListView1->header()->setSectionsClickable(true);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(ListView1);
@@ -704,6 +734,16 @@ bool TMainForm::event(QEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DocPanel1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // Where the docked panel stands, for the window it becomes when it floats; the floating
+        // window's frame, once the desktop has given it one, is kept clear of.
+        if (DocPanel1->isFloating()) {
+            layOutWorkArea();
+        } else {
+            m_dockedPanelHeight = DocPanel1->height();
+            m_dockedPanelPlace = DocPanel1->pos();
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // The panel's own double click docks or floats it, in place of its title bar's.
         if (watched == DocPanel1) {
@@ -897,13 +937,30 @@ void TMainForm::Panel2OnDblClick()
 
 void TMainForm::DocPanel1OnDockChanged()
 {
-    // The window's layout keeps the work area between the panel and the status line.
     Hide1->setChecked(DocPanel1->isHidden());
+    // A panel floats in the place it had.
+    if (DocPanel1->isFloating())
+        DocPanel1->move(mapToGlobal(m_dockedPanelPlace));
+    layOutWorkArea();
 }
 
 void TMainForm::DocPanel1OnVisibleChanged()
 {
     Hide1->setChecked(DocPanel1->isHidden());
+    layOutWorkArea();
+}
+
+void TMainForm::layOutWorkArea()
+{
+    // The window's layout keeps the work area between a docked panel and the status line. A
+    // floating panel is a window of its own over the place it had: the work area keeps clear of
+    // that place instead of moving up under it.
+    int top = 0;
+    if (DocPanel1->isFloating() && !DocPanel1->isHidden())
+        top = std::max(m_dockedPanelHeight, DocPanel1->frameGeometry().height())
+            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+    if (Panel3->layout()->contentsMargins().top() != top)
+        Panel3->layout()->setContentsMargins(0, top, 0, 0);
 }
 
 void TMainForm::JPSplitter3OnEndSplit()
@@ -1227,7 +1284,9 @@ QIcon TMainForm::typeIcon(const QString& name)
     if (known != m_typeIcons.constEnd())
         return *known;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-    const QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    // The type's own icon, else its kind's, else the plain file of the style.
+    const QIcon icon = QIcon::fromTheme(
+        type.iconName(), QIcon::fromTheme(type.genericIconName(), style()->standardIcon(QStyle::SP_FileIcon)));
     m_typeIcons.insert(extension, icon);
     return icon;
 }

@@ -213,6 +213,9 @@ private:
     void buildWorkArea();
     void buildFileList(QWidget* panel);
     void buildFolderBoxes();
+    // Sizes the file list's columns to what it lists, and its panel to the columns.
+    void sizeFileListColumns();
+    void layOutWorkArea();
     // Shows the folder's lines in the folder list and its volume in the drive box.
     void showFolder();
     void buildGrid();
@@ -297,6 +300,9 @@ private:
     QPoint HelpBoxPos;
 
     QDockWidget* DocPanel1 = nullptr;
+    // The docked panel's height and its place in the window.
+    int m_dockedPanelHeight = 0;
+    QPoint m_dockedPanelPlace;
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
     TJPSplitter* JPSplitter1 = nullptr;

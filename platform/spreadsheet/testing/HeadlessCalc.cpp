@@ -3,6 +3,9 @@
 #include "platform/spreadsheet/UnoBridge.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
@@ -77,6 +80,7 @@ struct HeadlessCalc::Office {
     QProcess process;
     QStringList arguments;
     int restarts = 0;
+    Reference<css::uno::XComponentContext> context;
     Reference<css::frame::XDesktop2> desktop;
 
     bool launch()
@@ -174,6 +178,7 @@ bool HeadlessCalc::connect(int timeoutMs)
     for (;;) {
         if (const auto remote = uno::connectOverPipe(m_office->pipeName); remote.is()) {
             try {
+                m_office->context = remote;
                 m_office->desktop = css::frame::Desktop::create(remote);
                 return true;
             } catch (...) {
@@ -268,6 +273,37 @@ bool HeadlessCalc::select(const std::string& rangeName)
     }
 }
 
+int HeadlessCalc::documentCount()
+{
+    try {
+        Reference<css::container::XEnumeration> documents = m_office->desktop->getComponents()->createEnumeration();
+        int count = 0;
+        for (; documents->hasMoreElements(); documents->nextElement())
+            ++count;
+        return count;
+    } catch (...) {
+        return -1;
+    }
+}
+
+std::optional<long long> HeadlessCalc::numberSetting(const std::string& nodePath, const std::string& name)
+{
+    try {
+        Reference<css::container::XNameAccess> node(uno::settingsNode(m_office->context, nodePath, false),
+                                                    UNO_QUERY_THROW);
+        const css::uno::Any value = node->getByName(uno::toOUString(name));
+        sal_Int64 number = 0;
+        bool flag = false;
+        if (value >>= number)
+            return number;
+        if (value >>= flag)
+            return flag ? 1 : 0;
+        return std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void HeadlessCalc::end()
 {
     if (m_office->desktop.is()) {
@@ -278,6 +314,7 @@ void HeadlessCalc::end()
         }
         m_office->desktop.clear();
     }
+    m_office->context.clear();
     if (m_office->process.state() != QProcess::NotRunning && !m_office->process.waitForFinished(kQuitTimeoutMs))
         m_office->killGroup();
     // Helpers of the office that outlived it go with their group.
@@ -288,6 +325,7 @@ void HeadlessCalc::end()
 void HeadlessCalc::kill()
 {
     m_office->desktop.clear();
+    m_office->context.clear();
     m_office->killGroup();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Launcher.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     bool enter(const std::string& topLeft, const std::vector<std::vector<std::string>>& rows);
     // Selects a range by name ("B2:D4", "C:C") in the current sheet; "B2:B3,D5" selects two ranges.
     bool select(const std::string& rangeName);
+    // How many documents the office has open; -1 when it cannot say.
+    int documentCount();
+    // A whole-number setting of the office ("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay").
+    std::optional<long long> numberSetting(const std::string& nodePath, const std::string& name);
     // Asks the office to quit, and kills its process group when it has not gone in time.
     void end();
     // Kills the office at once, as a crash would end it.

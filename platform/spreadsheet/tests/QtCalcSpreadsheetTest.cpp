@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 namespace platform {
@@ -63,6 +64,12 @@ TEST_F(CalcSpreadsheetTest, StartsAnOfficeAndReadsTheUsersSelection)
     auto connection = calc.start();
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(office.connect());
+    EXPECT_EQ(office.documentCount(), 1) << "the new spreadsheet alone, no document of the office's own";
+    const char* misc = "/org.openoffice.Office.Common/Misc";
+    EXPECT_EQ(office.numberSetting(misc, "LastTipOfTheDayShown"),
+              std::chrono::floor<std::chrono::days>(time.wallClock().time_since_epoch()).count())
+        << "today's tip counts as shown, so none comes up over the spreadsheet";
+    EXPECT_EQ(office.numberSetting(misc, "ShowTipOfTheDay"), 1) << "the user's own choice of tips stays";
     ASSERT_TRUE(office.openCsvSheet(kSheet));
     ASSERT_TRUE(office.select("B2:D4"));
 
@@ -126,7 +133,8 @@ TEST(CalcSpreadsheet, StartsTheOfficeListeningOnItsPipe)
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0],
               (RecordingLauncher::Start{
-                  "program", "soffice", {"--calc", "--norestore", "--accept=pipe,name=pipe_of_the_test;urp;"}}));
+                  "program", "soffice",
+                  {"--nologo", "--norestore", "--nodefault", "--accept=pipe,name=pipe_of_the_test;urp;"}}));
     EXPECT_EQ(pump.waits(), CalcSpreadsheet::kStartTimeoutMs / 1000);
     EXPECT_EQ(time.nowMs(), CalcSpreadsheet::kStartTimeoutMs);
 }
