@@ -31,10 +31,73 @@ bool contains(std::string_view text, std::string_view part)
 // entries it added, or the references that went to no list.
 enum class Store : std::uint8_t { Before, Added, References };
 
-// The links met so far, found by a hash of their upper-cased text in one open table, so that
-// both duplicate tests are one look-up whatever the number of links, and no key is copied: an
-// entry points at the link where the search keeps it. Each remembers whether the link is in the
-// output list and whether an HREF named it.
+// Where a link's letter case does not count: its scheme and its host, as "HTTP://Example.ORG/"
+// and "http://example.org/" name the same server, and the domain of a mail address. The rest, a
+// path and its query above all, is compared exactly: a server on a system that tells "Page.html"
+// from "page.html" may well have one and not the other.
+class CaseBlindParts {
+public:
+    explicit CaseBlindParts(std::string_view link)
+    {
+        std::size_t at = 0;
+        while (at < link.size() && isSchemeCharacter(link[at], at == 0))
+            ++at;
+        if (at == 0 || at >= link.size() || link[at] != ':')
+            return; // no scheme: a relative link or a file name, all of it as written
+        m_schemeEnd = at + 1;
+        if (link.compare(m_schemeEnd, 2, "//") == 0) {
+            m_hostBegin = m_schemeEnd + 2;
+            m_hostEnd = std::min(link.find_first_of("/?#", m_hostBegin), link.size());
+        } else if (platform::sameText(link.substr(0, m_schemeEnd), "mailto:")) {
+            const std::size_t end = std::min(link.find('?', m_schemeEnd), link.size());
+            const std::size_t sign = link.substr(0, end).find('@', m_schemeEnd);
+            if (sign != std::string_view::npos) {
+                m_hostBegin = sign + 1;
+                m_hostEnd = end;
+            }
+        }
+    }
+
+    // Whether the character at `at` is compared without regard to case.
+    bool blind(std::size_t at) const { return at < m_schemeEnd || (at >= m_hostBegin && at < m_hostEnd); }
+
+    // The character as the comparison sees it.
+    char key(std::string_view link, std::size_t at) const
+    {
+        return blind(at) ? platform::upperAscii(link[at]) : link[at];
+    }
+
+private:
+    static bool isSchemeCharacter(char c, bool first)
+    {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return letter || (!first && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+    }
+
+    std::size_t m_schemeEnd = 0;
+    std::size_t m_hostBegin = 0;
+    std::size_t m_hostEnd = 0;
+};
+
+// Whether two links are one: the same text, letter case aside in their scheme and host. Where
+// the parts begin and end is found by characters that have no case, so the parts of `a` are
+// those of `b` whenever the two are one.
+bool sameLink(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const CaseBlindParts parts(a);
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        if (parts.key(a, at) != parts.key(b, at))
+            return false;
+    }
+    return true;
+}
+
+// The links met so far, found by a hash of their text as sameLink compares it, in one open
+// table, so that both duplicate tests are one look-up whatever the number of links, and no key
+// is copied: an entry points at the link where the search keeps it. Each remembers whether the
+// link is in the output list and whether an HREF named it.
 class LinkTable {
 public:
     struct Entry {
@@ -56,9 +119,10 @@ public:
 
     static std::uint64_t hashOf(std::string_view link)
     {
+        const CaseBlindParts parts(link);
         std::uint64_t hash = 14695981039346656037ull;
-        for (const char c : link)
-            hash = (hash ^ static_cast<unsigned char>(platform::upperAscii(c))) * 1099511628211ull;
+        for (std::size_t at = 0; at < link.size(); ++at)
+            hash = (hash ^ static_cast<unsigned char>(parts.key(link, at))) * 1099511628211ull;
         return hash;
     }
 
@@ -70,7 +134,7 @@ public:
         const std::size_t mask = m_entries.size() - 1;
         for (std::size_t slot = hash & mask; m_entries[slot].used; slot = (slot + 1) & mask) {
             Entry& entry = m_entries[slot];
-            if (entry.hash == hash && platform::sameText(textOf(entry), link))
+            if (entry.hash == hash && sameLink(textOf(entry), link))
                 return &entry;
         }
         return nullptr;
@@ -206,7 +270,7 @@ private:
     void readMailAddresses(std::string value);
     void readReference(std::string value);
     void countFound();
-    // Appends `link` to the output list unless the list holds it in some letter case.
+    // Appends `link` to the output list unless the list holds it (see sameLink).
     void listUnique(std::string link);
     LinkTable::Entry& addToList(std::string link, std::uint64_t hash, LinkTable::Entry* known);
 
