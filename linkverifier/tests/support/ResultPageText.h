@@ -35,12 +35,14 @@ struct RunFigures {
     int moved;
     int images;
     std::string finished = "12:00:00"; // the time of day the run ended, on the test's clock
+    int checked = -1; // the links checked, when a stop left some unchecked; else all found
 };
 
 // The whole result page of a run over `page`, around its records.
 inline std::string resultPageText(const std::string& page, const std::string& successes, const std::string& failures,
                                   const RunFigures& figures)
 {
+    const int checked = figures.checked < 0 ? figures.found : figures.checked;
     return std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n" + "</TITLE></HEAD><BODY>\r\n"
         + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n" + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
         + "The following is a description of the links that were checked.<P>\r\n"
@@ -55,8 +57,8 @@ inline std::string resultPageText(const std::string& page, const std::string& su
         + "<P><H4>Verification Information</H4><P>\r\n" + "<H5>File Size:  " + std::to_string(figures.fileSize) + "\r\n"
         + "<BR>Verification Started: 12:00:00 am\r\n" + "<BR>Verification Finished: " + figures.finished + " am\r\n"
         + "<BR>Links Found In Page:  " + std::to_string(figures.found) + "\r\n" + "<BR>Links Checked:  "
-        + std::to_string(figures.found) + "\r\n" + "<BR>Valid Links:  " + std::to_string(figures.valid) + "\r\n"
-        + "<BR>Invalid Links:  " + std::to_string(figures.found - figures.valid) + "\r\n" + "<BR>Moved Links:  "
+        + std::to_string(checked) + "\r\n" + "<BR>Valid Links:  " + std::to_string(figures.valid) + "\r\n"
+        + "<BR>Invalid Links:  " + std::to_string(checked - figures.valid) + "\r\n" + "<BR>Moved Links:  "
         + std::to_string(figures.moved) + "\r\n" + "<BR>Images In Page:  " + std::to_string(figures.images) + "\r\n"
         + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
         + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
