@@ -344,34 +344,11 @@ TEST(PageListRunWindow, AStopInTheMiddleOfAPageCountsTheLinksItChecked)
                                  {.fileSize = second.size(), .found = 9, .valid = 4, .moved = 0, .images = 0, .checked = 6}));
     EXPECT_FALSE(lt::exists(rig.folder, "Results/result3.htm"));
 
-    const std::string folder = rig.folder.path().string();
-    const std::string pageInfo = std::string()
-        + "<H2>**Verification Was Cancelled**</H2>\r\n"
-        + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n"
-        + "<DL><H5>\r\n"
-        + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Total Pages:  2\r\n"
-        + "<DT><BR>Total File Size of All Pages:  " + std::to_string(first.size() + second.size()) + "\r\n"
-        + "<DT><BR>Location Errors:  0\r\n"
-        + "<DT><BR>Locations With Errors:  2\r\n"
-        + "<DT><BR>Links Found In All Pages:  12\r\n"
-        + "<DT><BR>Valid Links In All Pages:  6\r\n"
-        + "<DT><BR>Invalid Links In All Pages:  3\r\n"
-        + "<DT><BR>Moved Links In All Pages:  0\r\n"
-        + "<DT><BR>Image Links In All Pages:  0\r\n"
-        + "</DL></H5><HR><P>\r\n"
-        + "<H5>Pages With No Errors</H5><UL>\r\n"
-        + "</UL><HR><P>\r\n"
-        + "<H5>Pages With Errors</H5><UL>\r\n"
-        + "<LI><A HREF=\"" + folder + "/Results/result1.htm\">\r\n"
-        + folder + "/Results/result1.htm has ERRORS (Page-" + firstPage + ")</A><BR>\r\n"
-        + "<LI><A HREF=\"" + folder + "/Results/result2.htm\">\r\n"
-        + folder + "/Results/result2.htm has ERRORS (Page-" + secondPage + ")</A><BR>\r\n"
-        + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
-        + "</H5>\r\n";
+    const std::string results = rig.folder.path().string() + "/Results/";
+    const std::string pageInfo = lt::pageInfoText(
+        "<H2>**Verification Was Cancelled**</H2>\r\n", {2, first.size() + second.size(), 0, 2, 12, 6, 3}, "",
+        lt::pageInfoItem(results + "result1.htm", results + "result1.htm has ERRORS (Page-" + firstPage + ")")
+            + lt::pageInfoItem(results + "result2.htm", results + "result2.htm has ERRORS (Page-" + secondPage + ")"));
     EXPECT_EQ(rig.folder.read("Results/PageInfo.htm"), pageInfo);
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Verification Was Cancelled");
     EXPECT_TRUE(rig.dialogs.records().empty());

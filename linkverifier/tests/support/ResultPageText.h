@@ -65,4 +65,44 @@ inline std::string resultPageText(const std::string& page, const std::string& su
         + " on 10/4/2024 " + figures.finished + " AM\r\n" + "</H5>\r\n" + "</BODY></HTML>\r\n";
 }
 
+// The totals of a page-list run, as its information page gives them.
+struct PageListFigures {
+    int pages;
+    std::size_t fileSize;
+    int locationErrors;
+    int locationsWithErrors;
+    int found;
+    int valid;
+    int invalid;
+};
+
+// An entry of the information page's lists: the link to the page's result file and its entry.
+inline std::string pageInfoItem(const std::string& file, const std::string& entry)
+{
+    return "<LI><A HREF=\"" + file + "\">\r\n" + entry + "</A><BR>\r\n";
+}
+
+// The whole information page of a page-list run: `leading` (the cancelled line, or nothing), the
+// totals, and the items of the pages without errors and of those with errors.
+inline std::string pageInfoText(const std::string& leading, const PageListFigures& figures,
+                                const std::string& withoutErrors, const std::string& withErrors)
+{
+    const auto count = [](const char* name, auto value) {
+        return std::string("<DT><BR>") + name + ":  " + std::to_string(value) + "\r\n";
+    };
+    return leading + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<DL><H5>\r\n"
+        + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
+        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n" + "<DT>Total Pages:  "
+        + std::to_string(figures.pages) + "\r\n" + count("Total File Size of All Pages", figures.fileSize)
+        + count("Location Errors", figures.locationErrors) + count("Locations With Errors", figures.locationsWithErrors)
+        + count("Links Found In All Pages", figures.found) + count("Valid Links In All Pages", figures.valid)
+        + count("Invalid Links In All Pages", figures.invalid) + count("Moved Links In All Pages", 0)
+        + count("Image Links In All Pages", 0) + "</DL></H5><HR><P>\r\n" + "<H5>Pages With No Errors</H5><UL>\r\n"
+        + withoutErrors + "</UL><HR><P>\r\n" + "<H5>Pages With Errors</H5><UL>\r\n" + withErrors
+        + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
+        + " on 10/4/2024 12:00:00 AM\r\n" + "</H5>\r\n";
+}
+
 } // namespace linkverifier::testing
