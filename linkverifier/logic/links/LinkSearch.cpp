@@ -38,33 +38,38 @@ enum class Store : std::uint8_t { Before, Added, References };
 class CaseBlindParts {
 public:
     explicit CaseBlindParts(std::string_view link)
+        : m_ends{0, 0, 0, link.size()}
     {
         std::size_t at = 0;
         while (at < link.size() && isSchemeCharacter(link[at], at == 0))
             ++at;
         if (at == 0 || at >= link.size() || link[at] != ':')
             return; // no scheme: a relative link or a file name, all of it as written
-        m_schemeEnd = at + 1;
-        if (link.compare(m_schemeEnd, 2, "//") == 0) {
-            m_hostBegin = m_schemeEnd + 2;
-            m_hostEnd = std::min(link.find_first_of("/?#", m_hostBegin), link.size());
-        } else if (platform::sameText(link.substr(0, m_schemeEnd), "mailto:")) {
-            const std::size_t end = std::min(link.find('?', m_schemeEnd), link.size());
-            const std::size_t sign = link.substr(0, end).find('@', m_schemeEnd);
+        const std::size_t schemeEnd = at + 1;
+        m_ends[0] = m_ends[1] = m_ends[2] = schemeEnd;
+        if (link.compare(schemeEnd, 2, "//") == 0) {
+            m_ends[1] = schemeEnd + 2;
+            m_ends[2] = std::min(link.find_first_of("/?#", m_ends[1]), link.size());
+        } else if (platform::sameText(link.substr(0, schemeEnd), "mailto:")) {
+            const std::size_t end = std::min(link.find('?', schemeEnd), link.size());
+            const std::size_t sign = link.substr(0, end).find('@', schemeEnd);
             if (sign != std::string_view::npos) {
-                m_hostBegin = sign + 1;
-                m_hostEnd = end;
+                m_ends[1] = sign + 1;
+                m_ends[2] = end;
             }
         }
     }
 
-    // Whether the character at `at` is compared without regard to case.
-    bool blind(std::size_t at) const { return at < m_schemeEnd || (at >= m_hostBegin && at < m_hostEnd); }
-
-    // The character as the comparison sees it.
-    char key(std::string_view link, std::size_t at) const
+    // Calls `part(from, to, blind)` for each part of the link in turn, from its start: the scheme
+    // (blind to case), what stands before the host, the host (blind), the rest. Parts may be empty.
+    template <class Part>
+    void forEach(const Part& part) const
     {
-        return blind(at) ? platform::upperAscii(link[at]) : link[at];
+        std::size_t from = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            part(from, m_ends[index], index % 2 == 0);
+            from = m_ends[index];
+        }
     }
 
 private:
@@ -74,9 +79,8 @@ private:
         return letter || (!first && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
     }
 
-    std::size_t m_schemeEnd = 0;
-    std::size_t m_hostBegin = 0;
-    std::size_t m_hostEnd = 0;
+    // Where the scheme, the text before the host, the host and the rest end.
+    std::size_t m_ends[4];
 };
 
 // Whether two links are one: the same text, letter case aside in their scheme and host. Where
@@ -86,12 +90,13 @@ bool sameLink(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    const CaseBlindParts parts(a);
-    for (std::size_t at = 0; at < a.size(); ++at) {
-        if (parts.key(a, at) != parts.key(b, at))
-            return false;
-    }
-    return true;
+    bool same = true;
+    CaseBlindParts(a).forEach([&](std::size_t from, std::size_t to, bool blind) {
+        const std::string_view left = a.substr(from, to - from);
+        const std::string_view right = b.substr(from, to - from);
+        same = same && (blind ? platform::sameText(left, right) : left == right);
+    });
+    return same;
 }
 
 // The links met so far, found by a hash of their text as sameLink compares it, in one open
@@ -119,10 +124,13 @@ public:
 
     static std::uint64_t hashOf(std::string_view link)
     {
-        const CaseBlindParts parts(link);
         std::uint64_t hash = 14695981039346656037ull;
-        for (std::size_t at = 0; at < link.size(); ++at)
-            hash = (hash ^ static_cast<unsigned char>(parts.key(link, at))) * 1099511628211ull;
+        CaseBlindParts(link).forEach([&](std::size_t from, std::size_t to, bool blind) {
+            for (std::size_t at = from; at < to; ++at) {
+                const char c = blind ? platform::upperAscii(link[at]) : link[at];
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            }
+        });
         return hash;
     }
 
