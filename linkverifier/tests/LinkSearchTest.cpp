@@ -63,8 +63,10 @@ const SearchCase kSearchCases[] = {
     {"anchors, empty HREFs and the site root collect nothing; a page keeps no anchor",
      {"<A HREF=\"#top\">", "<A HREF=\"\">", "<A HREF=\"/\">", "<A HREF=\"page.htm#part\">"},
      {kBase + "page.htm"}},
-    {"the same link in two letter cases is listed once, as first seen",
-     {"<A HREF=\"Page.HTM\">", "<A HREF=\"page.htm\">"}, {kBase + "Page.HTM"}},
+    {"links that differ in the letter case of their path or query are two, of their scheme and host one",
+     {"<A HREF=\"Page.HTM\">", "<A HREF=\"page.htm\">", "<A HREF=\"HTTP://WWW.Example.ORG/site/Page.HTM\">",
+      "<A HREF=\"/s?q=A\">", "<A HREF=\"/s?q=a\">", "<A HREF=\"Http://www.EXAMPLE.org/s?q=a\">"},
+     {kBase + "Page.HTM", kBase + "page.htm", kSite + "/s?q=A", kSite + "/s?q=a"}},
     {"links stay in the order first met", {"<A HREF=\"b.htm\">", "<A HREF=\"/a.htm\">", "<A HREF=\"b.htm\">"},
      {kBase + "b.htm", kSite + "/a.htm"}},
     {"an image before an HREF to the same file is listed twice",
@@ -86,8 +88,9 @@ const SearchCase kSearchCases[] = {
     {"an unclosed quote runs to the line end", {"<A HREF=\"open.htm"}, {kBase + "open.htm"}},
     {"two mail addresses give two entries", {"<A HREF=\"mailto:ann@example.org,bob@example.org\">"},
      {"mailto:ann@example.org", "mailto:bob@example.org"}},
-    {"the same mail address twice is listed once", {"<A HREF=\"mailto:ann@x.org\">", "<a href=\"MAILTO:ANN@X.ORG\">"},
-     {"mailto:ann@x.org"}},
+    {"a mail address is one whatever the case of its domain, two when its user differs",
+     {"<A HREF=\"mailto:ann@x.org\">", "<a href=\"MAILTO:ann@X.ORG\">", "<a href=\"mailto:Ann@x.org\">"},
+     {"mailto:ann@x.org", "mailto:Ann@x.org"}},
     {"a body background is an image", {"<BODY BACKGROUND=\"back.gif\">"}, {kBase + "back.gif"}},
     {"an image line with an empty source is not searched for HREF", {"<A HREF=\"a.htm\"><IMG SRC=\"\">"}, {}},
     {"remote links stay as written", {"<A HREF=\"http://other.org/x/\">"}, {"http://other.org/x/"}},
@@ -134,7 +137,7 @@ const SearchCase kSearchCases[] = {
      {"<A HREF=\"/docs/FAQ\">", "<A HREF=\"/docs/FAQ#why\">", "<A HREF=\"http://other.org/docs/FAQ#why\">",
       "<A HREF=\"http://other.org/docs/FAQ\">", "<A HREF=\"Page.htm#a\">", "<A HREF=\"page.HTM\">",
       "<A HREF=\"q.htm?x=1#top\">", "<A HREF=\"q.htm?x=1\">"},
-     {kSite + "/docs/FAQ", "http://other.org/docs/FAQ", kBase + "Page.htm", kBase + "q.htm?x=1"}},
+     {kSite + "/docs/FAQ", "http://other.org/docs/FAQ", kBase + "Page.htm", kBase + "page.HTM", kBase + "q.htm?x=1"}},
     {"a reference that gives a line break or a NUL is refused",
      {"<A HREF=\"a&#13;.htm\">", "<A HREF=\"b&#x0a;.htm\">", "<A HREF=\"c&#0;.htm\">", "<IMG SRC=\"d.gif&#10;\">",
       "<A HREF=\"mailto:e&#13;@example.org\">"},
@@ -158,7 +161,11 @@ TEST(SearchLinks, KeepsManyLinksOnceEachInTheOrderFirstMet)
         expected.push_back(kBase + "Page" + std::to_string(index) + ".htm");
     }
     for (int index = 4999; index >= 0; --index)
-        lines.push_back("<A HREF=\"pAGE" + std::to_string(index) + ".HTM\">");
+        lines.push_back("<A HREF=\"HTTP://WWW.EXAMPLE.ORG/site/Page" + std::to_string(index) + ".htm\">");
+    for (int index = 0; index < 5000; ++index) {
+        lines.push_back("<A HREF=\"page" + std::to_string(index) + ".htm\">");
+        expected.push_back(kBase + "page" + std::to_string(index) + ".htm");
+    }
     EXPECT_EQ(search(lines).list, expected);
 }
 
@@ -180,8 +187,9 @@ TEST(SearchLinks, ComparesImagesWithTheEntriesTheListHeldBefore)
     LinkOptions options;
     RecordingPass progress;
     StringList list = {kBase + "Old.gif"};
-    SearchLinks(state, options, true, {"<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"}, list, progress);
-    EXPECT_EQ(list, (StringList{kBase + "Old.gif", kBase + "new.gif"}));
+    SearchLinks(state, options, true, {"<IMG SRC=\"Old.gif\">", "<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"},
+                list, progress);
+    EXPECT_EQ(list, (StringList{kBase + "Old.gif", kBase + "old.GIF", kBase + "new.gif"}));
 }
 
 TEST(SearchLinks, FollowsTheImageAndMailOptionsAndTheSkipList)

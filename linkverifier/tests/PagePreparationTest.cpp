@@ -47,7 +47,7 @@ const SplitCase kSplitCases[] = {
     {"chunk boundaries are no breaks",
      {"<HTML><HEA", "D><TITLE>Doc</TITLE>"},
      {"<HTML><HEAD>", "<TITLE>Doc</TITLE>"}},
-    {"file line ends are no breaks: the words join without a blank",
+    {"chunks of a read join without a blank",
      {"first line ends in word", "another begins the next"},
      {"first line ends in wordanother begins the next"}},
     {"a short tag stays with the text that follows",

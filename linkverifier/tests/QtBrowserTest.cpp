@@ -139,7 +139,7 @@ TEST(SitepatrolBrowser, APageWithALongRunShowsItWholeAndKeepsItsTextAndLinks)
     EXPECT_EQ(rig.copiedSelection(), end);
     // The page itself, its source and its links keep the whole run.
     const StringList& lines = rig.state().Page->PageLines;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "<BODY><P>" + run), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "<BODY> <P>" + run), lines.end());
     ASSERT_EQ(control<QListWidget>(main, "lstURLList").count(), 1);
     EXPECT_EQ(control<QListWidget>(main, "lstURLList").item(0)->text().toStdString(), rig.b);
 }

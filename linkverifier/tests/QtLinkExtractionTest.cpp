@@ -202,7 +202,7 @@ TEST(LinkExtraction, ALinkAndTheSameLinkWithAnAnchorAreOneEntryCheckedOnce)
                              "<A HREF=\"" + faq + "#why\">Why?</A>\r\n"
                              "<A HREF=\"Guide.htm#Intro\">The guide</A>\r\n"
                              "<A HREF=\"" + faq + "#how\">How?</A>\r\n"
-                             "<A HREF=\"guide.htm\">The guide again</A>\r\n"
+                             "<A HREF=\"Guide.htm\">The guide again</A>\r\n"
                              "</BODY></HTML>\r\n";
     pageReply = lt::httpReply(page);
     WindowRig rig;
@@ -219,6 +219,44 @@ TEST(LinkExtraction, ALinkAndTheSameLinkWithAnAnchorAreOneEntryCheckedOnce)
     EXPECT_EQ(web.requestLines(), gets({"/b/index.htm", "/docs/FAQ/", "/b/Guide.htm"}));
     EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
               resultPage(location, {faq + "/", web.location("/b/Guide.htm")}, page.size(), 0));
+}
+
+TEST(LinkExtraction, LinksThatDifferOnlyInTheLetterCaseOfTheirPathAreTwoLinks)
+{
+    // A generated reference page: a constant beside the function of the same name, a search in
+    // two cases, and the constant once more by an address whose scheme and host are in capitals.
+    // The server tells the cases apart: it has no eof.htm.
+    std::string pageReply;
+    WebServer web({{"/ref/index.htm", [&pageReply](lt::Peer& peer) { peer.send(pageReply); }},
+                   {"/ref/EOF.htm", lt::sendAndClose(kFine)},
+                   {"/ref/find.htm?q=Name", lt::sendAndClose(kFine)},
+                   {"/ref/find.htm?q=name", lt::sendAndClose(kFine)}});
+    const std::string upperSite = "HTTP://127.0.0.1:" + web.portText();
+    const std::string page = "<HTML><HEAD><TITLE>Reference</TITLE></HEAD>\r\n<BODY>\r\n"
+                             "<DL><DT><A HREF=\"EOF.htm\">EOF</A> the end-of-file constant\r\n"
+                             "<DT><A HREF=\"eof.htm\">eof()</A> tells whether the end was reached\r\n"
+                             "<DT><A HREF=\"find.htm?q=Name\">Name</A> <A HREF=\"find.htm?q=name\">name</A>\r\n"
+                             "<DT><A HREF=\"" + upperSite + "/ref/EOF.htm#top\">EOF</A> again\r\n"
+                             "</DL></BODY></HTML>\r\n";
+    pageReply = lt::httpReply(page);
+    WindowRig rig;
+    const std::string location = web.location("/ref/index.htm");
+    ASSERT_TRUE(rig.fetchTyped(location));
+    const std::vector<std::string> links{web.location("/ref/EOF.htm"), web.location("/ref/eof.htm"),
+                                         web.location("/ref/find.htm?q=Name"), web.location("/ref/find.htm?q=name")};
+    EXPECT_EQ(rig.links(), links);
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "4 links to verify.");
+
+    ASSERT_TRUE(rig.pressCheckLinks());
+
+    EXPECT_EQ(web.requestLines(),
+              gets({"/ref/index.htm", "/ref/EOF.htm", "/ref/eof.htm", "/ref/find.htm?q=Name", "/ref/find.htm?q=name"}));
+    const std::string successes = lt::webSuccessRecord(links[0], "FINE") + lt::webSuccessRecord(links[2], "FINE")
+        + lt::webSuccessRecord(links[3], "FINE");
+    const std::string failures = lt::webFailureRecord(links[1], "No Title", "Could not find this file.");
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
+              lt::resultPageText(location, successes, failures, {page.size(), 4, 3, 0, 0}));
+    EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 3 of 4");
 }
 
 TEST(LinkExtraction, AHundredThousandAnchorsOfOneLinkAreOneEntry)

@@ -2,6 +2,7 @@
 // fetched, judged and checked into their result files and the information page, a stop at any
 // stage or Exit ends the run idle, and a file that cannot be written is reported once after it.
 
+#include "support/ResultPageText.h"
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
 
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -290,6 +292,67 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
         EXPECT_TRUE(rig.dialogs.records().empty());
         expectIdle(rig);
     }
+}
+
+TEST(PageListRunWindow, AStopInTheMiddleOfAPageCountsTheLinksItChecked)
+{
+    // The second page's seventh link gets no answer: the stop comes while it is asked for, after
+    // four links worked and two were not found.
+    const StringList longLinks = {"p1.htm", "p2.htm", "p3.htm", "p4.htm", "p5.htm", "p6.htm", "p7.htm", "p8.htm", "p9.htm"};
+    const std::string first = pageOfLinks("First", {"p1.htm", "p2.htm", "gone.htm"});
+    const std::string second = pageOfLinks("Second", longLinks);
+    std::map<std::string, lt::Script> scripts{{"/first.htm", lt::sendAndClose(lt::httpReply(first))},
+                                              {"/second.htm", lt::sendAndClose(lt::httpReply(second))},
+                                              {"/p7.htm", lt::sayNothing()}};
+    for (const char* found : {"/p1.htm", "/p2.htm", "/p4.htm", "/p5.htm", "/p8.htm", "/p9.htm"})
+        scripts[found] = lt::sendAndClose(kFine);
+    WebServer server(scripts);
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    bool stopped = false;
+    rig.eachRound = [&] {
+        const std::vector<std::string> lines = server.requestLines();
+        if (!stopped && !lines.empty() && lines.back() == "GET /p7.htm HTTP/1.0") {
+            stopped = true;
+            QTest::mouseClick(&control<QToolButton>(main, "sbStop"), Qt::LeftButton);
+        }
+    };
+    const std::string firstPage = server.location("/first.htm");
+    const std::string secondPage = server.location("/second.htm");
+    checkPageList(rig, {firstPage, secondPage, server.location("/p1.htm")});
+    rig.eachRound = {};
+
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(server.requestLines(),
+              (std::vector<std::string> {"GET /first.htm HTTP/1.0", "GET /p1.htm HTTP/1.0", "GET /p2.htm HTTP/1.0",
+                                         "GET /gone.htm HTTP/1.0", "GET /second.htm HTTP/1.0", "GET /p1.htm HTTP/1.0",
+                                         "GET /p2.htm HTTP/1.0", "GET /p3.htm HTTP/1.0", "GET /p4.htm HTTP/1.0",
+                                         "GET /p5.htm HTTP/1.0", "GET /p6.htm HTTP/1.0", "GET /p7.htm HTTP/1.0"}));
+    const auto link = [&](const std::string& name) { return server.location("/" + name); };
+    const std::string notFound = "Could not find this file.";
+    EXPECT_EQ(rig.folder.read("Results/result1.htm"),
+              lt::resultPageText(firstPage,
+                                 lt::webSuccessRecord(link("p1.htm"), "FINE") + lt::webSuccessRecord(link("p2.htm"), "FINE"),
+                                 lt::webFailureRecord(link("gone.htm"), "No Title", notFound), {first.size(), 3, 2, 0, 0}));
+    std::string successes;
+    for (const char* name : {"p1.htm", "p2.htm", "p4.htm", "p5.htm"})
+        successes += lt::webSuccessRecord(link(name), "FINE");
+    const std::string failures = lt::webFailureRecord(link("p3.htm"), "No Title", notFound)
+        + lt::webFailureRecord(link("p6.htm"), "No Title", notFound) + "<BR><H2>**Verification Was Cancelled**</H2>\r\n";
+    EXPECT_EQ(rig.folder.read("Results/result2.htm"),
+              lt::resultPageText(secondPage, successes, failures,
+                                 {.fileSize = second.size(), .found = 9, .valid = 4, .moved = 0, .images = 0, .checked = 6}));
+    EXPECT_FALSE(lt::exists(rig.folder, "Results/result3.htm"));
+
+    const std::string results = rig.folder.path().string() + "/Results/";
+    const std::string pageInfo = lt::pageInfoText(
+        "<H2>**Verification Was Cancelled**</H2>\r\n", {2, first.size() + second.size(), 0, 2, 12, 6, 3}, "",
+        lt::pageInfoItem(results + "result1.htm", results + "result1.htm has ERRORS (Page-" + firstPage + ")")
+            + lt::pageInfoItem(results + "result2.htm", results + "result2.htm has ERRORS (Page-" + secondPage + ")"));
+    EXPECT_EQ(rig.folder.read("Results/PageInfo.htm"), pageInfo);
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Verification Was Cancelled");
+    EXPECT_TRUE(rig.dialogs.records().empty());
+    expectIdle(rig);
 }
 
 TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)

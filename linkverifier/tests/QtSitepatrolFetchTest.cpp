@@ -2,6 +2,7 @@
 // shown in the browser pane with their links in the link list, the location box's rules, the
 // list click and a failed fetch, all through the window's own controls.
 
+#include "support/TestSupport.h"
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
 
@@ -132,6 +133,34 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     rig.dialogs.answerFile(std::nullopt);
     control<QToolButton>(main, "sbOpenFile").click();
     EXPECT_EQ(main.fetchView().linkList(), links);
+}
+
+TEST(SitepatrolFetch, OpenFileKeepsTheWordsAtItsLineEndsApart)
+{
+    // A manual page written in an editor that breaks its paragraphs: a line end stands between
+    // words, as a blank does, whether the lines end in LF or in CR LF.
+    for (const std::string end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(end.size() == 1 ? "LF" : "CR LF");
+        FetchWindowRig rig;
+        TfrmSitepatrol& main = rig.main();
+        const std::string file = rig.folder.write("options.htm", "<HTML><HEAD><TITLE>Options</TITLE>" + end
+                + "<BASE HREF=\"http://example.org/manual/\"></HEAD>" + end + "<BODY><H2>Options</H2>" + end + "<P>The"
+                + end + "options," + end + "each on a line of its own," + end + "change how it" + end
+                + "<A HREF=\"run.htm\">runs</A>." + end + "</P></BODY></HTML>" + end);
+        rig.dialogs.answerFile(file);
+        control<QToolButton>(main, "sbOpenFile").click();
+
+        EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
+        EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
+                  "<HTML><HEAD>\r\n<TITLE>Options\r\n</TITLE> <BASE HREF=\"http://example.org/manual/\">\r\n"
+                  "</HEAD> <BODY>\r\n<H2>Options\r\n</H2> <P>The\r\noptions, each on a line of its own,\r\n"
+                  "change how it\r\n<A HREF=\"run.htm\">\r\nruns</A>. </P>\r\n</BODY></HTML>\r\n");
+        EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView")
+                        .toPlainText()
+                        .contains("The options, each on a line of its own, change how it runs."));
+        EXPECT_EQ(rig.links(),
+                  (std::vector<std::string>{"http://example.org/manual/", "http://example.org/manual/run.htm"}));
+    }
 }
 
 TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage)

@@ -197,7 +197,9 @@ void PageIntake::prepareAndShow()
                                 characters += static_cast<std::int64_t>(m_state.Page->PageLines[counted].size());
                             return std::to_string(characters);
                         });
-        page = preparePage(m_state.Page->PageLines, pass);
+        const EntryEnds ends = m_state.Page->PageLinesAreFileLines ? EntryEnds::LineEnd : EntryEnds::None;
+        m_state.Page.m_fields.PageLinesAreFileLines = false;
+        page = preparePage(m_state.Page->PageLines, pass, ends);
     }
     if (page.stopped)
         return;
@@ -405,6 +407,7 @@ void PageIntake::SearchLinks()
 void PageIntake::keepReadLines(StringList& lines)
 {
     StringList& page = m_state.Page.m_fields.PageLines;
+    m_state.Page.m_fields.PageLinesAreFileLines = false;
     for (std::string& line : lines)
         page.push_back(std::move(line));
     lines.clear();
@@ -413,6 +416,7 @@ void PageIntake::keepReadLines(StringList& lines)
 void PageIntake::keepLocalPage(StringList lines)
 {
     m_state.Page.m_fields.PageLines = std::move(lines);
+    m_state.Page.m_fields.PageLinesAreFileLines = true;
 }
 
 void PageIntake::beginDocument(SitepatrolState& state, const std::string& location)

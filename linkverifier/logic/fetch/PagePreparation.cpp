@@ -42,7 +42,7 @@ std::size_t expectedLines(const StringList& chunks, std::int64_t characterCount)
 
 } // namespace
 
-PreparedPage preparePage(const StringList& chunks, PassProgress& progress)
+PreparedPage preparePage(const StringList& chunks, PassProgress& progress, EntryEnds ends)
 {
     PreparedPage page;
     page.characterCount = characterTotal(chunks);
@@ -56,6 +56,8 @@ PreparedPage preparePage(const StringList& chunks, PassProgress& progress)
             page.stopped = true;
             return page;
         }
+        if (ends == EntryEnds::LineEnd)
+            cutter.feed("\n");
         progress.showProgress(index + 1, chunkCount);
     }
     cutter.finish();

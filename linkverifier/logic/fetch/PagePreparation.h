@@ -23,8 +23,14 @@ struct PreparedPage {
     bool stopped = false;            // the user stopped the pass; PageLines keeps what it held
 };
 
-// Re-splits the page. A piece of text is collected across chunk boundaries (they are no breaks,
-// and neither are file line ends) and becomes a line:
+// What stands between two entries of a page being prepared.
+enum class EntryEnds {
+    None,    // nothing: the chunks of a read, whose boundaries fall anywhere
+    LineEnd, // a line end: the lines of a local file, each end a blank as in a page read
+};
+
+// Re-splits the page. A piece of text is collected across chunk boundaries (they are no breaks;
+// the line ends between a file's lines are, as line ends are in a page read) and becomes a line:
 // - at "<" when it is longer than 10 characters, so a short piece stays in front of the tag;
 // - at ">" when it is then longer than 10 characters, so a short tag stays with what follows;
 // - after a control character (backspace, tab, LF, CR: each becomes a blank) on the same terms;
@@ -34,7 +40,7 @@ struct PreparedPage {
 // `<P>Some words <A HREF="x.htm">link</A></P>` gives `<P>Some words`, `<A HREF="x.htm">` and
 // `link</A></P>`. `chunks` may be the shared PageLines itself: it is read by index and every
 // bound is looked at again after each `keepGoing`, so a handler that empties it ends the pass.
-PreparedPage preparePage(const StringList& chunks, PassProgress& progress);
+PreparedPage preparePage(const StringList& chunks, PassProgress& progress, EntryEnds ends = EntryEnds::None);
 
 // Very large pages are shown cut: above 250000 characters only the first 5000 lines stay, or the
 // first 3000 when the link search took more than 25 image links. The search has seen them all.

@@ -31,10 +31,78 @@ bool contains(std::string_view text, std::string_view part)
 // entries it added, or the references that went to no list.
 enum class Store : std::uint8_t { Before, Added, References };
 
-// The links met so far, found by a hash of their upper-cased text in one open table, so that
-// both duplicate tests are one look-up whatever the number of links, and no key is copied: an
-// entry points at the link where the search keeps it. Each remembers whether the link is in the
-// output list and whether an HREF named it.
+// Where a link's letter case does not count: its scheme and its host, as "HTTP://Example.ORG/"
+// and "http://example.org/" name the same server, and the domain of a mail address. The rest, a
+// path and its query above all, is compared exactly: a server on a system that tells "Page.html"
+// from "page.html" may well have one and not the other.
+class CaseBlindParts {
+public:
+    explicit CaseBlindParts(std::string_view link)
+        : m_ends{0, 0, 0, link.size()}
+    {
+        std::size_t at = 0;
+        while (at < link.size() && isSchemeCharacter(link[at], at == 0))
+            ++at;
+        if (at == 0 || at >= link.size() || link[at] != ':')
+            return; // no scheme: a relative link or a file name, all of it as written
+        const std::size_t schemeEnd = at + 1;
+        m_ends[0] = m_ends[1] = m_ends[2] = schemeEnd;
+        if (link.compare(schemeEnd, 2, "//") == 0) {
+            m_ends[1] = schemeEnd + 2;
+            m_ends[2] = std::min(link.find_first_of("/?#", m_ends[1]), link.size());
+        } else if (platform::sameText(link.substr(0, schemeEnd), "mailto:")) {
+            const std::size_t end = std::min(link.find('?', schemeEnd), link.size());
+            const std::size_t sign = link.substr(0, end).find('@', schemeEnd);
+            if (sign != std::string_view::npos) {
+                m_ends[1] = sign + 1;
+                m_ends[2] = end;
+            }
+        }
+    }
+
+    // Calls `part(from, to, blind)` for each part of the link in turn, from its start: the scheme
+    // (blind to case), what stands before the host, the host (blind), the rest. Parts may be empty.
+    template <class Part>
+    void forEach(const Part& part) const
+    {
+        std::size_t from = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            part(from, m_ends[index], index % 2 == 0);
+            from = m_ends[index];
+        }
+    }
+
+private:
+    static bool isSchemeCharacter(char c, bool first)
+    {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return letter || (!first && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+    }
+
+    // Where the scheme, the text before the host, the host and the rest end.
+    std::size_t m_ends[4];
+};
+
+// Whether two links are one: the same text, letter case aside in their scheme and host. Where
+// the parts begin and end is found by characters that have no case, so the parts of `a` are
+// those of `b` whenever the two are one.
+bool sameLink(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    bool same = true;
+    CaseBlindParts(a).forEach([&](std::size_t from, std::size_t to, bool blind) {
+        const std::string_view left = a.substr(from, to - from);
+        const std::string_view right = b.substr(from, to - from);
+        same = same && (blind ? platform::sameText(left, right) : left == right);
+    });
+    return same;
+}
+
+// The links met so far, found by a hash of their text as sameLink compares it, in one open
+// table, so that both duplicate tests are one look-up whatever the number of links, and no key
+// is copied: an entry points at the link where the search keeps it. Each remembers whether the
+// link is in the output list and whether an HREF named it.
 class LinkTable {
 public:
     struct Entry {
@@ -57,8 +125,12 @@ public:
     static std::uint64_t hashOf(std::string_view link)
     {
         std::uint64_t hash = 14695981039346656037ull;
-        for (const char c : link)
-            hash = (hash ^ static_cast<unsigned char>(platform::upperAscii(c))) * 1099511628211ull;
+        CaseBlindParts(link).forEach([&](std::size_t from, std::size_t to, bool blind) {
+            for (std::size_t at = from; at < to; ++at) {
+                const char c = blind ? platform::upperAscii(link[at]) : link[at];
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            }
+        });
         return hash;
     }
 
@@ -70,7 +142,7 @@ public:
         const std::size_t mask = m_entries.size() - 1;
         for (std::size_t slot = hash & mask; m_entries[slot].used; slot = (slot + 1) & mask) {
             Entry& entry = m_entries[slot];
-            if (entry.hash == hash && platform::sameText(textOf(entry), link))
+            if (entry.hash == hash && sameLink(textOf(entry), link))
                 return &entry;
         }
         return nullptr;
@@ -206,7 +278,7 @@ private:
     void readMailAddresses(std::string value);
     void readReference(std::string value);
     void countFound();
-    // Appends `link` to the output list unless the list holds it in some letter case.
+    // Appends `link` to the output list unless the list holds it (see sameLink).
     void listUnique(std::string link);
     LinkTable::Entry& addToList(std::string link, std::uint64_t hash, LinkTable::Entry* known);
 

@@ -14,7 +14,9 @@
 // of SCRIPT and STYLE elements hold no links. A value is read with its character references
 // decoded; one that names no network resource (a "data:" or "javascript:" value, say) or that
 // would carry a line break into a request is left out as a filtered line is. A link and the same
-// link with an anchor are one entry. A web link is listed as the page wrote it, a bare host
+// link with an anchor are one entry; so are two links that differ only in the letter case of their
+// scheme and host (or a mail address's domain), while "Page.html" and "page.html" are two, as a
+// server may have one and not the other. A web link is listed as the page wrote it, a bare host
 // completed with its "/" (see ListedLocation).
 //
 // It does not touch the window or the socket: the wiring leaves before the search when the

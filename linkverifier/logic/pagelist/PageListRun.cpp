@@ -272,7 +272,8 @@ void PageListRun::judgeAndCheck(const std::string& page, bool& statusFailure, bo
         pageFailed = true;
     }
     m_totals.validLinks += m_state.Run->ValidLinksCount;
-    m_totals.invalidLinks += static_cast<std::int64_t>(m_view.linkListCount()) - m_state.Run->ValidLinksCount;
+    // Of the links checked: a stop leaves the rest unchecked, and empties the link list too.
+    m_totals.invalidLinks += m_state.Run->LinksCheckedCount - m_state.Run->ValidLinksCount;
     m_totals.imageLinks += m_state.Page->ImageLinkCount;
     m_totals.movedLinks += m_state.Run->MovedLinksCount;
     m_collaborators.pump.processEvents();
@@ -344,7 +345,7 @@ void PageListRun::finish()
         m_state.endPageListRun();
         m_view.setLocationText("");
         m_view.setEnabled(Command::btnLocation, false);
-        m_view.setText(Label::lblStatus, "Done Verifying Page List");
+        m_view.setText(Label::lblStatus, m_state.Stopped() ? "Verification Was Cancelled" : "Done Verifying Page List");
         m_view.setLight(Light::Gray);
         m_collaborators.pump.processEvents();
         if (!m_unwritten.empty())

@@ -132,6 +132,10 @@ void LinkRun::btnCheckLinksClick()
         LinkEnd end = LinkEnd::Next;
         for (std::size_t index = 0; index < count && end == LinkEnd::Next; ++index)
             end = checkOneLink(index, count);
+        // The counts are of the links checked: all of them in a run that went to its end, those
+        // done before a stop, so that valid and invalid links add up to the links checked.
+        record().LinksCheckedCount = static_cast<std::int32_t>(m_successes + m_failures);
+        record().ValidLinksCount = static_cast<std::int32_t>(m_successes);
         if (end != LinkEnd::EndRun && !m_state.Aborted() && !m_state.ApplicationTerminating())
             showResultPage();
         // An aborted run ends with its connection stopped, whatever the handlers set since.
@@ -204,6 +208,7 @@ void LinkRun::startRun()
     record().LinksCheckedCount = static_cast<std::int32_t>(m_state.Run->LinksToVerify.size());
     record().LinksFoundCount = m_state.Run->ValidLinksCount;
     m_successes = 0;
+    m_failures = 0;
 }
 
 void LinkRun::BeginLinkCheck()
@@ -524,6 +529,7 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
 
 void LinkRun::failLink(const std::string& message, bool cancelWhenForced)
 {
+    ++m_failures;
     m_collaborators.timers.tmrDeath->setEnabled(false);
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
     if (!cancelWhenForced)
@@ -564,7 +570,6 @@ void LinkRun::showResultPage()
     const std::size_t count = m_state.Run->LinksToVerify.size();
     m_collaborators.timers.tmrLinkCheck->setEnabled(false);
     m_view.setText(Label::lblHintURL, "Done Verifying Document");
-    record().ValidLinksCount = static_cast<std::int32_t>(m_successes);
     m_view.setText(Label::lblDocLoc, "Found " + std::to_string(m_successes) + " of " + std::to_string(count));
     PageIntake::emptyPage(m_state);
     if (!m_state.PageListRun() && m_state.HTMLResult) {

@@ -124,6 +124,7 @@ private:
     std::string m_keptLocation;
     std::string m_shortPage;
     std::size_t m_successes = 0;
+    std::size_t m_failures = 0; // links whose check ended in a failure
     // The links the link list held when the run collected its links.
     std::size_t m_listedLinks = 0;
     std::string m_finishTime;

@@ -16,6 +16,9 @@ struct ShownPageFields {
     // The fetched page, one entry a received chunk until the preparation re-splits it; a
     // result page once a run is over.
     StringList PageLines;
+    // PageLines holds the lines of a local file, without their line ends, rather than chunks of
+    // a read.
+    bool PageLinesAreFileLines = false;
     // The location of the page being fetched or of the link being checked.
     std::string CurrentLocation;
     // The location of the document shown in the browser pane.

@@ -35,12 +35,14 @@ struct RunFigures {
     int moved;
     int images;
     std::string finished = "12:00:00"; // the time of day the run ended, on the test's clock
+    int checked = -1; // the links checked, when a stop left some unchecked; else all found
 };
 
 // The whole result page of a run over `page`, around its records.
 inline std::string resultPageText(const std::string& page, const std::string& successes, const std::string& failures,
                                   const RunFigures& figures)
 {
+    const int checked = figures.checked < 0 ? figures.found : figures.checked;
     return std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n" + "</TITLE></HEAD><BODY>\r\n"
         + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n" + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
         + "The following is a description of the links that were checked.<P>\r\n"
@@ -55,12 +57,52 @@ inline std::string resultPageText(const std::string& page, const std::string& su
         + "<P><H4>Verification Information</H4><P>\r\n" + "<H5>File Size:  " + std::to_string(figures.fileSize) + "\r\n"
         + "<BR>Verification Started: 12:00:00 am\r\n" + "<BR>Verification Finished: " + figures.finished + " am\r\n"
         + "<BR>Links Found In Page:  " + std::to_string(figures.found) + "\r\n" + "<BR>Links Checked:  "
-        + std::to_string(figures.found) + "\r\n" + "<BR>Valid Links:  " + std::to_string(figures.valid) + "\r\n"
-        + "<BR>Invalid Links:  " + std::to_string(figures.found - figures.valid) + "\r\n" + "<BR>Moved Links:  "
+        + std::to_string(checked) + "\r\n" + "<BR>Valid Links:  " + std::to_string(figures.valid) + "\r\n"
+        + "<BR>Invalid Links:  " + std::to_string(checked - figures.valid) + "\r\n" + "<BR>Moved Links:  "
         + std::to_string(figures.moved) + "\r\n" + "<BR>Images In Page:  " + std::to_string(figures.images) + "\r\n"
         + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
         + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
         + " on 10/4/2024 " + figures.finished + " AM\r\n" + "</H5>\r\n" + "</BODY></HTML>\r\n";
+}
+
+// The totals of a page-list run, as its information page gives them.
+struct PageListFigures {
+    int pages;
+    std::size_t fileSize;
+    int locationErrors;
+    int locationsWithErrors;
+    int found;
+    int valid;
+    int invalid;
+};
+
+// An entry of the information page's lists: the link to the page's result file and its entry.
+inline std::string pageInfoItem(const std::string& file, const std::string& entry)
+{
+    return "<LI><A HREF=\"" + file + "\">\r\n" + entry + "</A><BR>\r\n";
+}
+
+// The whole information page of a page-list run: `leading` (the cancelled line, or nothing), the
+// totals, and the items of the pages without errors and of those with errors.
+inline std::string pageInfoText(const std::string& leading, const PageListFigures& figures,
+                                const std::string& withoutErrors, const std::string& withErrors)
+{
+    const auto count = [](const char* name, auto value) {
+        return std::string("<DT><BR>") + name + ":  " + std::to_string(value) + "\r\n";
+    };
+    return leading + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<DL><H5>\r\n"
+        + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
+        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n" + "<DT>Total Pages:  "
+        + std::to_string(figures.pages) + "\r\n" + count("Total File Size of All Pages", figures.fileSize)
+        + count("Location Errors", figures.locationErrors) + count("Locations With Errors", figures.locationsWithErrors)
+        + count("Links Found In All Pages", figures.found) + count("Valid Links In All Pages", figures.valid)
+        + count("Invalid Links In All Pages", figures.invalid) + count("Moved Links In All Pages", 0)
+        + count("Image Links In All Pages", 0) + "</DL></H5><HR><P>\r\n" + "<H5>Pages With No Errors</H5><UL>\r\n"
+        + withoutErrors + "</UL><HR><P>\r\n" + "<H5>Pages With Errors</H5><UL>\r\n" + withErrors
+        + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
+        + " on 10/4/2024 12:00:00 AM\r\n" + "</H5>\r\n";
 }
 
 } // namespace linkverifier::testing
