@@ -6,6 +6,7 @@
 #include "tablebuilder/logic/WorkingFolder.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/TextCodec.h"
 #include "platform/ui/DialogService.h"
 
 namespace tablebuilder {
@@ -15,6 +16,26 @@ namespace {
 constexpr const char* kWarningCaption = "Warning";
 // The dialogs open on their second filter, "Comma Delimited File".
 constexpr int kCommaDelimitedFilter = 2;
+
+struct FileBytes {
+    std::string bytes;
+    bool readFailed = false;
+};
+
+// The whole file, so that its encoding is decided once for all of it; on a read error, the
+// bytes that came before.
+FileBytes readAll(ByteSource& source)
+{
+    FileBytes file;
+    char buffer[64 * 1024];
+    while (const auto count = source.read(buffer, sizeof buffer)) {
+        if (*count == 0)
+            return file;
+        file.bytes.append(buffer, *count);
+    }
+    file.readFailed = true;
+    return file;
+}
 
 } // namespace
 
@@ -46,8 +67,12 @@ TransferResult CommaDelimitedFiles::ImportCSVFile(const std::string& fileName)
         m_dialogs.warn(kWarningCaption, "Could not Open File: " + platform::extractFileName(name));
         return TransferResult::Failed;
     }
-    CommaDelimitedCells cells = readCommaDelimited(*source);
-    const bool failed = cells.readFailed;
+    // The grid holds text: the file is decoded once, as a whole, before it is split into cells.
+    const FileBytes file = readAll(*source);
+    const std::string text = platform::decodeText(file.bytes).text;
+    MemorySource decoded(text);
+    CommaDelimitedCells cells = readCommaDelimited(decoded);
+    const bool failed = file.readFailed || cells.readFailed;
     m_editor.grid().assignCells(cells.colCount, std::move(cells.rows));
     if (failed) {
         m_dialogs.warn(kWarningCaption, "Could not Open File: " + platform::extractFileName(name));
@@ -65,9 +90,13 @@ TransferResult CommaDelimitedFiles::ExportToCSVFile()
     const auto chosen = m_folder.saveFile(m_dialogs, request);
     if (!chosen)
         return TransferResult::Cancelled;
-    platform::AtomicFileWriter file(chosen->fileName);
-    writeCommaDelimited(m_editor.grid(), [&file](std::string_view piece) { return file.write(piece); });
-    if (!file.commit()) {
+    // One encoding for the whole file: Windows-1252 when every character has a byte there.
+    std::string text;
+    writeCommaDelimited(m_editor.grid(), [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
+    if (!platform::writeFileAtomic(chosen->fileName, platform::encodeText(text, platform::narrowestFormat(text)))) {
         m_dialogs.warn(kWarningCaption, "Could not Save File: " + platform::extractFileName(chosen->fileName));
         return TransferResult::Failed;
     }
