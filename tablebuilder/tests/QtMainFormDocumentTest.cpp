@@ -313,6 +313,64 @@ TEST(TMainFormDocument, ImportedAndTypedTextsAreWrittenInOneEncodingAndReadBackT
     EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
 }
 
+TEST(TMainFormDocument, ADocumentWithAByteOrderMarkIsReadAsTextAndSavedInItsEncoding)
+{
+    struct MarkCase {
+        const char* name;
+        std::string bytes;
+        std::string edited; // after "a" is typed at the start
+    };
+    const MarkCase cases[] = {
+        {"UTF-16 LE", std::string("\xFF\xFE<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0", 30),
+         std::string("\xFF\xFE" "a\0<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0", 32)},
+        {"UTF-16 BE", std::string("\xFE\xFF\0<\0P\0>\0\xE9\x20\xAC\0<\0/\0P\0>\0\r\0\n\0x\0\r\0\n", 30),
+         std::string("\xFE\xFF\0a\0<\0P\0>\0\xE9\x20\xAC\0<\0/\0P\0>\0\r\0\n\0x\0\r\0\n", 32)},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n",
+         "\xEF\xBB\xBF" "a<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n"},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow w;
+        auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+        const std::string file = w.location.file("marked.htm");
+        ASSERT_TRUE(platform::writeFileAtomic(file, c.bytes));
+        w.dialogs.answerFile(file);
+        w.click("OpenButton");
+        EXPECT_EQ(editor->toPlainText(), QString::fromUtf8("<P>\xC3\xA9\xE2\x82\xAC</P>\nx\n"));
+        w.trigger("Save1");
+        EXPECT_EQ(platform::readFile(file), c.bytes);
+
+        editor->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor, Qt::Key_A);
+        w.trigger("Save1");
+        EXPECT_EQ(platform::readFile(file), c.edited);
+        EXPECT_TRUE(w.dialogs.messageTexts().empty());
+        EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
+    }
+}
+
+TEST(TMainFormDocument, ADocumentNotValidInTheEncodingItsMarkNamesIsRefused)
+{
+    const std::string broken[] = {
+        std::string("\xFF\xFE<\0P\0>", 5),             // UTF-16 cut in the middle of a character
+        std::string("\xFE\xFF\xDC\x00\0x", 6),          // UTF-16 with half a surrogate pair
+        "\xEF\xBB\xBF<P>caf\xE9</P>\r\n",               // a UTF-8 mark before Windows-1252 bytes
+    };
+    for (const std::string& bytes : broken) {
+        MainWindow w;
+        auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+        const std::string file = w.location.file("odd page.htm");
+        ASSERT_TRUE(platform::writeFileAtomic(file, bytes));
+        w.dialogs.answerFile(file);
+        w.click("OpenButton");
+        EXPECT_EQ(w.dialogs.messageTexts(), std::vector<std::string>{"Could not Open File: odd page.htm"});
+        EXPECT_EQ(w.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+        EXPECT_EQ(editor->toPlainText(), "");
+        EXPECT_EQ(w.form.document().DocumentName(), kNewDocumentName);
+        EXPECT_EQ(platform::readFile(file), bytes);
+    }
+}
+
 TEST(TBrowserSelect, TheDotsButtonPutsTheChosenProgramInTheBox)
 {
     platform::ScriptedDialogs dialogs;
