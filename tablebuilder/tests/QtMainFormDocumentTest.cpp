@@ -344,6 +344,9 @@ TEST(TMainFormDocument, ADocumentWithAByteOrderMarkIsReadAsTextAndSavedInItsEnco
         QTest::keyClick(editor, Qt::Key_A);
         w.trigger("Save1");
         EXPECT_EQ(platform::readFile(file), c.edited);
+        // The auto-save copy is written as a save writes the document.
+        w.clock.advance(600000);
+        EXPECT_EQ(platform::readFile(w.location.file("AutoSave/marked.ASV")), c.edited);
         EXPECT_TRUE(w.dialogs.messageTexts().empty());
         EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
     }

@@ -772,7 +772,8 @@ void TMainForm::FormActivate()
 
 void TMainForm::AutoSaveTimerOnTimer()
 {
-    m_autoSaver.AutoSaveTimerOnTimer(Location, m_document.DocumentName(), [this] { return documentLines(); });
+    m_autoSaver.AutoSaveTimerOnTimer(Location, m_document.DocumentName(), [this] { return documentLines(); },
+                                     m_document.format());
 }
 
 bool TMainForm::MainFormOnCloseQuery()
