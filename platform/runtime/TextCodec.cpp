@@ -255,13 +255,25 @@ std::string encodeText(std::string_view utf8, const TextFormat& format)
     return std::string(utf8);
 }
 
-TextFormat narrowestFormat(std::string_view utf8)
+bool isAscii(std::string_view bytes)
 {
-    for (char32_t c : utf8ToCodePoints(utf8)) {
-        if (!windows1252Byte(c))
-            return {TextEncoding::Utf8, false};
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
     }
-    return {TextEncoding::Windows1252, false};
+    return true;
+}
+
+bool fitsWindows1252(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = sequenceLength(utf8, i, codePoint);
+        if (length == 0 || !windows1252Byte(codePoint))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 std::u32string utf8ToCodePoints(std::string_view utf8)

@@ -35,9 +35,9 @@ DecodedText decodeText(std::string_view bytes);
 // character reference "&#N;" with N its decimal code point.
 std::string encodeText(std::string_view utf8, const TextFormat& format);
 
-// The form of a file the program makes of its own: Windows-1252 when every character has a
-// byte there, else UTF-8; without a byte-order mark.
-TextFormat narrowestFormat(std::string_view utf8);
+bool isAscii(std::string_view bytes);
+// True when every character of the UTF-8 text has a Windows-1252 byte.
+bool fitsWindows1252(std::string_view utf8);
 
 // Bytes of `encoding`, no byte-order mark expected, as UTF-8; what is not valid becomes U+FFFD
 // (Windows-1252 has no invalid bytes).

@@ -68,9 +68,15 @@ TransferResult CommaDelimitedFiles::ImportCSVFile(const std::string& fileName)
         return TransferResult::Failed;
     }
     // The grid holds text: the file is decoded once, as a whole, before it is split into cells.
-    const FileBytes file = readAll(*source);
-    const std::string text = platform::decodeText(file.bytes).text;
-    MemorySource decoded(text);
+    FileBytes file = readAll(*source);
+    const platform::DecodedText text = platform::decodeText(file.bytes);
+    std::string().swap(file.bytes); // the text is what stays
+    if (!text.exact) {
+        // Its byte-order mark names an encoding its bytes are not in: no cell could be trusted.
+        m_dialogs.warn(kWarningCaption, "Could not Open File: " + platform::extractFileName(name));
+        return TransferResult::Failed;
+    }
+    MemorySource decoded(text.text);
     CommaDelimitedCells cells = readCommaDelimited(decoded);
     const bool failed = file.readFailed || cells.readFailed;
     m_editor.grid().assignCells(cells.colCount, std::move(cells.rows));
@@ -90,13 +96,9 @@ TransferResult CommaDelimitedFiles::ExportToCSVFile()
     const auto chosen = m_folder.saveFile(m_dialogs, request);
     if (!chosen)
         return TransferResult::Cancelled;
-    // One encoding for the whole file: Windows-1252 when every character has a byte there.
-    std::string text;
-    writeCommaDelimited(m_editor.grid(), [&text](std::string_view piece) {
-        text += piece;
-        return true;
-    });
-    if (!platform::writeFileAtomic(chosen->fileName, platform::encodeText(text, platform::narrowestFormat(text)))) {
+    const TableGrid& grid = m_editor.grid();
+    if (!platform::writeOwnTextFile(chosen->fileName,
+                                    [&grid](const auto& emit) { return writeCommaDelimited(grid, emit); })) {
         m_dialogs.warn(kWarningCaption, "Could not Save File: " + platform::extractFileName(chosen->fileName));
         return TransferResult::Failed;
     }

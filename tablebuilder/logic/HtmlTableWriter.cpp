@@ -8,7 +8,6 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Lines.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/TextCodec.h"
 #include "platform/ui/DialogService.h"
 
 #include <algorithm>
@@ -265,15 +264,9 @@ ExportResult HtmlTableWriter::ExportHTMLClick()
     platform::WriteResult written;
     {
         const TableColorScope color(m_editor.attributes());
-        // One encoding for the whole file: Windows-1252 when every character has a byte there.
-        std::string text;
-        writeTableText(m_editor.grid(), m_editor.gridFont(), m_editor.attributes(), color.html(),
-                       [&text](std::string_view piece) {
-                           text += piece;
-                           return true;
-                       });
-        written = platform::writeFileAtomic(chosen->fileName,
-                                            platform::encodeText(text, platform::narrowestFormat(text)));
+        written = platform::writeOwnTextFile(chosen->fileName, [&](const auto& emit) {
+            return writeTableText(m_editor.grid(), m_editor.gridFont(), m_editor.attributes(), color.html(), emit);
+        });
     }
     if (!written) {
         m_dialogs.error("Cellforge", "Cannot write \"" + chosen->fileName + "\": " + written.error);

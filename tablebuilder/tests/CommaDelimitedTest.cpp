@@ -238,6 +238,23 @@ TEST(CommaDelimitedFiles, ImportAsksForANewTableThenForTheFile)
     EXPECT_EQ(request.filterIndex, 2);
 }
 
+TEST(CommaDelimitedFiles, AFileIsDecodedOnceAsAWhole)
+{
+    const std::pair<const char*, std::string> files[] = {
+        {"Windows-1252", "Caf\xE9,\x80\r\n"},
+        {"UTF-8", "Caf\xC3\xA9,\xE2\x82\xAC\r\n"},
+        {"UTF-16 LE", std::string("\xFF\xFE" "C\0a\0f\0\xE9\0,\0\xAC\x20\r\0\n\0", 18)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        Files f;
+        ASSERT_TRUE(platform::writeFileAtomic(f.path("t.csv"), bytes));
+        f.dialogs.answerMessage(platform::Answer::Yes);
+        EXPECT_EQ(f.files.ImportCSVFile(f.path("t.csv")), TransferResult::Done);
+        EXPECT_EQ(cellsOf(f.editor.grid()), (Cells{3, 2, {{"Caf\xC3\xA9", "\xE2\x82\xAC"}}}));
+    }
+}
+
 TEST(CommaDelimitedFiles, NoToTheNewTableChangesNothingAndOpensNoDialog)
 {
     Files f;
@@ -252,7 +269,9 @@ TEST(CommaDelimitedFiles, NoToTheNewTableChangesNothingAndOpensNoDialog)
 TEST(CommaDelimitedFiles, AFileThatCannotBeReadIsReported)
 {
     Files f;
-    for (const std::string& name : {f.path("missing.csv"), f.folder.string()}) {
+    // A file cut in the middle of a UTF-16 character cannot be read as text either.
+    ASSERT_TRUE(platform::writeFileAtomic(f.path("cut.csv"), std::string("\xFF\xFE" "a\0,", 5)));
+    for (const std::string& name : {f.path("missing.csv"), f.folder.string(), f.path("cut.csv")}) {
         f.dialogs.answerMessage(platform::Answer::Yes);
         EXPECT_EQ(f.files.ImportCSVFile(name), TransferResult::Failed);
         EXPECT_EQ(f.dialogs.lastMessage().text, "Could not Open File: " + platform::extractFileName(name));

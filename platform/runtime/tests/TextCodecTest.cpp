@@ -67,8 +67,8 @@ TEST(TextCodec, Windows1252WritesWhatItLacksAsCharacterReferences)
     const platform::TextFormat narrow{platform::TextEncoding::Windows1252, false};
     EXPECT_EQ(platform::encodeText("\xC3\xA9\xE2\x82\xAC \xCE\xA9 \xF0\x9F\x98\x80", narrow),
               "\xE9\x80 &#937; &#128512;");
-    EXPECT_EQ(platform::narrowestFormat("caf\xC3\xA9 \xE2\x82\xAC"), narrow);
-    EXPECT_EQ(platform::narrowestFormat("\xCE\xA9"), (platform::TextFormat{platform::TextEncoding::Utf8, false}));
+    EXPECT_TRUE(platform::fitsWindows1252("caf\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_FALSE(platform::fitsWindows1252("caf\xC3\xA9 \xCE\xA9"));
 }
 
 } // namespace
