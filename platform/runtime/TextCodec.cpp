@@ -150,6 +150,10 @@ void appendUtf16(std::string& out, char32_t c, bool bigEndian)
 bool isValidUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t codePoint = 0;
         const std::size_t length = sequenceLength(bytes, i, codePoint);
         if (length == 0)
@@ -267,6 +271,10 @@ bool isAscii(std::string_view bytes)
 bool fitsWindows1252(std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t codePoint = 0;
         const std::size_t length = sequenceLength(utf8, i, codePoint);
         if (length == 0 || !windows1252Byte(codePoint))
