@@ -145,9 +145,9 @@ void appendUtf16(std::string& out, char32_t c, bool bigEndian)
     }
 }
 
-} // namespace
-
-bool isValidUtf8(std::string_view bytes)
+// True when the bytes are valid UTF-8 and `accept` takes every character beyond ASCII.
+template <typename Accept>
+bool everyCharacter(std::string_view bytes, Accept accept)
 {
     for (std::size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
@@ -156,11 +156,18 @@ bool isValidUtf8(std::string_view bytes)
         }
         char32_t codePoint = 0;
         const std::size_t length = sequenceLength(bytes, i, codePoint);
-        if (length == 0)
+        if (length == 0 || !accept(codePoint))
             return false;
         i += length;
     }
     return true;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes)
+{
+    return everyCharacter(bytes, [](char32_t) { return true; });
 }
 
 TextEncoding detectEncoding(std::string_view bytes)
@@ -270,18 +277,7 @@ bool isAscii(std::string_view bytes)
 
 bool fitsWindows1252(std::string_view utf8)
 {
-    for (std::size_t i = 0; i < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t codePoint = 0;
-        const std::size_t length = sequenceLength(utf8, i, codePoint);
-        if (length == 0 || !windows1252Byte(codePoint))
-            return false;
-        i += length;
-    }
-    return true;
+    return everyCharacter(utf8, [](char32_t codePoint) { return windows1252Byte(codePoint).has_value(); });
 }
 
 std::u32string utf8ToCodePoints(std::string_view utf8)
