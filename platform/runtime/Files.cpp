@@ -1,6 +1,7 @@
 #include "platform/runtime/Files.h"
 
 #include "platform/runtime/Lines.h"
+#include "platform/runtime/TextCodec.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -165,6 +166,21 @@ WriteResult writeLines(const std::filesystem::path& path, const std::vector<std:
     }
     writer.write(block);
     return writer.commit();
+}
+
+WriteResult writeOwnTextFile(const std::filesystem::path& path, const TextProducer& produce)
+{
+    bool narrow = true;
+    produce([&narrow](std::string_view piece) {
+        narrow = fitsWindows1252(piece);
+        return narrow;
+    });
+    const TextFormat format = narrow ? TextFormat{TextEncoding::Windows1252, false} : TextFormat{};
+    AtomicFileWriter file(path);
+    produce([&](std::string_view piece) {
+        return narrow && !isAscii(piece) ? file.write(encodeText(piece, format)) : file.write(piece);
+    });
+    return file.commit();
 }
 
 } // namespace platform

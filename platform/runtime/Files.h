@@ -2,6 +2,7 @@
 // Whole-file reading and safe rewriting.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,5 +56,15 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 
 // Lines written with CR LF, atomically.
 WriteResult writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Hands a text out in pieces of whole characters to `emit`, stopping with false as soon as
+// `emit` gives false.
+using TextProducer = std::function<bool(const std::function<bool(std::string_view)>& emit)>;
+
+// Writes a file the program makes of its own, atomically and in one encoding: the UTF-8 text
+// `produce` hands out, as Windows-1252 when every character has a byte there, else as UTF-8.
+// `produce` runs twice, once to choose the encoding and once to write, so the text is never
+// held whole.
+WriteResult writeOwnTextFile(const std::filesystem::path& path, const TextProducer& produce);
 
 } // namespace platform

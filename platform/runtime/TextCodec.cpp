@@ -1,6 +1,7 @@
 #include "platform/runtime/TextCodec.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 
@@ -89,18 +90,84 @@ std::size_t sequenceLength(std::string_view s, std::size_t i, char32_t& codePoin
     return length;
 }
 
-} // namespace
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
-bool isValidUtf8(std::string_view bytes)
+bool isSurrogate(char32_t unit, char32_t first)
+{
+    return unit >= first && unit <= first + 0x3FF;
+}
+
+// UTF-16 code units as UTF-8; a lone surrogate or a last odd byte becomes U+FFFD and clears `exact`.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian, bool& exact)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unitAt = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (first << 8) | second : (second << 8) | first;
+    };
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t unit = unitAt(i);
+        if (isSurrogate(unit, 0xD800) && i + 3 < bytes.size() && isSurrogate(unitAt(i + 2), 0xDC00)) {
+            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00));
+            i += 2;
+        } else if (isSurrogate(unit, 0xD800) || isSurrogate(unit, 0xDC00)) {
+            appendUtf8(out, 0xFFFD);
+            exact = false;
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    if (i < bytes.size()) {
+        appendUtf8(out, 0xFFFD);
+        exact = false;
+    }
+    return out;
+}
+
+void appendUtf16(std::string& out, char32_t c, bool bigEndian)
+{
+    const auto unit = [&](char32_t u) {
+        const char high = static_cast<char>(u >> 8);
+        const char low = static_cast<char>(u & 0xFF);
+        out.push_back(bigEndian ? high : low);
+        out.push_back(bigEndian ? low : high);
+    };
+    if (c >= 0x10000) {
+        unit(0xD800 + ((c - 0x10000) >> 10));
+        unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        unit(c);
+    }
+}
+
+// True when the bytes are valid UTF-8 and `accept` takes every character beyond ASCII.
+template <typename Accept>
+bool everyCharacter(std::string_view bytes, Accept accept)
 {
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t codePoint = 0;
         const std::size_t length = sequenceLength(bytes, i, codePoint);
-        if (length == 0)
+        if (length == 0 || !accept(codePoint))
             return false;
         i += length;
     }
     return true;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes)
+{
+    return everyCharacter(bytes, [](char32_t) { return true; });
 }
 
 TextEncoding detectEncoding(std::string_view bytes)
@@ -128,6 +195,89 @@ std::optional<std::string> utf8ToWindows1252(std::string_view utf8)
         out.push_back(static_cast<char>(*byte));
     }
     return out;
+}
+
+DecodedText decodeText(std::string_view bytes)
+{
+    DecodedText decoded;
+    if (bytes.starts_with(kUtf8Mark)) {
+        decoded.format = {TextEncoding::Utf8, true};
+        bytes.remove_prefix(kUtf8Mark.size());
+        decoded.exact = isValidUtf8(bytes);
+        decoded.text = decoded.exact ? std::string(bytes) : codePointsToUtf8(utf8ToCodePoints(bytes));
+    } else if (bytes.starts_with(kUtf16LEMark) || bytes.starts_with(kUtf16BEMark)) {
+        const bool bigEndian = bytes.starts_with(kUtf16BEMark);
+        decoded.format = {bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE, true};
+        decoded.text = utf16ToUtf8(bytes.substr(2), bigEndian, decoded.exact);
+    } else if (isValidUtf8(bytes)) {
+        decoded.text = std::string(bytes);
+    } else {
+        decoded.format.encoding = TextEncoding::Windows1252;
+        decoded.text = windows1252ToUtf8(bytes);
+    }
+    return decoded;
+}
+
+std::string toUtf8(std::string_view bytes, TextEncoding encoding)
+{
+    bool exact = true;
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return isValidUtf8(bytes) ? std::string(bytes) : codePointsToUtf8(utf8ToCodePoints(bytes));
+    case TextEncoding::Windows1252:
+        return windows1252ToUtf8(bytes);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return utf16ToUtf8(bytes, encoding == TextEncoding::Utf16BE, exact);
+    }
+    return std::string(bytes);
+}
+
+std::string encodeText(std::string_view utf8, const TextFormat& format)
+{
+    std::string out;
+    switch (format.encoding) {
+    case TextEncoding::Utf8:
+        out.reserve(utf8.size() + kUtf8Mark.size());
+        if (format.byteOrderMark)
+            out += kUtf8Mark;
+        out += utf8;
+        return out;
+    case TextEncoding::Windows1252:
+        out.reserve(utf8.size());
+        for (char32_t c : utf8ToCodePoints(utf8)) {
+            if (const auto byte = windows1252Byte(c))
+                out.push_back(static_cast<char>(*byte));
+            else
+                out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
+        }
+        return out;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool bigEndian = format.encoding == TextEncoding::Utf16BE;
+        out.reserve(2 * utf8.size() + 2);
+        if (format.byteOrderMark)
+            out += bigEndian ? kUtf16BEMark : kUtf16LEMark;
+        for (char32_t c : utf8ToCodePoints(utf8))
+            appendUtf16(out, c, bigEndian);
+        return out;
+    }
+    }
+    return std::string(utf8);
+}
+
+bool isAscii(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool fitsWindows1252(std::string_view utf8)
+{
+    return everyCharacter(utf8, [](char32_t codePoint) { return windows1252Byte(codePoint).has_value(); });
 }
 
 std::u32string utf8ToCodePoints(std::string_view utf8)

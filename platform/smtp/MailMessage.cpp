@@ -3,7 +3,9 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TextCodec.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -26,6 +28,95 @@ void appendLines(std::string& out, std::string_view text)
     }
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0)
         out += "\r\n";
+}
+
+std::string base64(std::string_view bytes)
+{
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = (group << 8) | (k < count ? static_cast<unsigned char>(bytes[at + k]) : 0);
+        for (std::size_t k = 0; k < 4; ++k)
+            out.push_back(k <= count ? kDigits[(group >> (18 - 6 * k)) & 0x3F] : '=');
+    }
+    return out;
+}
+
+// Header lines are kept to this many characters, folded where they would run longer.
+constexpr std::size_t kLineLength = 76;
+constexpr std::string_view kWordStart = "=?UTF-8?B?";
+constexpr std::string_view kWordEnd = "?=";
+
+// Appends `text` (UTF-8) as encoded words, each on the line it fits, starting in `column`;
+// a word never splits a character. Gives the column after the last word.
+std::size_t appendEncodedWords(std::string& out, std::string_view text, std::size_t column)
+{
+    const std::size_t overhead = kWordStart.size() + kWordEnd.size();
+    while (!text.empty()) {
+        if (column > 1 && column + overhead + 4 > kLineLength) {
+            out += "\r\n ";
+            column = 1;
+        }
+        const std::size_t room = column + overhead < kLineLength ? kLineLength - column - overhead : 0;
+        const std::size_t most = std::max<std::size_t>(room / 4 * 3, 1);
+        std::size_t take = 0;
+        while (take < text.size()) {
+            std::size_t next = take + 1;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+                ++next;
+            if (next > most && take > 0)
+                break;
+            take = next;
+        }
+        const std::string word = std::string(kWordStart) + base64(text.substr(0, take)) + std::string(kWordEnd);
+        out += word;
+        column += word.size();
+        text.remove_prefix(take);
+    }
+    return column;
+}
+
+// The headers whose values hold addresses: there only the name before "<" may be encoded.
+bool isAddressHeader(std::string_view name)
+{
+    for (const char* address : {"To", "From", "Cc", "Bcc", "Reply-To", "Sender"}) {
+        if (sameText(name, address))
+            return true;
+    }
+    return false;
+}
+
+// "Name: value" and its line end; a value that is not ASCII goes as UTF-8 encoded words, folded.
+// In an address header only the name before "<" is encoded; the address follows as it stands,
+// and a bare address is never encoded.
+void appendHeader(std::string& out, const MailHeader& header)
+{
+    std::string_view words = header.value;
+    std::string_view rest;
+    if (isAddressHeader(header.name)) {
+        std::size_t end = words.find('<');
+        if (end == std::string_view::npos)
+            end = 0;
+        while (end > 0 && words[end - 1] == ' ')
+            --end;
+        rest = words.substr(end);
+        words = words.substr(0, end);
+    }
+    out += header.name + ": ";
+    if (isAscii(words)) {
+        out += header.value + "\r\n";
+        return;
+    }
+    // A value in another encoding than UTF-8 is taken to UTF-8 first.
+    const std::size_t column = appendEncodedWords(out, decodeText(words).text, header.name.size() + 2);
+    // Where the address does not fit, the line is folded at the blank before it.
+    if (!rest.empty() && rest.front() == ' ' && column + rest.size() > kLineLength)
+        out += "\r\n";
+    out += rest;
+    out += "\r\n";
 }
 
 std::optional<int> portNumber(std::string_view text)
@@ -65,14 +156,12 @@ std::string mailDate(std::chrono::system_clock::time_point date)
 
 std::string buildMessage(const MailHeaders& headers, std::string_view text, std::chrono::system_clock::time_point date)
 {
-    std::string all(text);
-    for (const MailHeader& header : headers.items())
-        all += header.value;
-    const char* charset = detectEncoding(all) == TextEncoding::Utf8 ? "UTF-8" : "windows-1252";
+    // The headers are ASCII or encoded words; the charset is the text's own.
+    const char* charset = detectEncoding(text) == TextEncoding::Utf8 ? "UTF-8" : "windows-1252";
 
     std::string message;
     for (const MailHeader& header : headers.items())
-        message += header.name + ": " + header.value + "\r\n";
+        appendHeader(message, header);
     message += "Date: " + mailDate(date) + "\r\n";
     message += "MIME-Version: 1.0\r\n";
     message += std::string("Content-Type: text/plain; charset=") + charset + "\r\n";

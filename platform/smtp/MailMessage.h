@@ -29,8 +29,11 @@ private:
 };
 
 // The message as it goes after DATA, before dot-stuffing: the headers in their order, Date,
-// MIME-Version and a plain-text Content-Type with the charset the bytes are in (UTF-8, or
-// windows-1252 for other bytes), a blank line and the text. Every line ends with CR LF.
+// MIME-Version and a plain-text Content-Type with the charset the text's bytes are in (UTF-8, or
+// windows-1252 for other bytes), a blank line and the text. Every line ends with CR LF. A header
+// value that is not ASCII goes as encoded words of UTF-8 ("=?UTF-8?B?...?="), folded so that no
+// line is longer than 76 characters; in an address header (To, From, ...) that is the name
+// before "<" only.
 std::string buildMessage(const MailHeaders& headers, std::string_view text, std::chrono::system_clock::time_point date);
 
 // "Tue, 16 Dec 2025 09:05:07 +0000": the date in the mail's form, in universal time.

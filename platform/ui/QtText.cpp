@@ -2,20 +2,27 @@
 
 namespace platform {
 
+namespace {
+
+QString fromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
 QString toQString(std::string_view bytes)
 {
-    if (isValidUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const std::string utf8 = windows1252ToUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (isValidUtf8(bytes) && !bytes.starts_with("\xEF\xBB\xBF"))
+        return fromUtf8(bytes);
+    return fromUtf8(decodeText(bytes).text);
 }
 
 QString toQString(std::string_view bytes, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8)
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const std::string utf8 = windows1252ToUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (encoding == TextEncoding::Utf8 && isValidUtf8(bytes))
+        return fromUtf8(bytes);
+    return fromUtf8(toUtf8(bytes, encoding));
 }
 
 std::string fromQString(const QString& text, TextEncoding encoding)
@@ -25,6 +32,8 @@ std::string fromQString(const QString& text, TextEncoding encoding)
     if (encoding == TextEncoding::Windows1252) {
         if (auto narrow = utf8ToWindows1252(bytes))
             return *narrow;
+    } else if (encoding != TextEncoding::Utf8) {
+        return encodeText(bytes, {encoding, false});
     }
     return bytes;
 }

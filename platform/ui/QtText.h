@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// Decodes as UTF-8 when the bytes are valid UTF-8, else as Windows-1252.
+// Decodes a text as a file is decoded: by its byte-order mark, else as UTF-8 when the bytes are
+// valid UTF-8, else as Windows-1252.
 QString toQString(std::string_view bytes);
 // Decodes in the given encoding, for the lines of a text whose encoding was decided as a whole.
 QString toQString(std::string_view bytes, TextEncoding encoding);

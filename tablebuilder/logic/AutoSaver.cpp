@@ -1,6 +1,7 @@
 #include "tablebuilder/logic/AutoSaver.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Lines.h"
 #include "platform/ui/DialogService.h"
 
 #include <filesystem>
@@ -28,14 +29,16 @@ AutoSaver::AutoSaver(platform::DialogService& dialogs)
 }
 
 void AutoSaver::AutoSaveTimerOnTimer(const std::string& location, const std::string& documentName,
-                                     const std::function<std::vector<std::string>()>& lines)
+                                     const std::function<std::vector<std::string>()>& lines,
+                                     const platform::TextFormat& format)
 {
     if (m_reporting)
         return;
     const std::string name = autoSaveName(location, documentName);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(name).parent_path(), ignored);
-    const platform::WriteResult written = platform::writeLines(name, lines());
+    const platform::WriteResult written
+        = platform::writeFileAtomic(name, platform::encodeText(platform::joinLines(lines()), format));
     if (written)
         return;
     m_reporting = true;

@@ -1,6 +1,8 @@
 #pragma once
 // The auto-save copy of the open document, written at every tick of the auto-save timer.
 
+#include "platform/runtime/TextCodec.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,9 +25,11 @@ class AutoSaver {
 public:
     explicit AutoSaver(platform::DialogService& dialogs);
 
-    // `lines` gives the document's lines only when they are needed.
+    // `lines` gives the document's lines (UTF-8) only when they are needed; the copy is written
+    // in the document's own form, as a save would write it.
     void AutoSaveTimerOnTimer(const std::string& location, const std::string& documentName,
-                              const std::function<std::vector<std::string>()>& lines);
+                              const std::function<std::vector<std::string>()>& lines,
+                              const platform::TextFormat& format = {});
 
 private:
     platform::DialogService& m_dialogs;

@@ -37,13 +37,19 @@ std::string Document::sheetCaption() const
 std::optional<std::string> Document::readDocument(const std::string& path)
 {
     m_name = path;
-    auto bytes = platform::readFile(path);
-    if (!bytes) {
-        m_dialogs.warn(kWarningCaption, "Could not Open File: " + fileNamePart(path));
-        m_name = kNewDocumentName;
-    }
     m_modified = false;
-    return bytes;
+    if (const auto bytes = platform::readFile(path)) {
+        // Decoded once; the editor never shows a file's bytes as text.
+        platform::DecodedText decoded = platform::decodeText(*bytes);
+        if (decoded.exact) {
+            m_format = decoded.format;
+            return std::move(decoded.text);
+        }
+    }
+    m_dialogs.warn(kWarningCaption, "Could not Open File: " + fileNamePart(path));
+    m_name = kNewDocumentName;
+    m_format = {};
+    return std::nullopt;
 }
 
 std::optional<std::string> Document::OpenFile()
@@ -54,9 +60,9 @@ std::optional<std::string> Document::OpenFile()
     const auto chosen = m_folder.openFile(m_dialogs, request);
     if (!chosen)
         return std::nullopt;
-    auto bytes = readDocument(chosen->fileName);
+    auto text = readDocument(chosen->fileName);
     m_buttons = {false, false, true};
-    return bytes;
+    return text;
 }
 
 bool Document::mayCloseForListedFile()
@@ -69,9 +75,9 @@ bool Document::mayCloseForListedFile()
 
 std::string Document::openListedFile(const std::string& path)
 {
-    if (auto bytes = readDocument(path)) {
+    if (auto text = readDocument(path)) {
         m_buttons = {false, true, true};
-        return std::move(*bytes);
+        return std::move(*text);
     }
     closeDocument();
     return {};
@@ -94,7 +100,7 @@ bool Document::SaveFile(SaveMode mode, const std::vector<std::string>& lines)
             != platform::Answer::Yes)
         return false;
     // A temporary file renamed over the document: a failed write keeps the old file whole.
-    if (!platform::writeLines(m_name, lines)) {
+    if (!platform::writeFileAtomic(m_name, platform::encodeText(platform::joinLines(lines), m_format))) {
         m_dialogs.warn(kWarningCaption, "Could not Save to File: " + fileNamePart(m_name));
         return false;
     }
@@ -106,6 +112,7 @@ bool Document::SaveFile(SaveMode mode, const std::vector<std::string>& lines)
 void Document::closeDocument()
 {
     m_name = kNewDocumentName;
+    m_format = {};
     m_modified = false;
     m_buttons = {true, false, false};
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The HTML document open in the editor: its name, its modified state, opening and saving.
 
+#include "platform/runtime/TextCodec.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,18 +47,23 @@ public:
     // Ask "Are you sure you wish to Save?" before every save.
     void setSaveWarning(bool warn) { m_saveWarning = warn; }
 
-    // Asks for a file and reads it: its bytes for the editor, or nothing when the editor keeps
-    // its text (Cancel, or a file that cannot be read, which leaves a new document).
+    // The form the document's file is stored in: the one it was read in, UTF-8 for a new one.
+    const platform::TextFormat& format() const { return m_format; }
+
+    // Asks for a file and reads it: its text (UTF-8) for the editor, or nothing when the editor
+    // keeps its text (Cancel, or a file that cannot be read, which leaves a new document). A
+    // file whose byte-order mark names an encoding its bytes are not valid in cannot be read.
     std::optional<std::string> OpenFile();
     // Before a listed file is opened: true when the document is unmodified or the user agrees
     // to close it.
     bool mayCloseForListedFile();
-    // Opens a file of the file list into the emptied editor: its bytes, or "" for a file that
+    // Opens a file of the file list into the emptied editor: its text, or "" for a file that
     // cannot be read, which leaves a new document.
     std::string openListedFile(const std::string& path);
 
-    // Writes the lines, each ended by CR LF, asking for a name when the document has none or
-    // when saving as. True when the file was written.
+    // Writes the lines (UTF-8), each ended by CR LF, asking for a name when the document has
+    // none or when saving as. The whole file is written in the form it was read in; a character
+    // that form's encoding lacks becomes an HTML character reference. True when it was written.
     bool SaveFile(SaveMode mode, const std::vector<std::string>& lines);
 
     // The editor was emptied: a new document, without a question.
@@ -73,6 +80,7 @@ private:
     std::string m_name = kNewDocumentName;
     bool m_modified = false;
     bool m_saveWarning = false;
+    platform::TextFormat m_format;
     WorkingFolder& m_folder;
     DocumentButtons m_buttons;
 };

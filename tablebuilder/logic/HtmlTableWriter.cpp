@@ -264,10 +264,9 @@ ExportResult HtmlTableWriter::ExportHTMLClick()
     platform::WriteResult written;
     {
         const TableColorScope color(m_editor.attributes());
-        platform::AtomicFileWriter file(chosen->fileName);
-        writeTableText(m_editor.grid(), m_editor.gridFont(), m_editor.attributes(), color.html(),
-                       [&file](std::string_view piece) { return file.write(piece); });
-        written = file.commit();
+        written = platform::writeOwnTextFile(chosen->fileName, [&](const auto& emit) {
+            return writeTableText(m_editor.grid(), m_editor.gridFont(), m_editor.attributes(), color.html(), emit);
+        });
     }
     if (!written) {
         m_dialogs.error("Cellforge", "Cannot write \"" + chosen->fileName + "\": " + written.error);

@@ -238,6 +238,31 @@ TEST(CommaDelimitedFiles, ImportAsksForANewTableThenForTheFile)
     EXPECT_EQ(request.filterIndex, 2);
 }
 
+TEST(CommaDelimitedFiles, AFileIsDecodedOnceAsAWhole)
+{
+    struct FileCase {
+        const char* name;
+        std::string bytes;
+        std::string first;
+    };
+    const FileCase files[] = {
+        {"Windows-1252", "Caf\xE9,\x80\r\n", "Caf\xC3\xA9"},
+        {"UTF-8", "Caf\xC3\xA9,\xE2\x82\xAC\r\n", "Caf\xC3\xA9"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9,\xE2\x82\xAC\r\n", "Caf\xC3\xA9"},
+        // The quote that nothing closes is read again as an ordinary character, after the mark.
+        {"UTF-8 mark and an open quote", "\xEF\xBB\xBF\"Caf\xC3\xA9,\xE2\x82\xAC\r\n", "\"Caf\xC3\xA9"},
+        {"UTF-16 LE", std::string("\xFF\xFE" "C\0a\0f\0\xE9\0,\0\xAC\x20\r\0\n\0", 18), "Caf\xC3\xA9"},
+    };
+    for (const FileCase& c : files) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        ASSERT_TRUE(platform::writeFileAtomic(f.path("t.csv"), c.bytes));
+        f.dialogs.answerMessage(platform::Answer::Yes);
+        EXPECT_EQ(f.files.ImportCSVFile(f.path("t.csv")), TransferResult::Done);
+        EXPECT_EQ(cellsOf(f.editor.grid()), (Cells{3, 2, {{c.first, "\xE2\x82\xAC"}}}));
+    }
+}
+
 TEST(CommaDelimitedFiles, NoToTheNewTableChangesNothingAndOpensNoDialog)
 {
     Files f;
@@ -252,7 +277,10 @@ TEST(CommaDelimitedFiles, NoToTheNewTableChangesNothingAndOpensNoDialog)
 TEST(CommaDelimitedFiles, AFileThatCannotBeReadIsReported)
 {
     Files f;
-    for (const std::string& name : {f.path("missing.csv"), f.folder.string()}) {
+    // A file cut in the middle of a UTF-16 character cannot be read as text either.
+    ASSERT_TRUE(platform::writeFileAtomic(f.path("cut.csv"), std::string("\xFF\xFE" "a\0,", 5)));
+    ASSERT_TRUE(platform::writeFileAtomic(f.path("marked.csv"), "\xEF\xBB\xBF" "caf\xE9\r\n"));
+    for (const std::string& name : {f.path("missing.csv"), f.folder.string(), f.path("cut.csv"), f.path("marked.csv")}) {
         f.dialogs.answerMessage(platform::Answer::Yes);
         EXPECT_EQ(f.files.ImportCSVFile(name), TransferResult::Failed);
         EXPECT_EQ(f.dialogs.lastMessage().text, "Could not Open File: " + platform::extractFileName(name));

@@ -25,7 +25,9 @@ TEST(Document, FollowsOpenTypingSaveAndCloseWithItsButtons)
 
     workingFolder.setFolder(folder.path.string());
     dialogs.answerFile(file);
-    EXPECT_EQ(document.OpenFile(), "<HTML>\r\n\xE9t\xE9\r\n</HTML>\r\n");
+    // The editor gets the text; the document keeps the encoding it was read in.
+    EXPECT_EQ(document.OpenFile(), "<HTML>\r\n\xC3\xA9t\xC3\xA9\r\n</HTML>\r\n");
+    EXPECT_EQ(document.format(), (platform::TextFormat{platform::TextEncoding::Windows1252, false}));
     EXPECT_EQ(dialogs.records()[0].file.filter,
               "HTML Files|*.html;*.htm|Comma Delimited File|*.csv|All Files|*.*");
     EXPECT_TRUE(dialogs.records()[0].file.mustExist);
@@ -40,7 +42,7 @@ TEST(Document, FollowsOpenTypingSaveAndCloseWithItsButtons)
     EXPECT_EQ(document.buttons(), (DocumentButtons{false, true, true}));
 
     // A document with a name is saved without a question, CR LF after every line.
-    EXPECT_TRUE(document.SaveFile(SaveMode::Save, {"<HTML>", "\xE9t\xE9", "</HTML>"}));
+    EXPECT_TRUE(document.SaveFile(SaveMode::Save, {"<HTML>", "\xC3\xA9t\xC3\xA9", "</HTML>"}));
     EXPECT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(platform::readFile(file), "<HTML>\r\n\xE9t\xE9\r\n</HTML>\r\n");
     EXPECT_FALSE(document.DocumentModified());

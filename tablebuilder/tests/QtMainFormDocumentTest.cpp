@@ -185,6 +185,195 @@ TEST(TMainFormDocument, ImportsATableOfTheDocumentAndReformatsItInOneEdit)
         << "the reformatting is one step to undo";
 }
 
+// Key presses of characters a keyboard layout has keys for beyond ASCII ("€" too).
+void typeKeys(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        const Qt::Key key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+    }
+}
+
+// Types `text` into the cell as a user does: the first key opens the cell's editor, Enter ends it.
+void typeIntoCell(MainWindow& w, int col, int row, const QString& text)
+{
+    w.select(col, row);
+    typeKeys(w.grid, text.left(1));
+    QWidget* editor = w.grid->indexWidget(w.grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    typeKeys(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+std::vector<std::string> cellTexts(MainWindow& w)
+{
+    std::vector<std::string> texts;
+    for (int row = 1; row < w.table().rowCount(); ++row) {
+        for (int col = 1; col < w.table().colCount(); ++col)
+            texts.emplace_back(w.table().text(col, row));
+    }
+    return texts;
+}
+
+TEST(TMainFormDocument, ImportedAndTypedTextsAreWrittenInOneEncodingAndReadBackTheSame)
+{
+    MainWindow w;
+    w.form.show();
+    const std::string latin1 = w.location.file("latin1.csv");
+    ASSERT_TRUE(platform::writeFileAtomic(latin1, "Caf\xE9,na\xEFve\r\nTotal\r\n"));
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.dialogs.answerFile(latin1);
+    w.click("ImportButton");
+    typeIntoCell(w, 2, 2, QString::fromUtf8("Preis \xE2\x82\xAC"));
+    const std::vector<std::string> grid{"Caf\xC3\xA9", "na\xC3\xAFve", "Total", "Preis \xE2\x82\xAC"};
+    ASSERT_EQ(cellTexts(w), grid);
+    EXPECT_EQ(w.grid->model()->data(w.grid->model()->index(0, 0)).toString(), QString::fromUtf8("Caf\xC3\xA9"));
+
+    // Every character has a Windows-1252 byte, so both files are Windows-1252 throughout.
+    const std::string csv = w.location.file("out.csv");
+    const std::string html = w.location.file("out.htm");
+    w.dialogs.answerFile(csv);
+    w.click("ExportButton");
+    w.dialogs.answerFile(html);
+    w.click("ExportHTML");
+    EXPECT_EQ(platform::readFile(csv), "Caf\xE9,na\xEFve\r\nTotal,Preis \x80\r\n");
+    const std::string table = "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
+                              "<TR>\r\n"
+                              "<TD BGCOLOR=\"#FFFFFF\">Caf\xE9</TD>\r\n"
+                              "<TD BGCOLOR=\"#FFFFFF\">na\xEFve</TD>\r\n"
+                              "</TR>\r\n"
+                              "<TR>\r\n"
+                              "<TD BGCOLOR=\"#FFFFFF\">Total</TD>\r\n"
+                              "<TD BGCOLOR=\"#FFFFFF\">Preis \x80</TD>\r\n"
+                              "</TR>\r\n"
+                              "</TABLE>\r\n";
+    EXPECT_EQ(platform::readFile(html), table);
+
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.dialogs.answerFile(csv);
+    w.click("ImportButton");
+    EXPECT_EQ(cellTexts(w), grid);
+
+    // Into a Windows-1252 document: the whole document stays Windows-1252, and a character the
+    // code page lacks is written as a character reference.
+    typeIntoCell(w, 1, 2, QString::fromUtf8("\xCE\xA9"));
+    const std::string page = w.location.file("page.htm");
+    ASSERT_TRUE(platform::writeFileAtomic(page, "<HTML><BODY>\r\n<P>Gr\xF6\xDF" "e</P>\r\n</BODY></HTML>\r\n"));
+    w.dialogs.answerFile(page);
+    w.click("OpenButton");
+    w.click("InsertButton");
+    auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+    EXPECT_TRUE(editor->toPlainText().contains(QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")));
+    EXPECT_TRUE(editor->toPlainText().contains(QString::fromUtf8(">Preis \xE2\x82\xAC</TD>")));
+    w.trigger("Save1");
+    const std::string inserted = "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
+                                 "<TR>\r\n"
+                                 "<TD BGCOLOR=\"#FFFFFF\">Caf\xE9</TD>\r\n"
+                                 "<TD BGCOLOR=\"#FFFFFF\">na\xEFve</TD>\r\n"
+                                 "</TR>\r\n"
+                                 "<TR>\r\n"
+                                 "<TD BGCOLOR=\"#FFFFFF\">&#937;</TD>\r\n"
+                                 "<TD BGCOLOR=\"#FFFFFF\">Preis \x80</TD>\r\n"
+                                 "</TR>\r\n"
+                                 "</TABLE>\r\n";
+    EXPECT_EQ(platform::readFile(page), "<HTML><BODY>\r\n<P>Gr\xF6\xDF" "e</P>\r\n</BODY></HTML>\r\n" + inserted);
+
+    // A character Windows-1252 lacks makes the files of the program's own UTF-8 throughout.
+    w.dialogs.answerFile(csv);
+    w.click("ExportButton");
+    EXPECT_EQ(platform::readFile(csv), "Caf\xC3\xA9,na\xC3\xAFve\r\n\xCE\xA9,Preis \xE2\x82\xAC\r\n");
+    w.dialogs.answerFile(html);
+    w.click("ExportHTML");
+    EXPECT_EQ(platform::readFile(html),
+              "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
+              "<TR>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">Caf\xC3\xA9</TD>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">na\xC3\xAFve</TD>\r\n"
+              "</TR>\r\n"
+              "<TR>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">\xCE\xA9</TD>\r\n"
+              "<TD BGCOLOR=\"#FFFFFF\">Preis \xE2\x82\xAC</TD>\r\n"
+              "</TR>\r\n"
+              "</TABLE>\r\n");
+    const std::vector<std::string> wide{"Caf\xC3\xA9", "na\xC3\xAFve", "\xCE\xA9", "Preis \xE2\x82\xAC"};
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.dialogs.answerFile(csv);
+    w.click("ImportButton");
+    EXPECT_EQ(cellTexts(w), wide);
+
+    // The exported table read back from the document gives the same grid.
+    w.click("CloseButton");
+    w.dialogs.answerFile(html);
+    w.click("OpenButton");
+    w.chooser = PickingChooser(std::string("Table1"));
+    w.dialogs.answerMessage(platform::Answer::Yes);
+    w.click("HTMLButton");
+    EXPECT_EQ(cellTexts(w), wide);
+    EXPECT_TRUE(w.dialogs.allAnswersUsed());
+    EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
+}
+
+TEST(TMainFormDocument, ADocumentWithAByteOrderMarkIsReadAsTextAndSavedInItsEncoding)
+{
+    struct MarkCase {
+        const char* name;
+        std::string bytes;
+        std::string edited; // after "a" is typed at the start
+    };
+    const MarkCase cases[] = {
+        {"UTF-16 LE", std::string("\xFF\xFE<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0", 30),
+         std::string("\xFF\xFE" "a\0<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0", 32)},
+        {"UTF-16 BE", std::string("\xFE\xFF\0<\0P\0>\0\xE9\x20\xAC\0<\0/\0P\0>\0\r\0\n\0x\0\r\0\n", 30),
+         std::string("\xFE\xFF\0a\0<\0P\0>\0\xE9\x20\xAC\0<\0/\0P\0>\0\r\0\n\0x\0\r\0\n", 32)},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n",
+         "\xEF\xBB\xBF" "a<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n"},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow w;
+        auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+        const std::string file = w.location.file("marked.htm");
+        ASSERT_TRUE(platform::writeFileAtomic(file, c.bytes));
+        w.dialogs.answerFile(file);
+        w.click("OpenButton");
+        EXPECT_EQ(editor->toPlainText(), QString::fromUtf8("<P>\xC3\xA9\xE2\x82\xAC</P>\nx\n"));
+        w.trigger("Save1");
+        EXPECT_EQ(platform::readFile(file), c.bytes);
+
+        editor->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor, Qt::Key_A);
+        w.trigger("Save1");
+        EXPECT_EQ(platform::readFile(file), c.edited);
+        // The auto-save copy is written as a save writes the document.
+        w.clock.advance(600000);
+        EXPECT_EQ(platform::readFile(w.location.file("AutoSave/marked.ASV")), c.edited);
+        EXPECT_TRUE(w.dialogs.messageTexts().empty());
+        EXPECT_EQ(w.dialogs.unscriptedCount(), 0);
+    }
+}
+
+TEST(TMainFormDocument, ADocumentNotValidInTheEncodingItsMarkNamesIsRefused)
+{
+    const std::string broken[] = {
+        std::string("\xFF\xFE<\0P\0>", 5),             // UTF-16 cut in the middle of a character
+        std::string("\xFE\xFF\xDC\x00\0x", 6),          // UTF-16 with half a surrogate pair
+        "\xEF\xBB\xBF<P>caf\xE9</P>\r\n",               // a UTF-8 mark before Windows-1252 bytes
+    };
+    for (const std::string& bytes : broken) {
+        MainWindow w;
+        auto* editor = w.find<QPlainTextEdit>("RichEdit1");
+        const std::string file = w.location.file("odd page.htm");
+        ASSERT_TRUE(platform::writeFileAtomic(file, bytes));
+        w.dialogs.answerFile(file);
+        w.click("OpenButton");
+        EXPECT_EQ(w.dialogs.messageTexts(), std::vector<std::string>{"Could not Open File: odd page.htm"});
+        EXPECT_EQ(w.dialogs.lastMessage().kind, platform::MessageKind::Warning);
+        EXPECT_EQ(editor->toPlainText(), "");
+        EXPECT_EQ(w.form.document().DocumentName(), kNewDocumentName);
+        EXPECT_EQ(platform::readFile(file), bytes);
+    }
+}
+
 TEST(TBrowserSelect, TheDotsButtonPutsTheChosenProgramInTheBox)
 {
     platform::ScriptedDialogs dialogs;

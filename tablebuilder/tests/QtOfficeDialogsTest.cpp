@@ -11,6 +11,7 @@
 #include "platform/ui/QtEventPump.h"
 #include "platform/ui/QtTimeSource.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/TimeSource.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -185,6 +186,42 @@ TEST(TEMailDlg, SendItMailsTheCommentsAndSaysNothingWhenItWorks)
                               "C: Subject: <Cellforge Comments>\r\n"),
               std::string::npos);
     EXPECT_NE(transcript.find("C: \r\nC: Nice grid.\r\nC: Thanks!\r\nC: .\r\n"), std::string::npos);
+}
+
+TEST(TEMailDlg, HeadersThatAreNotAsciiGoAsEncodedWordsAndTheTextKeepsItsCharset)
+{
+    // The mail's date comes from a clock the test sets; it moves a little at every reading, so
+    // no wait can last for ever.
+    platform::ManualTimeSource clock;
+    clock.setWallClock(std::chrono::system_clock::time_point(std::chrono::seconds(1765875907)));
+    clock.setAutoAdvance(1);
+    MailForm w;
+    CommentMailServices services{w.dialogs, w.pump, clock, w.services.optionsFile};
+    platform::ScriptedSmtpServer server(platform::ScriptedSmtpServer::Script{});
+    TEMailDlg dialog(services);
+    child<QLineEdit>(dialog, "Server")->setText(QString::fromStdString(server.address()));
+    child<QLineEdit>(dialog, "From")->setText(QString::fromUtf8("J\xC3\xB6rg <joerg@example.net>"));
+    child<QLineEdit>(dialog, "SubjectText")->setText(QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e"));
+    child<QPlainTextEdit>(dialog, "EMailComments")->setPlainText(QString::fromUtf8("12 \xE2\x82\xAC"));
+
+    child<QPushButton>(dialog, "SendMail")->click();
+    EXPECT_TRUE(w.dialogs.records().empty());
+    for (int i = 0; i < 100 && server.isServing(); ++i)
+        w.pump.waitForEvents(20);
+    const std::string& transcript = server.transcript();
+    const std::size_t start = transcript.find("C: To: ");
+    const std::size_t end = transcript.find("C: .\r\n");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(transcript.substr(start, end - start),
+              "C: To: cellforge-comments@example.org\r\n"
+              "C: From: =?UTF-8?B?SsO2cmc=?= <joerg@example.net>\r\n"
+              "C: Subject: =?UTF-8?B?R3LDtsOfZQ==?=\r\n"
+              "C: Date: Tue, 16 Dec 2025 09:05:07 +0000\r\n"
+              "C: MIME-Version: 1.0\r\n"
+              "C: Content-Type: text/plain; charset=UTF-8\r\n"
+              "C: \r\n"
+              "C: 12 \xE2\x82\xAC\r\n");
 }
 
 TEST(TEMailDlg, AnyFailureAsksToConnectFirst)

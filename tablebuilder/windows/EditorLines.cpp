@@ -10,7 +10,7 @@
 
 namespace tablebuilder {
 
-std::vector<std::string> editorLines(const QPlainTextEdit& editor, platform::TextEncoding encoding)
+std::vector<std::string> editorLines(const QPlainTextEdit& editor)
 {
     // Block by block, so that line i is always block i, whatever characters a line holds.
     std::vector<std::string> lines;
@@ -20,29 +20,18 @@ std::vector<std::string> editorLines(const QPlainTextEdit& editor, platform::Tex
         lines.push_back(platform::fromQString(block.text()));
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();
-    if (encoding == platform::TextEncoding::Windows1252) {
-        std::vector<std::string> narrow;
-        narrow.reserve(lines.size());
-        for (const auto& line : lines) {
-            auto bytes = platform::utf8ToWindows1252(line);
-            if (!bytes)
-                return lines;
-            narrow.push_back(std::move(*bytes));
-        }
-        return narrow;
-    }
     return lines;
 }
 
 void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
-                 std::string_view newLines, std::optional<platform::TextEncoding> encoding)
+                 std::string_view newLines)
 {
     QTextDocument* document = editor.document();
     const int blockCount = document->blockCount();
     const int documentEnd = document->characterCount() - 1;
 
     // One paragraph per line; the last line's end is the editor's own where one follows.
-    QString text = encoding ? platform::toQString(newLines, *encoding) : platform::toQString(newLines);
+    QString text = platform::toQString(newLines, platform::TextEncoding::Utf8);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(QChar('\n')))
         text.chop(1);
@@ -76,13 +65,11 @@ void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& sp
 }
 
 void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
-                 const std::vector<std::string>& lines,
-                 std::optional<platform::TextEncoding> encoding)
+                 const std::vector<std::string>& lines)
 {
     const auto first = lines.begin() + splice.start;
     applySplice(editor, lineCount, splice,
-                platform::joinLines(std::vector<std::string>(first, first + splice.insertedCount)),
-                encoding);
+                platform::joinLines(std::vector<std::string>(first, first + splice.insertedCount)));
 }
 
 } // namespace tablebuilder

@@ -812,7 +812,8 @@ void TMainForm::FormActivate()
 
 void TMainForm::AutoSaveTimerOnTimer()
 {
-    m_autoSaver.AutoSaveTimerOnTimer(Location, m_document.DocumentName(), [this] { return documentLines(); });
+    m_autoSaver.AutoSaveTimerOnTimer(Location, m_document.DocumentName(), [this] { return documentLines(); },
+                                     m_document.format());
 }
 
 bool TMainForm::MainFormOnCloseQuery()
@@ -1173,9 +1174,9 @@ void TMainForm::ImportHTMLFromFile()
     std::vector<std::string> lines = documentLines();
     const int lineCount = static_cast<int>(lines.size());
     const HtmlImport result = m_reader.ImportHTMLFromFile(lines, m_services.chooser, *SearchDlg);
-    // The reformatted lines go into the editor as one edit, in the document's own encoding.
+    // The reformatted lines go into the editor as one edit.
     if (result.reformatted)
-        applySplice(*RichEdit1, lineCount, *result.reformatted, lines, m_documentEncoding);
+        applySplice(*RichEdit1, lineCount, *result.reformatted, lines);
     if (result.alignBox)
         setBoxText(AlignBox, platform::toQString(*result.alignBox));
     if (result.borderBox)
@@ -1192,17 +1193,16 @@ void TMainForm::ImportHTMLFromFile()
 void TMainForm::HTMLButtonClick() { ImportHTMLFromFile(); }
 void TMainForm::ImportHTML1Click() { ImportHTMLFromFile(); }
 
-void TMainForm::setDocumentText(const std::string& bytes)
+void TMainForm::setDocumentText(const std::string& text)
 {
-    m_documentEncoding = platform::detectEncoding(bytes);
     m_settingText = true;
-    RichEdit1->setPlainText(platform::toQString(bytes, m_documentEncoding));
+    RichEdit1->setPlainText(platform::toQString(text, platform::TextEncoding::Utf8));
     m_settingText = false;
 }
 
 std::vector<std::string> TMainForm::documentLines() const
 {
-    return editorLines(*RichEdit1, m_documentEncoding);
+    return editorLines(*RichEdit1);
 }
 
 void TMainForm::refreshDocument()

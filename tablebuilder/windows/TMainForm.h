@@ -18,7 +18,6 @@
 #include "tablebuilder/logic/WorkingFolder.h"
 #include "tablebuilder/windows/Services.h"
 
-#include "platform/runtime/TextCodec.h"
 #include "platform/ui/QtDateTimeTexts.h"
 
 #include <QHash>
@@ -249,9 +248,10 @@ private:
     bool saveDocument() override;
     void closeDocument();
     void showHelpFile();
-    // Shows a file's bytes in the editor as the program, which the change handler does not see.
-    void setDocumentText(const std::string& bytes);
-    // The editor's lines in the encoding the document was read in.
+    // Shows a document's text (UTF-8) in the editor as the program, which the change handler
+    // does not see.
+    void setDocumentText(const std::string& text);
+    // The editor's lines, UTF-8 like every text the program holds.
     std::vector<std::string> documentLines() const;
     // Copies the document's state to its buttons, menu items and sheet caption.
     void refreshDocument();
@@ -288,7 +288,6 @@ private:
     // Made with the first import, once the progress window it reports to exists.
     std::unique_ptr<SpreadsheetImport> m_spreadsheetImport;
     DocumentSaver* m_documentSaver = this;
-    platform::TextEncoding m_documentEncoding = platform::TextEncoding::Utf8;
     bool m_settingText = false;
 
     std::string HelpFile;

@@ -41,7 +41,7 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return platform::toQString(grid.text(col, row));
+        return platform::toQString(grid.text(col, row), platform::TextEncoding::Utf8);
     case Qt::FontRole:
         return QFont(platform::toQString(font.Name), font.Size);
     case Qt::ForegroundRole:
@@ -77,7 +77,7 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
     if (!grid.isInside(col, row))
         return {};
     if (role == Qt::DisplayRole)
-        return platform::toQString(grid.text(col, row));
+        return platform::toQString(grid.text(col, row), platform::TextEncoding::Utf8);
     if (role == Qt::FontRole) {
         const TFont& font = m_editor.gridFont();
         return QFont(platform::toQString(font.Name), font.Size);

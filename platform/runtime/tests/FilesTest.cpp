@@ -75,6 +75,27 @@ TEST(Files, AMissingFolderIsAFailureNotACrash)
     EXPECT_FALSE(platform::readFile(std::filesystem::temp_directory_path()));
 }
 
+TEST(Files, AnOwnTextFileIsWindows1252WhenEveryCharacterFitsElseUtf8)
+{
+    const auto folder = makeTempFolder();
+    const auto file = folder / "table.csv";
+    std::vector<std::string> pieces{"Caf\xC3\xA9,", "\xE2\x82\xAC\r\n"};
+    const platform::TextProducer produce = [&pieces](const auto& emit) {
+        for (const std::string& piece : pieces) {
+            if (!emit(piece))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(platform::writeOwnTextFile(file, produce));
+    EXPECT_EQ(platform::readFile(file), "Caf\xE9,\x80\r\n");
+
+    pieces.insert(pieces.begin() + 1, "\xCE\xA9,");
+    ASSERT_TRUE(platform::writeOwnTextFile(file, produce));
+    EXPECT_EQ(platform::readFile(file), "Caf\xC3\xA9,\xCE\xA9,\xE2\x82\xAC\r\n");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Files, FileNamePartFollowsTheLastSlash)
 {
     EXPECT_EQ(platform::extractFileName("/pages/index.html"), "index.html");

@@ -32,4 +32,43 @@ TEST(TextCodec, MapsTheWindowsPunctuation)
     EXPECT_EQ(platform::utf8ToWindows1252("\xE4\xB8\xAD"), std::nullopt); // no byte for it
 }
 
+TEST(TextCodec, AFileIsDecodedByItsMarkAndWrittenBackTheSame)
+{
+    using platform::TextEncoding;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        platform::TextFormat format;
+    };
+    const Case cases[] = {
+        {"plain UTF-8", "a\xC3\xA9", "a\xC3\xA9", {TextEncoding::Utf8, false}},
+        {"Windows-1252", "a\xE9\x80", "a\xC3\xA9\xE2\x82\xAC", {TextEncoding::Windows1252, false}},
+        {"UTF-8 mark", "\xEF\xBB\xBF" "a", "a", {TextEncoding::Utf8, true}},
+        // A character beyond the first 65536 is a surrogate pair in UTF-16.
+        {"UTF-16 LE", std::string("\xFF\xFE" "a\0\x3D\xD8\x00\xDE", 8), "a\xF0\x9F\x98\x80",
+         {TextEncoding::Utf16LE, true}},
+        {"UTF-16 BE", std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00", 8), "a\xF0\x9F\x98\x80",
+         {TextEncoding::Utf16BE, true}},
+        {"empty", "", "", {TextEncoding::Utf8, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::DecodedText decoded = platform::decodeText(c.bytes);
+        EXPECT_EQ(decoded.text, c.text);
+        EXPECT_EQ(decoded.format, c.format);
+        EXPECT_TRUE(decoded.exact);
+        EXPECT_EQ(platform::encodeText(decoded.text, decoded.format), c.bytes);
+    }
+}
+
+TEST(TextCodec, Windows1252WritesWhatItLacksAsCharacterReferences)
+{
+    const platform::TextFormat narrow{platform::TextEncoding::Windows1252, false};
+    EXPECT_EQ(platform::encodeText("\xC3\xA9\xE2\x82\xAC \xCE\xA9 \xF0\x9F\x98\x80", narrow),
+              "\xE9\x80 &#937; &#128512;");
+    EXPECT_TRUE(platform::fitsWindows1252("caf\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_FALSE(platform::fitsWindows1252("caf\xC3\xA9 \xCE\xA9"));
+}
+
 } // namespace

@@ -11,6 +11,13 @@ TEST(QtText, DecodesUtf8AndWindows1252)
     EXPECT_EQ(platform::toQString("\x93quoted\x94"), QString::fromUtf8("\xE2\x80\x9Cquoted\xE2\x80\x9D"));
 }
 
+TEST(QtText, AByteOrderMarkNamesTheEncodingAndIsNotPartOfTheText)
+{
+    EXPECT_EQ(platform::toQString("\xEF\xBB\xBF" "caf\xC3\xA9"), QString::fromUtf8("caf\xC3\xA9"));
+    EXPECT_EQ(platform::toQString(std::string("\xFF\xFE" "c\0\xE9\0", 6)), QString::fromUtf8("c\xC3\xA9"));
+    EXPECT_EQ(platform::toQString(std::string("\xFE\xFF\0c\0\xE9", 6)), QString::fromUtf8("c\xC3\xA9"));
+}
+
 TEST(QtText, AFileOpenedAndSavedUnchangedKeepsItsBytes)
 {
     const std::string utf8 = "<p>caf\xC3\xA9 \xE2\x82\xAC</p>\r\n";
