@@ -50,7 +50,7 @@ void RecreateClient(SitepatrolState& state, EngineTimers& timers, platform::Even
         } catch (...) {
             // The failure is reported below; the next rebuild tries again.
         }
-        throw socketclient::ESockError("20009 Socket Error.");
+        throw socketclient::ESockError(kNoClientError);
     }
 }
 

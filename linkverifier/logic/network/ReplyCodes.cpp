@@ -27,6 +27,13 @@ int leadingNumber(std::string_view line, long long count)
     return *number;
 }
 
+namespace {
+
+// A code the mail rules do not know.
+constexpr StatusFailure kUnknownMailError{"Mail Error", {30016, " Unknown Mail Error."}};
+
+} // namespace
+
 std::optional<StatusFailure> mailFailure(int code)
 {
     if (code == 250)
@@ -41,13 +48,13 @@ std::optional<StatusFailure> mailFailure(int code)
         return StatusFailure{"Mail busy", 30014, " Mail System Busy."};
     if (code == 550)
         return StatusFailure{"Not Found", 30019, " No User Found."};
-    return StatusFailure{"Mail Error", 30016, " Unknown Mail Error."};
+    return kUnknownMailError;
 }
 
 bool isKnownMailCode(int code)
 {
     const auto failure = mailFailure(code);
-    return !failure || failure->failure.code != 30016;
+    return !failure || failure->failure.code != kUnknownMailError.failure.code;
 }
 
 bool IsMailReplyOK(const StringList& replyLines, MailStep smtpStep)

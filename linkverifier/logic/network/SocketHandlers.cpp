@@ -29,139 +29,109 @@ std::string quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-std::optional<std::string> pageText(TSockInfo code, const SitepatrolState& state)
+// What follows a status text's words: the part of the address it names, and how.
+enum class Subject {
+    None,
+    Host,               // h.example
+    QuotedHost,         // "h.example"
+    QuotedHostAndPath,  // "h.example/p.htm"
+    QuotedPath,         // "/p.htm"
+    QuotedPathFromHost, // "/p.htm From h.example"
+    QuotedNewsGroup,    // "comp.lang"
+    QuotedNewsName,     // "News:comp.lang"
+    QuotedMailHost,     // "mx.example"
+    MailUser,           // ann
+};
+
+std::string subjectText(Subject subject, const SitepatrolState& state)
 {
-    switch (code) {
-    case TSockInfo::siSocketCreated:
-        return "Contacting Host  " + quoted(state.Address->Host);
-    case TSockInfo::siConnecting:
-        return "Connecting To  " + quoted(state.Address->Host);
-    case TSockInfo::siConnected:
-        return "Connected To  " + quoted(state.Address->Host);
-    case TSockInfo::siReceiving:
-        return "Reading File  " + quoted(state.Address->Path + " From " + state.Address->Host);
-    case TSockInfo::siSending:
-        return "Sending Request To  " + quoted(state.Address->Host);
-    case TSockInfo::siClosed:
-        return "Disconnected From  " + quoted(state.Address->Host);
-    case TSockInfo::siTimedOut:
-        if (state.ForcedTimeOut())
-            return std::nullopt;
-        return "Timed Out";
-    default:
-        return std::nullopt;
+    switch (subject) {
+    case Subject::None:
+        return {};
+    case Subject::Host:
+        return state.Address->Host;
+    case Subject::QuotedHost:
+        return quoted(state.Address->Host);
+    case Subject::QuotedHostAndPath:
+        return quoted(state.Address->Host + state.Address->Path);
+    case Subject::QuotedPath:
+        return quoted(state.Address->Path);
+    case Subject::QuotedPathFromHost:
+        return quoted(state.Address->Path + " From " + state.Address->Host);
+    case Subject::QuotedNewsGroup:
+        return quoted(state.Address->NewsGroup);
+    case Subject::QuotedNewsName:
+        return quoted("News:" + state.Address->NewsGroup);
+    case Subject::QuotedMailHost:
+        return quoted(state.Address->MailHost);
+    case Subject::MailUser:
+        return state.Address->MailUser;
     }
+    return {};
 }
 
-std::optional<std::string> webLinkText(TSockInfo code, const SitepatrolState& state)
-{
-    switch (code) {
-    case TSockInfo::siReceiving:
-        return "Reading File " + quoted(state.Address->Path);
-    case TSockInfo::siSending:
-        return "Looking For " + quoted(state.Address->Host + state.Address->Path);
-    case TSockInfo::siTimedOut:
-        return "Timed Out";
-    default:
-        return pageText(code, state);
-    }
-}
+struct InfoTextRow {
+    InfoKind kind;
+    TSockInfo code;
+    const char* words;
+    Subject subject;
+};
 
-std::optional<std::string> newsText(TSockInfo code, const SitepatrolState& state)
-{
-    const std::string group = quoted("News:" + state.Address->NewsGroup);
-    switch (code) {
-    case TSockInfo::siSocketCreated:
-        return "Contacting " + group;
-    case TSockInfo::siConnecting:
-        return "Connecting To " + group;
-    case TSockInfo::siConnected:
-        return "Connected To " + group;
-    case TSockInfo::siReceiving:
-        return "Receiving News Information From " + group;
-    case TSockInfo::siSending:
-        return "Verifying News Group: " + quoted(state.Address->NewsGroup);
-    case TSockInfo::siClosed:
-        return "Disconnected From " + group;
-    case TSockInfo::siTimedOut:
-        return "Timed Out";
-    default:
-        return std::nullopt;
-    }
-}
+// The status text of every info handler for every code it shows one for. A code a kind has no
+// row for (listening) leaves the text as it is.
+constexpr InfoTextRow kInfoTexts[] = {
+    {InfoKind::Page, TSockInfo::siSocketCreated, "Contacting Host  ", Subject::QuotedHost},
+    {InfoKind::Page, TSockInfo::siConnecting, "Connecting To  ", Subject::QuotedHost},
+    {InfoKind::Page, TSockInfo::siConnected, "Connected To  ", Subject::QuotedHost},
+    {InfoKind::Page, TSockInfo::siReceiving, "Reading File  ", Subject::QuotedPathFromHost},
+    {InfoKind::Page, TSockInfo::siSending, "Sending Request To  ", Subject::QuotedHost},
+    {InfoKind::Page, TSockInfo::siClosed, "Disconnected From  ", Subject::QuotedHost},
+    {InfoKind::Page, TSockInfo::siTimedOut, "Timed Out", Subject::None},
+    {InfoKind::WebLink, TSockInfo::siSocketCreated, "Contacting Host  ", Subject::QuotedHost},
+    {InfoKind::WebLink, TSockInfo::siConnecting, "Connecting To  ", Subject::QuotedHost},
+    {InfoKind::WebLink, TSockInfo::siConnected, "Connected To  ", Subject::QuotedHost},
+    {InfoKind::WebLink, TSockInfo::siReceiving, "Reading File ", Subject::QuotedPath},
+    {InfoKind::WebLink, TSockInfo::siSending, "Looking For ", Subject::QuotedHostAndPath},
+    {InfoKind::WebLink, TSockInfo::siClosed, "Disconnected From  ", Subject::QuotedHost},
+    {InfoKind::WebLink, TSockInfo::siTimedOut, "Timed Out", Subject::None},
+    {InfoKind::News, TSockInfo::siSocketCreated, "Contacting ", Subject::QuotedNewsName},
+    {InfoKind::News, TSockInfo::siConnecting, "Connecting To ", Subject::QuotedNewsName},
+    {InfoKind::News, TSockInfo::siConnected, "Connected To ", Subject::QuotedNewsName},
+    {InfoKind::News, TSockInfo::siReceiving, "Receiving News Information From ", Subject::QuotedNewsName},
+    {InfoKind::News, TSockInfo::siSending, "Verifying News Group: ", Subject::QuotedNewsGroup},
+    {InfoKind::News, TSockInfo::siClosed, "Disconnected From ", Subject::QuotedNewsName},
+    {InfoKind::News, TSockInfo::siTimedOut, "Timed Out", Subject::None},
+    {InfoKind::Gopher, TSockInfo::siSocketCreated, "Contacting Gopher Server: ", Subject::Host},
+    {InfoKind::Gopher, TSockInfo::siConnecting, "Connecting To Gopher Server: ", Subject::Host},
+    {InfoKind::Gopher, TSockInfo::siConnected, "Connected To Gopher Server: ", Subject::Host},
+    {InfoKind::Gopher, TSockInfo::siReceiving, "Verifying Gopher Server: ", Subject::Host},
+    {InfoKind::Gopher, TSockInfo::siSending, "Requesting Information From Gopher Server: ", Subject::Host},
+    {InfoKind::Gopher, TSockInfo::siClosed, "Disconnected From Gopher Server: ", Subject::Host},
+    {InfoKind::Gopher, TSockInfo::siTimedOut, "Timed Out", Subject::None},
+    {InfoKind::Ftp, TSockInfo::siSocketCreated, "Contacting Ftp ", Subject::QuotedHost},
+    {InfoKind::Ftp, TSockInfo::siConnecting, "Connecting Ftp ", Subject::QuotedHost},
+    {InfoKind::Ftp, TSockInfo::siConnected, "Connected Ftp  ", Subject::QuotedHost},
+    {InfoKind::Ftp, TSockInfo::siReceiving, "Verifying Ftp ", Subject::Host},
+    {InfoKind::Ftp, TSockInfo::siSending, "Sending Request To  ", Subject::QuotedHost},
+    {InfoKind::Ftp, TSockInfo::siClosed, "Disconnected From  ", Subject::QuotedHost},
+    {InfoKind::Ftp, TSockInfo::siTimedOut, "Timed Out", Subject::None},
+    {InfoKind::Mail, TSockInfo::siSocketCreated, "Contacting Mail Server  ", Subject::QuotedMailHost},
+    {InfoKind::Mail, TSockInfo::siConnecting, "Connecting To Mail Server ", Subject::QuotedMailHost},
+    {InfoKind::Mail, TSockInfo::siConnected, "Connected To  ", Subject::QuotedMailHost},
+    {InfoKind::Mail, TSockInfo::siReceiving, "Looking For User ", Subject::MailUser},
+    {InfoKind::Mail, TSockInfo::siSending, "Sending Request To Mail Server ", Subject::QuotedMailHost},
+    {InfoKind::Mail, TSockInfo::siClosed, "Disconnected From  Mail Server ", Subject::QuotedMailHost},
+    {InfoKind::Mail, TSockInfo::siTimedOut, "Timed Out", Subject::None},
+};
 
-std::optional<std::string> gopherText(TSockInfo code, const SitepatrolState& state)
+// The watchdog rests while a read is handled and runs again after it, unless the program is
+// ending; nothing when the read leaves it alone (`rests` false).
+auto restWatchdog(const SitepatrolState& state, EngineTimers& timers, bool rests = true)
 {
-    switch (code) {
-    case TSockInfo::siSocketCreated:
-        return "Contacting Gopher Server: " + state.Address->Host;
-    case TSockInfo::siConnecting:
-        return "Connecting To Gopher Server: " + state.Address->Host;
-    case TSockInfo::siConnected:
-        return "Connected To Gopher Server: " + state.Address->Host;
-    case TSockInfo::siReceiving:
-        return "Verifying Gopher Server: " + state.Address->Host;
-    case TSockInfo::siSending:
-        return "Requesting Information From Gopher Server: " + state.Address->Host;
-    case TSockInfo::siClosed:
-        return "Disconnected From Gopher Server: " + state.Address->Host;
-    case TSockInfo::siTimedOut:
-        return "Timed Out";
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<std::string> ftpText(TSockInfo code, const SitepatrolState& state)
-{
-    switch (code) {
-    case TSockInfo::siSocketCreated:
-        return "Contacting Ftp " + quoted(state.Address->Host);
-    case TSockInfo::siConnecting:
-        return "Connecting Ftp " + quoted(state.Address->Host);
-    case TSockInfo::siConnected:
-        return "Connected Ftp  " + quoted(state.Address->Host);
-    case TSockInfo::siReceiving:
-        return "Verifying Ftp " + state.Address->Host;
-    case TSockInfo::siSending:
-        return "Sending Request To  " + quoted(state.Address->Host);
-    case TSockInfo::siClosed:
-        return "Disconnected From  " + quoted(state.Address->Host);
-    case TSockInfo::siTimedOut:
-        return "Timed Out";
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<std::string> mailText(TSockInfo code, const SitepatrolState& state)
-{
-    switch (code) {
-    case TSockInfo::siSocketCreated:
-        return "Contacting Mail Server  " + quoted(state.Address->MailHost);
-    case TSockInfo::siConnecting:
-        return "Connecting To Mail Server " + quoted(state.Address->MailHost);
-    case TSockInfo::siConnected:
-        return "Connected To  " + quoted(state.Address->MailHost);
-    case TSockInfo::siReceiving:
-        return "Looking For User " + state.Address->MailUser;
-    case TSockInfo::siSending:
-        return "Sending Request To Mail Server " + quoted(state.Address->MailHost);
-    case TSockInfo::siClosed:
-        return "Disconnected From  Mail Server " + quoted(state.Address->MailHost);
-    case TSockInfo::siTimedOut:
-        return "Timed Out";
-    default:
-        return std::nullopt;
-    }
-}
-
-// The watchdog rests while a read is handled and runs again after it, unless the program is ending.
-auto restWatchdog(const SitepatrolState& state, EngineTimers& timers)
-{
-    timers.tmrDeath->setEnabled(false);
-    return platform::ScopeExit([&state, &timers] {
-        if (!state.ApplicationTerminating())
+    if (rests)
+        timers.tmrDeath->setEnabled(false);
+    return platform::ScopeExit([&state, &timers, rests] {
+        if (rests && !state.ApplicationTerminating())
             timers.tmrDeath->setEnabled(true);
     });
 }
@@ -196,19 +166,12 @@ const char* protocolName(Protocol linkProtocol)
 
 std::optional<std::string> infoText(InfoKind kind, TSockInfo code, const SitepatrolState& state)
 {
-    switch (kind) {
-    case InfoKind::Page:
-        return pageText(code, state);
-    case InfoKind::WebLink:
-        return webLinkText(code, state);
-    case InfoKind::News:
-        return newsText(code, state);
-    case InfoKind::Gopher:
-        return gopherText(code, state);
-    case InfoKind::Ftp:
-        return ftpText(code, state);
-    case InfoKind::Mail:
-        return mailText(code, state);
+    // A time-out the program forced on a page fetch is no news to the user.
+    if (kind == InfoKind::Page && code == TSockInfo::siTimedOut && state.ForcedTimeOut())
+        return std::nullopt;
+    for (const InfoTextRow& row : kInfoTexts) {
+        if (row.kind == kind && row.code == code)
+            return row.words + subjectText(row.subject, state);
     }
     return std::nullopt;
 }
@@ -362,18 +325,12 @@ void SocketHandlers::ClientRead(TSockCtrl*, TSocketBase* socket)
 {
     const auto rearm = restWatchdog(m_state, m_timers);
     try {
-        if (m_state.ApplicationTerminating()) {
-            m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
-            return;
-        }
-        m_timers.tmrCancel->setEnabled(false);
-        pumpPaced();
-        if (m_state.Aborted() || m_state.connectionWaitOver())
+        if (!readMayGoOn(true))
             return;
         m_timers.tmrBaseRead->setEnabled(false);
         bool done = false;
         pumpPaced();
-        if (!m_state.Client || socket != m_state.Client->Socket())
+        if (!isClientSocket(socket))
             return; // a late event of an earlier connection
         // The whole piece counts and stays, bytes after a NUL included.
         const std::string piece = receivePiece(socket, true);
@@ -543,7 +500,7 @@ void SocketHandlers::MailClientConnect(TSockCtrl* sender, TSocketBase*)
 
 // --- Check read handlers ---
 
-bool SocketHandlers::checkReadMayGoOn(TSocketBase* socket, bool endingSwitchesHandler)
+bool SocketHandlers::readMayGoOn(bool endingSwitchesHandler)
 {
     if (endingSwitchesHandler && m_state.ApplicationTerminating()) {
         m_requests.setReadHandler([this](TSockCtrl* s, TSocketBase* k) { CheckClientRead(s, k); });
@@ -551,28 +508,50 @@ bool SocketHandlers::checkReadMayGoOn(TSocketBase* socket, bool endingSwitchesHa
     }
     m_timers.tmrCancel->setEnabled(false);
     pumpPaced();
-    if (m_state.Aborted() || m_state.connectionWaitOver())
-        return false;
+    return !m_state.Aborted() && !m_state.connectionWaitOver();
+}
+
+bool SocketHandlers::isClientSocket(TSocketBase* socket) const
+{
     return m_state.Client && socket == m_state.Client->Socket();
 }
 
-void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
+void SocketHandlers::checkRead(TSocketBase* socket, const CheckRead& read)
 {
-    const auto rearm = restWatchdog(m_state, m_timers);
+    const auto rearm = restWatchdog(m_state, m_timers, read.restsWatchdog);
     try {
-        m_cursor.setCursor(platform::CursorShape::Busy);
-        if (!checkReadMayGoOn(socket, true))
+        if (read.busyCursor)
+            m_cursor.setCursor(platform::CursorShape::Busy);
+        if (!readMayGoOn(read.endingSwitchesHandler) || !isClientSocket(socket))
             return;
-        const std::string piece = receivePiece(socket, true);
-        // The bytes as they came, NULs and all: a picture is judged as a picture, not as the
-        // text before its first zero byte. What comes on the connection once its reply is whole
-        // or finished belongs to that reply and is not kept.
-        if (socket == m_linkRead.socket && m_linkRead.header && !m_linkRead.whole && !piece.empty())
-            keepLinkPiece(piece);
+        const std::string piece = receivePiece(socket, read.whenConnected);
+        if (read.keep)
+            (this->*read.keep)(socket, piece);
     } catch (...) {
         // A piece that cannot be read is lost; the check's timers and the connection's close
         // still end its wait.
     }
+}
+
+void SocketHandlers::keepTextLine(const std::string& piece)
+{
+    if (const std::string_view text = textBeforeNul(piece); !text.empty())
+        m_state.Reply.m_fields.ReplyLines.emplace_back(text);
+}
+
+void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
+{
+    checkRead(socket, {.restsWatchdog = true, .busyCursor = true, .whenConnected = true,
+                       .keep = &SocketHandlers::keepLinkRead});
+}
+
+void SocketHandlers::keepLinkRead(TSocketBase* socket, const std::string& piece)
+{
+    // The bytes as they came, NULs and all: a picture is judged as a picture, not as the text
+    // before its first zero byte. What comes on the connection once its reply is whole or
+    // finished belongs to that reply and is not kept.
+    if (socket == m_linkRead.socket && m_linkRead.header && !m_linkRead.whole && !piece.empty())
+        keepLinkPiece(piece);
 }
 
 void SocketHandlers::beginLinkReply(TSocketBase* socket)
@@ -682,80 +661,60 @@ void SocketHandlers::countPreparedPage(SitepatrolState& state, std::int64_t char
 
 void SocketHandlers::FtpClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    try {
-        if (!checkReadMayGoOn(socket, true))
-            return;
-        const std::string piece = receivePiece(socket, false);
-        if (const std::string_view text = textBeforeNul(piece); !text.empty())
-            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
-        m_state.ftpServerAnswered();
-    } catch (...) {
-        // A piece that cannot be read is lost; the check's timers and the connection's close
-        // still end its wait.
-    }
+    checkRead(socket, {.keep = &SocketHandlers::keepFtpRead});
+}
+
+void SocketHandlers::keepFtpRead(TSocketBase*, const std::string& piece)
+{
+    keepTextLine(piece);
+    m_state.ftpServerAnswered();
 }
 
 void SocketHandlers::GopherClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    try {
-        if (!checkReadMayGoOn(socket, true))
-            return;
-        const std::string piece = receivePiece(socket, false);
-        if (const std::string_view text = textBeforeNul(piece); !text.empty())
-            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
-    } catch (...) {
-        // A piece that cannot be read is lost; the check's timers and the connection's close
-        // still end its wait.
-    }
+    checkRead(socket, {.keep = &SocketHandlers::keepGopherRead});
+}
+
+void SocketHandlers::keepGopherRead(TSocketBase*, const std::string& piece)
+{
+    keepTextLine(piece);
 }
 
 void SocketHandlers::MailClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    try {
-        if (!checkReadMayGoOn(socket, true))
-            return;
-        const std::string piece = receivePiece(socket, false);
-        // The reply to QUIT is not kept.
-        if (const std::string_view text = textBeforeNul(piece); !text.empty() && m_state.SmtpStep() != MailStep::Quit)
-            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
-        m_state.mailReplyArrived();
-    } catch (...) {
-        // A piece that cannot be read is lost; the check's timers and the connection's close
-        // still end its wait.
-    }
+    checkRead(socket, {.keep = &SocketHandlers::keepMailRead});
+}
+
+void SocketHandlers::keepMailRead(TSocketBase*, const std::string& piece)
+{
+    // The reply to QUIT is not kept.
+    if (m_state.SmtpStep() != MailStep::Quit)
+        keepTextLine(piece);
+    m_state.mailReplyArrived();
 }
 
 void SocketHandlers::NewsClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    try {
-        if (!checkReadMayGoOn(socket, true))
-            return;
-        const std::string piece = receivePiece(socket, false);
-        m_state.Reply.m_fields.BytesRead += static_cast<std::int64_t>(piece.size());
-        showBytesRead();
-        // The greeting is not kept; what comes after it is the reply to the request.
-        if (!m_state.NewsGreetingSeen()) {
-            m_state.newsGreetingArrived();
-            return;
-        }
-        if (const std::string_view text = textBeforeNul(piece); !text.empty())
-            m_state.Reply.m_fields.ReplyLines.emplace_back(text);
-        m_state.newsReplyArrived();
-    } catch (...) {
-        // A piece that cannot be read is lost; the check's timers and the connection's close
-        // still end its wait.
+    checkRead(socket, {.keep = &SocketHandlers::keepNewsRead});
+}
+
+void SocketHandlers::keepNewsRead(TSocketBase*, const std::string& piece)
+{
+    m_state.Reply.m_fields.BytesRead += static_cast<std::int64_t>(piece.size());
+    showBytesRead();
+    // The greeting is not kept; what comes after it is the reply to the request.
+    if (!m_state.NewsGreetingSeen()) {
+        m_state.newsGreetingArrived();
+        return;
     }
+    keepTextLine(piece);
+    m_state.newsReplyArrived();
 }
 
 void SocketHandlers::CheckClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    try {
-        if (!checkReadMayGoOn(socket, false))
-            return;
-        receivePiece(socket, true);
-    } catch (...) {
-        // The piece is only taken off the socket: one that cannot be taken is nothing to keep.
-    }
+    // The piece is only taken off the socket.
+    checkRead(socket, {.endingSwitchesHandler = false, .whenConnected = true});
 }
 
 void SocketHandlers::DiscardClientRead(TSockCtrl*, TSocketBase* socket)

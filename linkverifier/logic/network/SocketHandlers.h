@@ -146,8 +146,31 @@ private:
     void pageInfo(socketclient::TSockInfo code);
     void fillLinkPanel(socketclient::TSockCtrl* sender, const std::optional<std::string>& protocolText,
                        const std::string& hint);
-    // The frame every check read shares: false when the piece is not this handler's to keep.
-    bool checkReadMayGoOn(socketclient::TSocketBase* socket, bool endingSwitchesHandler);
+    // What one check read handler does within the frame they all share.
+    struct CheckRead {
+        bool restsWatchdog = false; // tmrDeath is off while the piece is handled
+        bool busyCursor = false;
+        bool endingSwitchesHandler = true; // while the program ends, CheckClientRead takes the reads
+        bool whenConnected = false;        // receivePiece's: nothing unless the client is connected
+        // What becomes of the piece; none: it is only taken off the socket.
+        void (SocketHandlers::*keep)(socketclient::TSocketBase* socket, const std::string& piece) = nullptr;
+    };
+    // The frame every check read shares: the watchdog's rest and the cursor, the may-go-on check,
+    // the piece, the handler's own keep step; a piece that fails to be read is lost.
+    void checkRead(socketclient::TSocketBase* socket, const CheckRead& read);
+    // The guard every read begins with: false when the read is to do nothing more, because the
+    // connection's wait is over or the run was given up, or because the program is ending (and
+    // then, when `endingSwitchesHandler`, CheckClientRead takes the reads from here on).
+    bool readMayGoOn(bool endingSwitchesHandler);
+    // False for a late event of an earlier connection.
+    bool isClientSocket(socketclient::TSocketBase* socket) const;
+    void keepLinkRead(socketclient::TSocketBase* socket, const std::string& piece);
+    void keepFtpRead(socketclient::TSocketBase* socket, const std::string& piece);
+    void keepGopherRead(socketclient::TSocketBase* socket, const std::string& piece);
+    void keepMailRead(socketclient::TSocketBase* socket, const std::string& piece);
+    void keepNewsRead(socketclient::TSocketBase* socket, const std::string& piece);
+    // The piece's text before its first NUL, as one reply line, when there is any.
+    void keepTextLine(const std::string& piece);
     // The piece of the read event: at most 512 bytes, 0 when `whenConnected` and not connected.
     std::string receivePiece(socketclient::TSocketBase* socket, bool whenConnected);
     void showBytesRead();

@@ -112,32 +112,9 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     m_index = index;
     const std::string page = m_pages[index];
     const int number = static_cast<int>(index) + 1;
-    m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
-    LinkRun::resetRunRecord(m_state);
-    PageIntake::forgetImageLinks(m_state);
-    SocketHandlers::startByteCount(m_state);
-    if (m_state.HTMLResult)
-        m_state.HTMLResult->Clear();
-    m_collaborators.steps.RecreateClient();
-    SocketHandlers::titleReply(m_state, {});
-    SocketHandlers::emptyReply(m_state);
-    bool pageFailed = false;
-    bool statusFailure = false;
-    if (m_state.ApplicationTerminating())
+    if (!clearForPage())
         return PageEnd::EndRun;
-    m_collaborators.pump.processEvents();
-    if (m_state.Stopped() || m_state.ApplicationTerminating())
-        return PageEnd::EndRun;
-
-    m_state.beginVerifying();
-    m_state.beginPageRead();
-    m_view.setText(Label::lblDocLoc, "Checking Page " + std::to_string(number));
-    m_view.setLocationText(page);
-    m_view.setText(Label::lblHintURL, "Checking " + page);
-    showProgressCaption(index, page);
-    m_state.resetConnection();
-    m_view.setEnabled(Command::sbStop, true);
-    m_entries.push_back(pageResultEntry(m_state.SetUp->ProgramFolder, number, page, false));
+    announcePage(number, page);
 
     try {
         if (!fetchAndWait(page))
@@ -149,49 +126,94 @@ PageListRun::PageEnd PageListRun::runPage(std::size_t index)
     }
 
     try {
-        if (m_state.ApplicationTerminating())
+        if (!concludePage(index, page))
             return PageEnd::EndRun;
-        // A stop, or a connection given up under the run, while the page was read: the page's
-        // file is still written, cancelled, and the run ends after it.
-        if (m_state.PageReadOK()
-            && (m_state.Aborted() || m_state.ConnectionState() == Connection::Stopped || m_state.Stopped()))
-            m_state.stopVerification();
-        // Taken before the links are checked: a failed link clears PageReadOK too, and the page
-        // was read all the same.
-        const bool pageRead = m_state.PageReadOK();
-        if (!m_state.Stopped())
-            judgeAndCheck(page, statusFailure, pageFailed);
-        if (!m_state.HTMLResult)
-            throw std::runtime_error("no result collector");
-        THTMLResult& result = *m_state.HTMLResult;
-        if (!pageRead) {
-            ++m_totals.locationErrors;
-            pageFailed = true;
-            m_collaborators.pages.AddPageNotRead(page);
-        }
-        if (result.FailedLines.empty() && result.SuccessLines.empty() && !m_state.Stopped()) {
-            if (!pageFailed)
-                ++m_totals.locationErrors;
-            m_collaborators.pages.AddNoLinksChecked(page);
-            m_collaborators.pump.processEvents();
-        }
-        const bool hasErrors = !result.FailedLines.empty() || statusFailure;
-        if (hasErrors)
-            ++m_totals.locationsWithErrors;
-        m_state.beginVerifying();
-        m_view.clearLinkList();
-        m_view.setEnabled(Command::sbFind, false);
-        m_view.setEnabled(Command::mnuEditUnselect, false);
-        LinkRun::noteRunFinished(m_state, m_collaborators.pages.timeOfDay());
-        if (m_state.Stopped())
-            m_collaborators.pages.AddCancelledNote();
-        writePage(index, page, hasErrors || m_state.Stopped());
-        m_collaborators.pump.processEvents();
-        stopTimers();
     } catch (...) {
         failedPage(index, page);
     }
     return m_state.Stopped() ? PageEnd::EndRun : PageEnd::Next;
+}
+
+bool PageListRun::clearForPage()
+{
+    m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
+    LinkRun::resetRunRecord(m_state);
+    PageIntake::forgetImageLinks(m_state);
+    SocketHandlers::startByteCount(m_state);
+    if (m_state.HTMLResult)
+        m_state.HTMLResult->Clear();
+    m_collaborators.steps.RecreateClient();
+    SocketHandlers::titleReply(m_state, {});
+    SocketHandlers::emptyReply(m_state);
+    if (m_state.ApplicationTerminating())
+        return false;
+    m_collaborators.pump.processEvents();
+    return !m_state.Stopped() && !m_state.ApplicationTerminating();
+}
+
+void PageListRun::announcePage(int number, const std::string& page)
+{
+    m_state.beginVerifying();
+    m_state.beginPageRead();
+    m_view.setText(Label::lblDocLoc, "Checking Page " + std::to_string(number));
+    m_view.setLocationText(page);
+    m_view.setText(Label::lblHintURL, "Checking " + page);
+    showProgressCaption(m_index, page);
+    m_state.resetConnection();
+    m_view.setEnabled(Command::sbStop, true);
+    m_entries.push_back(pageResultEntry(m_state.SetUp->ProgramFolder, number, page, false));
+}
+
+bool PageListRun::concludePage(std::size_t index, const std::string& page)
+{
+    if (m_state.ApplicationTerminating())
+        return false;
+    // A stop, or a connection given up under the run, while the page was read: the page's
+    // file is still written, cancelled, and the run ends after it.
+    if (m_state.PageReadOK()
+        && (m_state.Aborted() || m_state.ConnectionState() == Connection::Stopped || m_state.Stopped()))
+        m_state.stopVerification();
+    // Taken before the links are checked: a failed link clears PageReadOK too, and the page
+    // was read all the same.
+    const bool pageRead = m_state.PageReadOK();
+    bool pageFailed = false;
+    bool statusFailure = false;
+    if (!m_state.Stopped())
+        judgeAndCheck(page, statusFailure, pageFailed);
+    const bool hasErrors = countPage(page, pageRead, statusFailure, pageFailed);
+    m_state.beginVerifying();
+    m_view.clearLinkList();
+    m_view.setEnabled(Command::sbFind, false);
+    m_view.setEnabled(Command::mnuEditUnselect, false);
+    LinkRun::noteRunFinished(m_state, m_collaborators.pages.timeOfDay());
+    if (m_state.Stopped())
+        m_collaborators.pages.AddCancelledNote();
+    writePage(index, page, hasErrors || m_state.Stopped());
+    m_collaborators.pump.processEvents();
+    stopTimers();
+    return true;
+}
+
+bool PageListRun::countPage(const std::string& page, bool pageRead, bool statusFailure, bool pageFailed)
+{
+    if (!m_state.HTMLResult)
+        throw std::runtime_error("no result collector");
+    const THTMLResult& result = *m_state.HTMLResult;
+    if (!pageRead) {
+        ++m_totals.locationErrors;
+        m_collaborators.pages.AddPageNotRead(page);
+    }
+    // A page counted as not read is one location error, whatever else it lacks.
+    if (result.FailedLines.empty() && result.SuccessLines.empty() && !m_state.Stopped()) {
+        if (pageRead && !pageFailed)
+            ++m_totals.locationErrors;
+        m_collaborators.pages.AddNoLinksChecked(page);
+        m_collaborators.pump.processEvents();
+    }
+    const bool hasErrors = !result.FailedLines.empty() || statusFailure;
+    if (hasErrors)
+        ++m_totals.locationsWithErrors;
+    return hasErrors;
 }
 
 bool PageListRun::fetchAndWait(const std::string& page)
@@ -206,9 +228,7 @@ bool PageListRun::fetchAndWait(const std::string& page)
     const int watchdog = m_collaborators.timers.armWatchdog();
     const std::int64_t started = m_collaborators.clock.nowMs();
     const auto readOver = [this] {
-        const Connection connection = m_state.ConnectionState();
-        return connection == Connection::Disconnected || connection == Connection::TimedOut
-            || connection == Connection::Stopped || m_state.Aborted() || m_state.Stopped() || !m_state.PageReadOK()
+        return m_state.connectionWaitOver() || m_state.Aborted() || m_state.Stopped() || !m_state.PageReadOK()
             || m_state.ApplicationTerminating();
     };
     while (!readOver()) {
@@ -218,7 +238,7 @@ bool PageListRun::fetchAndWait(const std::string& page)
             m_state.timeOut();
             break;
         }
-        m_collaborators.pump.waitForEvents(static_cast<int>(std::min<std::int64_t>(watchdog - waited, 1000)));
+        m_collaborators.pump.waitForEvents(static_cast<int>(std::min<std::int64_t>(watchdog - waited, kWaitSliceMs)));
     }
     m_collaborators.timers.tmrDeath->setEnabled(false);
     if (m_state.ApplicationTerminating())

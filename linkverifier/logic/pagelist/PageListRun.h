@@ -74,9 +74,16 @@ private:
 
     void start();
     PageEnd runPage(std::size_t index);
+    // Each page begins with an empty record, reply and client; false when the run is to end.
+    bool clearForPage();
+    void announcePage(int number, const std::string& page);
     bool fetchAndWait(const std::string& page);
     void pageNotRead(const std::string& message, const std::string& page);
+    // The page's verdict, its links checked, its counts and its file; false when the program ends.
+    bool concludePage(std::size_t index, const std::string& page);
     void judgeAndCheck(const std::string& page, bool& statusFailure, bool& pageFailed);
+    // The page's part of the run's totals; true when the page has errors.
+    bool countPage(const std::string& page, bool pageRead, bool statusFailure, bool pageFailed);
     void writePage(std::size_t index, const std::string& page, bool hasErrors);
     void failedPage(std::size_t index, const std::string& page);
     void finish();

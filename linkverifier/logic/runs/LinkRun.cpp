@@ -450,7 +450,7 @@ LinkRun::LinkEnd LinkRun::checkOnce(const std::string& link)
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
 
     if (!m_state.Client)
-        throw socketclient::ESockError("20009 Socket Error.");
+        throw socketclient::ESockError(kNoClientError);
     VerifyLink(link);
 
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);

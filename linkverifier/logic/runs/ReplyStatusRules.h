@@ -40,10 +40,10 @@ struct PhraseRule {
 // text, "FATAL ERROR" gives code 30025 with the missing-file text, and "SERVER ERROR" shows the
 // busy server's result word.
 inline constexpr StatusFailure kNoFile{"No File Exists", failures::kNoFile};
-inline constexpr StatusFailure kFatalError{"No File Exists", 30025, " Could Not Find File."};
+inline constexpr StatusFailure kFatalError{"No File Exists", {30025, failures::kNoFile.text}};
 inline constexpr StatusFailure kRedirected{"Redirected", 30011, " Page Redirected."};
 inline constexpr StatusFailure kForbidden{"Access Forbidden", 30003, " Access Forbidden."};
-inline constexpr StatusFailure kPermissionDenied{"Permission Denied", 30003, " Access Forbidden."};
+inline constexpr StatusFailure kPermissionDenied{"Permission Denied", kForbidden.failure};
 inline constexpr StatusFailure kNeedAuthorization{"Need Authorization", 30022, " Need Authorization."};
 inline constexpr StatusFailure kServerBusy{"Server Busy", 30023, " Server Busy."};
 inline constexpr StatusFailure kServerError{"Server Busy", 30025, " Server Error."};
