@@ -134,6 +134,8 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
     TfrmSitepatrol& main = rig.main();
     const std::vector<std::string> menus {
         "mnuFile \"&File\"",
+        "  mnuOpenFile \"&Open File...\"",
+        "  ----",
         "  mnuCurrentPageList \"View &Current Page List\"",
         "  mnuViewResults \"View &Results\"",
         "  mnuViewPrevious \"Vie&w Previous Results\"",
@@ -158,11 +160,16 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
         "  mnuListFind \"Find In &List\" Ctrl+L",
         "  ----",
         "  mnuEditUnselect \"&Unselect All\" Ctrl+U",
+        "  ----",
+        "  mnuBackToTop \"Back To &Top\"",
+        "  mnuClear \"&Clear All Windows\"",
         "mnuInternet \"&Internet\"",
         "  mnuNetwork \"&Network Status\"",
         "  ----",
         "  mnuCheckLinks \"&Check Links\"",
         "  mnuPageList \"Check Page Li&st\"",
+        "  mnuStop \"S&top\" Esc",
+        "  mnuPause \"Pa&use Check\"",
         "  mnuInternetPageList \"Open Page &List\"",
         "  mnuAddAll \"Add All Pages T&o Be Checked\"",
         "  mnuAddToBeChecked \"Add Pages To Be Chec&ked\"",
@@ -198,6 +205,9 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
         "  mnuOptionsShowTool \"Show &Tool Bar\" [x]",
         "  mnuOptionsLinkInfo \"Show Link &Information\" [x]",
         "  mnuOptionsShowStatus \"Show &Status Bar\" [x]",
+        "  ----",
+        "  mnuFullPage \"View &Full Page\"",
+        "  mnuHalfPage \"View Defa&ult\"",
         "mnuHelp \"&Help\"",
         "  mnuHelpContents \"&Contents\"",
         "  mnuSearchHelp \"&Search for Help on...\"",
@@ -286,8 +296,9 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     const std::vector<std::string> atStart {
         "mnuCurrentPageList", "mnuViewResults", "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint",
         "mnuViewHTML", "mnuBrowser", "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind",
-        "mnuBrowserFindNext", "mnuListFind", "mnuEditUnselect", "mnuCheckLinks", "mnuPageList", "mnuAddAll",
-        "mnuAddToBeChecked", "mnuRemoveFromChecked", "mnuMainIndex", "popGoToLocation", "popCheckLinks",
+        "mnuBrowserFindNext", "mnuListFind", "mnuEditUnselect", "mnuBackToTop", "mnuClear", "mnuCheckLinks",
+        "mnuPageList", "mnuStop", "mnuPause", "mnuAddAll", "mnuAddToBeChecked", "mnuRemoveFromChecked",
+        "mnuMainIndex", "mnuHalfPage", "popGoToLocation", "popCheckLinks",
         "popCheckPageList", "popViewResults", "popHttp", "popMailto", "popNews", "popFtp", "popGopher",
         "popWithErrors", "popWithoutErrors", "popInvert", "popRemoveWith", "popRemoveWithout",
         "popBackToPageList", "popFind", "popUnSelectAll", "popBackToMain", "popBackToTop", "popBrowserFind",
@@ -311,7 +322,8 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
                                   Command::btnCheckPageList, Command::btnMainIndex, Command::sbClear})
         view.setEnabled(command, true);
     const std::vector<std::string> withPage {
-        "mnuCurrentPageList", "mnuViewPrevList", "popHalfPage", "sbSaveFileAs", "sbPrint", "sbStop", "sbFind",
+        "mnuCurrentPageList", "mnuViewPrevList", "mnuBackToTop", "mnuStop", "mnuPause", "mnuHalfPage",
+        "popHalfPage", "sbSaveFileAs", "sbPrint", "sbStop", "sbFind",
         "sbHalfPage", "btnPause", "btnBackToTop",
     };
     EXPECT_EQ(disabledItems(main), withPage);
@@ -326,12 +338,13 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
                                   Command::sbOpenFile})
         view.setEnabled(command, false);
     const std::vector<std::string> whileRunning {
-        "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint", "mnuViewHTML", "mnuBrowser",
-        "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind", "mnuBrowserFindNext",
-        "mnuCheckLinks", "mnuPageList", "mnuInternetPageList", "mnuAddAll", "mnuAddToBeChecked",
+        "mnuOpenFile", "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint", "mnuViewHTML",
+        "mnuBrowser", "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind",
+        "mnuBrowserFindNext", "mnuBackToTop", "mnuCheckLinks", "mnuPageList", "mnuInternetPageList", "mnuAddAll", "mnuAddToBeChecked",
         "mnuRemoveFromChecked", "mnuInternetAddWeb", "mnuInternetAddFile", "mnuInternetDelete", "mnuwebSite",
         "mnuEMail", "mnuNewsGroup", "mnuFTPSite", "mnuGopherSite", "mnuLookupByAddress", "mnuLookupByName",
-        "mnuLookupByService", "mnuLookupByPort", "mnuPreferences", "mnuDeleteResults", "popGoToLocation",
+        "mnuLookupByService", "mnuLookupByPort", "mnuPreferences", "mnuDeleteResults", "mnuHalfPage",
+        "popGoToLocation",
         "popCheckLinks", "popCheckPageList", "popHalfPage", "popPageGoToLocation", "popPreferences",
         "sbOpenFile", "sbSaveFileAs", "sbPrint", "sbFind", "sbHalfPage", "btnCheckLinks", "btnCheckPageList",
         "btnPageList", "btnBackToTop",

@@ -292,6 +292,51 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
     }
 }
 
+TEST(PageListRunWindow, EscapeStopsTheRunWithPrintAndSaveOffUntilItEnds)
+{
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"slow.htm", "ok.htm"})))},
+                      {"/b.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("B", {"ok.htm"})))},
+                      {"/ok.htm", lt::sendAndClose(kFine)},
+                      {"/slow.htm", lt::sayNothing()}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    // A page shown before the run: Print and Save are on.
+    ASSERT_TRUE(rig.fetchTyped(server.location("/b.htm")));
+    ASSERT_TRUE(control<QToolButton>(main, "sbPrint").isEnabled());
+    ASSERT_TRUE(control<QToolButton>(main, "sbSaveFileAs").isEnabled());
+    const std::size_t before = server.requestLines().size();
+    int rounds = 0;
+    int roundsWithPrintOrSave = 0;
+    bool pressed = false;
+    rig.eachRound = [&] {
+        if (!rig.state().PageListRun())
+            return;
+        ++rounds;
+        if (control<QToolButton>(main, "sbPrint").isEnabled() || control<QToolButton>(main, "sbSaveFileAs").isEnabled())
+            ++roundsWithPrintOrSave;
+        if (!pressed && control<QLabel>(main, "lblStatus").text().startsWith("Looking For")
+            && server.requestLines().size() == before + 2) {
+            pressed = true;
+            EXPECT_TRUE(control<QAction>(main, "mnuStop").isEnabled());
+            rig.pressKey(Qt::Key_Escape);
+        }
+    };
+    checkPageList(rig, {server.location("/a.htm"), server.location("/b.htm")});
+    rig.eachRound = {};
+
+    EXPECT_TRUE(pressed);
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(roundsWithPrintOrSave, 0);
+    const std::vector<std::string> lines = server.requestLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+              (std::vector<std::string> {"GET /a.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"}));
+    EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")),
+              (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, server.location("/a.htm"), true)}));
+    EXPECT_TRUE(rig.folder.read("Results/PageInfo.htm").starts_with("<H2>**Verification Was Cancelled**</H2>\r\n"));
+    EXPECT_FALSE(control<QAction>(main, "mnuStop").isEnabled());
+    expectIdle(rig);
+}
+
 TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)
 {
     WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"silent.htm"})))},

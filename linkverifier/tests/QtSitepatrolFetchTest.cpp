@@ -13,10 +13,12 @@
 #include "platform/ui/TimeSource.h"
 #include "socketclient/tests/TestSupport.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -132,6 +134,38 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
     rig.dialogs.answerFile(std::nullopt);
     control<QToolButton>(main, "sbOpenFile").click();
     EXPECT_EQ(main.fetchView().linkList(), links);
+}
+
+TEST(SitepatrolFetch, TheFileMenusOpenItemOpensAFileFromTheKeyboardAsTheButtonWould)
+{
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    QAction& mnuOpenFile = control<QAction>(main, "mnuOpenFile");
+    const std::string file = rig.folder.write("keyed.htm", "<HTML><HEAD><TITLE>Keyed</TITLE>\r\n"
+                                                           "<BASE HREF=\"http://example.org/\"></HEAD><BODY>\r\n"
+                                                           "<A HREF=\"http://example.org/a.htm\">a</A>\r\n"
+                                                           "</BODY></HTML>\r\n");
+    rig.dialogs.answerFile(file);
+    // Alt+F opens the File menu; O is its Open item.
+    rig.pressKey(Qt::Key_F, Qt::AltModifier);
+    QMenu& mnuFile = control<QMenu>(main, "mnuFile");
+    ASSERT_TRUE(mnuFile.isVisible());
+    EXPECT_TRUE(mnuOpenFile.isEnabled());
+    QTest::keyClick(&mnuFile, Qt::Key_O);
+
+    ASSERT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.records()[0].file.title, "Open HTML File To Verify");
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), file);
+    EXPECT_EQ(main.fetchView().linkList(), (StringList {"http://example.org/", "http://example.org/a.htm"}));
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
+
+    // Off with the button, and then the item does nothing.
+    main.fetchView().setEnabled(Command::sbOpenFile, false);
+    EXPECT_FALSE(mnuOpenFile.isEnabled());
+    emit mnuFile.aboutToShow();
+    EXPECT_FALSE(mnuOpenFile.isEnabled());
+    mnuOpenFile.trigger();
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
 }
 
 TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage)
