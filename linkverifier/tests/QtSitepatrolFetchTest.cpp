@@ -168,6 +168,42 @@ TEST(SitepatrolFetch, TheFileMenusOpenItemOpensAFileFromTheKeyboardAsTheButtonWo
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
 }
 
+TEST(SitepatrolFetch, CancellingOpenPageListLeavesTheLocationBoxAndGoWorking)
+{
+    WebServer server({{"/doc.htm", lt::sendAndClose(lt::httpReply(kPage))}});
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
+    QPushButton& btnLocation = control<QPushButton>(main, "btnLocation");
+    ASSERT_TRUE(rig.fetchTyped(server.location("/doc.htm")));
+    ASSERT_TRUE(btnLocation.isEnabled());
+
+    for (const char* way : {"button", "menu item"}) {
+        SCOPED_TRACE(way);
+        rig.dialogs.answerFile(std::nullopt);
+        if (std::string(way) == "button")
+            QTest::mouseClick(&control<QPushButton>(main, "btnPageList"), Qt::LeftButton);
+        else
+            control<QAction>(main, "mnuInternetPageList").trigger();
+        ASSERT_EQ(rig.dialogs.records().back().file.title, "Open Page List to Verify");
+        EXPECT_TRUE(btnLocation.isEnabled());
+        EXPECT_FALSE(edURL.isReadOnly());
+        EXPECT_TRUE(control<QPushButton>(main, "btnPageList").isEnabled());
+
+        // Enter in the box, untouched since, fetches the page again.
+        const std::size_t before = server.requestLines().size();
+        control<QLabel>(main, "lblStatus").clear();
+        edURL.setFocus();
+        QTest::keyClick(&edURL, Qt::Key_Return);
+        EXPECT_TRUE(rig.pumpUntilShown());
+        EXPECT_EQ(server.requestLines().size(), before + 1);
+    }
+    control<QLabel>(main, "lblStatus").clear();
+    QTest::mouseClick(&btnLocation, Qt::LeftButton);
+    EXPECT_TRUE(rig.pumpUntilShown());
+    EXPECT_EQ(server.requestLines().size(), 4u);
+}
+
 TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage)
 {
     std::string binary;
