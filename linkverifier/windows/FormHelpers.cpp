@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace linkverifier {
 
 namespace {
@@ -44,11 +46,67 @@ private:
     int m_extent;
 };
 
+// Entries as wide as the widest of them, so that none is cut short and the list scrolls sideways
+// to the end of the longest. The widest grows as entries come, measuring only those; when
+// entries change or go it is measured again, once, as the list is next laid out.
+class WidestEntryDelegate : public QStyledItemDelegate {
+public:
+    explicit WidestEntryDelegate(QListWidget& list)
+        : QStyledItemDelegate(&list)
+        , m_list(list)
+    {
+        const QAbstractItemModel* model = list.model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { widen(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_measured = false; });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_measured = false; });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                        m_measured = false;
+                });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!m_measured) {
+            m_widest = 0;
+            m_measured = true;
+            widen(0, m_list.count() - 1);
+        }
+        // The entry's own margins, around the widest text.
+        const int margins = size.width() - m_list.fontMetrics().horizontalAdvance(index.data().toString());
+        return {std::max(size.width(), m_widest + margins), size.height()};
+    }
+
+private:
+    void widen(int first, int last) const
+    {
+        if (!m_measured)
+            return;
+        const QFontMetrics metrics = m_list.fontMetrics();
+        for (int row = first; row <= last; ++row)
+            m_widest = std::max(m_widest, metrics.horizontalAdvance(m_list.item(row)->text()));
+    }
+
+    QListWidget& m_list;
+    mutable int m_widest = 0;
+    mutable bool m_measured = true;
+};
+
 } // namespace
 
 void setScrollExtent(QListWidget& list, int extent)
 {
     list.setItemDelegate(new ExtentDelegate(&list, extent));
+}
+
+void showEntriesWhole(QListWidget& list)
+{
+    list.setTextElideMode(Qt::ElideNone);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list.setItemDelegate(new WidestEntryDelegate(list));
 }
 
 QLabel* plainLabel(QWidget* parent, const char* name, const QString& text)

@@ -279,6 +279,7 @@ void TfrmSitepatrol::buildPanels()
     nameControl(lstURLList, "lstURLList", QStringLiteral("Links Found"));
     lstURLList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstURLList->setUniformItemSizes(true);
+    showEntriesWhole(*lstURLList);
     lists->addWidget(lstURLList, 2);
     panPageList = new QWidget(panLinks);
     panPageList->setObjectName(QStringLiteral("panPageList"));
@@ -289,6 +290,7 @@ void TfrmSitepatrol::buildPanels()
     nameControl(lstPageList, "lstPageList", QStringLiteral("Page List"));
     lstPageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPageList->setUniformItemSizes(true);
+    showEntriesWhole(*lstPageList);
     pageList->addWidget(lstPageList);
     lists->addWidget(panPageList, 1);
     panPageList->hide();
