@@ -6,6 +6,7 @@
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,38 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
         "====",
     };
     EXPECT_EQ(toolListing(main), tools);
+}
+
+// Each of the tool panel's commands, which Tab does not reach, has its item in the menu bar, and
+// a screen reader reads the item as its caption.
+TEST(SitepatrolMenus, EveryToolCommandHasAMenuBarItemThatReadsOutItsCaption)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    std::map<std::string, std::string> heard;
+    for (const QAction* top : main.menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_EQ(reader->childCount(), menu->actions().size());
+        for (int at = 0; at < reader->childCount(); ++at)
+            heard[text(menu->actions().at(at)->objectName())] = text(reader->child(at)->text(QAccessible::Name));
+    }
+    const std::map<std::string, std::string> toolItems {
+        {"mnuOpenFile", "Open File..."},        {"mnuSaveAs", "Save File As..."},
+        {"mnuPrint", "Print"},                  {"mnuStop", "Stop"},
+        {"mnuClear", "Clear All Windows"},      {"mnuListFind", "Find In List"},
+        {"mnuViewResults", "View Results"},     {"mnuViewHTML", "View HTML"},
+        {"mnuNetwork", "Network Status"},       {"mnuHelpContents", "Contents"},
+        {"mnuSearchHelp", "Search for Help on..."}, {"mnuFullPage", "View Full Page"},
+        {"mnuHalfPage", "View Default"},        {"mnuOptionsShowTool", "Show Tool Bar"},
+        {"mnuOptionsLinkInfo", "Show Link Information"}, {"mnuOptionsShowStatus", "Show Status Bar"},
+        {"mnuCheckLinks", "Check Links"},       {"mnuPageList", "Check Page List"},
+        {"mnuInternetPageList", "Open Page List"}, {"mnuPause", "Pause Check"},
+        {"mnuMainIndex", "Back To Main Index"}, {"mnuBackToTop", "Back To Top"},
+    };
+    for (const auto& [item, caption] : toolItems)
+        EXPECT_EQ(heard[item], caption) << item;
 }
 
 TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
