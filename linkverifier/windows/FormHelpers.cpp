@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/commands/ScreenScaling.h"
+#include "linkverifier/windows/WidestText.h"
 #include "platform/ui/QtText.h"
 
 #include <QEvent>
@@ -54,6 +55,7 @@ public:
     explicit WidestEntryDelegate(QListWidget& list)
         : QStyledItemDelegate(&list)
         , m_list(list)
+        , m_widest(list.font())
     {
         const QAbstractItemModel* model = list.model();
         connect(model, &QAbstractItemModel::rowsInserted, this,
@@ -71,13 +73,13 @@ public:
     {
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (!m_measured) {
-            m_widest = 0;
+            m_widest.clear();
             m_measured = true;
             widen(0, m_list.count() - 1);
         }
         // The entry's own margins, around the widest text.
         const int margins = size.width() - m_list.fontMetrics().horizontalAdvance(index.data().toString());
-        return {std::max(size.width(), m_widest + margins), size.height()};
+        return {std::max(size.width(), m_widest.widest() + margins), size.height()};
     }
 
 private:
@@ -85,13 +87,12 @@ private:
     {
         if (!m_measured)
             return;
-        const QFontMetrics metrics = m_list.fontMetrics();
         for (int row = first; row <= last; ++row)
-            m_widest = std::max(m_widest, metrics.horizontalAdvance(m_list.item(row)->text()));
+            m_widest.add(m_list.item(row)->text());
     }
 
     QListWidget& m_list;
-    mutable int m_widest = 0;
+    mutable WidestText m_widest;
     mutable bool m_measured = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/commands/Printing.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/WidestText.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
@@ -86,17 +87,15 @@ public:
     // The width of every row: `least`, or the widest of the entries when that is more.
     void setWidth(int least, const std::vector<std::string>& entries, const QFont& listFont)
     {
+        // By kind, in the order of SourceLineKind.
+        WidestText widest[] = {WidestText(entryFont(listFont, SourceLineKind::Anchor)),
+                               WidestText(entryFont(listFont, SourceLineKind::Tag)),
+                               WidestText(entryFont(listFont, SourceLineKind::Text))};
+        for (const std::string& entry : entries)
+            widest[static_cast<std::size_t>(sourceLineKind(entry))].add(platform::toQString(entry));
         m_width = least;
-        const QFontMetrics metrics[] = {QFontMetrics(entryFont(listFont, SourceLineKind::Anchor)),
-                                        QFontMetrics(entryFont(listFont, SourceLineKind::Tag)),
-                                        QFontMetrics(entryFont(listFont, SourceLineKind::Text))};
-        for (const std::string& entry : entries) {
-            const QFontMetrics& metric = metrics[static_cast<std::size_t>(sourceLineKind(entry))];
-            // No glyph is wider than the font's widest, so an entry that cannot be wider is not measured.
-            if (kTextIndent + static_cast<qsizetype>(entry.size()) * metric.maxWidth() <= m_width)
-                continue;
-            m_width = std::max(m_width, kTextIndent + metric.horizontalAdvance(platform::toQString(entry)) + kTextIndent);
-        }
+        for (const WidestText& kind : widest)
+            m_width = std::max(m_width, kTextIndent + kind.widest() + kTextIndent);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
