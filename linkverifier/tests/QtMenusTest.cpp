@@ -6,6 +6,7 @@
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,8 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
     TfrmSitepatrol& main = rig.main();
     const std::vector<std::string> menus {
         "mnuFile \"&File\"",
+        "  mnuOpenFile \"&Open File...\"",
+        "  ----",
         "  mnuCurrentPageList \"View &Current Page List\"",
         "  mnuViewResults \"View &Results\"",
         "  mnuViewPrevious \"Vie&w Previous Results\"",
@@ -158,11 +162,16 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
         "  mnuListFind \"Find In &List\" Ctrl+L",
         "  ----",
         "  mnuEditUnselect \"&Unselect All\" Ctrl+U",
+        "  ----",
+        "  mnuBackToTop \"Back To &Top\"",
+        "  mnuClear \"&Clear All Windows\"",
         "mnuInternet \"&Internet\"",
         "  mnuNetwork \"&Network Status\"",
         "  ----",
         "  mnuCheckLinks \"&Check Links\"",
         "  mnuPageList \"Check Page Li&st\"",
+        "  mnuStop \"S&top\" Esc",
+        "  mnuPause \"Pa&use Check\"",
         "  mnuInternetPageList \"Open Page &List\"",
         "  mnuAddAll \"Add All Pages T&o Be Checked\"",
         "  mnuAddToBeChecked \"Add Pages To Be Chec&ked\"",
@@ -198,6 +207,9 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
         "  mnuOptionsShowTool \"Show &Tool Bar\" [x]",
         "  mnuOptionsLinkInfo \"Show Link &Information\" [x]",
         "  mnuOptionsShowStatus \"Show &Status Bar\" [x]",
+        "  ----",
+        "  mnuFullPage \"View &Full Page\"",
+        "  mnuHalfPage \"View Defa&ult\"",
         "mnuHelp \"&Help\"",
         "  mnuHelpContents \"&Contents\"",
         "  mnuSearchHelp \"&Search for Help on...\"",
@@ -278,6 +290,38 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
     EXPECT_EQ(toolListing(main), tools);
 }
 
+// Each of the tool panel's commands, which Tab does not reach, has its item in the menu bar, and
+// a screen reader reads the item as its caption.
+TEST(SitepatrolMenus, EveryToolCommandHasAMenuBarItemThatReadsOutItsCaption)
+{
+    ProgramRig rig;
+    TfrmSitepatrol& main = rig.main();
+    std::map<std::string, std::string> heard;
+    for (const QAction* top : main.menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_EQ(reader->childCount(), menu->actions().size());
+        for (int at = 0; at < reader->childCount(); ++at)
+            heard[text(menu->actions().at(at)->objectName())] = text(reader->child(at)->text(QAccessible::Name));
+    }
+    const std::map<std::string, std::string> toolItems {
+        {"mnuOpenFile", "Open File..."},        {"mnuSaveAs", "Save File As..."},
+        {"mnuPrint", "Print"},                  {"mnuStop", "Stop"},
+        {"mnuClear", "Clear All Windows"},      {"mnuListFind", "Find In List"},
+        {"mnuViewResults", "View Results"},     {"mnuViewHTML", "View HTML"},
+        {"mnuNetwork", "Network Status"},       {"mnuHelpContents", "Contents"},
+        {"mnuSearchHelp", "Search for Help on..."}, {"mnuFullPage", "View Full Page"},
+        {"mnuHalfPage", "View Default"},        {"mnuOptionsShowTool", "Show Tool Bar"},
+        {"mnuOptionsLinkInfo", "Show Link Information"}, {"mnuOptionsShowStatus", "Show Status Bar"},
+        {"mnuCheckLinks", "Check Links"},       {"mnuPageList", "Check Page List"},
+        {"mnuInternetPageList", "Open Page List"}, {"mnuPause", "Pause Check"},
+        {"mnuMainIndex", "Back To Main Index"}, {"mnuBackToTop", "Back To Top"},
+    };
+    for (const auto& [item, caption] : toolItems)
+        EXPECT_EQ(heard[item], caption) << item;
+}
+
 TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
 {
     ProgramRig rig;
@@ -286,8 +330,9 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     const std::vector<std::string> atStart {
         "mnuCurrentPageList", "mnuViewResults", "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint",
         "mnuViewHTML", "mnuBrowser", "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind",
-        "mnuBrowserFindNext", "mnuListFind", "mnuEditUnselect", "mnuCheckLinks", "mnuPageList", "mnuAddAll",
-        "mnuAddToBeChecked", "mnuRemoveFromChecked", "mnuMainIndex", "popGoToLocation", "popCheckLinks",
+        "mnuBrowserFindNext", "mnuListFind", "mnuEditUnselect", "mnuBackToTop", "mnuClear", "mnuCheckLinks",
+        "mnuPageList", "mnuStop", "mnuPause", "mnuAddAll", "mnuAddToBeChecked", "mnuRemoveFromChecked",
+        "mnuMainIndex", "mnuHalfPage", "popGoToLocation", "popCheckLinks",
         "popCheckPageList", "popViewResults", "popHttp", "popMailto", "popNews", "popFtp", "popGopher",
         "popWithErrors", "popWithoutErrors", "popInvert", "popRemoveWith", "popRemoveWithout",
         "popBackToPageList", "popFind", "popUnSelectAll", "popBackToMain", "popBackToTop", "popBrowserFind",
@@ -311,7 +356,8 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
                                   Command::btnCheckPageList, Command::btnMainIndex, Command::sbClear})
         view.setEnabled(command, true);
     const std::vector<std::string> withPage {
-        "mnuCurrentPageList", "mnuViewPrevList", "popHalfPage", "sbSaveFileAs", "sbPrint", "sbStop", "sbFind",
+        "mnuCurrentPageList", "mnuViewPrevList", "mnuBackToTop", "mnuStop", "mnuPause", "mnuHalfPage",
+        "popHalfPage", "sbSaveFileAs", "sbPrint", "sbStop", "sbFind",
         "sbHalfPage", "btnPause", "btnBackToTop",
     };
     EXPECT_EQ(disabledItems(main), withPage);
@@ -326,12 +372,13 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
                                   Command::sbOpenFile})
         view.setEnabled(command, false);
     const std::vector<std::string> whileRunning {
-        "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint", "mnuViewHTML", "mnuBrowser",
-        "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind", "mnuBrowserFindNext",
-        "mnuCheckLinks", "mnuPageList", "mnuInternetPageList", "mnuAddAll", "mnuAddToBeChecked",
+        "mnuOpenFile", "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint", "mnuViewHTML",
+        "mnuBrowser", "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind",
+        "mnuBrowserFindNext", "mnuBackToTop", "mnuCheckLinks", "mnuPageList", "mnuInternetPageList", "mnuAddAll", "mnuAddToBeChecked",
         "mnuRemoveFromChecked", "mnuInternetAddWeb", "mnuInternetAddFile", "mnuInternetDelete", "mnuwebSite",
         "mnuEMail", "mnuNewsGroup", "mnuFTPSite", "mnuGopherSite", "mnuLookupByAddress", "mnuLookupByName",
-        "mnuLookupByService", "mnuLookupByPort", "mnuPreferences", "mnuDeleteResults", "popGoToLocation",
+        "mnuLookupByService", "mnuLookupByPort", "mnuPreferences", "mnuDeleteResults", "mnuHalfPage",
+        "popGoToLocation",
         "popCheckLinks", "popCheckPageList", "popHalfPage", "popPageGoToLocation", "popPreferences",
         "sbOpenFile", "sbSaveFileAs", "sbPrint", "sbFind", "sbHalfPage", "btnCheckLinks", "btnCheckPageList",
         "btnPageList", "btnBackToTop",

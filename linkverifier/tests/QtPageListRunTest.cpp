@@ -11,11 +11,13 @@
 #include "linkverifier/windows/SitepatrolFetchView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -353,6 +355,99 @@ TEST(PageListRunWindow, AStopInTheMiddleOfAPageCountsTheLinksItChecked)
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Verification Was Cancelled");
     EXPECT_TRUE(rig.dialogs.records().empty());
     expectIdle(rig);
+}
+
+TEST(PageListRunWindow, EscapeStopsTheRunWithPrintAndSaveOffUntilItEnds)
+{
+    WebServer server({{"/a.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("A", {"slow.htm", "ok.htm"})))},
+                      {"/b.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("B", {"ok.htm"})))},
+                      {"/ok.htm", lt::sendAndClose(kFine)},
+                      {"/slow.htm", lt::sayNothing()}});
+    WindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    // A page shown before the run: Print and Save are on.
+    ASSERT_TRUE(rig.fetchTyped(server.location("/b.htm")));
+    ASSERT_TRUE(control<QToolButton>(main, "sbPrint").isEnabled());
+    ASSERT_TRUE(control<QToolButton>(main, "sbSaveFileAs").isEnabled());
+    const std::size_t before = server.requestLines().size();
+    int rounds = 0;
+    int roundsWithPrintOrSave = 0;
+    bool pressed = false;
+    rig.eachRound = [&] {
+        if (!rig.state().PageListRun())
+            return;
+        ++rounds;
+        if (control<QToolButton>(main, "sbPrint").isEnabled() || control<QToolButton>(main, "sbSaveFileAs").isEnabled())
+            ++roundsWithPrintOrSave;
+        if (!pressed && control<QLabel>(main, "lblStatus").text().startsWith("Looking For")
+            && server.requestLines().size() == before + 2) {
+            pressed = true;
+            EXPECT_TRUE(control<QAction>(main, "mnuStop").isEnabled());
+            rig.pressKey(Qt::Key_Escape);
+        }
+    };
+    checkPageList(rig, {server.location("/a.htm"), server.location("/b.htm")});
+    rig.eachRound = {};
+
+    EXPECT_TRUE(pressed);
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(roundsWithPrintOrSave, 0);
+    const std::vector<std::string> lines = server.requestLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+              (std::vector<std::string> {"GET /a.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"}));
+    EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")),
+              (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, server.location("/a.htm"), true)}));
+    EXPECT_TRUE(rig.folder.read("Results/PageInfo.htm").starts_with("<H2>**Verification Was Cancelled**</H2>\r\n"));
+    EXPECT_FALSE(control<QAction>(main, "mnuStop").isEnabled());
+    expectIdle(rig);
+}
+
+// True when the list's entry has the room its whole text needs.
+bool shownWhole(QListWidget& list, int row)
+{
+    const QListWidgetItem* item = list.item(row);
+    return list.visualItemRect(item).width() >= list.fontMetrics().horizontalAdvance(item->text());
+}
+
+// Every entry of the list whole, and a sideways scroll bar exactly when one is wider than the list.
+void expectEntriesWhole(WindowRig& rig, bool scrolls)
+{
+    QListWidget& list = control<QListWidget>(rig.main(), "lstURLList");
+    QCoreApplication::processEvents();
+    ASSERT_GT(list.count(), 0);
+    for (int row = 0; row < list.count(); ++row)
+        EXPECT_TRUE(shownWhole(list, row)) << list.item(row)->text().toStdString();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum() > 0, scrolls);
+}
+
+TEST(PageListRunWindow, TheLinkListShowsEveryEntryWholeOnAFetchAndAfterARun)
+{
+    // The long entries come first: the last of a list is no guide to the widest.
+    const std::string deep = "reference/generated/modules/configuration/options/t/missing1.htm";
+    const std::string longPage = "/the-first-page-of-the-list-with-a-long-name.htm";
+    WebServer server({{"/s.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("Short", {"a.htm", "b.htm"})))},
+                      {longPage, lt::sendAndClose(lt::httpReply(pageOfLinks("Long", {deep, "a.htm"})))},
+                      {"/a.htm", lt::sendAndClose(kFine)}});
+    WindowRig rig;
+    // Shown as the program shows it, so the list is laid out as each fill comes.
+    rig.program->showMainWindow();
+    ASSERT_TRUE(rig.fetchTyped(server.location("/s.htm")));
+    {
+        SCOPED_TRACE("short links");
+        expectEntriesWhole(rig, false);
+    }
+    ASSERT_TRUE(rig.fetchTyped(server.location(longPage)));
+    {
+        SCOPED_TRACE("a long link before a short one");
+        ASSERT_EQ(rig.links().front(), server.location("/" + deep));
+        expectEntriesWhole(rig, true);
+    }
+    checkPageList(rig, {server.location(longPage), server.location("/s.htm")});
+    {
+        SCOPED_TRACE("the result files of a run");
+        ASSERT_EQ(rig.links().at(1), entry(rig, 1, server.location(longPage), true));
+        expectEntriesWhole(rig, true);
+    }
 }
 
 TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)

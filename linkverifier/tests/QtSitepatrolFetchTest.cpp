@@ -14,10 +14,12 @@
 #include "platform/ui/TimeSource.h"
 #include "socketclient/tests/TestSupport.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -161,6 +163,74 @@ TEST(SitepatrolFetch, OpenFileKeepsTheWordsAtItsLineEndsApart)
         EXPECT_EQ(rig.links(),
                   (std::vector<std::string>{"http://example.org/manual/", "http://example.org/manual/run.htm"}));
     }
+}
+
+TEST(SitepatrolFetch, TheFileMenusOpenItemOpensAFileFromTheKeyboardAsTheButtonWould)
+{
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    QAction& mnuOpenFile = control<QAction>(main, "mnuOpenFile");
+    const std::string file = rig.folder.write("keyed.htm", "<HTML><HEAD><TITLE>Keyed</TITLE>\r\n"
+                                                           "<BASE HREF=\"http://example.org/\"></HEAD><BODY>\r\n"
+                                                           "<A HREF=\"http://example.org/a.htm\">a</A>\r\n"
+                                                           "</BODY></HTML>\r\n");
+    rig.dialogs.answerFile(file);
+    // Alt+F opens the File menu; O is its Open item.
+    rig.pressKey(Qt::Key_F, Qt::AltModifier);
+    QMenu& mnuFile = control<QMenu>(main, "mnuFile");
+    ASSERT_TRUE(mnuFile.isVisible());
+    EXPECT_TRUE(mnuOpenFile.isEnabled());
+    QTest::keyClick(&mnuFile, Qt::Key_O);
+
+    ASSERT_EQ(rig.dialogs.records().size(), 1u);
+    EXPECT_EQ(rig.dialogs.records()[0].file.title, "Open HTML File To Verify");
+    EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), file);
+    EXPECT_EQ(main.fetchView().linkList(), (StringList {"http://example.org/", "http://example.org/a.htm"}));
+    EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
+
+    // Off with the button, and then the item does nothing.
+    main.fetchView().setEnabled(Command::sbOpenFile, false);
+    EXPECT_FALSE(mnuOpenFile.isEnabled());
+    emit mnuFile.aboutToShow();
+    EXPECT_FALSE(mnuOpenFile.isEnabled());
+    mnuOpenFile.trigger();
+    EXPECT_EQ(rig.dialogs.records().size(), 1u);
+}
+
+TEST(SitepatrolFetch, CancellingOpenPageListLeavesTheLocationBoxAndGoWorking)
+{
+    WebServer server({{"/doc.htm", lt::sendAndClose(lt::httpReply(kPage))}});
+    FetchWindowRig rig;
+    TfrmSitepatrol& main = rig.main();
+    QLineEdit& edURL = control<QLineEdit>(main, "edURL");
+    QPushButton& btnLocation = control<QPushButton>(main, "btnLocation");
+    ASSERT_TRUE(rig.fetchTyped(server.location("/doc.htm")));
+    ASSERT_TRUE(btnLocation.isEnabled());
+
+    for (const char* way : {"button", "menu item"}) {
+        SCOPED_TRACE(way);
+        rig.dialogs.answerFile(std::nullopt);
+        if (std::string(way) == "button")
+            QTest::mouseClick(&control<QPushButton>(main, "btnPageList"), Qt::LeftButton);
+        else
+            control<QAction>(main, "mnuInternetPageList").trigger();
+        ASSERT_EQ(rig.dialogs.records().back().file.title, "Open Page List to Verify");
+        EXPECT_TRUE(btnLocation.isEnabled());
+        EXPECT_FALSE(edURL.isReadOnly());
+        EXPECT_TRUE(control<QPushButton>(main, "btnPageList").isEnabled());
+
+        // Enter in the box, untouched since, fetches the page again.
+        const std::size_t before = server.requestLines().size();
+        control<QLabel>(main, "lblStatus").clear();
+        edURL.setFocus();
+        QTest::keyClick(&edURL, Qt::Key_Return);
+        EXPECT_TRUE(rig.pumpUntilShown());
+        EXPECT_EQ(server.requestLines().size(), before + 1);
+    }
+    control<QLabel>(main, "lblStatus").clear();
+    QTest::mouseClick(&btnLocation, Qt::LeftButton);
+    EXPECT_TRUE(rig.pumpUntilShown());
+    EXPECT_EQ(server.requestLines().size(), 4u);
 }
 
 TEST(SitepatrolFetch, BinaryRepliesAndOverlongLinesAreShownOrRefusedWithAMessage)

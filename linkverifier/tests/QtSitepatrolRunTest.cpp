@@ -1,5 +1,6 @@
 // The verification run through the main window: Check Links on a fetched page shows the result
-// page, Stop ends a run without one, Pause opens the pause window after the current link.
+// page, Stop (its button, its menu item or Escape) ends a run without one, Pause opens the pause
+// window after the current link.
 
 #include "support/WebServer.h"
 #include "support/WindowRig.h"
@@ -110,6 +111,63 @@ TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
     EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(SitepatrolRun, EscapeAndTheStopItemStopARunningCheckAndNothingElse)
+{
+    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"slow.htm", "a.htm", "b.htm", "c.htm"})))},
+                      {"/slow.htm", lt::sayNothing()},
+                      {"/a.htm", lt::sendAndClose(kFine)},
+                      {"/b.htm", lt::sendAndClose(kFine)},
+                      {"/c.htm", lt::sendAndClose(kFine)}});
+    const std::vector<std::string> untilStopped {"GET /index.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"};
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the Stop item");
+        WindowRig rig;
+        TfrmSitepatrol& main = rig.main();
+        QAction& mnuStop = control<QAction>(main, "mnuStop");
+        const std::size_t before = server.requestLines().size();
+        ASSERT_TRUE(fetchIndex(rig, server));
+        // With nothing running Escape leaves the page as it is.
+        EXPECT_FALSE(mnuStop.isEnabled());
+        rig.pressKey(Qt::Key_Escape);
+        EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
+        EXPECT_EQ(control<QListWidget>(main, "lstURLList").count(), 4);
+
+        // Stop once the server holds the slow link's request; what the user could press then is
+        // kept to be looked at after the run.
+        std::vector<std::string> offDuringRun;
+        bool stopOnDuringRun = false;
+        rig.eachRound = [&] {
+            if (!rig.state().VerifyRunning() || server.requestLines().size() != before + 2 || stopOnDuringRun)
+                return;
+            stopOnDuringRun = mnuStop.isEnabled() && control<QToolButton>(main, "sbStop").isEnabled();
+            for (const char* name : {"sbPrint", "sbSaveFileAs", "sbOpenFile"}) {
+                if (!control<QToolButton>(main, name).isEnabled())
+                    offDuringRun.push_back(name);
+            }
+            if (!control<QAction>(main, "mnuOpenFile").isEnabled())
+                offDuringRun.push_back("mnuOpenFile");
+            if (byKey)
+                rig.pressKey(Qt::Key_Escape);
+            else
+                mnuStop.trigger();
+        };
+        EXPECT_TRUE(rig.pressCheckLinks());
+        rig.eachRound = {};
+
+        EXPECT_TRUE(stopOnDuringRun);
+        EXPECT_EQ(offDuringRun, (std::vector<std::string> {"sbPrint", "sbSaveFileAs", "sbOpenFile", "mnuOpenFile"}));
+        const std::vector<std::string> lines = server.requestLines();
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+                  untilStopped);
+        EXPECT_FALSE(rig.state().VerifyRunning());
+        EXPECT_FALSE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("Successful Links"));
+        EXPECT_FALSE(mnuStop.isEnabled());
+        EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
+        EXPECT_TRUE(control<QAction>(main, "mnuOpenFile").isEnabled());
+        EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+    }
 }
 
 TEST(SitepatrolRun, PauseOpensThePauseWindowAfterTheCurrentLinkAndContinueGoesOn)

@@ -12,12 +12,14 @@
 #include "platform/ui/TextPrinter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -107,6 +109,42 @@ TEST(SitepatrolViewers, ViewHtmlOfNoPageTurnsTheSourceButtonsOff)
     EXPECT_FALSE(control<QToolButton>(rig.main(), "sbViewHTML").isEnabled());
     EXPECT_FALSE(control<QToolButton>(rig.main(), "sbViewResults").isEnabled());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
+}
+
+TEST(SitepatrolViewers, TheSourceWindowScrollsToItsLongestLineFitsItsRowsAndClosesOnEscape)
+{
+    ProgramRig rig;
+    std::string longText;
+    for (int word = 0; word < 120; ++word)
+        longText += "options, ";
+    longText += "END";
+    writable(rig.state().Page).PageLines = {"<P>", "<A HREF=\"t/missing1.htm\">missing1</A>", longText, "<P>"};
+    rig.main().fetchView().setEnabled(Command::sbViewHTML, true);
+    control<QAction>(rig.main(), "mnuViewHTML").trigger();
+    TfrmViewHTML& source = *sourceWindows(rig.main()).at(0);
+    QListView& list = *source.lstResult;
+    ASSERT_EQ(list.model()->rowCount(), 4);
+
+    // Scrolled to the right end, the longest line's last word is in view.
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    const QModelIndex longest = list.model()->index(2, 0);
+    const int textEnd = list.visualRect(longest).left() + 2
+        + QFontMetrics(list.font()).horizontalAdvance(longest.data().toString());
+    EXPECT_LE(textEnd, list.viewport()->width());
+
+    // A link's row is drawn bold italic, 3 points larger; the row holds the whole of its letters.
+    QFont anchorFont = list.font();
+    anchorFont.setBold(true);
+    anchorFont.setItalic(true);
+    anchorFont.setPixelSize(12 + 4);
+    const int anchorRow = list.visualRect(list.model()->index(1, 0)).height();
+    EXPECT_GE(anchorRow, QFontMetrics(anchorFont).height());
+    EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).height(), anchorRow);
+
+    QApplication::setActiveWindow(&source);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_TRUE(sourceWindows(rig.main()).empty());
 }
 
 TEST(SitepatrolViewers, ASourceWindowPrintsARealPdfAndKeepsItsButtonsAtTheRight)

@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/commands/ScreenScaling.h"
+#include "linkverifier/windows/WidestText.h"
 #include "platform/ui/QtText.h"
 
 #include <QEvent>
@@ -10,6 +11,8 @@
 #include <QProgressBar>
 #include <QStyledItemDelegate>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace linkverifier {
 
@@ -44,11 +47,67 @@ private:
     int m_extent;
 };
 
+// Entries as wide as the widest of them, so that none is cut short and the list scrolls sideways
+// to the end of the longest. The widest grows as entries come, measuring only those; when
+// entries change or go it is measured again, once, as the list is next laid out.
+class WidestEntryDelegate : public QStyledItemDelegate {
+public:
+    explicit WidestEntryDelegate(QListWidget& list)
+        : QStyledItemDelegate(&list)
+        , m_list(list)
+        , m_widest(list.font())
+    {
+        const QAbstractItemModel* model = list.model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { widen(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_measured = false; });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_measured = false; });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                        m_measured = false;
+                });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!m_measured) {
+            m_widest.clear();
+            m_measured = true;
+            widen(0, m_list.count() - 1);
+        }
+        // The entry's own margins, around the widest text.
+        const int margins = size.width() - m_list.fontMetrics().horizontalAdvance(index.data().toString());
+        return {std::max(size.width(), m_widest.widest() + margins), size.height()};
+    }
+
+private:
+    void widen(int first, int last) const
+    {
+        if (!m_measured)
+            return;
+        for (int row = first; row <= last; ++row)
+            m_widest.add(m_list.item(row)->text());
+    }
+
+    QListWidget& m_list;
+    mutable WidestText m_widest;
+    mutable bool m_measured = true;
+};
+
 } // namespace
 
 void setScrollExtent(QListWidget& list, int extent)
 {
     list.setItemDelegate(new ExtentDelegate(&list, extent));
+}
+
+void showEntriesWhole(QListWidget& list)
+{
+    list.setTextElideMode(Qt::ElideNone);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list.setItemDelegate(new WidestEntryDelegate(list));
 }
 
 QLabel* plainLabel(QWidget* parent, const char* name, const QString& text)

@@ -50,6 +50,10 @@ QStringList toQStringList(const std::vector<std::string>& texts);
 // up to that width.
 void setScrollExtent(QListWidget& list, int extent);
 
+// Shows every entry of a list of one-line entries whole, the list scrolling sideways where the
+// widest is wider than the list.
+void showEntriesWhole(QListWidget& list);
+
 enum class ControlFonts { Scaled, Kept };
 
 // Scales a window to the screen as the main window does: its size by the screen against the

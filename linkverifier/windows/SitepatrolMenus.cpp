@@ -84,6 +84,8 @@ constexpr Enabling WhenOpened = Enabling::WhenOpened;
 constexpr Enabling WhenPressedToo = Enabling::WhenPressedToo;
 
 const MenuRow kFileRows[] = {
+    command("mnuOpenFile", "&Open File...", &T::sbOpenFileClick, WhenPressedToo),
+    separator(),
     command("mnuCurrentPageList", "View &Current Page List", &T::mnuCurrentPageListClick, WhenOpened),
     command("mnuViewResults", "View &Results", &T::sbViewResultsClick, WhenOpened),
     command("mnuViewPrevious", "Vie&w Previous Results", &T::mnuViewPreviousClick, WhenOpened),
@@ -110,6 +112,9 @@ const MenuRow kEditRows[] = {
     command("mnuListFind", "Find In &List", &T::popFindClick, WhenPressedToo, "Ctrl+L"),
     separator(),
     command("mnuEditUnselect", "&Unselect All", &T::mnuEditUnselectClick, WhenPressedToo, "Ctrl+U"),
+    separator(),
+    command("mnuBackToTop", "Back To &Top", &T::btnBackToTopClick, WhenPressedToo),
+    command("mnuClear", "&Clear All Windows", &T::sbClearClick, WhenPressedToo),
 };
 
 const MenuRow kInternetRows[] = {
@@ -117,6 +122,8 @@ const MenuRow kInternetRows[] = {
     separator(),
     command("mnuCheckLinks", "&Check Links", &T::btnCheckLinksClick, WhenPressedToo),
     command("mnuPageList", "Check Page Li&st", &T::btnCheckPageListClick, WhenPressedToo),
+    command("mnuStop", "S&top", &T::sbStopClick, WhenPressedToo, "Esc"),
+    command("mnuPause", "Pa&use Check", &T::btnPauseClick, WhenPressedToo),
     command("mnuInternetPageList", "Open Page &List", &T::mnuInternetPageListClick, WhenOpened),
     command("mnuAddAll", "Add All Pages T&o Be Checked", &T::popPageAddAllClick, WhenOpened),
     command("mnuAddToBeChecked", "Add Pages To Be Chec&ked", &T::popPageAddToListClick, WhenOpened),
@@ -156,6 +163,9 @@ const MenuRow kOptionsRows[] = {
     tick("mnuOptionsShowTool", "Show &Tool Bar", &T::mnuOptionsShowToolClick),
     tick("mnuOptionsLinkInfo", "Show Link &Information", &T::mnuOptionsLinkInfoClick),
     tick("mnuOptionsShowStatus", "Show &Status Bar", &T::mnuOptionsShowStatusClick),
+    separator(),
+    command("mnuFullPage", "View &Full Page", &T::popFullPageClick, WhenPressedToo),
+    command("mnuHalfPage", "View Defa&ult", &T::popHalfPageClick, WhenPressedToo),
 };
 
 const MenuRow kHelpRows[] = {
@@ -289,6 +299,15 @@ const ToolRow kCommandButtons[] = {
     {},
 };
 
+// The menu items of tool panel commands, which are on and off with their buttons, so that their
+// shortcuts work whenever the buttons do.
+const std::pair<Command, const char*> kButtonItems[] = {
+    {Command::sbOpenFile, "mnuOpenFile"},     {Command::sbStop, "mnuStop"},
+    {Command::btnPause, "mnuPause"},          {Command::sbClear, "mnuClear"},
+    {Command::btnBackToTop, "mnuBackToTop"},  {Command::sbFullPage, "mnuFullPage"},
+    {Command::sbHalfPage, "mnuHalfPage"},
+};
+
 QString text(const char* value)
 {
     return value ? QString::fromLatin1(value) : QString();
@@ -401,6 +420,8 @@ void SitepatrolMenus::showCommands(const CommandStates& commands)
 {
     for (const auto& [command, button] : m_commandButtons)
         button->setEnabled(commands.isEnabled(command));
+    for (const auto& [command, name] : kButtonItems)
+        item(name).setEnabled(commands.isEnabled(command));
     mnuEditUnselect->setEnabled(commands.isEnabled(Command::mnuEditUnselect));
 }
 

@@ -59,7 +59,8 @@ public:
     void refreshMenu(Menu menu);
     // Opens a popup at a place on the screen.
     void popup(Menu menu, const QPoint& at);
-    // What may be pressed, on the tool panel's buttons and on Unselect All.
+    // What may be pressed, on the tool panel's buttons, on the menu items of their commands and on
+    // Unselect All.
     void showCommands(const CommandStates& commands);
     // The Options menu's ticks.
     void showOptions(const OptionTicks& ticks);

@@ -279,6 +279,7 @@ void TfrmSitepatrol::buildPanels()
     nameControl(lstURLList, "lstURLList", QStringLiteral("Links Found"));
     lstURLList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstURLList->setUniformItemSizes(true);
+    showEntriesWhole(*lstURLList);
     lists->addWidget(lstURLList, 2);
     panPageList = new QWidget(panLinks);
     panPageList->setObjectName(QStringLiteral("panPageList"));
@@ -289,6 +290,7 @@ void TfrmSitepatrol::buildPanels()
     nameControl(lstPageList, "lstPageList", QStringLiteral("Page List"));
     lstPageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPageList->setUniformItemSizes(true);
+    showEntriesWhole(*lstPageList);
     pageList->addWidget(lstPageList);
     lists->addWidget(panPageList, 1);
     panPageList->hide();
@@ -613,8 +615,10 @@ void TfrmSitepatrol::refreshOptions()
 
 void TfrmSitepatrol::refresh()
 {
+    // The runs switch commands on and off as they start; what the tool panel shows also depends on
+    // whether a run goes, so the run commands show it again when they end.
     const CommandStates& commands = m_fetchView->commands();
-    m_menus->showCommands(commands);
+    m_menus->showCommands(shownToolCommands(m_state, commands));
     btnLocation->setEnabled(commands.isEnabled(Command::btnLocation));
 }
 
@@ -824,6 +828,7 @@ void TfrmSitepatrol::tmrBaseReadTimer()
 void TfrmSitepatrol::btnCheckLinksClick()
 {
     m_linkRun->checkLinksCommand();
+    refresh();
 }
 
 void TfrmSitepatrol::sbStopClick()
@@ -845,6 +850,7 @@ void TfrmSitepatrol::btnCheckPageListClick()
     PageListRun run({m_state, *m_fetchView, steps, m_timers, m_resultPages, m_failures, m_fileProblems,
                      m_services.pump, m_services.cursor, m_services.clock});
     run.btnCheckPageListClick();
+    refresh();
 }
 
 void TfrmSitepatrol::mnuInternetPageListClick()
@@ -900,10 +906,16 @@ void TfrmSitepatrol::popRemoveWithClick() { m_results->removeResults(RemoveResul
 void TfrmSitepatrol::popRemoveWithoutClick() { m_results->removeResults(RemoveResults::WithoutErrors); }
 void TfrmSitepatrol::mnuDeleteResultsClick() { m_results->deleteResultCache(); }
 
-void TfrmSitepatrol::mnuwebSiteClick() { m_quickVerification->verify(QuickKind::WebPage); }
-void TfrmSitepatrol::mnuEMailClick() { m_quickVerification->verify(QuickKind::EMail); }
-void TfrmSitepatrol::mnuNewsGroupClick() { m_quickVerification->verify(QuickKind::NewsGroup); }
-void TfrmSitepatrol::mnuFTPSiteClick() { m_quickVerification->verify(QuickKind::FtpSite); }
-void TfrmSitepatrol::mnuGopherSiteClick() { m_quickVerification->verify(QuickKind::GopherSite); }
+void TfrmSitepatrol::mnuwebSiteClick() { quickVerify(QuickKind::WebPage); }
+void TfrmSitepatrol::mnuEMailClick() { quickVerify(QuickKind::EMail); }
+void TfrmSitepatrol::mnuNewsGroupClick() { quickVerify(QuickKind::NewsGroup); }
+void TfrmSitepatrol::mnuFTPSiteClick() { quickVerify(QuickKind::FtpSite); }
+void TfrmSitepatrol::mnuGopherSiteClick() { quickVerify(QuickKind::GopherSite); }
+
+void TfrmSitepatrol::quickVerify(QuickKind kind)
+{
+    m_quickVerification->verify(kind);
+    refresh();
+}
 
 } // namespace linkverifier

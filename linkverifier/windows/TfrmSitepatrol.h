@@ -41,6 +41,7 @@ class NetworkEngine;
 class LinkRun;
 class PageListCommands;
 class QuickVerification;
+enum class QuickKind;
 class RunSupervisor;
 class SitepatrolBrowser;
 class SitepatrolCommands;
@@ -229,8 +230,10 @@ private:
     void wireParts();
     void wirePopups();
 
-    // Shows what may be pressed, as the fetch view holds it, on the buttons and on Unselect All.
+    // Shows what may be pressed, as the fetch view holds it, on the buttons, the menu items of their
+    // commands and Unselect All.
     void refresh();
+    void quickVerify(QuickKind kind);
     // What the menus' rules see of the window besides the shared state.
     MenuState menuState() const;
     // Shows the clicked entry of the link or the page list in the hint line.

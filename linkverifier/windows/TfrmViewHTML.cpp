@@ -2,6 +2,7 @@
 
 #include "linkverifier/logic/commands/Printing.h"
 #include "linkverifier/windows/FormHelpers.h"
+#include "linkverifier/windows/WidestText.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventPump.h"
@@ -17,15 +18,21 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace linkverifier {
 
 namespace {
 
+// The rows are at least this high, and as high as the tallest of the entries' fonts.
 constexpr int kItemHeight = 15;
 constexpr int kFontPixels = 12;
+// Drawing starts this far right of an entry's left edge.
+constexpr int kTextIndent = 2;
 const QColor kListBackground(0x80, 0x80, 0x80);
 const QColor kMaroon(0x80, 0x00, 0x00);
 
@@ -34,41 +41,71 @@ int pointsAsPixels(int points)
     return (points * 96 + 36) / 72;
 }
 
-// The entries of lstResult, drawn from the listing without an item object each.
+constexpr SourceLineKind kLineKinds[] = {SourceLineKind::Anchor, SourceLineKind::Tag, SourceLineKind::Text};
+
+// The font an entry of the kind is drawn in, from the list's own font.
+QFont entryFont(QFont font, SourceLineKind kind)
+{
+    switch (kind) {
+    case SourceLineKind::Anchor:
+        font.setBold(true);
+        font.setItalic(true);
+        font.setPixelSize(kFontPixels + pointsAsPixels(3));
+        break;
+    case SourceLineKind::Tag:
+        font.setBold(true);
+        font.setPixelSize(kFontPixels + pointsAsPixels(1));
+        break;
+    case SourceLineKind::Text:
+        break;
+    }
+    return font;
+}
+
+QColor entryColour(SourceLineKind kind)
+{
+    switch (kind) {
+    case SourceLineKind::Anchor: return kMaroon;
+    case SourceLineKind::Tag: return Qt::white;
+    case SourceLineKind::Text: break;
+    }
+    return Qt::yellow;
+}
+
+// The entries of lstResult, drawn from the listing without an item object each, in rows as
+// high as the tallest font and as wide as the widest entry.
 class EntryDelegate : public QStyledItemDelegate {
 public:
-    explicit EntryDelegate(QObject* parent)
+    EntryDelegate(QObject* parent, const QFont& listFont)
         : QStyledItemDelegate(parent)
+        , m_height(kItemHeight)
     {
+        for (const SourceLineKind kind : kLineKinds)
+            m_height = std::max(m_height, QFontMetrics(entryFont(listFont, kind)).height());
     }
 
-    void setWidth(int width) { m_width = width; }
+    // The width of every row: `least`, or the widest of the entries when that is more.
+    void setWidth(int least, const std::vector<std::string>& entries, const QFont& listFont)
+    {
+        // By kind, in the order of SourceLineKind.
+        WidestText widest[] = {WidestText(entryFont(listFont, SourceLineKind::Anchor)),
+                               WidestText(entryFont(listFont, SourceLineKind::Tag)),
+                               WidestText(entryFont(listFont, SourceLineKind::Text))};
+        for (const std::string& entry : entries)
+            widest[static_cast<std::size_t>(sourceLineKind(entry))].add(platform::toQString(entry));
+        m_width = least;
+        for (const WidestText& kind : widest)
+            m_width = std::max(m_width, kTextIndent + kind.widest() + kTextIndent);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         painter->save();
         painter->fillRect(option.rect, kListBackground);
-        const std::string entry = platform::fromQString(index.data().toString());
-        QFont font = option.font;
-        QColor colour(Qt::yellow);
-        switch (sourceLineKind(entry)) {
-        case SourceLineKind::Anchor:
-            font.setBold(true);
-            font.setItalic(true);
-            font.setPixelSize(kFontPixels + pointsAsPixels(3));
-            colour = kMaroon;
-            break;
-        case SourceLineKind::Tag:
-            font.setBold(true);
-            font.setPixelSize(kFontPixels + pointsAsPixels(1));
-            colour = Qt::white;
-            break;
-        case SourceLineKind::Text:
-            break;
-        }
-        painter->setFont(font);
-        painter->setPen(colour);
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        const SourceLineKind kind = sourceLineKind(platform::fromQString(index.data().toString()));
+        painter->setFont(entryFont(option.font, kind));
+        painter->setPen(entryColour(kind));
+        painter->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           index.data().toString());
         if (option.state & QStyle::State_Selected)
             painter->fillRect(option.rect, QColor(0, 0, 128, 90));
@@ -77,11 +114,12 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {m_width, kItemHeight};
+        return {m_width, m_height};
     }
 
 private:
     int m_width = 0;
+    int m_height;
 };
 
 // Shows the pass's last status line and pumps the messages paced by time, so a long print
@@ -168,7 +206,7 @@ TfrmViewHTML::TfrmViewHTML(Services& services, platform::TextPrinter& printer,
     lstResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_model = new SourceLinesModel(lstResult);
     lstResult->setModel(m_model);
-    lstResult->setItemDelegate(new EntryDelegate(lstResult));
+    lstResult->setItemDelegate(new EntryDelegate(lstResult, font));
     layout->addWidget(lstResult, 1);
 
     Panel1 = new QWidget(this);
@@ -192,6 +230,9 @@ TfrmViewHTML::TfrmViewHTML(Services& services, platform::TextPrinter& printer,
 
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    // Escape is Close, as in a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { btnCloseClick(); });
     FormCreate();
 }
 
@@ -200,6 +241,8 @@ TfrmViewHTML::~TfrmViewHTML() = default;
 void TfrmViewHTML::setListing(SourceListing listing)
 {
     m_model->setListing(std::move(listing));
+    static_cast<EntryDelegate*>(lstResult->itemDelegate())
+        ->setWidth(m_leastWidth, m_model->listing().entries, lstResult->font());
     lblFileName->setText(platform::toQString(m_model->listing().countText()));
 }
 
@@ -210,8 +253,10 @@ const SourceListing& TfrmViewHTML::listing() const
 
 void TfrmViewHTML::FormCreate()
 {
-    // Long lines scroll sideways up to three times the list's width.
-    static_cast<EntryDelegate*>(lstResult->itemDelegate())->setWidth(3 * lstResult->width());
+    // The list scrolls sideways over three times its width, or to the end of its longest line.
+    m_leastWidth = 3 * lstResult->width();
+    static_cast<EntryDelegate*>(lstResult->itemDelegate())
+        ->setWidth(m_leastWidth, m_model->listing().entries, lstResult->font());
     FormResize();
 }
 

@@ -56,6 +56,8 @@ private:
     platform::TextPrinter& m_printer;
     std::function<platform::PrintSetup()> m_currentPrinter;
     SourceLinesModel* m_model = nullptr;
+    // The least width of the list's rows, however short its lines.
+    int m_leastWidth = 0;
     bool m_printing = false;
     bool m_closeAfterPrinting = false;
 };

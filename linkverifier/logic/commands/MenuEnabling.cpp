@@ -77,8 +77,12 @@ const ItemRule kRules[] = {
     {"mnuEditUnselect", listCommand},
     {"mnuEditBrowserFind", sourceCommand},
     {"mnuBrowserFindNext", sourceCommand},
+    {"mnuBackToTop", [](const MenuState& s) { return s.backToTopButton; }},
+    {"mnuClear", [](const MenuState& s) { return s.clearButton; }},
     {"mnuCheckLinks", [](const MenuState& s) { return s.checkLinksButton; }},
     {"mnuPageList", [](const MenuState& s) { return s.checkPageListButton; }},
+    {"mnuStop", [](const MenuState& s) { return s.stopButton; }},
+    {"mnuPause", [](const MenuState& s) { return s.pauseButton; }},
     {"mnuInternetPageList", [](const MenuState& s) { return s.pageListButton; }},
     {"mnuMainIndex", [](const MenuState& s) { return s.mainIndexButton; }},
     {"mnuAddAll", idleWithPageList},
@@ -99,6 +103,8 @@ const ItemRule kRules[] = {
     {"mnuPreferences", whileIdle},
     // The cache's files may be in use by a connection.
     {"mnuDeleteResults", [](const MenuState& s) { return !s.VerifyRunning && s.connectionAtRest; }},
+    {"mnuFullPage", [](const MenuState& s) { return s.fullPageButton; }},
+    {"mnuHalfPage", [](const MenuState& s) { return s.halfPageButton; }},
     {"popWithErrors", withPageEntries},
     {"popWithoutErrors", withPageEntries},
     {"popRemoveWith", withPageEntries},
@@ -152,6 +158,11 @@ MenuState menuStateOf(const SitepatrolState& state, const CommandStates& command
     s.viewResultsButton = commands.isEnabled(Command::sbViewResults);
     s.viewHtmlButton = commands.isEnabled(Command::sbViewHTML);
     s.stopButton = commands.isEnabled(Command::sbStop);
+    s.pauseButton = commands.isEnabled(Command::btnPause);
+    s.clearButton = commands.isEnabled(Command::sbClear);
+    s.backToTopButton = commands.isEnabled(Command::btnBackToTop);
+    s.fullPageButton = commands.isEnabled(Command::sbFullPage);
+    s.halfPageButton = commands.isEnabled(Command::sbHalfPage);
     s.checkLinksButton = commands.isEnabled(Command::btnCheckLinks);
     s.checkPageListButton = commands.isEnabled(Command::btnCheckPageList);
     s.pageListButton = commands.isEnabled(Command::btnPageList);
@@ -171,6 +182,15 @@ const std::vector<std::string_view>& ruledItems()
         return names;
     }();
     return items;
+}
+
+CommandStates shownToolCommands(const SitepatrolState& state, CommandStates commands)
+{
+    if (state.VerifyRunning() || state.PageListRun()) {
+        commands.setEnabled(Command::sbPrint, false);
+        commands.setEnabled(Command::sbSaveFileAs, false);
+    }
+    return commands;
 }
 
 } // namespace linkverifier

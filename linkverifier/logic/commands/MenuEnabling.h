@@ -3,6 +3,8 @@
 // and again when a command arrives (a shortcut can fire while a menu's state is stale). This is
 // the one table of these rules. It does not touch the items: the window sets them.
 
+#include "linkverifier/logic/views/CommandStates.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,11 @@ struct MenuState {
     bool viewResultsButton = false; // sbViewResults is enabled
     bool viewHtmlButton = false;    // sbViewHTML is enabled
     bool stopButton = false;        // sbStop is enabled
+    bool pauseButton = false;
+    bool clearButton = false;
+    bool backToTopButton = false;
+    bool fullPageButton = false;
+    bool halfPageButton = false;
     bool checkLinksButton = false;
     bool checkPageListButton = false;
     bool pageListButton = false;
@@ -34,7 +41,6 @@ struct MenuState {
     bool connectionAtRest = false;  // no connection is being set up or used
 };
 
-class CommandStates;
 struct SitepatrolState;
 
 // The rules' view of the shared state and of what may be pressed; what the window's lists and
@@ -46,5 +52,9 @@ std::optional<bool> itemEnabled(std::string_view item, const MenuState& state);
 
 // Every item the rules cover, in the order of the menus.
 const std::vector<std::string_view>& ruledItems();
+
+// What the tool panel shows of the commands: Print and Save are off while a run goes, as their
+// menu items are, since their commands refuse to start then.
+CommandStates shownToolCommands(const SitepatrolState& state, CommandStates commands);
 
 } // namespace linkverifier

@@ -176,16 +176,17 @@ void PageListCommands::giveBack(const KeptLinkChoice& kept)
 
 void PageListCommands::mnuInternetPageListClick()
 {
+    bool chosen = false;
     {
         const KeptLinkChoice kept(m_state.Options.Links);
         const platform::ScopeExit restore([this, &kept] { giveBack(kept); });
         if (!isPageListOpenRefused(m_state))
-            openPageList();
+            chosen = openPageList();
     }
-    endPageListLoad();
+    endPageListLoad(chosen ? GoButton::Off : GoButton::AsItWas);
 }
 
-void PageListCommands::openPageList()
+bool PageListCommands::openPageList()
 {
     // The file's pages are read with all links; the user's choice comes back afterwards.
     m_collaborators.listView.tickLinkChoice(LinkChoice::All);
@@ -199,7 +200,7 @@ void PageListCommands::openPageList()
     makePageListWhenMissing();
     const auto chosen = m_collaborators.dialogs.openFile(request);
     if (!chosen)
-        return;
+        return false;
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_collaborators.timers.stopAll();
     m_collaborators.pump.processEvents();
@@ -214,19 +215,21 @@ void PageListCommands::openPageList()
         m_collaborators.fetch.ResetDisplay();
     if (const auto status = unshownPageListStatus(m_state, empty)) {
         m_view.setText(Label::lblStatus, *status);
-        return;
+        return true;
     }
     m_view.setPageListShown(true);
+    return true;
 }
 
-void PageListCommands::endPageListLoad()
+void PageListCommands::endPageListLoad(GoButton go)
 {
     m_view.setEnabled(Command::btnPageList, true);
     m_state.endPageListLoad();
     m_view.setText(Label::lblBytesRead, "");
     m_view.setText(Label::lblOfBytes, "");
     m_view.setOfBytesVisible(false);
-    m_view.setEnabled(Command::btnLocation, false);
+    if (go == GoButton::Off)
+        m_view.setEnabled(Command::btnLocation, false);
     m_collaborators.cursor.setCursor(platform::CursorShape::Normal);
 }
 
@@ -337,7 +340,7 @@ void PageListCommands::settingsLoaded(const KeptLinkChoice& saved)
     if (m_state.Prefs.PageList && !m_state.SetUp->StartedWithParameters)
         loadAtStartUp();
     giveBack(saved);
-    endPageListLoad();
+    endPageListLoad(GoButton::Off);
 }
 
 void PageListCommands::loadAtStartUp()

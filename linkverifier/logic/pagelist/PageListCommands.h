@@ -94,7 +94,8 @@ private:
     std::optional<StringList> readPageListEntries(const std::filesystem::path& file);
     void showPageList(const std::filesystem::path& file);
     bool addPageToPageList(const std::string& page);
-    void openPageList();
+    // True when the user chose a list in the dialog.
+    bool openPageList();
     void addWebPage();
     void addFilePage();
     void deletePages();
@@ -106,7 +107,10 @@ private:
     // it ends; what it throws shown as `failure`, or passed on when there is none.
     void runWriter(void (PageListCommands::*write)(), const char* failure);
     void endPageListWriter();
-    void endPageListLoad();
+    // What the end of a load does to the go button: off after a list was read, as it was when
+    // none was (the dialog cancelled or the command refused), so the location box works as before.
+    enum class GoButton { Off, AsItWas };
+    void endPageListLoad(GoButton go);
 
     Collaborators m_collaborators;
     SitepatrolState& m_state;

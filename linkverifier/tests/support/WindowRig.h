@@ -8,6 +8,7 @@
 #include "linkverifier/windows/TfrmSitepatrol.h"
 #include "platform/msgwindow/MessageWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,17 @@ struct WindowRig : ProgramRig {
         const bool enabled = btnCheckLinks.isEnabled();
         QTest::mouseClick(&btnCheckLinks, Qt::LeftButton);
         return enabled;
+    }
+
+    // A key as a user presses it: to the control that has the keyboard, in the main window shown
+    // and active as the program shows it.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (!main().isVisible())
+            program->showMainWindow();
+        QApplication::setActiveWindow(&main());
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &main(), key, modifiers);
     }
 
     std::vector<std::string> links()
