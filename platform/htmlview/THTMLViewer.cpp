@@ -1,6 +1,7 @@
 #include "platform/htmlview/THTMLViewer.h"
 
 #include "platform/htmlview/EHTMLError.h"
+#include "platform/htmlview/HtmlAnchors.h"
 #include "platform/htmlview/HtmlHead.h"
 #include "platform/htmlview/QtRunLines.h"
 #include "platform/ui/QtPrinter.h"
@@ -60,7 +61,8 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     QString html;
     {
         const TextEncoding encoding = detectEncoding(text);
-        ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
+        text = withAnchorsAcrossLists(withHeadClosed(text));
+        ButtonedHtml page = withSubmitButtons(text);
         // The buttons come first: the layout asks for the size of their places as it meets them.
         makeFormButtons(page.buttons, encoding);
         // Only the text the pane takes is kept while it lays the page out, which for a result
