@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -174,6 +175,39 @@ TEST(SitepatrolRun, TheTitleAndAddressOfEveryRecordOfTheResultPageFollowItsLink)
     EXPECT_TRUE(rig.pumpUntilShown());
     EXPECT_EQ(control<QLineEdit>(rig.main(), "edURL").text().toStdString(), ok7);
     EXPECT_EQ(records.shown().trimmed().toStdString(), "Text.");
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+}
+
+TEST(SitepatrolRun, FindAndF3ShowEachRecordFoundOnTheResultPageWhollyWithRoomAroundIt)
+{
+    CheckedRecords records;
+    WindowRig& rig = records.rig;
+    ASSERT_TRUE(records.check());
+    // As a user comes back to it after the progress window.
+    rig.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.main()));
+    platform::THTMLViewer& htmlView = records.htmlView();
+    rig.dialogs.answerFind(std::string("found successfully"));
+    control<QAction>(rig.main(), "mnuEditBrowserFind").trigger();
+    int previous = -1;
+    for (int record = 0; record < 11; ++record) {
+        SCOPED_TRACE(record);
+        if (record > 0)
+            QTest::keyClick(&htmlView, Qt::Key_F3);
+        const QTextCursor found = htmlView.textCursor();
+        ASSERT_EQ(found.selectedText(), "found successfully");
+        ASSERT_GT(found.selectionStart(), previous);
+        previous = found.selectionStart();
+        QTextCursor start = found;
+        start.setPosition(found.selectionStart());
+        const QRect place = htmlView.cursorRect(start).united(htmlView.cursorRect(found));
+        // Room for a line above and below it, where the page goes on far enough.
+        const int room = place.height();
+        const QRect shown = htmlView.viewport()->rect();
+        const bool atEnd = htmlView.verticalScrollBar()->value() == htmlView.verticalScrollBar()->maximum();
+        EXPECT_GE(place.top(), shown.top() + room);
+        EXPECT_LE(place.bottom(), shown.bottom() - (atEnd ? 0 : room)) << "in " << shown.height();
+    }
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 }
 

@@ -148,7 +148,22 @@ bool THTMLViewer::findText(const std::string& text, FindCase findCase)
     if (found.isNull())
         return false;
     setTextCursor(found);
+    showSelection();
     return true;
+}
+
+void THTMLViewer::showSelection()
+{
+    const QTextCursor selection = textCursor();
+    QTextCursor start = selection;
+    start.setPosition(selection.selectionStart());
+    QTextCursor end = selection;
+    end.setPosition(selection.selectionEnd());
+    const QRect shown = cursorRect(start).united(cursorRect(end));
+    // In the middle of the pane, or from its top when it is taller.
+    QScrollBar* bar = verticalScrollBar();
+    const int above = std::max((viewport()->height() - shown.height()) / 2, 0);
+    bar->setValue(bar->value() + shown.top() - above);
 }
 
 bool THTMLViewer::printPages(int fromPage, int toPage, const PrintSetup& setup)
