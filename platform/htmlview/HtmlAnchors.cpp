@@ -1,6 +1,7 @@
 #include "platform/htmlview/HtmlAnchors.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -84,12 +85,17 @@ std::size_t rawTextEnd(std::string_view html, std::size_t from, const std::strin
 
 } // namespace
 
-std::string withAnchorsAcrossLists(std::string_view html)
+std::string withAnchorsAcrossLists(std::string document)
 {
-    std::string out;
-    out.reserve(html.size());
+    // Where the open A tag goes again, found first: most pages need none, and are given back
+    // without a copy.
+    struct Reopened {
+        std::size_t at;
+        std::string_view anchor;
+    };
+    std::vector<Reopened> reopened;
+    const std::string_view html = document;
     std::string_view openAnchor;
-    std::size_t copied = 0;
     std::size_t at = 0;
     while ((at = html.find('<', at)) != std::string_view::npos) {
         if (html.compare(at, 4, "<!--") == 0) {
@@ -111,14 +117,25 @@ std::string withAnchorsAcrossLists(std::string_view html)
         } else if (name == "/A") {
             openAnchor = {};
         } else if ((name == "DT" || name == "DD") && !openAnchor.empty()) {
-            out.append(html.substr(copied, end - copied));
-            out.append(openAnchor);
-            copied = end;
+            reopened.push_back({end, openAnchor});
         } else if (name == "SCRIPT" || name == "STYLE" || name == "TITLE") {
             at = rawTextEnd(html, end, name);
             continue;
         }
         at = end;
+    }
+    if (reopened.empty())
+        return document;
+    std::size_t size = html.size();
+    for (const Reopened& each : reopened)
+        size += each.anchor.size();
+    std::string out;
+    out.reserve(size);
+    std::size_t copied = 0;
+    for (const Reopened& each : reopened) {
+        out.append(html.substr(copied, each.at - copied));
+        out.append(each.anchor);
+        copied = each.at;
     }
     out.append(html.substr(copied));
     return out;

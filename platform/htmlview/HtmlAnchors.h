@@ -4,7 +4,6 @@
 // Qt's HTML reader ends it at the tag, so what follows shows as plain text, no link.
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -12,6 +11,6 @@ namespace platform {
 // "<DT><A HREF=x><BR><DT><I>t</I></A>" -> "<DT><A HREF=x><BR><DT><A HREF=x><I>t</I></A>". An
 // A ends at "</A>" or at the next A tag; comments and the text of SCRIPT, STYLE and TITLE
 // elements hold no tags. Everything else stays as it is.
-std::string withAnchorsAcrossLists(std::string_view html);
+std::string withAnchorsAcrossLists(std::string html);
 
 } // namespace platform
