@@ -1,5 +1,7 @@
 #include "platform/htmlview/QtRunLines.h"
 
+#include "platform/htmlview/THTMLViewer.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -130,6 +132,27 @@ TEST(RunLines, EveryLineHoldsNoLongerRunAndBreakingAgainChangesNothing)
         const std::vector<std::string> once = shownLines(*page);
         breakLongRuns(*page, 3);
         ASSERT_EQ(shownLines(*page), once);
+    }
+}
+
+TEST(RunLines, ThePanesPagesKeepToTheLongestRunLine)
+{
+    const int longest = platform::kLongestRunLine;
+    const std::string pages[] = {
+        "<P>" + std::string(longest - 1, 'a') + "-&#8;" + std::string(2 * longest, 'c') + "</P>",
+        "<P>" + std::string(longest, '1') + "4:+ " + std::string(longest - 1, '2') + "</P>",
+    };
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        platform::THTMLViewer view;
+        view.loadStrings({"<HTML><BODY>", page, "</BODY></HTML>"});
+        QTextDocument& shown = *view.document();
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            EXPECT_LE(longestRun(block.text()), longest) << block.text().toStdString();
+        const std::vector<std::string> once = shownLines(shown);
+        EXPECT_GT(once.size(), 2u); // the run is shown in lines
+        breakLongRuns(shown);
+        EXPECT_EQ(shownLines(shown), once);
     }
 }
 
