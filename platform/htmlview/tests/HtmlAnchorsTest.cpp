@@ -13,7 +13,8 @@ struct AnchorCase {
 const AnchorCase kAnchorCases[] = {
     {"a result page's record goes on into its title and address",
      "<DL>\n<DT><A HREF=\"a.htm\">\n<BR><DT><I>Title</I><BR>\n<I>a.htm</I></A>\n<DD><H5>Found.</H5>\n</DL>",
-     "<DL>\n<DT><A HREF=\"a.htm\">\n<BR><DT><A HREF=\"a.htm\"><I>Title</I><BR>\n<I>a.htm</I></A>\n<DD><H5>Found.</H5>\n</DL>"},
+     "<DL>\n<DT><A HREF=\"a.htm\">\n<BR><DT><A HREF=\"a.htm\"><I>Title</I><BR>\n<I>a.htm</I></A>\n"
+     "<DD><H5>Found.</H5>\n</DL>"},
     {"into every term and definition, tags in any case",
      "<dl><dt><a href=x name=n>t<dd class=d>u<Dt>v</a><dd>w",
      "<dl><dt><a href=x name=n>t<dd class=d><a href=x name=n>u<Dt><a href=x name=n>v</a><dd>w"},
