@@ -81,11 +81,12 @@ std::vector<int> runLineStarts(QStringView text, int longest)
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype runStart = 0;
     for (qsizetype next = breaks.toNextBoundary(); next != -1; runStart = next, next = breaks.toNextBoundary()) {
-        for (qsizetype at = runStart; at < next; ++at) {
-            if (text[at] == QChar::LineSeparator) {
-                breakRun(runStart, at + 1);
-                runStart = at + 1;
-            }
+        while (next - runStart > longest) {
+            const qsizetype lineBreak = text.sliced(runStart, next - runStart).indexOf(QChar::LineSeparator);
+            if (lineBreak < 0)
+                break;
+            breakRun(runStart, runStart + lineBreak + 1);
+            runStart += lineBreak + 1;
         }
         breakRun(runStart, next);
     }
