@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,69 @@ TEST(SitepatrolCommands, FindsInThePaneWithoutRegardToCaseFromThePositionAndAgai
     EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"A.B\" not found.",
                                                                      "Search string \"<P>\" not found."}));
     EXPECT_EQ(rig.dialogs.records()[0].find.text, "alpha");
+}
+
+// Where the pane's selection stands in its viewport.
+QRect selectionPlace(platform::THTMLViewer& htmlView)
+{
+    const QTextCursor selection = htmlView.textCursor();
+    QTextCursor start = selection;
+    start.setPosition(selection.selectionStart());
+    QTextCursor end = selection;
+    end.setPosition(selection.selectionEnd());
+    return htmlView.cursorRect(start).united(htmlView.cursorRect(end));
+}
+
+TEST(SitepatrolCommands, FindAndF3ShowTheMatchWhollyWithRoomAroundIt)
+{
+    struct Page {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string text;
+        std::vector<std::string> found;
+    };
+    std::vector<std::string> links {"<HTML><HEAD><TITLE>Index</TITLE></HEAD><BODY>", "<H1>Index</H1>"};
+    for (int i = 0; i < 1000; ++i) {
+        links.push_back("<P><A HREF=\"page" + std::to_string(i) + ".htm\">");
+        links.push_back("Link number " + std::to_string(i) + "</A></P>");
+    }
+    links.push_back("</BODY></HTML>");
+    // A manual too long to be laid out whole as it is loaded.
+    std::vector<std::string> manual {"<HTML><BODY>"};
+    for (int i = 0; i < 30000; ++i)
+        manual.push_back("<P>Section " + std::to_string(i) + " of the manual.</P>");
+    manual.push_back("</BODY></HTML>");
+    const Page pages[] = {
+        {"a page of 1,000 links", links, "number 70", {"number 70", "number 70", "number 70"}},
+        {"a long manual", manual, "section 2500", {"Section 2500", "Section 2500", "Section 2500"}},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        ProgramRig rig;
+        TfrmSitepatrol& main = rig.main();
+        main.resize(900, 600);
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        platform::THTMLViewer& htmlView = control<platform::THTMLViewer>(main, "htmlView");
+        showPage(rig, page.lines);
+        rig.dialogs.answerFind(page.text);
+        control<QAction>(main, "mnuEditBrowserFind").trigger();
+        int previous = -1;
+        for (std::size_t next = 0; next < page.found.size(); ++next) {
+            SCOPED_TRACE(next);
+            if (next > 0)
+                QTest::keyClick(&htmlView, Qt::Key_F3);
+            EXPECT_EQ(htmlView.textCursor().selectedText().toStdString(), page.found[next]);
+            EXPECT_GT(htmlView.textCursor().selectionStart(), previous);
+            previous = htmlView.textCursor().selectionStart();
+            const QRect found = selectionPlace(htmlView);
+            const int room = 3 * found.height();
+            EXPECT_TRUE(htmlView.viewport()->rect().adjusted(0, room, 0, -room).contains(found))
+                << found.top() << " to " << found.bottom() << " in " << htmlView.viewport()->height();
+        }
+        EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+    }
 }
 
 TEST(SitepatrolCommands, FindInListSelectsEveryEntryHoldingTheTextAndUnselectClears)

@@ -16,10 +16,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -84,6 +90,126 @@ TEST(SitepatrolRun, CheckLinksChecksEveryLinkAndShowsTheResultPage)
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_EQ(rig.dialogs.records().size(), 0u);
+}
+
+// A page of twelve links, eleven to pages with titles and one to a missing page, checked with
+// Check Links in a window as large as a user's; the result page is shown when it returns.
+struct CheckedRecords {
+    CheckedRecords()
+    {
+        std::map<std::string, lt::Script> scripts;
+        std::vector<std::string> links;
+        for (int i = 0; i <= 10; ++i) {
+            const std::string page = "ok" + std::to_string(i) + ".htm";
+            links.push_back(page);
+            scripts["/" + page] = lt::sendAndClose(lt::httpReply(
+                "<HTML><HEAD><TITLE>Page " + std::to_string(i) + "</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>"));
+        }
+        links.push_back("gone.htm");
+        scripts["/index.htm"] = lt::sendAndClose(lt::httpReply(pageOfLinks(links)));
+        server = std::make_unique<WebServer>(std::move(scripts));
+        rig.main().resize(1024, 768);
+        rig.main().show();
+        rig.main().activateWindow();
+    }
+
+    bool check() { return fetchIndex(rig, *server) && rig.pressCheckLinks() && shown().contains("Failed Links"); }
+    QString shown() { return htmlView().toPlainText(); }
+    platform::THTMLViewer& htmlView() { return control<platform::THTMLViewer>(rig.main(), "htmlView"); }
+
+    // Scrolls the text into the pane and gives a place on its first character.
+    QPoint placeOf(const std::string& text)
+    {
+        QTextCursor at = htmlView().document()->find(QString::fromStdString(text));
+        EXPECT_FALSE(at.isNull()) << text;
+        at.setPosition(at.selectionStart() + 1);
+        htmlView().setTextCursor(at);
+        return htmlView().cursorRect(at).center();
+    }
+
+    std::unique_ptr<WebServer> server;
+    WindowRig rig;
+};
+
+TEST(SitepatrolRun, TheTitleAndAddressOfEveryRecordOfTheResultPageFollowItsLink)
+{
+    CheckedRecords records;
+    WindowRig& rig = records.rig;
+    ASSERT_TRUE(records.check());
+    const QLabel& lblHintURL = control<QLabel>(rig.main(), "lblHintURL");
+    QWidget& pane = *records.htmlView().viewport();
+    const std::string ok3 = records.server->location("/ok3.htm");
+    const std::string gone = records.server->location("/gone.htm");
+    struct Place {
+        std::string text;
+        std::string link; // "" for plain text
+    };
+    const Place places[] = {
+        {"PAGE 3", ok3},
+        {ok3, ok3},
+        {"This link was found successfully.", ""},
+        {gone, gone},
+        {"Could not find this file.", ""},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.text);
+        QTest::mouseMove(&pane, records.placeOf(place.text));
+        EXPECT_EQ(pane.cursor().shape() == Qt::PointingHandCursor, !place.link.empty());
+        EXPECT_EQ(lblHintURL.text().toStdString(), place.link.empty() ? "" : "Remote Link: " + place.link);
+    }
+
+    // A click on a title or an address fetches the record's page.
+    const auto click = [&](const std::string& text) {
+        const QPoint place = records.placeOf(text);
+        QTest::mouseMove(&pane, place);
+        QTest::mouseClick(&pane, Qt::LeftButton, {}, place);
+    };
+    click("PAGE 3");
+    EXPECT_TRUE(rig.pumpUntilShown());
+    EXPECT_EQ(control<QLineEdit>(rig.main(), "edURL").text().toStdString(), ok3);
+    EXPECT_EQ(records.shown().trimmed().toStdString(), "Text.");
+    rig.main().mnuFileClick();
+    control<QAction>(rig.main(), "mnuViewPrevious").trigger();
+    ASSERT_TRUE(records.shown().contains("Failed Links"));
+    const std::string ok7 = records.server->location("/ok7.htm");
+    click(ok7);
+    EXPECT_TRUE(rig.pumpUntilShown());
+    EXPECT_EQ(control<QLineEdit>(rig.main(), "edURL").text().toStdString(), ok7);
+    EXPECT_EQ(records.shown().trimmed().toStdString(), "Text.");
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
+}
+
+TEST(SitepatrolRun, FindAndF3ShowEachRecordFoundOnTheResultPageWhollyWithRoomAroundIt)
+{
+    CheckedRecords records;
+    WindowRig& rig = records.rig;
+    ASSERT_TRUE(records.check());
+    // As a user comes back to it after the progress window.
+    rig.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.main()));
+    platform::THTMLViewer& htmlView = records.htmlView();
+    rig.dialogs.answerFind(std::string("found successfully"));
+    control<QAction>(rig.main(), "mnuEditBrowserFind").trigger();
+    int previous = -1;
+    for (int record = 0; record < 11; ++record) {
+        SCOPED_TRACE(record);
+        if (record > 0)
+            QTest::keyClick(&htmlView, Qt::Key_F3);
+        const QTextCursor found = htmlView.textCursor();
+        ASSERT_EQ(found.selectedText(), "found successfully");
+        ASSERT_GT(found.selectionStart(), previous);
+        previous = found.selectionStart();
+        QTextCursor start = found;
+        start.setPosition(found.selectionStart());
+        const QRect place = htmlView.cursorRect(start).united(htmlView.cursorRect(found));
+        // Room for a line above and below it, where the page goes on far enough.
+        const int room = place.height();
+        const QRect shown = htmlView.viewport()->rect();
+        const bool atEnd = htmlView.verticalScrollBar()->value() == htmlView.verticalScrollBar()->maximum();
+        EXPECT_GE(place.top(), shown.top() + room);
+        EXPECT_LE(place.bottom(), shown.bottom() - (atEnd ? 0 : room)) << "in " << shown.height();
+    }
+    EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 }
 
 TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)

@@ -18,17 +18,32 @@ constexpr int kContinuesLineProperty = QTextFormat::UserProperty + 1;
 
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == QChar::LineSeparator;
+    return c == u' ' || c == u'\t';
 }
 
-// Whether more than `longest` characters in a row are no blank: only such text may hold a run
-// that is too long, which this tells before the costlier search for the places to break.
-bool mayHoldLongRun(const QString& text, int longest)
+// Whether the text may hold a run longer than `longest`, which this tells before the costlier
+// search for the places to break. A line may always break after the blanks between two
+// letters and after a line break; elsewhere blanks can be inside a run ("12 34", "+ 23",
+// "( a"), so they count as its characters here.
+bool mayHoldLongRun(QStringView text, int longest)
 {
-    int run = 0;
-    for (const QChar c : text) {
-        run = isBlank(c) ? 0 : run + 1;
-        if (run > longest)
+    qsizetype runStart = 0;
+    bool blanksAfterLetter = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar::LineSeparator) {
+            runStart = i + 1;
+            blanksAfterLetter = false;
+            continue;
+        }
+        if (isBlank(c)) {
+            blanksAfterLetter = blanksAfterLetter || (i > 0 && text[i - 1].isLetter());
+        } else {
+            if (blanksAfterLetter && c.isLetter())
+                runStart = i;
+            blanksAfterLetter = false;
+        }
+        if (i - runStart >= longest)
             return true;
     }
     return false;
@@ -36,16 +51,15 @@ bool mayHoldLongRun(const QString& text, int longest)
 
 // Where the lines of the text's broken runs start: after each `longest` characters of a run
 // longer than that, moved back to the start of the character there (a letter and its accents,
-// a pair of surrogates), or on to its end when that character alone is as long.
-std::vector<int> runLineStarts(const QString& text, int longest)
+// a pair of surrogates), or on to its end when that character alone is as long. A line break
+// ends a run, as it ends the line Qt lays out, even where the places to break miss it ("+0" and
+// a line break).
+std::vector<int> runLineStarts(QStringView text, int longest)
 {
     std::vector<int> starts;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype runStart = 0;
-    for (qsizetype next = breaks.toNextBoundary(); next != -1; runStart = next, next = breaks.toNextBoundary()) {
+    const auto breakRun = [&](qsizetype runStart, qsizetype runEnd) {
         // The blanks and the zero-width space that a line may break after take no room there.
-        qsizetype runEnd = next;
         while (runEnd > runStart && (text[runEnd - 1].isSpace() || text[runEnd - 1] == QChar(0x200B)))
             --runEnd;
         for (qsizetype lineStart = runStart; runEnd - lineStart > longest;) {
@@ -63,6 +77,52 @@ std::vector<int> runLineStarts(const QString& text, int longest)
             starts.push_back(static_cast<int>(at));
             lineStart = at;
         }
+    };
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype runStart = 0;
+    for (qsizetype next = breaks.toNextBoundary(); next != -1; runStart = next, next = breaks.toNextBoundary()) {
+        while (next - runStart > longest) {
+            const qsizetype lineBreak = text.sliced(runStart, next - runStart).indexOf(QChar::LineSeparator);
+            if (lineBreak < 0)
+                break;
+            breakRun(runStart, runStart + lineBreak + 1);
+            runStart += lineBreak + 1;
+        }
+        breakRun(runStart, next);
+    }
+    return starts;
+}
+
+// Where the lines of the paragraph's broken runs start, such that each line, read on its own
+// text as Qt lays it out, holds no run longer than `longest`. Qt finds fewer places to break
+// in a line than in the paragraph it came from where the text before it told otherwise: after
+// "ab-", a control character begins the run "\x08cde"; after "123", "4:+ 23" reads as one
+// number. So every line is broken again on its own text until each holds.
+std::vector<int> lineStarts(const QString& paragraph, int longest)
+{
+    struct Line {
+        qsizetype start;
+        qsizetype end;
+    };
+    std::vector<int> starts;
+    // The lines still to read, the next one last.
+    std::vector<Line> pending {{0, paragraph.size()}};
+    while (!pending.empty()) {
+        const Line line = pending.back();
+        pending.pop_back();
+        const QStringView text = QStringView(paragraph).sliced(line.start, line.end - line.start);
+        std::vector<int> cuts;
+        if (text.size() > longest && mayHoldLongRun(text, longest))
+            cuts = runLineStarts(text, longest);
+        if (cuts.empty()) {
+            if (line.start > 0)
+                starts.push_back(static_cast<int>(line.start));
+            continue;
+        }
+        pending.push_back({line.start + cuts.back(), line.end});
+        for (std::size_t i = cuts.size() - 1; i > 0; --i)
+            pending.push_back({line.start + cuts[i - 1], line.start + cuts[i]});
+        pending.push_back({line.start, line.start + cuts.front()});
     }
     return starts;
 }
@@ -156,10 +216,7 @@ void breakLongRuns(QTextDocument& document, int longest)
         // The length counts the paragraph's end as well.
         if (block.length() <= longest + 1)
             continue;
-        const QString text = block.text();
-        if (!mayHoldLongRun(text, longest))
-            continue;
-        const std::vector<int> starts = runLineStarts(text, longest);
+        const std::vector<int> starts = lineStarts(block.text(), longest);
         if (starts.empty())
             continue;
         const RunLineFormats formats = runLineFormats(block);

@@ -21,9 +21,11 @@ inline constexpr int kLongestRunLine = 150;
 
 // Breaks every run of the document longer than `longest` characters between two places where
 // Qt may break a line (blanks, hyphens, CJK characters, zero-width spaces...) after each
-// `longest` characters, never inside a character. The run keeps its formats and links; the
-// paragraphs that continue it keep the paragraph's look without its spacing, first-line indent
-// or list bullet: "<P>x abcdefgh</P>" with `longest` 3 shows the lines "x abc", "def", "gh".
+// `longest` characters, never inside a character, so that no line it makes holds a longer run
+// as Qt reads that line on its own; breaking the document again changes nothing. The run keeps
+// its formats and links; the paragraphs that continue it keep the paragraph's look without its
+// spacing, first-line indent or list bullet: "<P>x abcdefgh</P>" with `longest` 3 shows the
+// lines "x abc", "def", "gh".
 // Meant for a document that is not laid out yet, which it changes in one edit.
 void breakLongRuns(QTextDocument& document, int longest = kLongestRunLine);
 

@@ -1,6 +1,7 @@
 #include "platform/htmlview/THTMLViewer.h"
 
 #include "platform/htmlview/EHTMLError.h"
+#include "platform/htmlview/HtmlAnchors.h"
 #include "platform/htmlview/HtmlHead.h"
 #include "platform/htmlview/QtRunLines.h"
 #include "platform/ui/QtPrinter.h"
@@ -60,7 +61,8 @@ void THTMLViewer::loadStrings(const std::vector<std::string>& lines)
     QString html;
     {
         const TextEncoding encoding = detectEncoding(text);
-        ButtonedHtml page = withSubmitButtons(withHeadClosed(text));
+        text = withAnchorsAcrossLists(withHeadClosed(text));
+        ButtonedHtml page = withSubmitButtons(text);
         // The buttons come first: the layout asks for the size of their places as it meets them.
         makeFormButtons(page.buttons, encoding);
         // Only the text the pane takes is kept while it lays the page out, which for a result
@@ -146,7 +148,22 @@ bool THTMLViewer::findText(const std::string& text, FindCase findCase)
     if (found.isNull())
         return false;
     setTextCursor(found);
+    showSelection();
     return true;
+}
+
+void THTMLViewer::showSelection()
+{
+    const QTextCursor selection = textCursor();
+    QTextCursor start = selection;
+    start.setPosition(selection.selectionStart());
+    QTextCursor end = selection;
+    end.setPosition(selection.selectionEnd());
+    const QRect shown = cursorRect(start).united(cursorRect(end));
+    // In the middle of the pane, or from its top when it is taller.
+    QScrollBar* bar = verticalScrollBar();
+    const int above = std::max((viewport()->height() - shown.height()) / 2, 0);
+    bar->setValue(bar->value() + shown.top() - above);
 }
 
 bool THTMLViewer::printPages(int fromPage, int toPage, const PrintSetup& setup)

@@ -54,8 +54,8 @@ public:
     int position() const;
     void setPosition(int pixels);
 
-    // Finds the text from the find position on and selects it; false when it is not there. A
-    // long run shown in lines is searched as one run.
+    // Finds the text from the find position on, selects it and scrolls it to the middle of the
+    // pane; false when it is not there. A long run shown in lines is searched as one run.
     bool findText(const std::string& text, FindCase findCase = FindCase::Ignore);
 
     // Prints pages `fromPage` to `toPage` (1-based; a range past the end stops at the last page).
@@ -101,6 +101,8 @@ private:
     };
 
     void finishShortLayout();
+    // Scrolls the selection to the middle of the pane, as far as the page goes.
+    void showSelection();
     void anchorActivated(const QUrl& url);
     // Shows the page in a document of its own, laid out only once its long runs are broken.
     void showPage(const QString& html);

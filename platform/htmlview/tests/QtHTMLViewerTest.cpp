@@ -260,6 +260,50 @@ TEST(THTMLViewer, ReportsTheLinkUnderTheMouseOncePerChange)
     EXPECT_EQ(covered, (std::vector<std::string> {"../a b.htm", ""}));
 }
 
+// Where the text first shows in the pane, in the viewport's pixels.
+QPoint placeOf(THTMLViewer& view, const QString& text)
+{
+    const QTextCursor found = view.document()->find(text);
+    EXPECT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside(view.document());
+    inside.setPosition(found.selectionStart() + 1);
+    return view.cursorRect(inside).center();
+}
+
+TEST(THTMLViewer, ALinkThatRunsOverTheTermsOfAListCoversAllItHolds)
+{
+    THTMLViewer view;
+    view.resize(500, 400);
+    view.show();
+    // Records as a result page writes them: the link's title and address are terms of their own.
+    view.loadStrings({"<HTML><BODY>", "<DL>", "<DT><A HREF=\"http://h/a.htm\">", "<BR><DT><I>Page A</I><BR>",
+                      "<I>http://h/a.htm</I></A>", "<DD><H5>This link was found successfully.</H5>",
+                      "<DT><A HREF=\"mailto:x@h\">", "<I>mailto:x@h</I></A>", "<DD><H5>Found.</H5>", "</DL>",
+                      "</BODY></HTML>"});
+    std::vector<std::string> covered;
+    std::vector<std::string> clicked;
+    view.OnHotSpotCovered = [&](const std::string& source) { covered.push_back(source); };
+    view.OnHotSpotClick = [&](const std::string& source, bool& handled) {
+        clicked.push_back(source);
+        handled = true;
+    };
+    const QPoint plain = placeOf(view, QStringLiteral("This link"));
+    for (const char* text : {"Page A", "http://h/a.htm", "mailto:x@h"}) {
+        SCOPED_TRACE(text);
+        QTest::mouseMove(view.viewport(), plain);
+        EXPECT_NE(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(view.viewport(), placeOf(view, QString::fromLatin1(text)));
+        EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(covered, (std::vector<std::string> {"http://h/a.htm", "", "http://h/a.htm", "", "mailto:x@h"}));
+    for (const char* text : {"Page A", "http://h/a.htm", "mailto:x@h", "This link"})
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, placeOf(view, QString::fromLatin1(text)));
+    EXPECT_EQ(clicked, (std::vector<std::string> {"http://h/a.htm", "http://h/a.htm", "mailto:x@h"}));
+    // The text shows as it did.
+    EXPECT_EQ(view.toPlainText().simplified().toStdString(),
+              "Page A http://h/a.htm This link was found successfully. mailto:x@h Found.");
+}
+
 TEST(THTMLViewer, AnExceptionFromAHandlerGoesToTheExceptionEvent)
 {
     THTMLViewer view;

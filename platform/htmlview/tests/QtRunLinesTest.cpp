@@ -1,13 +1,19 @@
 #include "platform/htmlview/QtRunLines.h"
 
+#include "platform/htmlview/THTMLViewer.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +64,9 @@ const RunCase kRunCases[] = {
     {"a list item", "<UL><LI>abcdef</LI><LI>two</LI></UL>", {"abc", "+def", "two"}},
     {"a table cell", "<TABLE><TR><TD>abcdef</TD><TD>z</TD></TR></TABLE>", {"", "abc", "+def", "z", ""}},
     {"empty", "", {""}},
+    {"a control character after a cut", "<P>ab-&#8;cde</P>", {"ab-", "+\x08" "cd", "+e"}},
+    {"number-like text at a line's start", "<P>1234:+ 23</P>", {"123", "+4:+ 2", "+3"}},
+    {"blanks inside a run", "<P>ab + 12</P>", {"ab + 1", "+2"}},
 };
 
 TEST(RunLines, BreaksEachLongRunIntoLinesThatContinueItsParagraph)
@@ -65,6 +74,85 @@ TEST(RunLines, BreaksEachLongRunIntoLinesThatContinueItsParagraph)
     for (const auto& c : kRunCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shownLines(*brokenPage(c.html)), c.lines);
+    }
+}
+
+// The most characters of one run in the block's own text, as Qt finds the places to break a
+// line in it: the text between two of them or line breaks, without the blanks a line may break
+// after.
+int longestRun(const QString& text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int longest = 0;
+    qsizetype start = 0;
+    for (qsizetype next = breaks.toNextBoundary(); next != -1; start = next, next = breaks.toNextBoundary()) {
+        for (const QString& piece : text.sliced(start, next - start).split(QChar::LineSeparator)) {
+            qsizetype end = piece.size();
+            while (end > 0 && (piece[end - 1].isSpace() || piece[end - 1] == QChar(0x200B)))
+                --end;
+            longest = std::max(longest, static_cast<int>(end));
+        }
+    }
+    return longest;
+}
+
+// The document's paragraphs, each with the lines of its broken runs joined again.
+std::string joinedText(const QTextDocument& page)
+{
+    QString text;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+        text += (block == page.begin() || continuesLine(block) ? QString() : QStringLiteral("|")) + block.text();
+    return text.toStdString();
+}
+
+TEST(RunLines, EveryLineHoldsNoLongerRunAndBreakingAgainChangesNothing)
+{
+    // Pieces of text where Qt finds places to break a line by what comes before and after.
+    static const char* const kPieces[] = {
+        "a", "b", "Z", "1", "2", "0", " ", "  ", "-", ":", "+", ".", ",", "/", "(", ")", "%", "$", "\"", "'",
+        "!", "?", "&#8;", "&#9;", "&nbsp;", "&#8203;", "&#x4e00;", "&#x3001;", "&#x2014;", "e&#769;",
+        "&#119808;", "<B>", "</B>", "<BR>", "<A HREF=\"u\">", "</A>",
+    };
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 600; ++round) {
+        std::string html;
+        for (int paragraph = 1 + static_cast<int>(random() % 3); paragraph > 0; --paragraph) {
+            html += "<P>";
+            for (int piece = 1 + static_cast<int>(random() % 40); piece > 0; --piece)
+                html += kPieces[random() % std::size(kPieces)];
+            html += "</P>";
+        }
+        SCOPED_TRACE(html);
+        QTextDocument whole;
+        whole.setHtml(QString::fromStdString(html));
+        const auto page = brokenPage(html);
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+            ASSERT_LE(longestRun(block.text()), 3) << block.text().toStdString();
+        EXPECT_EQ(joinedText(*page), joinedText(whole));
+        const std::vector<std::string> once = shownLines(*page);
+        breakLongRuns(*page, 3);
+        ASSERT_EQ(shownLines(*page), once);
+    }
+}
+
+TEST(RunLines, ThePanesPagesKeepToTheLongestRunLine)
+{
+    const int longest = platform::kLongestRunLine;
+    const std::string pages[] = {
+        "<P>" + std::string(longest - 1, 'a') + "-&#8;" + std::string(2 * longest, 'c') + "</P>",
+        "<P>" + std::string(longest, '1') + "4:+ " + std::string(longest - 1, '2') + "</P>",
+    };
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        platform::THTMLViewer view;
+        view.loadStrings({"<HTML><BODY>", page, "</BODY></HTML>"});
+        QTextDocument& shown = *view.document();
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            EXPECT_LE(longestRun(block.text()), longest) << block.text().toStdString();
+        const std::vector<std::string> once = shownLines(shown);
+        EXPECT_GT(once.size(), 2u); // the run is shown in lines
+        breakLongRuns(shown);
+        EXPECT_EQ(shownLines(shown), once);
     }
 }
 
