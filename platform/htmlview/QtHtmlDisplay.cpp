@@ -12,6 +12,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -73,34 +74,44 @@ bool QtHtmlDisplay::Navigate(const QUrl& address)
     m_next = 0;
     m_widths.clear();
     m_address.clear();
-    clear();
-    if (!address.isLocalFile())
+    const auto bytes = address.isLocalFile() ? readFile(address.toLocalFile().toStdString()) : std::nullopt;
+    if (!bytes) {
+        clear();
         return false;
-    const auto bytes = readFile(address.toLocalFile().toStdString());
-    if (!bytes)
-        return false;
+    }
     m_encoding = detectEncoding(*bytes);
     m_pieces = htmlPieces(*bytes, kPieceBytes);
-    document()->setBaseUrl(address);
-    setHtml(toQString(m_pieces.front(), m_encoding));
     m_address = address;
-    m_next = 1;
-    if (!loading()) {
-        m_pieces.clear();
-        m_next = 0;
-        emit loaded();
+    if (m_pieces.size() > 1) {
+        // Even the first piece comes at the next turn, after the event that asked for the page.
+        m_steps.start();
         return true;
     }
-    if (QTextTable* table = lastTable(*document()))
-        keepWidths(*table);
-    m_steps.start();
+    showFirstPiece();
+    m_pieces.clear();
+    m_next = 0;
+    emit loaded();
     return true;
+}
+
+void QtHtmlDisplay::showFirstPiece()
+{
+    clear();
+    document()->setBaseUrl(m_address);
+    setHtml(toQString(m_pieces.front(), m_encoding));
+    m_next = 1;
 }
 
 void QtHtmlDisplay::showNextPiece()
 {
     if (!loading()) {
         m_steps.stop();
+        return;
+    }
+    if (m_next == 0) {
+        showFirstPiece();
+        if (QTextTable* table = lastTable(*document()))
+            keepWidths(*table);
         return;
     }
     const bool more = m_next + 1 < m_pieces.size();

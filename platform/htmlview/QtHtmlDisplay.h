@@ -34,8 +34,8 @@ public:
 
     explicit QtHtmlDisplay(QWidget* parent = nullptr);
 
-    // The control's document request; true when the file was read. Its first piece is shown
-    // before this returns, the rest over the next turns of the event loop.
+    // The control's document request; true when the file was read. A document of one piece is
+    // shown before this returns, a longer one over the next turns of the event loop.
     bool Navigate(const QUrl& address);
     // The address shown last, empty before the first request or after a failed one.
     QUrl address() const { return m_address; }
@@ -49,6 +49,7 @@ signals:
     void loaded();
 
 private:
+    void showFirstPiece();
     void showNextPiece();
     // The continued table's widths and, when it `continues` in the next piece, the place that
     // joins it to that.

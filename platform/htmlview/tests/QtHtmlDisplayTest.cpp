@@ -109,7 +109,6 @@ TEST(QtHtmlDisplay, ShowsALongTableAPieceAtATimeWhileTheEventLoopGoesOnAndJoinsT
         QSignalSpy loaded(&display, &QtHtmlDisplay::loaded);
         ASSERT_TRUE(display.Navigate(QUrl::fromLocalFile(QString::fromStdString(file.string()))));
         EXPECT_TRUE(display.loading());
-        EXPECT_TRUE(display.toPlainText().contains("Row 1 item 1"));
         EXPECT_FALSE(display.toPlainText().contains("Row 800 item 3"));
         bool handledWhileLoading = false;
         QTimer::singleShot(0, &display, [&] { handledWhileLoading = display.loading(); });
