@@ -7,6 +7,8 @@
 // events from the choice on, which is the longest a key pressed then waits. The second round
 // comes back to the sheet with the document unchanged.
 
+#include "tablebuilder/bench/NoChoices.h"
+#include "tablebuilder/bench/OffscreenMain.h"
 #include "tablebuilder/logic/FontInfo.h"
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/TableAttributes.h"
@@ -24,7 +26,7 @@
 #include "platform/ui/TimeSource.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -53,16 +55,6 @@ double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-class NoTables : public TableChooser {
-public:
-    std::optional<std::size_t> chooseTable(const std::vector<TableEntry>&) override { return {}; }
-};
-
-class NoBrowser : public BrowserChooser {
-public:
-    std::optional<std::string> chooseBrowser() override { return {}; }
-};
 
 class NoSetup : public FileSetupChooser {
 public:
@@ -228,10 +220,5 @@ BENCHMARK(Preview)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseRe
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tablebuilder::runOffscreenBenchmarks(argc, argv);
 }
