@@ -59,20 +59,24 @@ TEST(QtHtmlDisplay, LoadsNothingElse)
                      .isValid());
 }
 
-// A page around a table as a table builder writes it: one line per cell, a few hundred rows.
-std::string pageWithTable(int rows, const std::string& tableTag)
+// A page of tables as a table builder writes them: one line per cell, a few hundred rows each.
+std::string pageWithTables(const std::vector<std::string>& tableTags, int rows)
 {
-    std::string page = "<HTML>\r\n<BODY>\r\n<H1>Parts</H1>\r\n<FONT FACE=\"Arial\">" + tableTag + "\r\n";
-    for (int r = 1; r <= rows; ++r) {
-        page += "<TR>\r\n";
-        for (int c = 1; c <= 3; ++c) {
-            const std::string longer = c == 2 && r % 7 == 0 ? " with a longer text" : "";
-            page += "<TD BGCOLOR=\"#FFFFFF\">Row " + std::to_string(r) + longer + " item " + std::to_string(c)
-                + "</TD>\r\n";
+    std::string page = "<HTML>\r\n<BODY>\r\n<H1>Parts</H1>\r\n<FONT FACE=\"Arial\">";
+    for (const std::string& tableTag : tableTags) {
+        page += tableTag + "\r\n";
+        for (int r = 1; r <= rows; ++r) {
+            page += "<TR>\r\n";
+            for (int c = 1; c <= 3; ++c) {
+                const std::string longer = c == 2 && r % 7 == 0 ? " with a longer text" : "";
+                page += "<TD BGCOLOR=\"#FFFFFF\">Row " + std::to_string(r) + longer + " item " + std::to_string(c)
+                    + "</TD>\r\n";
+            }
+            page += "</TR>\r\n";
         }
-        page += "</TR>\r\n";
+        page += "</TABLE>\r\n<P>After the table.</P>\r\n";
     }
-    return page + "</TABLE></FONT>\r\n<P>The end.</P>\r\n</BODY>\r\n</HTML>\r\n";
+    return page + "</FONT>\r\n<P>The end.</P>\r\n</BODY>\r\n</HTML>\r\n";
 }
 
 std::string withoutEmptyLines(const QString& text)
@@ -97,10 +101,13 @@ QRectF cellRect(QTextDocument& document, QTextTable& table, int row, int column)
 
 TEST(QtHtmlDisplay, ShowsALongTableAPieceAtATimeWhileTheEventLoopGoesOnAndJoinsThePieces)
 {
-    for (const std::string tableTag : {"<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>", "<TABLE BORDER=3 CELLSPACING=4>"}) {
-        SCOPED_TRACE(tableTag);
+    const std::vector<std::vector<std::string>> pages {{"<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>"},
+                                                       {"<TABLE BORDER=3 CELLSPACING=4>"},
+                                                       {"<TABLE WIDTH=80% BORDER=1>", "<TABLE BORDER=1>"}};
+    for (const std::vector<std::string>& tableTags : pages) {
+        SCOPED_TRACE(tableTags.back());
         Folder folder;
-        const std::string html = pageWithTable(800, tableTag);
+        const std::string html = pageWithTables(tableTags, 800);
         const fs::path file = folder.path / "parts.htm";
         ASSERT_TRUE(writeFileAtomic(file, html));
         QtHtmlDisplay display;
@@ -121,22 +128,28 @@ TEST(QtHtmlDisplay, ShowsALongTableAPieceAtATimeWhileTheEventLoopGoesOnAndJoinsT
         whole.setHtml(QString::fromStdString(html));
         EXPECT_EQ(withoutEmptyLines(display.toPlainText()), withoutEmptyLines(whole.toPlainText()));
 
-        // The pieces stand as rows of one table: the same columns, one row's distance apart.
+        // The pieces of each table stand as rows of one table: the same columns, one row's
+        // distance apart.
         QTextDocument& shown = *display.document();
         const std::vector<QTextTable*> pieces = tables(shown);
-        ASSERT_GT(pieces.size(), 2u);
-        QTextTable& first = *pieces.front();
+        ASSERT_GT(pieces.size(), 2 * tableTags.size());
+        std::size_t tablesShown = 1;
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             QTextTable& before = *pieces[i - 1];
             QTextTable& piece = *pieces[i];
+            if (before.format().bottomMargin() >= 0) {
+                ++tablesShown;
+                continue;
+            }
             for (int c = 0; c < 3; ++c) {
-                EXPECT_EQ(cellRect(shown, piece, 0, c).left(), cellRect(shown, first, 0, c).left()) << i << " " << c;
-                EXPECT_EQ(cellRect(shown, piece, 0, c).width(), cellRect(shown, first, 0, c).width()) << i << " " << c;
+                EXPECT_EQ(cellRect(shown, piece, 0, c).left(), cellRect(shown, before, 0, c).left()) << i << " " << c;
+                EXPECT_EQ(cellRect(shown, piece, 0, c).width(), cellRect(shown, before, 0, c).width()) << i << " " << c;
             }
             const qreal lastTop = cellRect(shown, before, before.rows() - 1, 0).top();
             const qreal rowStep = lastTop - cellRect(shown, before, before.rows() - 2, 0).top();
             EXPECT_EQ(cellRect(shown, piece, 0, 0).top() - lastTop, rowStep) << i;
         }
+        EXPECT_EQ(tablesShown, tableTags.size());
 
         // Another request while a long page comes ends it.
         const fs::path other = folder.path / "short.htm";
