@@ -124,6 +124,7 @@ void QtHtmlDisplay::showNextPiece()
         QTextDocument piece(this);
         piece.setUndoRedoEnabled(false);
         piece.setDefaultFont(shown.defaultFont());
+        piece.setBaseUrl(m_address);
         piece.setHtml(toQString(m_pieces[m_next], m_encoding));
         std::vector<QTextTable*> tables;
         for (QTextFrame* frame : piece.rootFrame()->childFrames()) {
