@@ -1,6 +1,8 @@
 // How the file list grows with the folder: the found files of a folder shown in the list, and
 // a selection of them dropped on the grid as rows.
 
+#include "tablebuilder/bench/NoChoices.h"
+#include "tablebuilder/bench/OffscreenMain.h"
 #include "tablebuilder/logic/FileDrop.h"
 #include "tablebuilder/windows/FileListView.h"
 #include "tablebuilder/windows/TMainForm.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
 
-#include <QApplication>
 #include <QMimeData>
 #include <QTreeWidget>
 
@@ -27,16 +28,6 @@ namespace {
 
 using namespace tablebuilder;
 namespace fs = std::filesystem;
-
-class NoTables : public TableChooser {
-public:
-    std::optional<std::size_t> chooseTable(const std::vector<TableEntry>&) override { return {}; }
-};
-
-class NoBrowser : public BrowserChooser {
-public:
-    std::optional<std::string> chooseBrowser() override { return {}; }
-};
 
 class NameAndSize : public FileSetupChooser {
 public:
@@ -133,10 +124,5 @@ BENCHMARK(BM_DropFiles)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Co
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tablebuilder::runOffscreenBenchmarks(argc, argv);
 }

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,39 @@ TEST(TMainFormDocument, ThePreviewShowsACopyOfTheEditorsTextWhileItsSheetIsShown
     EXPECT_TRUE(text->starts_with("<P>unsaved</P>\r\n<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"));
     EXPECT_TRUE(editor->toPlainText().contains("</TABLE>"));
     EXPECT_TRUE(w.form.document().DocumentModified());
+}
+
+TEST(TMainFormDocument, ALongTableIsPreviewedWholeWhileTheWindowGoesOnAnswering)
+{
+    MainWindow w;
+    w.form.resize(1000, 700);
+    w.form.show();
+    std::string page = "<HTML>\r\n<BODY>\r\n<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n";
+    for (int r = 1; r <= 1000; ++r) {
+        page += "<TR>\r\n";
+        for (int c = 1; c <= 4; ++c)
+            page += "<TD BGCOLOR=\"#FFFFFF\">Row " + std::to_string(r) + " item " + std::to_string(c) + "</TD>\r\n";
+        page += "</TR>\r\n";
+    }
+    page += "</TABLE>\r\n<P>The end.</P>\r\n</BODY>\r\n</HTML>\r\n";
+    const std::string file = w.location.file("parts.htm");
+    ASSERT_TRUE(platform::writeFileAtomic(file, page));
+    w.dialogs.answerFile(file);
+    w.click("OpenButton");
+
+    auto* html = w.find<platform::QtHtmlDisplay>("HTML1");
+    QSignalSpy loaded(html, &platform::QtHtmlDisplay::loaded);
+    w.dialogs.answerMessage(platform::Answer::No);
+    showSheet(w, "Preview");
+    ASSERT_TRUE(html->loading());
+    bool answeredWhileLoading = false;
+    QTimer::singleShot(0, &w.form, [&] { answeredWhileLoading = html->loading(); });
+    ASSERT_TRUE(loaded.wait(60000));
+    EXPECT_TRUE(answeredWhileLoading);
+    const QString shown = html->toPlainText().trimmed();
+    EXPECT_TRUE(shown.contains("Row 1000 item 4"));
+    EXPECT_TRUE(shown.endsWith("The end."));
+    EXPECT_EQ(shown.count("item"), 4000);
 }
 
 TEST(TMainFormDocument, TheBrowserIsAskedForOnceAndGetsTheDocumentAsOneArgument)
