@@ -342,71 +342,96 @@ void Colors::buildStatusLine(QWidget* parent)
 // The menus in the order they are built: a submenu comes before the menu that opens it.
 const Colors::MenuTable Colors::kMenus[] = {
     {"&File", "filemenu", true,
-     {{.caption = "N&ew", .name = "filemenu0", .command = &Colors::newScheme},
-      {.caption = "&Open", .name = "filemenu1", .command = &Colors::openScheme},
-      {.caption = "&Save", .name = "filemenu2", .command = &Colors::saveScheme},
-      {.caption = "Save Scheme &As", .name = "filemenu3", .command = &Colors::saveSchemeAs},
+     {{.caption = "N&ew", .name = "filemenu0", .command = [](Colors& w) { w.m_editor.newScheme(); w.refresh(); }},
+      {.caption = "&Open", .name = "filemenu1", .command = [](Colors& w) { w.m_editor.openScheme(); w.refresh(); }},
+      {.caption = "&Save", .name = "filemenu2", .command = [](Colors& w) { w.m_editor.save(); w.refresh(); }},
+      {.caption = "Save Scheme &As", .name = "filemenu3",
+       .command = [](Colors& w) { w.m_editor.saveAs(); w.refresh(); }},
       {},
-      {.caption = "Open &HTML", .name = "filemenu5", .command = &Colors::openHtml},
-      {.caption = "Save H&TML (head only)", .name = "filemenu6", .command = &Colors::saveHtml},
+      {.caption = "Open &HTML", .name = "filemenu5", .command = [](Colors& w) { w.m_editor.openHtml(); w.refresh(); }},
+      {.caption = "Save H&TML (head only)", .name = "filemenu6",
+       .command = [](Colors& w) { w.m_editor.saveHtml(); w.refresh(); }},
       {},
-      {.caption = "E&xit", .name = "filemenu8", .command = &Colors::exitProgram}}},
+      {.caption = "E&xit", .name = "filemenu8", .command = [](Colors& w) { w.exitProgram(); }}}},
     {"&Copy As...", "tags", false,
-     {{.caption = "&Body Tag", .name = "tags0", .command = &Colors::copyBodyTag},
-      {.caption = "&Font Color Tag", .name = "tags1", .command = &Colors::copyFontColorTag},
-      {.caption = "&Table Cell Background", .name = "tags2", .command = &Colors::copyTableCellBackground},
-      {.caption = "&Raw Element", .name = "tags3", .command = &Colors::copyRawElement}}},
+     {{.caption = "&Body Tag", .name = "tags0", .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::BodyTag); }},
+      {.caption = "&Font Color Tag", .name = "tags1",
+       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::FontColorTag); }},
+      {.caption = "&Table Cell Background", .name = "tags2",
+       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::TableCellBackground); }},
+      {.caption = "&Raw Element", .name = "tags3",
+       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::RawElement); }}}},
     {"&Edit", "copymenu", true,
-     {{.caption = "&Undo Color Change", .name = "copymenu0", .command = &Colors::undoColorChange,
+     {{.caption = "&Undo Color Change", .name = "copymenu0",
+       .command = [](Colors& w) { w.m_editor.colours().undoColorChange(); w.refresh(); },
        .item = &Colors::m_undoItem},
       {},
       {.submenu = "tags"},
-      {.caption = "&Paste", .name = "copymenu3", .command = &Colors::paste, .item = &Colors::m_pasteItem},
-      {.caption = "&Clear Clipboard", .name = "copymenu4", .command = &Colors::clearClipboard},
+      {.caption = "&Paste", .name = "copymenu3",
+       .command = [](Colors& w) { w.m_editor.paste(); w.refresh(); }, .item = &Colors::m_pasteItem},
+      {.caption = "&Clear Clipboard", .name = "copymenu4",
+       .command = [](Colors& w) { w.m_editor.clearClipboard(); w.refresh(); }},
       {},
-      {.caption = "&Open in Notepad", .name = "copymenu6", .command = &Colors::openInNotepad}}},
+      {.caption = "&Open in Notepad", .name = "copymenu6",
+       .command = [](Colors& w) { w.m_editor.openInNotepad(); w.refresh(); }}}},
     {"S&chemes", "schememenu", true,
-     {{.caption = "&Add Current Scheme", .name = "schememenu0", .command = &Colors::Add_Click},
-      {.caption = "&Remove Current Scheme", .name = "schememenu1", .command = &Colors::removeScheme,
+     {{.caption = "&Add Current Scheme", .name = "schememenu0", .command = [](Colors& w) { w.Add_Click(); }},
+      {.caption = "&Remove Current Scheme", .name = "schememenu1",
+       .command = [](Colors& w) { w.m_editor.removeScheme(); w.refresh(); },
        .item = &Colors::m_removeItem},
       {},
-      {.caption = "Scheme &Path. . .", .name = "schememenu3", .command = &Colors::schemePath}}},
+      {.caption = "Scheme &Path. . .", .name = "schememenu3",
+       .command = [](Colors& w) { w.m_editor.schemePath(); w.refresh(); }}}},
     {"&Background Image", "bgmenu", false,
-     {{.caption = "&Display on Background", .name = "bgmenu0", .command = &Colors::toggleDisplayOnBackground,
+     {{.caption = "&Display on Background", .name = "bgmenu0",
+       .command = [](Colors& w) { w.m_editor.toggleDisplayOnBackground(); w.refresh(); },
        .item = &Colors::m_displayItem, .checkable = true},
       {},
-      {.caption = "&Image. . .", .name = "bgmenu2", .command = &Colors::chooseBackgroundImage}}},
+      {.caption = "&Image. . .", .name = "bgmenu2", .command = [](Colors& w) { w.chooseBackgroundImage(); }}}},
     {"&Text Caption", "linemenu", false,
-     {{.caption = "&Line One", .name = "linemenu0", .command = &Colors::editLineOne},
-      {.caption = "&Line Two", .name = "linemenu1", .command = &Colors::editLineTwo},
-      {.caption = "&Line Three", .name = "linemenu2", .command = &Colors::editLineThree}}},
+     {{.caption = "&Line One", .name = "linemenu0",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineOne); }},
+      {.caption = "&Line Two", .name = "linemenu1",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineTwo); }},
+      {.caption = "&Line Three", .name = "linemenu2",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineThree); }}}},
     {"&Preview Text Area", "prevmenu", false,
-     {{.caption = "&Title", .name = "prevmenu0", .command = &Colors::titleInHtml},
+     {{.caption = "&Title", .name = "prevmenu0", .command = [](Colors& w) { w.m_editor.titleInHtml(); w.refresh(); }},
       {.submenu = "linemenu"},
       {},
-      {.caption = "&Visited Link", .name = "prevmenu3", .command = &Colors::editVisitedLink},
-      {.caption = "&Unvisited Link", .name = "prevmenu4", .command = &Colors::editUnvisitedLink},
-      {.caption = "&Active Link", .name = "prevmenu5", .command = &Colors::editActiveLink},
+      {.caption = "&Visited Link", .name = "prevmenu3",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::VisitedLink); }},
+      {.caption = "&Unvisited Link", .name = "prevmenu4",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::UnvisitedLink); }},
+      {.caption = "&Active Link", .name = "prevmenu5",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::ActiveLink); }},
       {},
-      {.caption = "&Reset Defaults", .name = "prevmenu7", .command = &Colors::resetDefaultTexts}}},
+      {.caption = "&Reset Defaults", .name = "prevmenu7",
+       .command = [](Colors& w) { w.m_editor.resetDefaultTexts(); w.refresh(); }}}},
     {"&Options", "editmenu", true,
-     {{.caption = "&Title in HTML...", .name = "editmenu0", .command = &Colors::titleInHtml},
-      {.caption = "&Include Title in HTML", .name = "editmenu1", .command = &Colors::toggleIncludeTitle,
+     {{.caption = "&Title in HTML...", .name = "editmenu0",
+       .command = [](Colors& w) { w.m_editor.titleInHtml(); w.refresh(); }},
+      {.caption = "&Include Title in HTML", .name = "editmenu1",
+       .command = [](Colors& w) { w.m_editor.toggleIncludeTitle(); w.refresh(); },
        .item = &Colors::m_includeTitleItem, .checkable = true},
       {},
       {.submenu = "bgmenu"},
-      {.caption = "&Preview Font Style...", .name = "editmenu4", .command = &Colors::previewFontStyle},
+      {.caption = "&Preview Font Style...", .name = "editmenu4",
+       .command = [](Colors& w) { w.m_editor.previewFontStyle(); w.refresh(); }},
       {.submenu = "prevmenu"},
       {},
-      {.caption = "&Revert to Defaults", .name = "editmenu7", .command = &Colors::revertToDefaults}}},
+      {.caption = "&Revert to Defaults", .name = "editmenu7",
+       .command = [](Colors& w) { w.m_editor.revertToDefaults(); w.refresh(); }}}},
     {"&Help", "helpmenu", true,
-     {{.caption = "&How to Use", .name = "helpmenu0", .command = &Colors::howToUse},
-      {.caption = "&View Readme (includes help)", .name = "helpmenu1", .command = &Colors::viewReadme},
+     {{.caption = "&How to Use", .name = "helpmenu0", .command = [](Colors& w) { w.m_editor.howToUse(); w.refresh(); }},
+      {.caption = "&View Readme (includes help)", .name = "helpmenu1",
+       .command = [](Colors& w) { w.m_editor.viewReadme(); w.refresh(); }},
       {},
-      {.caption = "Show &Tool Tips", .name = "helpmenu3", .command = &Colors::toggleToolTips,
+      {.caption = "Show &Tool Tips", .name = "helpmenu3",
+       .command = [](Colors& w) { w.m_editor.toggleToolTips(); w.refresh(); },
        .item = &Colors::m_toolTipsItem, .checkable = true},
       {},
-      {.caption = "&About. . .", .name = "helpmenu5", .command = &Colors::about}}},
+      {.caption = "&About. . .", .name = "helpmenu5", .command = [](Colors& w) { w.m_editor.about(); w.refresh(); }}}},
 };
 
 void Colors::buildMenus()
@@ -434,7 +459,7 @@ void Colors::addMenuEntry(QMenu* menu, const MenuEntry& entry, const QHash<QStri
     QAction* action = menu->addAction(entry.caption);
     action->setObjectName(entry.name);
     action->setCheckable(entry.checkable);
-    connect(action, &QAction::triggered, this, entry.command);
+    connect(action, &QAction::triggered, this, [this, command = entry.command] { command(*this); });
     if (entry.item)
         this->*entry.item = action;
 }
@@ -653,42 +678,6 @@ void Colors::Add_Click()
     refresh();
 }
 
-void Colors::newScheme()
-{
-    m_editor.newScheme();
-    refresh();
-}
-
-void Colors::openScheme()
-{
-    m_editor.openScheme();
-    refresh();
-}
-
-void Colors::saveScheme()
-{
-    m_editor.save();
-    refresh();
-}
-
-void Colors::saveSchemeAs()
-{
-    m_editor.saveAs();
-    refresh();
-}
-
-void Colors::removeScheme()
-{
-    m_editor.removeScheme();
-    refresh();
-}
-
-void Colors::schemePath()
-{
-    m_editor.schemePath();
-    refresh();
-}
-
 void Colors::exitProgram()
 {
     if (m_editor.exitCommand() == ExitOutcome::Stay) {
@@ -712,79 +701,11 @@ void Colors::closeEvent(QCloseEvent* event)
 
 // ---- HTML ----
 
-void Colors::openHtml()
-{
-    m_editor.openHtml();
-    refresh();
-}
-
-void Colors::saveHtml()
-{
-    m_editor.saveHtml();
-    refresh();
-}
-
-void Colors::undoColorChange()
-{
-    m_editor.colours().undoColorChange();
-    refresh();
-}
-
-void Colors::copyBodyTag()
-{
-    m_editor.copyAs(CopyKind::BodyTag);
-}
-
-void Colors::copyFontColorTag()
-{
-    m_editor.copyAs(CopyKind::FontColorTag);
-}
-
-void Colors::copyTableCellBackground()
-{
-    m_editor.copyAs(CopyKind::TableCellBackground);
-}
-
-void Colors::copyRawElement()
-{
-    m_editor.copyAs(CopyKind::RawElement);
-}
-
-void Colors::paste()
-{
-    m_editor.paste();
-    refresh();
-}
-
-void Colors::clearClipboard()
-{
-    m_editor.clearClipboard();
-    refresh();
-}
-
-void Colors::openInNotepad()
-{
-    m_editor.openInNotepad();
-    refresh();
-}
-
 // ---- Options and help ----
 
-void Colors::titleInHtml()
+void Colors::editPreviewText(PreviewText text)
 {
-    m_editor.titleInHtml();
-    refresh();
-}
-
-void Colors::toggleIncludeTitle()
-{
-    m_editor.toggleIncludeTitle();
-    refresh();
-}
-
-void Colors::toggleDisplayOnBackground()
-{
-    m_editor.toggleDisplayOnBackground();
+    m_editor.editPreviewText(text);
     refresh();
 }
 
@@ -797,84 +718,6 @@ void Colors::chooseBackgroundImage()
             m_editor.imageLoaded();
         }
     }
-    refresh();
-}
-
-void Colors::previewFontStyle()
-{
-    m_editor.previewFontStyle();
-    refresh();
-}
-
-void Colors::editLineOne()
-{
-    m_editor.editPreviewText(PreviewText::LineOne);
-    refresh();
-}
-
-void Colors::editLineTwo()
-{
-    m_editor.editPreviewText(PreviewText::LineTwo);
-    refresh();
-}
-
-void Colors::editLineThree()
-{
-    m_editor.editPreviewText(PreviewText::LineThree);
-    refresh();
-}
-
-void Colors::editVisitedLink()
-{
-    m_editor.editPreviewText(PreviewText::VisitedLink);
-    refresh();
-}
-
-void Colors::editUnvisitedLink()
-{
-    m_editor.editPreviewText(PreviewText::UnvisitedLink);
-    refresh();
-}
-
-void Colors::editActiveLink()
-{
-    m_editor.editPreviewText(PreviewText::ActiveLink);
-    refresh();
-}
-
-void Colors::resetDefaultTexts()
-{
-    m_editor.resetDefaultTexts();
-    refresh();
-}
-
-void Colors::revertToDefaults()
-{
-    m_editor.revertToDefaults();
-    refresh();
-}
-
-void Colors::howToUse()
-{
-    m_editor.howToUse();
-    refresh();
-}
-
-void Colors::viewReadme()
-{
-    m_editor.viewReadme();
-    refresh();
-}
-
-void Colors::toggleToolTips()
-{
-    m_editor.toggleToolTips();
-    refresh();
-}
-
-void Colors::about()
-{
-    m_editor.about();
     refresh();
 }
 

@@ -71,41 +71,9 @@ public slots:
     void List1_Click(int index);
     void Add_Click();
 
-    // The menu commands, each named for what it does.
-    void newScheme();
-    void openScheme();
-    void saveScheme();
-    void saveSchemeAs();
-    void openHtml();
-    void saveHtml();
     void exitProgram();
-    void undoColorChange();
-    void copyBodyTag();
-    void copyFontColorTag();
-    void copyTableCellBackground();
-    void copyRawElement();
-    void paste();
-    void clearClipboard();
-    void openInNotepad();
-    void removeScheme();
-    void schemePath();
-    void titleInHtml();
-    void toggleIncludeTitle();
-    void toggleDisplayOnBackground();
+    // The Image menu item and a double click on the preview.
     void chooseBackgroundImage();
-    void previewFontStyle();
-    void editLineOne();
-    void editLineTwo();
-    void editLineThree();
-    void editVisitedLink();
-    void editUnvisitedLink();
-    void editActiveLink();
-    void resetDefaultTexts();
-    void revertToDefaults();
-    void howToUse();
-    void viewReadme();
-    void toggleToolTips();
-    void about();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,7 +95,7 @@ private:
     struct MenuEntry {
         const char* caption = nullptr;
         const char* name = nullptr;
-        void (Colors::*command)() = nullptr;
+        void (*command)(Colors&) = nullptr;
         const char* submenu = nullptr; // the object name of a menu listed before this one
         QAction* Colors::*item = nullptr;
         bool checkable = false;
@@ -142,6 +110,7 @@ private:
     static const MenuTable kMenus[];
     void buildMenus();
     void addMenuEntry(QMenu* menu, const MenuEntry& entry, const QHash<QString, QMenu*>& submenus);
+    void editPreviewText(PreviewText text);
     void watch(QWidget* widget, HelpTarget target);
     bool handleDrag(QObject* watched, QEvent* event);
     bool handleMouse(QObject* watched, QEvent* event);
