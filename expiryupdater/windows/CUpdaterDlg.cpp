@@ -121,20 +121,20 @@ void CUpdaterDlg::buildControls()
 QVBoxLayout* CUpdaterDlg::buildButtonColumn()
 {
     struct Command {
-        QPushButton* CUpdaterDlg::*button;
         const char* caption;
         const char* name;
         void (CUpdaterDlg::*handler)();
+        QPushButton* CUpdaterDlg::*button;
     };
     const Command passCommands[] = {
-        {&CUpdaterDlg::GoButton, "&GO!", "GoButton", &CUpdaterDlg::OnUpdateFiles},
-        {&CUpdaterDlg::ViewLogButton, "&View Log...", "ViewLogButton", &CUpdaterDlg::OnViewLog},
-        {&CUpdaterDlg::ReplaceButton, "&Replace old files", "ReplaceButton", &CUpdaterDlg::OnReplace},
+        {"&GO!", "GoButton", &CUpdaterDlg::OnUpdateFiles, &CUpdaterDlg::GoButton},
+        {"&View Log...", "ViewLogButton", &CUpdaterDlg::OnViewLog, &CUpdaterDlg::ViewLogButton},
+        {"&Replace old files", "ReplaceButton", &CUpdaterDlg::OnReplace, &CUpdaterDlg::ReplaceButton},
     };
     const Command dialogCommands[] = {
-        {&CUpdaterDlg::OptionsButton, "&Options...", "OptionsButton", &CUpdaterDlg::OnOptions},
-        {&CUpdaterDlg::AboutButton, "About...", "AboutButton", &CUpdaterDlg::OnAbout},
-        {&CUpdaterDlg::HelpButton, "&Help", "HelpButton", &CUpdaterDlg::OnHelp},
+        {"&Options...", "OptionsButton", &CUpdaterDlg::OnOptions, &CUpdaterDlg::OptionsButton},
+        {"About...", "AboutButton", &CUpdaterDlg::OnAbout, &CUpdaterDlg::AboutButton},
+        {"&Help", "HelpButton", &CUpdaterDlg::OnHelp, &CUpdaterDlg::HelpButton},
     };
     auto* column = new QVBoxLayout;
     const auto add = [this, column](const Command& command) {
@@ -149,7 +149,7 @@ QVBoxLayout* CUpdaterDlg::buildButtonColumn()
     column->addWidget(IncludeSub);
     std::for_each(std::begin(dialogCommands), std::end(dialogCommands), add);
     column->addStretch();
-    add({&CUpdaterDlg::DoneButton, "Done", "DoneButton", &QDialog::accept});
+    add({"Done", "DoneButton", &QDialog::accept, &CUpdaterDlg::DoneButton});
     return column;
 }
 

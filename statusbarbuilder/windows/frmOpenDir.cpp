@@ -59,10 +59,6 @@ frmOpenDir::frmOpenDir(Options& options)
 
 void frmOpenDir::buildDriveList()
 {
-    drvPics = new QComboBox(this);
-    drvPics->setObjectName(QStringLiteral("drvPics"));
-    drvPics->setGeometry(12, 12, 190, 24);
-    drvPics->setAccessibleName(QStringLiteral("Drives"));
     QStringList drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady())
@@ -70,6 +66,10 @@ void frmOpenDir::buildDriveList()
     }
     drives.removeDuplicates();
     std::sort(drives.begin(), drives.end());
+    drvPics = new QComboBox(this);
+    drvPics->setObjectName(QStringLiteral("drvPics"));
+    drvPics->setGeometry(12, 12, 190, 24);
+    drvPics->setAccessibleName(QStringLiteral("Drives"));
     drvPics->addItems(drives);
     connect(drvPics, &QComboBox::activated, this, [this](int index) { drvPics_Change(drvPics->itemText(index)); });
 }
