@@ -71,10 +71,6 @@ public slots:
     void List1_Click(int index);
     void Add_Click();
 
-    void exitProgram();
-    // The Image menu item and a double click on the preview.
-    void chooseBackgroundImage();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +107,9 @@ private:
     void buildMenus();
     void addMenuEntry(QMenu* menu, const MenuEntry& entry, const QHash<QString, QMenu*>& submenus);
     void editPreviewText(PreviewText text);
+    // The Image menu item and a double click on the preview.
+    void chooseBackgroundImage();
+    void exitProgram();
     void watch(QWidget* widget, HelpTarget target);
     bool handleDrag(QObject* watched, QEvent* event);
     bool handleMouse(QObject* watched, QEvent* event);
