@@ -11,29 +11,29 @@
 namespace expiryupdater {
 
 CMyPropertySheet::CMyPropertySheet(platform::DialogService& dialogs, QWidget* parent)
-    : QDialog(parent), m_dialogs(dialogs), m_tabs(new QTabWidget(this))
+    : QDialog(parent), m_dialogs(dialogs), Pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("CMyPropertySheet"));
     setWindowTitle(QStringLiteral("Zemba Plus Options"));
-    m_tabs->setObjectName(QStringLiteral("Pages"));
-    m_tabs->addTab(&m_Page1, QStringLiteral("General"));
-    m_tabs->addTab(&m_Page2, QStringLiteral("New Tags"));
+    Pages->setObjectName(QStringLiteral("Pages"));
+    Pages->addTab(&m_Page1, QStringLiteral("General"));
+    Pages->addTab(&m_Page2, QStringLiteral("New Tags"));
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
-    m_apply = buttons->button(QDialogButtonBox::Apply);
-    m_apply->setObjectName(QStringLiteral("ApplyButton"));
-    m_apply->setEnabled(false);
+    ApplyButton = buttons->button(QDialogButtonBox::Apply);
+    ApplyButton->setObjectName(QStringLiteral("ApplyButton"));
+    ApplyButton->setEnabled(false);
     connect(buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &CMyPropertySheet::onOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_apply, &QPushButton::clicked, this, &CMyPropertySheet::onApply);
+    connect(ApplyButton, &QPushButton::clicked, this, &CMyPropertySheet::onApply);
     connect(&m_Page1, &CMyPropertyPage1::modified, this, &CMyPropertySheet::setModified);
     connect(&m_Page2, &CMyPropertyPage2::modified, this, &CMyPropertySheet::setModified);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
+    layout->addWidget(Pages);
     layout->addWidget(buttons);
 }
 
@@ -45,14 +45,14 @@ void CMyPropertySheet::updateControls()
 
 void CMyPropertySheet::setModified()
 {
-    m_apply->setEnabled(true);
+    ApplyButton->setEnabled(true);
 }
 
 bool CMyPropertySheet::updateMembers()
 {
     m_Page1.updateMembers();
     if (auto problem = m_Page2.updateMembers()) {
-        m_tabs->setCurrentWidget(&m_Page2);
+        Pages->setCurrentWidget(&m_Page2);
         m_dialogs.warn(UpdaterSession::kCaption, *problem);
         return false;
     }
@@ -68,7 +68,7 @@ void CMyPropertySheet::onOk()
 void CMyPropertySheet::onApply()
 {
     if (updateMembers())
-        m_apply->setEnabled(false);
+        ApplyButton->setEnabled(false);
 }
 
 } // namespace expiryupdater

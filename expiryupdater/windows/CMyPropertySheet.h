@@ -38,8 +38,8 @@ private:
     void setModified();
 
     platform::DialogService& m_dialogs;
-    QTabWidget* m_tabs;
-    QPushButton* m_apply;
+    QTabWidget* Pages;
+    QPushButton* ApplyButton;
 };
 
 } // namespace expiryupdater

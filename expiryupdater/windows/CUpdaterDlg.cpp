@@ -92,107 +92,123 @@ CUpdaterDlg::~CUpdaterDlg() = default;
 
 void CUpdaterDlg::buildControls()
 {
-    m_currentDir = new QLabel(this);
-    m_currentDir->setObjectName(QStringLiteral("CurrentDir"));
-    platform::makeValueLabel(*m_currentDir, QStringLiteral("Current directory"));
-    m_currentDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_dirList = makeList(QStringLiteral("DirList"), QStringLiteral("Directories"), this);
-    m_fileList = makeList(QStringLiteral("FileList"), QStringLiteral("HTML files"), this);
-    m_subDirList = makeList(QStringLiteral("SubDirList"), QStringLiteral("Sub-Directories"), this);
-    m_subDirList->setSelectionMode(QAbstractItemView::NoSelection);
-    m_go = makeButton(QStringLiteral("&GO!"), QStringLiteral("GoButton"), this);
-    m_viewLog = makeButton(QStringLiteral("&View Log..."), QStringLiteral("ViewLogButton"), this);
-    m_replace = makeButton(QStringLiteral("&Replace old files"), QStringLiteral("ReplaceButton"), this);
-    m_includeSub = new QCheckBox(QStringLiteral("Include sub-directories"), this);
-    m_includeSub->setObjectName(QStringLiteral("IncludeSub"));
-    m_options = makeButton(QStringLiteral("&Options..."), QStringLiteral("OptionsButton"), this);
-    m_about = makeButton(QStringLiteral("About..."), QStringLiteral("AboutButton"), this);
-    m_help = makeButton(QStringLiteral("&Help"), QStringLiteral("HelpButton"), this);
-    m_done = makeButton(QStringLiteral("Done"), QStringLiteral("DoneButton"), this);
-    m_statusText = new QLabel(this);
-    m_statusText->setObjectName(QStringLiteral("StatusText"));
-    platform::makeValueLabel(*m_statusText, QStringLiteral("Status"));
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("Progress"));
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
-    m_progress->setTextVisible(false);
+    CurrentDir = new QLabel(this);
+    CurrentDir->setObjectName(QStringLiteral("CurrentDir"));
+    platform::makeValueLabel(*CurrentDir, QStringLiteral("Current directory"));
+    CurrentDir->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DirList = makeList(QStringLiteral("DirList"), QStringLiteral("Directories"), this);
+    FileList = makeList(QStringLiteral("FileList"), QStringLiteral("HTML files"), this);
+    SubDirList = makeList(QStringLiteral("SubDirList"), QStringLiteral("Sub-Directories"), this);
+    SubDirList->setSelectionMode(QAbstractItemView::NoSelection);
+    QVBoxLayout* buttons = buildButtonColumn();
+    StatusText = new QLabel(this);
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    platform::makeValueLabel(*StatusText, QStringLiteral("Status"));
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setAccessibleName(QStringLiteral("Progress"));
+    Progress->setTextVisible(false);
+    layOutControls(buttons);
 
+    connect(IncludeSub, &QCheckBox::clicked, this, &CUpdaterDlg::OnIncludeSub);
+    connect(DirList, &QListWidget::itemDoubleClicked, this, &CUpdaterDlg::OnDblclkDirList);
+    connect(SubDirList, &QListWidget::itemDoubleClicked, this, &CUpdaterDlg::OnDblclkSubDirList);
+    DirList->installEventFilter(this);
+    SubDirList->installEventFilter(this);
+}
+
+// The buttons down the right, in their order there, each with the handler it runs.
+QVBoxLayout* CUpdaterDlg::buildButtonColumn()
+{
+    struct Command {
+        const char* caption;
+        const char* name;
+        void (CUpdaterDlg::*handler)();
+        QPushButton* CUpdaterDlg::*button;
+    };
+    const Command passCommands[] = {
+        {"&GO!", "GoButton", &CUpdaterDlg::OnUpdateFiles, &CUpdaterDlg::GoButton},
+        {"&View Log...", "ViewLogButton", &CUpdaterDlg::OnViewLog, &CUpdaterDlg::ViewLogButton},
+        {"&Replace old files", "ReplaceButton", &CUpdaterDlg::OnReplace, &CUpdaterDlg::ReplaceButton},
+    };
+    const Command dialogCommands[] = {
+        {"&Options...", "OptionsButton", &CUpdaterDlg::OnOptions, &CUpdaterDlg::OptionsButton},
+        {"About...", "AboutButton", &CUpdaterDlg::OnAbout, &CUpdaterDlg::AboutButton},
+        {"&Help", "HelpButton", &CUpdaterDlg::OnHelp, &CUpdaterDlg::HelpButton},
+    };
+    auto* column = new QVBoxLayout;
+    const auto add = [this, column](const Command& command) {
+        QPushButton* button = makeButton(QString::fromLatin1(command.caption), QString::fromLatin1(command.name), this);
+        connect(button, &QPushButton::clicked, this, command.handler);
+        column->addWidget(button);
+        this->*command.button = button;
+    };
+    std::for_each(std::begin(passCommands), std::end(passCommands), add);
+    IncludeSub = new QCheckBox(QStringLiteral("Include sub-directories"), this);
+    IncludeSub->setObjectName(QStringLiteral("IncludeSub"));
+    column->addWidget(IncludeSub);
+    std::for_each(std::begin(dialogCommands), std::end(dialogCommands), add);
+    column->addStretch();
+    add({"Done", "DoneButton", &QDialog::accept, &CUpdaterDlg::DoneButton});
+    return column;
+}
+
+void CUpdaterDlg::layOutControls(QVBoxLayout* buttons)
+{
     auto* fileHeading = new QLabel(QStringLiteral("HTML files"), this);
-    fileHeading->setBuddy(m_fileList);
+    fileHeading->setBuddy(FileList);
     auto* subDirHeading = new QLabel(QStringLiteral("Sub-Directories"), this);
-    subDirHeading->setBuddy(m_subDirList);
+    subDirHeading->setBuddy(SubDirList);
 
     auto* lists = new QGridLayout;
     lists->addWidget(new QLabel(QStringLiteral("Directories"), this), 0, 0);
     lists->addWidget(fileHeading, 0, 1);
     lists->addWidget(subDirHeading, 0, 2);
-    lists->addWidget(m_dirList, 1, 0);
-    lists->addWidget(m_fileList, 1, 1);
-    lists->addWidget(m_subDirList, 1, 2);
-
-    auto* buttons = new QVBoxLayout;
-    for (QWidget* widget : {static_cast<QWidget*>(m_go), static_cast<QWidget*>(m_viewLog),
-                            static_cast<QWidget*>(m_replace), static_cast<QWidget*>(m_includeSub),
-                            static_cast<QWidget*>(m_options), static_cast<QWidget*>(m_about),
-                            static_cast<QWidget*>(m_help)})
-        buttons->addWidget(widget);
-    buttons->addStretch();
-    buttons->addWidget(m_done);
+    lists->addWidget(DirList, 1, 0);
+    lists->addWidget(FileList, 1, 1);
+    lists->addWidget(SubDirList, 1, 2);
 
     auto* body = new QHBoxLayout;
     body->addLayout(lists, 1);
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_currentDir);
+    layout->addWidget(CurrentDir);
     layout->addLayout(body, 1);
-    layout->addWidget(m_statusText);
-    layout->addWidget(m_progress);
+    layout->addWidget(StatusText);
+    layout->addWidget(Progress);
     resize(640, 380);
-
-    connect(m_go, &QPushButton::clicked, this, &CUpdaterDlg::OnUpdateFiles);
-    connect(m_viewLog, &QPushButton::clicked, this, &CUpdaterDlg::OnViewLog);
-    connect(m_replace, &QPushButton::clicked, this, &CUpdaterDlg::OnReplace);
-    connect(m_options, &QPushButton::clicked, this, &CUpdaterDlg::OnOptions);
-    connect(m_about, &QPushButton::clicked, this, &CUpdaterDlg::OnAbout);
-    connect(m_help, &QPushButton::clicked, this, &CUpdaterDlg::OnHelp);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_includeSub, &QCheckBox::clicked, this, &CUpdaterDlg::OnIncludeSub);
-    connect(m_dirList, &QListWidget::itemDoubleClicked, this, &CUpdaterDlg::OnDblclkDirList);
-    connect(m_subDirList, &QListWidget::itemDoubleClicked, this, &CUpdaterDlg::OnDblclkSubDirList);
-    m_dirList->installEventFilter(this);
-    m_subDirList->installEventFilter(this);
 }
 
 bool CUpdaterDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (watched != m_dirList && watched != m_subDirList))
+    if (event->type() != QEvent::KeyPress || (watched != DirList && watched != SubDirList))
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QDialog::eventFilter(watched, event);
     // Return enters the chosen folder as a double click does, and presses no button.
-    if (watched == m_dirList)
-        OnDblclkDirList(m_dirList->currentItem());
+    if (watched == DirList)
+        OnDblclkDirList(DirList->currentItem());
     else
-        OnDblclkSubDirList(m_subDirList->currentItem());
+        OnDblclkSubDirList(SubDirList->currentItem());
     return true;
 }
 
 void CUpdaterDlg::refresh()
 {
     const UpdaterMembers& m = m_session.members();
-    m_currentDir->setText(platform::toQString(m.CurrentDir));
-    m_statusText->setText(platform::toQString(m.StatusText));
-    m_includeSub->setChecked(m.IncludeSub != 0);
-    m_viewLog->setEnabled(m.viewLogEnabled);
-    m_replace->setEnabled(m.replaceEnabled);
+    CurrentDir->setText(platform::toQString(m.CurrentDir));
+    StatusText->setText(platform::toQString(m.StatusText));
+    IncludeSub->setChecked(m.IncludeSub != 0);
+    ViewLogButton->setEnabled(m.viewLogEnabled);
+    ReplaceButton->setEnabled(m.replaceEnabled);
     // A range of 0 to 0 would make Qt's bar a busy indicator; an idle bar stays empty.
-    m_progress->setRange(0, std::max(m.progressMax, 1));
-    m_progress->setValue(m.progressPosition);
+    Progress->setRange(0, std::max(m.progressMax, 1));
+    Progress->setValue(m.progressPosition);
     if (m.listsVersion != m_shownListsVersion) {
-        fillList(m_dirList, m.dirList);
-        fillList(m_fileList, m.fileList);
-        fillList(m_subDirList, m.subDirList);
+        fillList(DirList, m.dirList);
+        fillList(FileList, m.fileList);
+        fillList(SubDirList, m.subDirList);
         m_shownListsVersion = m.listsVersion;
     }
 }
@@ -246,7 +262,7 @@ void CUpdaterDlg::OnAbout()
 
 void CUpdaterDlg::OnIncludeSub()
 {
-    m_session.OnIncludeSub(m_includeSub->isChecked());
+    m_session.OnIncludeSub(IncludeSub->isChecked());
 }
 
 void CUpdaterDlg::OnDblclkDirList(QListWidgetItem* item)

@@ -15,6 +15,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace platform {
 class TimeSource;
@@ -72,6 +73,8 @@ protected:
 
 private:
     void buildControls();
+    QVBoxLayout* buildButtonColumn();
+    void layOutControls(QVBoxLayout* buttons);
     // Shows the members in the controls (the lists only when they changed).
     void refresh();
     // Shown during a pass: the controls, and a repaint now and then.
@@ -84,20 +87,20 @@ private:
     int m_shownListsVersion = -1;
     std::int64_t m_lastRepaint = 0;
 
-    QLabel* m_currentDir = nullptr;
-    QListWidget* m_dirList = nullptr;
-    QListWidget* m_fileList = nullptr;
-    QListWidget* m_subDirList = nullptr;
-    QPushButton* m_go = nullptr;
-    QPushButton* m_viewLog = nullptr;
-    QPushButton* m_replace = nullptr;
-    QCheckBox* m_includeSub = nullptr;
-    QPushButton* m_options = nullptr;
-    QPushButton* m_about = nullptr;
-    QPushButton* m_help = nullptr;
-    QPushButton* m_done = nullptr;
-    QLabel* m_statusText = nullptr;
-    QProgressBar* m_progress = nullptr;
+    QLabel* CurrentDir = nullptr;
+    QListWidget* DirList = nullptr;
+    QListWidget* FileList = nullptr;
+    QListWidget* SubDirList = nullptr;
+    QPushButton* GoButton = nullptr;
+    QPushButton* ViewLogButton = nullptr;
+    QPushButton* ReplaceButton = nullptr;
+    QCheckBox* IncludeSub = nullptr;
+    QPushButton* OptionsButton = nullptr;
+    QPushButton* AboutButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QPushButton* DoneButton = nullptr;
+    QLabel* StatusText = nullptr;
+    QProgressBar* Progress = nullptr;
 };
 
 } // namespace expiryupdater

@@ -129,6 +129,167 @@ bool isReadOnlyFile(const std::string& path)
     return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
+// Reads a document from the current INI file one part at a time. Each step gives the reason the
+// document does not read, or nothing when its part read.
+class DocumentReader {
+public:
+    using Failure = std::optional<std::string>;
+
+    explicit DocumentReader(TickerlyIni& ini)
+        : m_ini(ini)
+        // Later documents always carry these sections; a first message without a style code
+        // does not make a document an early one.
+        , m_currentLayout(!ini.ReadIni(kMessageStyleKeys, 0).empty() || ini.hasSection(kBreakTimeKey.section)
+                          || ini.hasSection(kLinkCountKey.section))
+    {
+    }
+
+    const DocumentContent& content() const { return m_content; }
+
+    Failure readMessageCount()
+    {
+        m_content.txtMainText = text(kMainTextKey);
+        const auto count = readCount(m_ini.ReadIni(kMessageCountKey));
+        if (!count)
+            return "the number of messages is not a count";
+        if (*count > 0 && !m_ini.readValue(kMessageTextKeys, *count - 1))
+            return "it holds fewer messages than it says";
+        m_count = *count;
+        return std::nullopt;
+    }
+
+    Failure readStyle() { return readChoice(kStyleKeys, "the scroll style", ScrollStyle::None, m_content.style); }
+
+    Failure readSpeeds()
+    {
+        const auto delay = readSeconds(m_ini.ReadIni(kSpeedKey));
+        if (!delay)
+            return "the speed is not a number";
+        const auto speed = MessageEditor::sliderSettingFor(*delay, secondsText(*delay));
+        m_content.Slider1 = speed.slider;
+        m_content.Text1 = speed.box;
+        if (!m_currentLayout) {
+            m_content.Slider2 = m_content.Slider1;
+            m_content.txtBreak = m_content.Text1;
+            return std::nullopt;
+        }
+        const std::string breakText = m_ini.ReadIni(kBreakTimeKey);
+        const auto breakTime = readSeconds(breakText);
+        if (!breakTime)
+            return "the break time is not a number";
+        const auto pause = MessageEditor::sliderSettingFor(*breakTime, breakText);
+        m_content.Slider2 = pause.slider;
+        m_content.txtBreak = pause.box;
+        return std::nullopt;
+    }
+
+    Failure readMessages()
+    {
+        const std::string styleCode = styleCodeOf(m_content.style);
+        m_content.messages.reserve(static_cast<std::size_t>(m_count));
+        for (long long j = 0; j < m_count; ++j) {
+            Message message;
+            message.text = text(kMessageTextKeys, j);
+            if (m_currentLayout) {
+                if (Failure failure = readMessageTimes(j, message))
+                    return failure;
+            } else {
+                message.styleCode = styleCode;
+                message.speed = message.breakTime = m_content.Text1;
+            }
+            m_content.messages.push_back(std::move(message));
+        }
+        return std::nullopt;
+    }
+
+    Failure readOrder() { return readChoice(kOrderKeys, "the line order", LineOrder::None, m_content.order); }
+
+    Failure readLinks()
+    {
+        if (!m_currentLayout)
+            return std::nullopt;
+        const std::string linkCountText = m_ini.ReadIni(kLinkCountKey);
+        if (linkCountText.empty())
+            return std::nullopt;
+        const auto linkCount = readCount(linkCountText);
+        if (!linkCount)
+            return "the number of links is not a count";
+        if (*linkCount > 0 && !m_ini.readValue(kLinkKeys, *linkCount - 1))
+            return "it holds fewer links than it says";
+        m_content.hasLinks = true;
+        m_content.txtDestination = text(kDestinationKey);
+        for (long long i = 0; i < *linkCount; ++i)
+            m_content.links.push_back(text(kLinkKeys, i));
+        return std::nullopt;
+    }
+
+private:
+    template <typename... Place>
+    std::string text(const Place&... place)
+    {
+        return m_ini.readValue(place...).value_or("");
+    }
+
+    // A message's own style code, speed and break time, as later documents carry them.
+    Failure readMessageTimes(long long j, Message& message)
+    {
+        message.styleCode = m_ini.ReadIni(kMessageStyleKeys, j);
+        const std::string speedText = m_ini.ReadIni(kMessageSpeedKeys, j);
+        const std::string breakText = m_ini.ReadIni(kMessageBreakKeys, j);
+        const auto speedSeconds = readSeconds(speedText);
+        const auto breakSeconds = readSeconds(breakText);
+        if (!speedSeconds || !breakSeconds)
+            return "the speed or break time of message " + std::to_string(j + 1) + " is not a number";
+        // Held to what the sliders can set, as the boxes are: the generated block would
+        // otherwise carry a pause no one could choose, or a negative one.
+        message.speed = MessageEditor::sliderSettingFor(*speedSeconds, speedText).box;
+        message.breakTime = MessageEditor::sliderSettingFor(*breakSeconds, breakText).box;
+        return std::nullopt;
+    }
+
+    // One choice of a group of truth values (a scroll style, a line order): the last one that is
+    // true, or `none` when a later false one is the one chosen so far.
+    template <typename Choice, std::size_t N>
+    Failure readChoice(const std::pair<IniKey, Choice> (&keys)[N], const std::string& what, Choice none, Choice& chosen)
+    {
+        if (Failure missing = missingKeys(keys))
+            return missing;
+        for (const auto& [key, choice] : keys) {
+            const auto selected = readTruth(m_ini.ReadIni(key));
+            if (!selected)
+                return what + " \"" + key.key + "\" is neither True nor False";
+            if (*selected)
+                chosen = choice;
+            else if (chosen == choice)
+                chosen = none;
+        }
+        return std::nullopt;
+    }
+
+    // Says which of a group of option keys the document lacks, rather than calling the empty
+    // value of a missing key malformed.
+    template <typename Keys>
+    Failure missingKeys(const Keys& keys)
+    {
+        std::vector<std::string> missing;
+        for (const auto& [key, value] : keys) {
+            if (!m_ini.readValue(key))
+                missing.push_back(key.key);
+        }
+        if (missing.empty())
+            return std::nullopt;
+        const std::string section = std::begin(keys)->first.section;
+        if (missing.size() == std::size(keys))
+            return "its \"" + section + "\" keys are missing";
+        return "its \"" + section + "\" key \"" + missing.front() + "\" is missing";
+    }
+
+    TickerlyIni& m_ini;
+    const bool m_currentLayout;
+    DocumentContent m_content;
+    long long m_count = 0;
+};
+
 } // namespace
 
 MessageDocuments::MessageDocuments(ProgramContext& context, TickerlyIni& ini, platform::DialogService& dialogs,
@@ -206,121 +367,16 @@ bool MessageDocuments::writeDocument(const std::string& path, std::string& error
 std::optional<DocumentContent> MessageDocuments::readDocument(const std::string& path, std::string& error)
 {
     CurrentIniFile current(m_context, m_ini, path);
-    const auto text = [this](const auto&... place) { return m_ini.readValue(place...).value_or(""); };
-    const auto fail = [&error](std::string reason) -> std::optional<DocumentContent> {
-        error = std::move(reason);
-        return std::nullopt;
-    };
-    // Says which of a group of option keys the document lacks, rather than calling the empty
-    // value of a missing key malformed.
-    const auto missingKeys = [this](const auto& keys) -> std::optional<std::string> {
-        std::vector<std::string> missing;
-        for (const auto& [key, value] : keys) {
-            if (!m_ini.readValue(key))
-                missing.push_back(key.key);
-        }
-        if (missing.empty())
+    DocumentReader reader(m_ini);
+    // In this order: the messages take the style and the speeds read before them.
+    for (const auto step : {&DocumentReader::readMessageCount, &DocumentReader::readStyle, &DocumentReader::readSpeeds,
+                            &DocumentReader::readMessages, &DocumentReader::readOrder, &DocumentReader::readLinks}) {
+        if (std::optional<std::string> failure = (reader.*step)()) {
+            error = std::move(*failure);
             return std::nullopt;
-        const std::string section = std::begin(keys)->first.section;
-        if (missing.size() == std::size(keys))
-            return "its \"" + section + "\" keys are missing";
-        return "its \"" + section + "\" key \"" + missing.front() + "\" is missing";
-    };
-
-    DocumentContent content;
-    // Later documents always carry these sections; a first message without a style code does not
-    // make a document an early one.
-    const bool currentLayout = !m_ini.ReadIni(kMessageStyleKeys, 0).empty()
-                               || m_ini.hasSection(kBreakTimeKey.section) || m_ini.hasSection(kLinkCountKey.section);
-    content.txtMainText = text(kMainTextKey);
-    const auto count = readCount(m_ini.ReadIni(kMessageCountKey));
-    if (!count)
-        return fail("the number of messages is not a count");
-    if (*count > 0 && !m_ini.readValue(kMessageTextKeys, *count - 1))
-        return fail("it holds fewer messages than it says");
-
-    if (auto missing = missingKeys(kStyleKeys))
-        return fail(std::move(*missing));
-    for (const auto& [key, style] : kStyleKeys) {
-        const auto selected = readTruth(m_ini.ReadIni(key));
-        if (!selected)
-            return fail(std::string("the scroll style \"") + key.key + "\" is neither True nor False");
-        if (*selected)
-            content.style = style;
-        else if (content.style == style)
-            content.style = ScrollStyle::None;
-    }
-    const std::string styleCode = styleCodeOf(content.style);
-
-    const auto delay = readSeconds(m_ini.ReadIni(kSpeedKey));
-    if (!delay)
-        return fail("the speed is not a number");
-    const auto speed = MessageEditor::sliderSettingFor(*delay, secondsText(*delay));
-    content.Slider1 = speed.slider;
-    content.Text1 = speed.box;
-    if (currentLayout) {
-        const std::string breakText = m_ini.ReadIni(kBreakTimeKey);
-        const auto breakTime = readSeconds(breakText);
-        if (!breakTime)
-            return fail("the break time is not a number");
-        const auto pause = MessageEditor::sliderSettingFor(*breakTime, breakText);
-        content.Slider2 = pause.slider;
-        content.txtBreak = pause.box;
-    } else {
-        content.Slider2 = content.Slider1;
-        content.txtBreak = content.Text1;
-    }
-
-    content.messages.reserve(static_cast<std::size_t>(*count));
-    for (long long j = 0; j < *count; ++j) {
-        Message message;
-        message.text = text(kMessageTextKeys, j);
-        if (currentLayout) {
-            message.styleCode = m_ini.ReadIni(kMessageStyleKeys, j);
-            const std::string speedText = m_ini.ReadIni(kMessageSpeedKeys, j);
-            const std::string breakText = m_ini.ReadIni(kMessageBreakKeys, j);
-            const auto speedSeconds = readSeconds(speedText);
-            const auto breakSeconds = readSeconds(breakText);
-            if (!speedSeconds || !breakSeconds)
-                return fail("the speed or break time of message " + std::to_string(j + 1) + " is not a number");
-            // Held to what the sliders can set, as the boxes are: the generated block would
-            // otherwise carry a pause no one could choose, or a negative one.
-            message.speed = MessageEditor::sliderSettingFor(*speedSeconds, speedText).box;
-            message.breakTime = MessageEditor::sliderSettingFor(*breakSeconds, breakText).box;
-        } else {
-            message.styleCode = styleCode;
-            message.speed = message.breakTime = content.Text1;
-        }
-        content.messages.push_back(std::move(message));
-    }
-
-    if (auto missing = missingKeys(kOrderKeys))
-        return fail(std::move(*missing));
-    for (const auto& [key, order] : kOrderKeys) {
-        const auto selected = readTruth(m_ini.ReadIni(key));
-        if (!selected)
-            return fail(std::string("the line order \"") + key.key + "\" is neither True nor False");
-        if (*selected)
-            content.order = order;
-        else if (content.order == order)
-            content.order = LineOrder::None;
-    }
-
-    if (currentLayout) {
-        const std::string linkCountText = m_ini.ReadIni(kLinkCountKey);
-        if (!linkCountText.empty()) {
-            const auto linkCount = readCount(linkCountText);
-            if (!linkCount)
-                return fail("the number of links is not a count");
-            if (*linkCount > 0 && !m_ini.readValue(kLinkKeys, *linkCount - 1))
-                return fail("it holds fewer links than it says");
-            content.hasLinks = true;
-            content.txtDestination = text(kDestinationKey);
-            for (long long i = 0; i < *linkCount; ++i)
-                content.links.push_back(text(kLinkKeys, i));
         }
     }
-    return content;
+    return reader.content();
 }
 
 bool MessageDocuments::OpenFile()

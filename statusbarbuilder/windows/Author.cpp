@@ -28,11 +28,11 @@ Author::Author(Services& services, std::string programFolder, QWidget* parent)
     teal.setColor(QPalette::WindowText, Qt::white);
     setPalette(teal);
 
-    m_Picture1 = new QLabel(this);
-    m_Picture1->setObjectName(QStringLiteral("Picture1"));
-    m_Picture1->setPixmap(authorPicture());
-    m_Picture1->setGeometry(12, 12, 96, 96);
-    m_Picture1->installEventFilter(this);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(authorPicture());
+    Picture1->setGeometry(12, 12, 96, 96);
+    Picture1->installEventFilter(this);
 
     auto* label = new QLabel(QStringLiteral("Tickerly was written by its author for everyone who "
                                             "writes web pages by hand."),
@@ -62,7 +62,7 @@ void Author::Command1_Click()
 
 bool Author::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Picture1 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         Picture1_MouseUp(mouse->button(), mouse->modifiers());
         return true;

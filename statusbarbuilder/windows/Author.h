@@ -25,7 +25,7 @@ protected:
 private:
     Services& m_services;
     std::string m_programFolder;
-    QLabel* m_Picture1 = nullptr;
+    QLabel* Picture1 = nullptr;
 };
 
 } // namespace statusbarbuilder

@@ -58,57 +58,69 @@ Options::Options(ProgramContext& context, TickerlyIni& ini, Services& services, 
     explanation->setGeometry(12, 8, 376, 84);
 
     QLabel* splashLabel = addLabel(this, "Startup Screen ", 12, 104, 120);
-    m_CombSplash = new QComboBox(this);
-    m_CombSplash->setObjectName(QStringLiteral("CombSplash"));
-    m_CombSplash->setEditable(true);
-    m_CombSplash->addItems({QStringLiteral("On"), QStringLiteral("Off")});
-    m_CombSplash->setGeometry(136, 102, 100, 24);
-    m_CombSplash->setAccessibleName(splashLabel->text());
-    m_CombSplash->setValidator(new SingleLineValidator(m_CombSplash));
-    splashLabel->setBuddy(m_CombSplash);
+    CombSplash = new QComboBox(this);
+    CombSplash->setObjectName(QStringLiteral("CombSplash"));
+    CombSplash->setEditable(true);
+    CombSplash->addItems({QStringLiteral("On"), QStringLiteral("Off")});
+    CombSplash->setGeometry(136, 102, 100, 24);
+    CombSplash->setAccessibleName(splashLabel->text());
+    CombSplash->setValidator(new SingleLineValidator(CombSplash));
+    splashLabel->setBuddy(CombSplash);
 
-    QLabel* workingLabel = addLabel(this, "Please select your working directory", 12, 136, 300);
-    m_txtWorking = new QLineEdit(this);
-    m_txtWorking->setObjectName(QStringLiteral("txtWorking"));
-    m_txtWorking->setGeometry(12, 158, 340, 24);
-    m_txtWorking->setAccessibleName(workingLabel->text());
-    m_txtWorking->setValidator(new SingleLineValidator(m_txtWorking));
-    auto* image1 = new QToolButton(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    image1->setGeometry(358, 156, 28, 28);
-    image1->setAccessibleName(QStringLiteral("Select working directory"));
-    connect(image1, &QToolButton::clicked, this, [this] { Image1_Click(); });
+    // Each path box with its label above it and the button that fills it in.
+    const PathRow paths[] = {
+        {"Please select your working directory", &txtWorking, "txtWorking", 136, "Image1", QStyle::SP_DirOpenIcon,
+         "Select working directory", &Options::Image1_Click},
+        {"Please select your Browser", &txtBrowserFile, "txtBrowserFile", 192, "Picture6", QStyle::SP_FileDialogStart,
+         "Select browser", &Options::Picture6_Click},
+    };
+    for (const PathRow& row : paths)
+        addPathRow(row);
+    txtBrowserFile->installEventFilter(this);
 
-    QLabel* browserLabel = addLabel(this, "Please select your Browser", 12, 192, 300);
-    m_txtBrowserFile = new QLineEdit(this);
-    m_txtBrowserFile->setObjectName(QStringLiteral("txtBrowserFile"));
-    m_txtBrowserFile->setGeometry(12, 214, 340, 24);
-    m_txtBrowserFile->setAccessibleName(browserLabel->text());
-    m_txtBrowserFile->setValidator(new SingleLineValidator(m_txtBrowserFile));
-    m_txtBrowserFile->installEventFilter(this);
-    auto* picture6 = new QToolButton(this);
-    picture6->setObjectName(QStringLiteral("Picture6"));
-    picture6->setIcon(style()->standardIcon(QStyle::SP_FileDialogStart));
-    picture6->setGeometry(358, 212, 28, 28);
-    picture6->setAccessibleName(QStringLiteral("Select browser"));
-    connect(picture6, &QToolButton::clicked, this, [this] { Picture6_Click(); });
-
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("butOk"));
-    ok->setGeometry(200, 258, 88, 28);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { butOk_Click(); });
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("butCancel"));
-    cancel->setGeometry(298, 258, 88, 28);
-    connect(cancel, &QPushButton::clicked, this, [this] { butCancel_Click(); });
+    buildButtons();
 
     m_openPicker = [](Options& options) {
         frmOpenDir picker(options);
         picker.exec();
     };
     Form_Load();
+}
+
+void Options::buildButtons()
+{
+    struct Button {
+        const char* caption;
+        const char* name;
+        int x;
+        bool isDefault;
+        void (Options::*command)();
+    };
+    for (const Button& button : {Button{"&Ok", "butOk", 200, true, &Options::butOk_Click},
+                                 Button{"&Cancel", "butCancel", 298, false, &Options::butCancel_Click}}) {
+        auto* push = new QPushButton(QString::fromLatin1(button.caption), this);
+        push->setObjectName(QString::fromLatin1(button.name));
+        push->setGeometry(button.x, 258, 88, 28);
+        push->setDefault(button.isDefault);
+        connect(push, &QPushButton::clicked, this, button.command);
+    }
+}
+
+void Options::addPathRow(const PathRow& row)
+{
+    QLabel* label = addLabel(this, row.label, 12, row.y, 300);
+    QLineEdit* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(row.boxName));
+    box->setGeometry(12, row.y + 22, 340, 24);
+    box->setAccessibleName(label->text());
+    box->setValidator(new SingleLineValidator(box));
+    *row.box = box;
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(row.buttonName));
+    button->setIcon(style()->standardIcon(row.icon));
+    button->setGeometry(358, row.y + 20, 28, 28);
+    button->setAccessibleName(QString::fromLatin1(row.buttonDescription));
+    connect(button, &QToolButton::clicked, this, row.command);
 }
 
 void Options::Form_Load()
@@ -120,16 +132,16 @@ void Options::Form_Load()
 
 void Options::refresh()
 {
-    m_CombSplash->setCurrentText(toQString(m_state.CombSplash));
-    m_txtWorking->setText(toQString(m_state.txtWorking));
-    m_txtBrowserFile->setText(toQString(m_state.txtBrowserFile));
+    CombSplash->setCurrentText(toQString(m_state.CombSplash));
+    txtWorking->setText(toQString(m_state.txtWorking));
+    txtBrowserFile->setText(toQString(m_state.txtBrowserFile));
 }
 
 void Options::readBoxes()
 {
-    m_state.CombSplash = fromQString(m_CombSplash->currentText());
-    m_state.txtWorking = fromQString(m_txtWorking->text());
-    m_state.txtBrowserFile = fromQString(m_txtBrowserFile->text());
+    m_state.CombSplash = fromQString(CombSplash->currentText());
+    m_state.txtWorking = fromQString(txtWorking->text());
+    m_state.txtBrowserFile = fromQString(txtBrowserFile->text());
 }
 
 void Options::butOk_Click()
@@ -173,13 +185,13 @@ void Options::workingDirectoryChosen(const std::string& folder)
 
 std::string Options::browserFileText() const
 {
-    return fromQString(m_txtBrowserFile->text());
+    return fromQString(txtBrowserFile->text());
 }
 
 bool Options::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_txtBrowserFile && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, m_txtBrowserFile, [box = m_txtBrowserFile] { box->selectAll(); });
+    if (watched == txtBrowserFile && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtBrowserFile, [box = txtBrowserFile] { box->selectAll(); });
     return QDialog::eventFilter(watched, event);
 }
 

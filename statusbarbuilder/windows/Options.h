@@ -4,6 +4,7 @@
 #include "statusbarbuilder/logic/OptionsSettings.h"
 
 #include <QDialog>
+#include <QStyle>
 
 #include <functional>
 
@@ -38,6 +39,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A path box with its label and the button that picks the path.
+    struct PathRow {
+        const char* label;
+        QLineEdit** box;
+        const char* boxName;
+        int y;
+        const char* buttonName;
+        QStyle::StandardPixmap icon;
+        const char* buttonDescription;
+        void (Options::*command)();
+    };
+    void addPathRow(const PathRow& row);
+    void buildButtons();
     void Form_Load();
     void refresh();
     void readBoxes();
@@ -50,9 +64,9 @@ private:
     std::function<void(const std::string&)> m_onApplied;
     std::function<void(Options&)> m_openPicker;
 
-    QComboBox* m_CombSplash = nullptr;
-    QLineEdit* m_txtWorking = nullptr;
-    QLineEdit* m_txtBrowserFile = nullptr;
+    QComboBox* CombSplash = nullptr;
+    QLineEdit* txtWorking = nullptr;
+    QLineEdit* txtBrowserFile = nullptr;
 };
 
 } // namespace statusbarbuilder

@@ -26,30 +26,30 @@ Splash::Splash(Services& services, std::string programFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("Tickerly"));
     setFixedSize(249, 369);
 
-    m_picView = new QLabel(this);
-    m_picView->setObjectName(QStringLiteral("picView"));
-    m_picView->setGeometry(0, 0, 249, 281);
-    m_picView->setPixmap(QPixmap::fromImage(m_view));
+    picView = new QLabel(this);
+    picView->setObjectName(QStringLiteral("picView"));
+    picView->setGeometry(0, 0, 249, 281);
+    picView->setPixmap(QPixmap::fromImage(m_view));
 
     auto* information = new QLabel(QStringLiteral("Builds status bar messages for your web pages."), this);
     information->setGeometry(8, 288, 233, 36);
     information->setWordWrap(true);
     information->setAlignment(Qt::AlignCenter);
 
-    m_Label2 = new QLabel(this);
-    m_Label2->setObjectName(QStringLiteral("Label2"));
-    m_Label2->setGeometry(8, 328, 233, 32);
-    m_Label2->setAlignment(Qt::AlignCenter);
-    QFont bold = m_Label2->font();
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(8, 328, 233, 32);
+    Label2->setAlignment(Qt::AlignCenter);
+    QFont bold = Label2->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 4);
-    m_Label2->setFont(bold);
+    Label2->setFont(bold);
 }
 
 SplashEnd Splash::Form_Load()
 {
     centreOnScreen(*this);
-    m_Label2->setText(QStringLiteral("Tickerly") + QStringLiteral(" v") + QStringLiteral("2.0"));
+    Label2->setText(QStringLiteral("Tickerly") + QStringLiteral(" v") + QStringLiteral("2.0"));
     const std::string sound = joinPath(m_programFolder, kSplashSound);
     m_animating = true;
     show();
@@ -102,8 +102,8 @@ void Splash::draw(int frame, FramePart part, int x, int y)
 
 void Splash::repaintNow()
 {
-    m_picView->setPixmap(QPixmap::fromImage(m_view));
-    m_picView->repaint();
+    picView->setPixmap(QPixmap::fromImage(m_view));
+    picView->repaint();
 }
 
 } // namespace statusbarbuilder

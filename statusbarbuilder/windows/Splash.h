@@ -39,8 +39,8 @@ private:
     std::string m_programFolder;
     Animate m_animate;
     QImage m_view;
-    QLabel* m_picView = nullptr;
-    QLabel* m_Label2 = nullptr;
+    QLabel* picView = nullptr;
+    QLabel* Label2 = nullptr;
     bool m_animating = false;
     bool m_closeRequested = false;
 };

@@ -40,15 +40,28 @@ frmMessage::frmMessage(TickerlyIni& ini, std::function<void()> onOk, QWidget* pa
     text->setGeometry(56, 8, 332, 110);
 
     auto* group = new QButtonGroup(this);
-    m_OptRemind = new QRadioButton(QStringLiteral("Remind me again next time."), this);
-    m_OptRemind->setObjectName(QStringLiteral("OptRemind"));
-    m_OptRemind->setGeometry(56, 122, 300, 22);
-    m_OptForget = new QRadioButton(QStringLiteral("Do not display this message again."), this);
-    m_OptForget->setObjectName(QStringLiteral("OptForget"));
-    m_OptForget->setGeometry(56, 146, 300, 22);
-    group->addButton(m_OptRemind);
-    group->addButton(m_OptForget);
+    OptRemind = new QRadioButton(QStringLiteral("Remind me again next time."), this);
+    OptRemind->setObjectName(QStringLiteral("OptRemind"));
+    OptRemind->setGeometry(56, 122, 300, 22);
+    OptForget = new QRadioButton(QStringLiteral("Do not display this message again."), this);
+    OptForget->setObjectName(QStringLiteral("OptForget"));
+    OptForget->setGeometry(56, 146, 300, 22);
+    group->addButton(OptRemind);
+    group->addButton(OptForget);
 
+    buildButtons();
+
+    // Form_Load
+    centreOnScreen(*this);
+    const NoticeOptions options = m_notice.Form_Load();
+    group->setExclusive(false);
+    OptRemind->setChecked(options.OptRemind);
+    OptForget->setChecked(options.OptForget);
+    group->setExclusive(true);
+}
+
+void frmMessage::buildButtons()
+{
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(208, 182, 88, 28);
@@ -58,14 +71,6 @@ frmMessage::frmMessage(TickerlyIni& ini, std::function<void()> onOk, QWidget* pa
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(300, 182, 88, 28);
     connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(); });
-
-    // Form_Load
-    centreOnScreen(*this);
-    const NoticeOptions options = m_notice.Form_Load();
-    group->setExclusive(false);
-    m_OptRemind->setChecked(options.OptRemind);
-    m_OptForget->setChecked(options.OptForget);
-    group->setExclusive(true);
 }
 
 frmMessage::~frmMessage()
@@ -78,7 +83,7 @@ void frmMessage::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    m_notice.Form_Unload({m_OptRemind->isChecked(), m_OptForget->isChecked()});
+    m_notice.Form_Unload({OptRemind->isChecked(), OptForget->isChecked()});
 }
 
 void frmMessage::Command1_Click()

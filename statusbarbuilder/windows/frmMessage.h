@@ -27,13 +27,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildButtons();
     void Form_Unload();
 
     LinksNotice m_notice;
     std::function<void()> m_onOk;
     bool m_unloaded = false;
-    QRadioButton* m_OptRemind = nullptr;
-    QRadioButton* m_OptForget = nullptr;
+    QRadioButton* OptRemind = nullptr;
+    QRadioButton* OptForget = nullptr;
 };
 
 // The same notice before Preview.

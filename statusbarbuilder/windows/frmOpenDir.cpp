@@ -31,10 +31,34 @@ frmOpenDir::frmOpenDir(Options& options)
     setWindowTitle(QStringLiteral("Select Working Directory"));
     setFixedSize(420, 300);
 
-    m_drvPics = new QComboBox(this);
-    m_drvPics->setObjectName(QStringLiteral("drvPics"));
-    m_drvPics->setGeometry(12, 12, 190, 24);
-    m_drvPics->setAccessibleName(QStringLiteral("Drives"));
+    buildDriveList();
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setGeometry(12, 40, 396, 20);
+
+    dirPics = new QListWidget(this);
+    dirPics->setObjectName(QStringLiteral("dirPics"));
+    dirPics->setGeometry(12, 64, 190, 188);
+    dirPics->setAccessibleName(QStringLiteral("Directories"));
+    connect(dirPics, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        dirPics_Change(item->text() == QLatin1String(kParentEntry)
+                           ? QDir(m_folder).absoluteFilePath(QStringLiteral(".."))
+                           : QDir(m_folder).absoluteFilePath(item->text()));
+    });
+
+    fileDir = new QListWidget(this);
+    fileDir->setObjectName(QStringLiteral("fileDir"));
+    fileDir->setGeometry(218, 12, 190, 240);
+    fileDir->setAccessibleName(QStringLiteral("Files"));
+    fileDir->setSelectionMode(QAbstractItemView::NoSelection);
+
+    buildButtons();
+
+    centreOnScreen(*this);
+    fillLists();
+}
+
+void frmOpenDir::buildDriveList()
+{
     QStringList drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady())
@@ -42,28 +66,16 @@ frmOpenDir::frmOpenDir(Options& options)
     }
     drives.removeDuplicates();
     std::sort(drives.begin(), drives.end());
-    m_drvPics->addItems(drives);
-    connect(m_drvPics, &QComboBox::activated, this, [this](int index) { drvPics_Change(m_drvPics->itemText(index)); });
+    drvPics = new QComboBox(this);
+    drvPics->setObjectName(QStringLiteral("drvPics"));
+    drvPics->setGeometry(12, 12, 190, 24);
+    drvPics->setAccessibleName(QStringLiteral("Drives"));
+    drvPics->addItems(drives);
+    connect(drvPics, &QComboBox::activated, this, [this](int index) { drvPics_Change(drvPics->itemText(index)); });
+}
 
-    m_folderLabel = new QLabel(this);
-    m_folderLabel->setGeometry(12, 40, 396, 20);
-
-    m_dirPics = new QListWidget(this);
-    m_dirPics->setObjectName(QStringLiteral("dirPics"));
-    m_dirPics->setGeometry(12, 64, 190, 188);
-    m_dirPics->setAccessibleName(QStringLiteral("Directories"));
-    connect(m_dirPics, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        dirPics_Change(item->text() == QLatin1String(kParentEntry)
-                           ? QDir(m_folder).absoluteFilePath(QStringLiteral(".."))
-                           : QDir(m_folder).absoluteFilePath(item->text()));
-    });
-
-    m_fileDir = new QListWidget(this);
-    m_fileDir->setObjectName(QStringLiteral("fileDir"));
-    m_fileDir->setGeometry(218, 12, 190, 240);
-    m_fileDir->setAccessibleName(QStringLiteral("Files"));
-    m_fileDir->setSelectionMode(QAbstractItemView::NoSelection);
-
+void frmOpenDir::buildButtons()
+{
     auto* open = new QPushButton(QStringLiteral("Open"), this);
     open->setObjectName(QStringLiteral("ssOpen"));
     open->setGeometry(226, 262, 88, 28);
@@ -72,9 +84,6 @@ frmOpenDir::frmOpenDir(Options& options)
     cancel->setObjectName(QStringLiteral("ssCancel"));
     cancel->setGeometry(320, 262, 88, 28);
     connect(cancel, &QPushButton::clicked, this, [this] { ssCancel_Click(); });
-
-    centreOnScreen(*this);
-    fillLists();
 }
 
 void frmOpenDir::drvPics_Change(const QString& drive)
@@ -98,21 +107,21 @@ void frmOpenDir::dirPics_Change(const QString& folder)
 void frmOpenDir::fillLists()
 {
     m_folderLabel->setText(m_folder);
-    m_dirPics->clear();
+    dirPics->clear();
     const QDir folder(m_folder);
     if (!folder.isRoot())
-        m_dirPics->addItem(QLatin1String(kParentEntry));
-    m_dirPics->addItems(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    m_fileDir->clear();
-    m_fileDir->addItems(folder.entryList({QStringLiteral("*")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+        dirPics->addItem(QLatin1String(kParentEntry));
+    dirPics->addItems(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    fileDir->clear();
+    fileDir->addItems(folder.entryList({QStringLiteral("*")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void frmOpenDir::ssOpen_Click()
 {
     QString chosen = m_folder;
     // The ".." entry stands for the folder above, so highlighting it chooses that folder.
-    const QListWidgetItem* highlighted = m_dirPics->currentItem();
-    if (highlighted && m_dirPics->selectedItems().contains(highlighted))
+    const QListWidgetItem* highlighted = dirPics->currentItem();
+    if (highlighted && dirPics->selectedItems().contains(highlighted))
         chosen = QDir::cleanPath(QDir(m_folder).absoluteFilePath(highlighted->text()));
     m_options.workingDirectoryChosen(platform::fromQString(chosen));
     accept();

@@ -25,14 +25,16 @@ public:
     void ssCancel_Click();
 
 private:
+    void buildDriveList();
+    void buildButtons();
     void fillLists();
 
     Options& m_options;
     QString m_folder;
-    QComboBox* m_drvPics = nullptr;
+    QComboBox* drvPics = nullptr;
     QLabel* m_folderLabel = nullptr;
-    QListWidget* m_dirPics = nullptr;
-    QListWidget* m_fileDir = nullptr;
+    QListWidget* dirPics = nullptr;
+    QListWidget* fileDir = nullptr;
 };
 
 } // namespace statusbarbuilder

@@ -142,11 +142,11 @@ txtNetscape::txtNetscape(ProgramContext& context, TickerlyIni& ini, Services& se
     buildOrderFrame();
     buildLinksFrame();
 
-    m_Picture5 = new QLabel(this);
-    m_Picture5->setObjectName(QStringLiteral("Picture5"));
-    m_Picture5->setGeometry(4, 388, kWindowWidth - 8, 52);
-    m_Picture5->setPixmap(bannerPicture(kWindowWidth - 8, 52));
-    m_Picture5->installEventFilter(this);
+    Picture5 = new QLabel(this);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    Picture5->setGeometry(4, 388, kWindowWidth - 8, 52);
+    Picture5->setPixmap(bannerPicture(kWindowWidth - 8, 52));
+    Picture5->installEventFilter(this);
 
     m_modalOptions = [this] {
         Options& options = openOptions();
@@ -173,14 +173,14 @@ void txtNetscape::buildToolbar()
         QStyle::StandardPixmap icon;
     };
     const Tool tools[] = {
-        {&m_butPreview, "butPreview", "&Preview", QStyle::SP_ComputerIcon},
-        {&m_butNew, "butNew", "&New", QStyle::SP_FileIcon},
-        {&m_ButOpen, "ButOpen", "&Open", QStyle::SP_DialogOpenButton},
-        {&m_butSave, "butSave", "&Save", QStyle::SP_DialogSaveButton},
-        {&m_ButCompile, "ButCompile", "&Compile", QStyle::SP_ArrowForward},
-        {&m_butOptions, "butOptions", "&Options", QStyle::SP_FileDialogDetailedView},
-        {&m_ButQuit, "ButQuit", "&Quit", QStyle::SP_DialogCloseButton},
-        {&m_ButHelp, "ButHelp", "&Help", QStyle::SP_DialogHelpButton},
+        {&butPreview, "butPreview", "&Preview", QStyle::SP_ComputerIcon},
+        {&butNew, "butNew", "&New", QStyle::SP_FileIcon},
+        {&ButOpen, "ButOpen", "&Open", QStyle::SP_DialogOpenButton},
+        {&butSave, "butSave", "&Save", QStyle::SP_DialogSaveButton},
+        {&ButCompile, "ButCompile", "&Compile", QStyle::SP_ArrowForward},
+        {&butOptions, "butOptions", "&Options", QStyle::SP_FileDialogDetailedView},
+        {&ButQuit, "ButQuit", "&Quit", QStyle::SP_DialogCloseButton},
+        {&ButHelp, "ButHelp", "&Help", QStyle::SP_DialogHelpButton},
     };
     int x = 4;
     for (const Tool& tool : tools) {
@@ -202,50 +202,68 @@ void txtNetscape::buildEntryControls()
         QPushButton** button;
         const char* name;
         const char* caption;
+        void (MessageEditor::*command)();
     };
     const Edit edits[] = {
-        {&m_ButAdd, "ButAdd", "Add"},
-        {&m_butRemoveItem, "butRemoveItem", "Remove"},
-        {&m_butUpdate, "butUpdate", "Update"},
-        {&m_ButClearAll, "ButClearAll", "Clear"},
+        {&ButAdd, "ButAdd", "Add", &MessageEditor::ButAdd_Click},
+        {&butRemoveItem, "butRemoveItem", "Remove", &MessageEditor::butRemoveItem_Click},
+        {&butUpdate, "butUpdate", "Update", &MessageEditor::butUpdate_Click},
+        {&ButClearAll, "ButClearAll", "Clear", &MessageEditor::ButClearAll_Click},
     };
     int y = 54;
     for (const Edit& edit : edits) {
         auto* button = new QPushButton(QString::fromLatin1(edit.caption), this);
         button->setObjectName(QString::fromLatin1(edit.name));
         button->setGeometry(8, y, 68, 26);
+        connect(button, &QPushButton::clicked, this,
+                [this, command = edit.command] { run([&] { (m_editor.*command)(); }); });
         *edit.button = button;
         y += 30;
     }
 
-    m_txtMainText = new QLineEdit(this);
-    m_txtMainText->setObjectName(QStringLiteral("txtMainText"));
-    m_txtMainText->setGeometry(84, 54, 270, 24);
-    m_txtMainText->setAccessibleName(QStringLiteral("Message"));
+    txtMainText = new QLineEdit(this);
+    txtMainText->setObjectName(QStringLiteral("txtMainText"));
+    txtMainText->setGeometry(84, 54, 270, 24);
+    txtMainText->setAccessibleName(QStringLiteral("Message"));
     // Only the message list takes drops; dropping onto the message box leaves it as it is.
-    m_txtMainText->setAcceptDrops(false);
-    m_txtMainText->setValidator(new SingleLineValidator(m_txtMainText));
-    m_txtMainText->installEventFilter(this);
+    txtMainText->setAcceptDrops(false);
+    txtMainText->setValidator(new SingleLineValidator(txtMainText));
+    txtMainText->installEventFilter(this);
 
-    m_Command1 = new QPushButton(QStringLiteral("Refresh"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(360, 54, 64, 24);
+    Command1 = new QPushButton(QStringLiteral("Refresh"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(360, 54, 64, 24);
+    buildMessageList();
+}
 
-    m_List1 = new QListWidget(this);
-    m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(84, 82, 270, 94);
-    m_List1->setAccessibleName(QStringLiteral("Messages"));
-    m_List1->setAcceptDrops(true);
-    m_List1->viewport()->setAcceptDrops(true);
-    m_List1->viewport()->installEventFilter(this);
-    m_List1->installEventFilter(this);
-    m_List2 = hiddenList(this, "List2");
-    m_List3 = hiddenList(this, "List3");
-    m_List4 = hiddenList(this, "List4");
+void txtNetscape::buildMessageList()
+{
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(84, 82, 270, 94);
+    List1->setAccessibleName(QStringLiteral("Messages"));
+    List1->setAcceptDrops(true);
+    List1->viewport()->setAcceptDrops(true);
+    List1->viewport()->installEventFilter(this);
+    List1->installEventFilter(this);
+    List2 = hiddenList(this, "List2");
+    List3 = hiddenList(this, "List3");
+    List4 = hiddenList(this, "List4");
 
     auto* decoration = new QLabel(this);
     decoration->setGeometry(360, 82, 64, 94);
     decoration->setPixmap(listPicture(64, 94));
+}
+
+void txtNetscape::addOptions(QGroupBox* frame, QButtonGroup* group, std::initializer_list<OptionButton> options)
+{
+    for (const OptionButton& option : options) {
+        auto* button = new QRadioButton(QString::fromLatin1(option.caption), frame);
+        button->setObjectName(QString::fromLatin1(option.name));
+        button->setGeometry(option.geometry);
+        group->addButton(button);
+        *option.button = button;
+    }
 }
 
 void txtNetscape::buildStyleFrame()
@@ -253,64 +271,51 @@ void txtNetscape::buildStyleFrame()
     auto* frame = new QGroupBox(QStringLiteral("Scroll Style"), this);
     frame->setGeometry(8, 180, 268, 134);
     m_styleGroup = new QButtonGroup(this);
-    m_SSOption4 = new QRadioButton(QStringLiteral("Normal"), frame);
-    m_SSOption4->setObjectName(QStringLiteral("SSOption4"));
-    m_SSOption4->setGeometry(8, 20, 76, 20);
-    m_SSOption6 = new QRadioButton(QStringLiteral("Scroll"), frame);
-    m_SSOption6->setObjectName(QStringLiteral("SSOption6"));
-    m_SSOption6->setGeometry(88, 20, 70, 20);
-    m_SSOption7 = new QRadioButton(QStringLiteral("Type Writer"), frame);
-    m_SSOption7->setObjectName(QStringLiteral("SSOption7"));
-    m_SSOption7->setGeometry(160, 20, 100, 20);
-    m_styleGroup->addButton(m_SSOption4);
-    m_styleGroup->addButton(m_SSOption6);
-    m_styleGroup->addButton(m_SSOption7);
-
-    struct SliderRow {
-        QSlider** slider;
-        QLineEdit** box;
-        const char* sliderName;
-        const char* boxName;
-        const char* label;
-        int y;
-    };
+    addOptions(frame, m_styleGroup,
+               {{&SSOption4, "SSOption4", "Normal", QRect(8, 20, 76, 20)},
+                {&SSOption6, "SSOption6", "Scroll", QRect(88, 20, 70, 20)},
+                {&SSOption7, "SSOption7", "Type Writer", QRect(160, 20, 100, 20)}});
     const SliderRow rows[] = {
-        {&m_Slider1, &m_Text1, "Slider1", "Text1", "Scroll Speed", 44},
-        {&m_Slider2, &m_txtBreak, "Slider2", "txtBreak", "Break Time", 88},
+        {&Slider1, &Text1, "Slider1", "Text1", "Scroll Speed", 44},
+        {&Slider2, &txtBreak, "Slider2", "txtBreak", "Break Time", 88},
     };
-    constexpr int kFrameWidth = 268;
-    for (const SliderRow& row : rows) {
-        QLabel* label = addLabel(frame, QString::fromLatin1(row.label), 8, row.y, 80);
-        // Made before its box, so Tab reaches the slider first.
-        auto* slider = new QSlider(Qt::Horizontal, frame);
-        slider->setObjectName(QString::fromLatin1(row.sliderName));
-        slider->setRange(0, MessageEditor::kSliderMaximum);
-        slider->setAccessibleName(label->text());
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QString::fromLatin1(row.boxName));
-        box->setReadOnly(true);
-        box->setAccessibleName(label->text() + QStringLiteral(" sec(s)"));
-        const int boxWidth = widestSecondsBoxWidth(*box);
-        QLabel* unit = addLabel(frame, QStringLiteral("sec(s)"), 0, row.y + 1, 0);
-        const int unitWidth = unit->sizeHint().width();
-        unit->setGeometry(kFrameWidth - 6 - unitWidth, row.y + 1, unitWidth, 18);
-        box->setGeometry(unit->x() - 2 - boxWidth, row.y, boxWidth, 20);
+    for (const SliderRow& row : rows)
+        addSliderRow(frame, row);
+}
 
-        slider->setGeometry(88, row.y, box->x() - 4 - 88, 20);
-        // The scale's ends, each under the handle's centre at its value.
-        for (const int seconds : {0, MessageEditor::kSliderMaximum / MessageEditor::kSliderUnitsPerSecond}) {
-            auto* mark = new QLabel(QString::number(seconds), frame);
-            mark->setObjectName(QString::fromLatin1(row.sliderName) + QStringLiteral("Mark") + QString::number(seconds));
-            mark->setStyleSheet(QStringLiteral("font-size: 8pt"));
-            mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            mark->ensurePolished();
-            const int width = mark->sizeHint().width();
-            const int centre = slider->x() + handleCentre(*slider, seconds * MessageEditor::kSliderUnitsPerSecond);
-            mark->setGeometry(centre - width / 2, row.y + 20, width, 18);
-        }
-        *row.slider = slider;
-        *row.box = box;
+void txtNetscape::addSliderRow(QGroupBox* frame, const SliderRow& row)
+{
+    constexpr int kFrameWidth = 268;
+    QLabel* label = addLabel(frame, QString::fromLatin1(row.label), 8, row.y, 80);
+    // Made before its box, so Tab reaches the slider first.
+    auto* slider = new QSlider(Qt::Horizontal, frame);
+    slider->setObjectName(QString::fromLatin1(row.sliderName));
+    slider->setRange(0, MessageEditor::kSliderMaximum);
+    slider->setAccessibleName(label->text());
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QString::fromLatin1(row.boxName));
+    box->setReadOnly(true);
+    box->setAccessibleName(label->text() + QStringLiteral(" sec(s)"));
+    const int boxWidth = widestSecondsBoxWidth(*box);
+    QLabel* unit = addLabel(frame, QStringLiteral("sec(s)"), 0, row.y + 1, 0);
+    const int unitWidth = unit->sizeHint().width();
+    unit->setGeometry(kFrameWidth - 6 - unitWidth, row.y + 1, unitWidth, 18);
+    box->setGeometry(unit->x() - 2 - boxWidth, row.y, boxWidth, 20);
+
+    slider->setGeometry(88, row.y, box->x() - 4 - 88, 20);
+    // The scale's ends, each under the handle's centre at its value.
+    for (const int seconds : {0, MessageEditor::kSliderMaximum / MessageEditor::kSliderUnitsPerSecond}) {
+        auto* mark = new QLabel(QString::number(seconds), frame);
+        mark->setObjectName(QString::fromLatin1(row.sliderName) + QStringLiteral("Mark") + QString::number(seconds));
+        mark->setStyleSheet(QStringLiteral("font-size: 8pt"));
+        mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        mark->ensurePolished();
+        const int width = mark->sizeHint().width();
+        const int centre = slider->x() + handleCentre(*slider, seconds * MessageEditor::kSliderUnitsPerSecond);
+        mark->setGeometry(centre - width / 2, row.y + 20, width, 18);
     }
+    *row.slider = slider;
+    *row.box = box;
 }
 
 void txtNetscape::buildOrderFrame()
@@ -318,18 +323,10 @@ void txtNetscape::buildOrderFrame()
     auto* frame = new QGroupBox(QStringLiteral("LineOrder"), this);
     frame->setGeometry(282, 180, 142, 134);
     m_orderGroup = new QButtonGroup(this);
-    m_SSOption1 = new QRadioButton(QStringLiteral("Forward"), frame);
-    m_SSOption1->setObjectName(QStringLiteral("SSOption1"));
-    m_SSOption1->setGeometry(12, 24, 120, 22);
-    m_SSOption3 = new QRadioButton(QStringLiteral("Reverse"), frame);
-    m_SSOption3->setObjectName(QStringLiteral("SSOption3"));
-    m_SSOption3->setGeometry(12, 56, 120, 22);
-    m_SSOption2 = new QRadioButton(QStringLiteral("Random"), frame);
-    m_SSOption2->setObjectName(QStringLiteral("SSOption2"));
-    m_SSOption2->setGeometry(12, 88, 120, 22);
-    m_orderGroup->addButton(m_SSOption1);
-    m_orderGroup->addButton(m_SSOption3);
-    m_orderGroup->addButton(m_SSOption2);
+    addOptions(frame, m_orderGroup,
+               {{&SSOption1, "SSOption1", "Forward", QRect(12, 24, 120, 22)},
+                {&SSOption3, "SSOption3", "Reverse", QRect(12, 56, 120, 22)},
+                {&SSOption2, "SSOption2", "Random", QRect(12, 88, 120, 22)}});
 }
 
 void txtNetscape::buildLinksFrame()
@@ -337,36 +334,36 @@ void txtNetscape::buildLinksFrame()
     auto* frame = new QGroupBox(QStringLiteral("Links"), this);
     frame->setGeometry(8, 318, 416, 66);
     QLabel* linkLabel = addLabel(frame, QStringLiteral("Link"), 8, 18, 30);
-    m_txtDestination = new QLineEdit(frame);
-    m_txtDestination->setObjectName(QStringLiteral("txtDestination"));
-    m_txtDestination->setGeometry(40, 16, 150, 22);
-    m_txtDestination->setAccessibleName(linkLabel->text());
-    m_txtDestination->setValidator(new SingleLineValidator(m_txtDestination));
-    m_txtDestination->installEventFilter(this);
+    txtDestination = new QLineEdit(frame);
+    txtDestination->setObjectName(QStringLiteral("txtDestination"));
+    txtDestination->setGeometry(40, 16, 150, 22);
+    txtDestination->setAccessibleName(linkLabel->text());
+    txtDestination->setValidator(new SingleLineValidator(txtDestination));
+    txtDestination->installEventFilter(this);
 
-    m_Picture11 = new QToolButton(frame);
-    m_Picture11->setObjectName(QStringLiteral("Picture11"));
-    m_Picture11->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    m_Picture11->setGeometry(194, 16, 24, 22);
-    m_Picture11->setAccessibleName(QStringLiteral("Browse for a link file"));
+    Picture11 = new QToolButton(frame);
+    Picture11->setObjectName(QStringLiteral("Picture11"));
+    Picture11->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Picture11->setGeometry(194, 16, 24, 22);
+    Picture11->setAccessibleName(QStringLiteral("Browse for a link file"));
 
-    m_vaBtn1 = new QToolButton(frame);
-    m_vaBtn1->setObjectName(QStringLiteral("vaBtn1"));
-    m_vaBtn1->setText(QStringLiteral("+"));
-    m_vaBtn1->setGeometry(222, 16, 24, 22);
-    m_vaBtn1->setAccessibleName(QStringLiteral("Add link"));
-    m_vaBtn2 = new QToolButton(frame);
-    m_vaBtn2->setObjectName(QStringLiteral("vaBtn2"));
-    m_vaBtn2->setText(QStringLiteral("-"));
-    m_vaBtn2->setGeometry(222, 40, 24, 22);
-    m_vaBtn2->setAccessibleName(QStringLiteral("Remove link"));
+    vaBtn1 = new QToolButton(frame);
+    vaBtn1->setObjectName(QStringLiteral("vaBtn1"));
+    vaBtn1->setText(QStringLiteral("+"));
+    vaBtn1->setGeometry(222, 16, 24, 22);
+    vaBtn1->setAccessibleName(QStringLiteral("Add link"));
+    vaBtn2 = new QToolButton(frame);
+    vaBtn2->setObjectName(QStringLiteral("vaBtn2"));
+    vaBtn2->setText(QStringLiteral("-"));
+    vaBtn2->setGeometry(222, 40, 24, 22);
+    vaBtn2->setAccessibleName(QStringLiteral("Remove link"));
 
     QLabel* listLabel = addLabel(frame, QStringLiteral("List"), 252, 18, 28);
-    m_cmbList = new QComboBox(frame);
-    m_cmbList->setObjectName(QStringLiteral("cmbList"));
-    m_cmbList->setEditable(false);
-    m_cmbList->setGeometry(280, 16, 128, 22);
-    m_cmbList->setAccessibleName(listLabel->text());
+    cmbList = new QComboBox(frame);
+    cmbList->setObjectName(QStringLiteral("cmbList"));
+    cmbList->setEditable(false);
+    cmbList->setGeometry(280, 16, 128, 22);
+    cmbList->setAccessibleName(listLabel->text());
 }
 
 void txtNetscape::run(const std::function<void()>& step)
@@ -377,26 +374,31 @@ void txtNetscape::run(const std::function<void()>& step)
 
 void txtNetscape::connectControls()
 {
-    connect(m_txtMainText, &QLineEdit::textEdited, this,
+    connect(txtMainText, &QLineEdit::textEdited, this,
             [this](const QString& text) { run([&] { m_editor.txtMainText_Change(fromQString(text)); }); });
-    connect(m_ButAdd, &QPushButton::clicked, this, [this] { run([this] { m_editor.ButAdd_Click(); }); });
-    connect(m_butUpdate, &QPushButton::clicked, this, [this] { run([this] { m_editor.butUpdate_Click(); }); });
-    connect(m_butRemoveItem, &QPushButton::clicked, this,
-            [this] { run([this] { m_editor.butRemoveItem_Click(); }); });
-    connect(m_ButClearAll, &QPushButton::clicked, this, [this] { run([this] { m_editor.ButClearAll_Click(); }); });
-    connect(m_Command1, &QPushButton::clicked, this, [this] { run([this] { m_editor.Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { run([this] { m_editor.Command1_Click(); }); });
+    // A selection moved with the keyboard is the selected message too.
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_refreshing)
+            m_editor.state().selectedMessage = row;
+    });
+    connectStyleControls();
+    connectLinkControls();
+    connectToolbar();
+}
 
-    connect(m_Slider1, &QSlider::valueChanged, this, [this](int value) {
+void txtNetscape::connectStyleControls()
+{
+    connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
         if (!m_refreshing)
             run([&] { m_editor.Slider1_Change(value); });
     });
-    connect(m_Slider2, &QSlider::valueChanged, this, [this](int value) {
+    connect(Slider2, &QSlider::valueChanged, this, [this](int value) {
         if (!m_refreshing)
             run([&] { m_editor.Slider2_Change(value); });
     });
-
     const std::pair<QRadioButton*, ScrollStyle> styles[] = {
-        {m_SSOption4, ScrollStyle::Normal}, {m_SSOption6, ScrollStyle::Scroll}, {m_SSOption7, ScrollStyle::TypeWriter}};
+        {SSOption4, ScrollStyle::Normal}, {SSOption6, ScrollStyle::Scroll}, {SSOption7, ScrollStyle::TypeWriter}};
     for (const auto& [button, style] : styles) {
         connect(button, &QRadioButton::toggled, this, [this, style = style](bool checked) {
             if (checked && !m_refreshing)
@@ -404,41 +406,47 @@ void txtNetscape::connectControls()
         });
     }
     const std::pair<QRadioButton*, LineOrder> orders[] = {
-        {m_SSOption1, LineOrder::Forward}, {m_SSOption3, LineOrder::Reverse}, {m_SSOption2, LineOrder::Random}};
+        {SSOption1, LineOrder::Forward}, {SSOption3, LineOrder::Reverse}, {SSOption2, LineOrder::Random}};
     for (const auto& [button, order] : orders) {
         connect(button, &QRadioButton::toggled, this, [this, order = order](bool checked) {
             if (checked && !m_refreshing)
                 run([&] { m_editor.selectOrder(order); });
         });
     }
+}
 
-    // A selection moved with the keyboard is the selected message too.
-    connect(m_List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_refreshing)
-            m_editor.state().selectedMessage = row;
-    });
-    connect(m_txtDestination, &QLineEdit::textEdited, this,
+void txtNetscape::connectLinkControls()
+{
+    connect(txtDestination, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_editor.state().txtDestination = fromQString(text); });
-    connect(m_txtDestination, &QLineEdit::returnPressed, this,
+    connect(txtDestination, &QLineEdit::returnPressed, this,
             [this] { run([this] { m_editor.txtDestination_Enter(); }); });
-    connect(m_vaBtn1, &QToolButton::clicked, this, [this] { linkOutcome(m_editor.vaBtn1_Click()); });
-    connect(m_vaBtn2, &QToolButton::clicked, this, [this] { run([this] { m_editor.vaBtn2_Click(); }); });
-    connect(m_Picture11, &QToolButton::clicked, this, [this] { linkOutcome(m_editor.Picture11_Click()); });
-    connect(m_cmbList, &QComboBox::activated, this, [this](int index) { m_editor.selectLink(index); });
+    connect(vaBtn1, &QToolButton::clicked, this, [this] { linkOutcome(m_editor.vaBtn1_Click()); });
+    connect(vaBtn2, &QToolButton::clicked, this, [this] { run([this] { m_editor.vaBtn2_Click(); }); });
+    connect(Picture11, &QToolButton::clicked, this, [this] { linkOutcome(m_editor.Picture11_Click()); });
+    connect(cmbList, &QComboBox::activated, this, [this](int index) { m_editor.selectLink(index); });
+}
 
-    connect(m_butNew, &QToolButton::clicked, this, [this] { run([this] { m_editor.butNew_Click(); }); });
-    connect(m_ButOpen, &QToolButton::clicked, this, [this] { run([this] { m_editor.ButOpen_Click(); }); });
-    connect(m_butSave, &QToolButton::clicked, this, [this] { run([this] { SaveFile(); }); });
-    connect(m_ButQuit, &QToolButton::clicked, this, [this] {
+void txtNetscape::connectToolbar()
+{
+    connect(butNew, &QToolButton::clicked, this, [this] { run([this] { m_editor.butNew_Click(); }); });
+    connect(ButOpen, &QToolButton::clicked, this, [this] { run([this] { m_editor.ButOpen_Click(); }); });
+    connect(butSave, &QToolButton::clicked, this, [this] { run([this] { SaveFile(); }); });
+    connect(ButQuit, &QToolButton::clicked, this, [this] {
         if (m_editor.ButQuit_Click())
             Exit_Program();
     });
-    connect(m_butOptions, &QToolButton::clicked, this, [this] { butOptions_Click(); });
+    connect(butOptions, &QToolButton::clicked, this, &txtNetscape::butOptions_Click);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_services.launcher.showHelp(m_helpFile, ""); });
-    connect(m_ButHelp, &QToolButton::clicked, this, [this] { m_services.launcher.showHelp(m_helpFile, ""); });
-    connect(m_ButCompile, &QToolButton::clicked, this, [this] { ButCompile_Click(); });
-    connect(m_butPreview, &QToolButton::clicked, this, [this] { butPreview_Click(); });
+    connect(help, &QShortcut::activated, this, &txtNetscape::ButHelp_Click);
+    connect(ButHelp, &QToolButton::clicked, this, &txtNetscape::ButHelp_Click);
+    connect(ButCompile, &QToolButton::clicked, this, &txtNetscape::ButCompile_Click);
+    connect(butPreview, &QToolButton::clicked, this, &txtNetscape::butPreview_Click);
+}
+
+void txtNetscape::ButHelp_Click()
+{
+    m_services.launcher.showHelp(m_helpFile, "");
 }
 
 void txtNetscape::linkOutcome(LinkOutcome outcome)
@@ -450,25 +458,25 @@ void txtNetscape::linkOutcome(LinkOutcome outcome)
 
 void txtNetscape::setStyleOption(ScrollStyle style)
 {
-    QRadioButton* chosen = style == ScrollStyle::Normal ? m_SSOption4
-                           : style == ScrollStyle::Scroll ? m_SSOption6
-                           : style == ScrollStyle::TypeWriter ? m_SSOption7
+    QRadioButton* chosen = style == ScrollStyle::Normal ? SSOption4
+                           : style == ScrollStyle::Scroll ? SSOption6
+                           : style == ScrollStyle::TypeWriter ? SSOption7
                                                               : nullptr;
     // An exclusive group cannot be emptied by unchecking, so it is opened up for a moment.
     m_styleGroup->setExclusive(false);
-    for (QRadioButton* button : {m_SSOption4, m_SSOption6, m_SSOption7})
+    for (QRadioButton* button : {SSOption4, SSOption6, SSOption7})
         button->setChecked(button == chosen);
     m_styleGroup->setExclusive(true);
 }
 
 void txtNetscape::setOrderOption(LineOrder order)
 {
-    QRadioButton* chosen = order == LineOrder::Forward ? m_SSOption1
-                           : order == LineOrder::Reverse ? m_SSOption3
-                           : order == LineOrder::Random ? m_SSOption2
+    QRadioButton* chosen = order == LineOrder::Forward ? SSOption1
+                           : order == LineOrder::Reverse ? SSOption3
+                           : order == LineOrder::Random ? SSOption2
                                                         : nullptr;
     m_orderGroup->setExclusive(false);
-    for (QRadioButton* button : {m_SSOption1, m_SSOption3, m_SSOption2})
+    for (QRadioButton* button : {SSOption1, SSOption3, SSOption2})
         button->setChecked(button == chosen);
     m_orderGroup->setExclusive(true);
 }
@@ -477,52 +485,59 @@ void txtNetscape::refresh()
 {
     m_refreshing = true;
     EditorState& state = m_editor.state();
-    if (fromQString(m_txtMainText->text()) != state.txtMainText)
-        m_txtMainText->setText(toQString(state.txtMainText));
+    if (fromQString(txtMainText->text()) != state.txtMainText)
+        txtMainText->setText(toQString(state.txtMainText));
 
     if (state.messages != m_shownMessages) {
-        fillList(m_List1, state.messages, &Message::text);
-        fillList(m_List2, state.messages, &Message::styleCode);
-        fillList(m_List3, state.messages, &Message::speed);
-        fillList(m_List4, state.messages, &Message::breakTime);
+        fillList(List1, state.messages, &Message::text);
+        fillList(List2, state.messages, &Message::styleCode);
+        fillList(List3, state.messages, &Message::speed);
+        fillList(List4, state.messages, &Message::breakTime);
         m_shownMessages = state.messages;
     }
-    m_List1->setCurrentRow(state.selectedMessage);
+    List1->setCurrentRow(state.selectedMessage);
 
     setStyleOption(state.style);
     setOrderOption(state.order);
-    m_Slider1->setValue(state.Slider1);
-    m_Slider2->setValue(state.Slider2);
-    m_Text1->setText(toQString(state.Text1));
-    m_txtBreak->setText(toQString(state.txtBreak));
+    Slider1->setValue(state.Slider1);
+    Slider2->setValue(state.Slider2);
+    Text1->setText(toQString(state.Text1));
+    txtBreak->setText(toQString(state.txtBreak));
 
-    m_txtDestination->setText(toQString(state.txtDestination));
-    {
-        const QSignalBlocker blocker(m_cmbList);
-        if (state.links != m_shownLinks) {
-            m_cmbList->clear();
-            for (const std::string& link : state.links)
-                m_cmbList->addItem(toQString(link));
-            m_shownLinks = state.links;
-        }
-        m_cmbList->setCurrentIndex(state.selectedLink);
-    }
-
-    m_ButAdd->setEnabled(state.addEnabled);
-    m_butRemoveItem->setEnabled(state.removeEnabled);
-    m_butUpdate->setEnabled(state.updateEnabled);
-    m_ButClearAll->setEnabled(state.clearEnabled);
-    m_butPreview->setEnabled(state.outputEnabled);
-    m_butSave->setEnabled(state.outputEnabled);
-    m_ButCompile->setEnabled(state.outputEnabled);
-    m_butNew->setEnabled(state.newEnabled);
+    refreshLinks(state);
+    refreshButtons(state);
 
     if (state.focus == Focus::MainText)
-        m_txtMainText->setFocus();
+        txtMainText->setFocus();
     else if (state.focus == Focus::Destination)
-        m_txtDestination->setFocus();
+        txtDestination->setFocus();
     state.focus = Focus::Unchanged;
     m_refreshing = false;
+}
+
+void txtNetscape::refreshLinks(const EditorState& state)
+{
+    txtDestination->setText(toQString(state.txtDestination));
+    const QSignalBlocker blocker(cmbList);
+    if (state.links != m_shownLinks) {
+        cmbList->clear();
+        for (const std::string& link : state.links)
+            cmbList->addItem(toQString(link));
+        m_shownLinks = state.links;
+    }
+    cmbList->setCurrentIndex(state.selectedLink);
+}
+
+void txtNetscape::refreshButtons(const EditorState& state)
+{
+    ButAdd->setEnabled(state.addEnabled);
+    butRemoveItem->setEnabled(state.removeEnabled);
+    butUpdate->setEnabled(state.updateEnabled);
+    ButClearAll->setEnabled(state.clearEnabled);
+    butPreview->setEnabled(state.outputEnabled);
+    butSave->setEnabled(state.outputEnabled);
+    ButCompile->setEnabled(state.outputEnabled);
+    butNew->setEnabled(state.newEnabled);
 }
 
 std::string txtNetscape::CompileCode() const
@@ -566,7 +581,7 @@ void txtNetscape::ShowBrowserIcon(const std::string& path)
     const QIcon icon = QFileIconProvider().icon(QFileInfo(toQString(path)));
     if (icon.isNull())
         return;
-    m_butPreview->setIcon(icon);
+    butPreview->setIcon(icon);
 }
 
 void txtNetscape::Picture5_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -669,13 +684,13 @@ void txtNetscape::closeEvent(QCloseEvent* event)
 bool txtNetscape::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == m_txtMainText && type == QEvent::MouseButtonPress) {
+    if (watched == txtMainText && type == QEvent::MouseButtonPress) {
         run([this] { m_editor.txtMainText_Click(); });
-    } else if (watched == m_List1->viewport()) {
+    } else if (watched == List1->viewport()) {
         if (type == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                const QModelIndex index = m_List1->indexAt(mouse->position().toPoint());
+                const QModelIndex index = List1->indexAt(mouse->position().toPoint());
                 const int row = index.isValid() ? index.row() : m_editor.state().selectedMessage;
                 run([&] { m_editor.List1_MouseDown(row); });
             }
@@ -694,14 +709,14 @@ bool txtNetscape::eventFilter(QObject* watched, QEvent* event)
             run([this] { m_editor.List1_DragDrop(); });
             return true;
         }
-    } else if (watched == m_List1 && type == QEvent::FocusOut) {
+    } else if (watched == List1 && type == QEvent::FocusOut) {
         // Tab and Shift+Tab go on to the next control, so the keyboard reaches the whole window.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            m_txtMainText->setFocus();
-    } else if (watched == m_txtDestination && type == QEvent::MouseButtonPress) {
+            txtMainText->setFocus();
+    } else if (watched == txtDestination && type == QEvent::MouseButtonPress) {
         activateWindow();
-    } else if (watched == m_Picture5 && type == QEvent::MouseButtonRelease) {
+    } else if (watched == Picture5 && type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         Picture5_MouseUp(mouse->button(), mouse->modifiers());
         return true;

@@ -10,12 +10,15 @@
 #include "statusbarbuilder/windows/frmMessage.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -61,6 +64,8 @@ public:
     // The toolbar's Compile and Preview, each behind the links notice.
     void ButCompile_Click();
     void butPreview_Click();
+    // The toolbar's Help and F1.
+    void ButHelp_Click();
 
     void ShowBrowserIcon(const std::string& path);
     void Picture5_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -74,11 +79,35 @@ protected:
 
 private:
     void buildToolbar();
+    // One option button of a frame, made in the order the rows come.
+    struct OptionButton {
+        QRadioButton** button;
+        const char* name;
+        const char* caption;
+        QRect geometry;
+    };
+    // A slider with its seconds box, the label before them and the scale under the slider.
+    struct SliderRow {
+        QSlider** slider;
+        QLineEdit** box;
+        const char* sliderName;
+        const char* boxName;
+        const char* label;
+        int y;
+    };
     void buildEntryControls();
+    void buildMessageList();
+    void addOptions(QGroupBox* frame, QButtonGroup* group, std::initializer_list<OptionButton> options);
     void buildStyleFrame();
+    void addSliderRow(QGroupBox* frame, const SliderRow& row);
     void buildOrderFrame();
     void buildLinksFrame();
     void connectControls();
+    void connectStyleControls();
+    void connectLinkControls();
+    void connectToolbar();
+    void refreshLinks(const EditorState& state);
+    void refreshButtons(const EditorState& state);
     // Runs a logic step and shows its result.
     void run(const std::function<void()>& step);
     void linkOutcome(LinkOutcome outcome);
@@ -108,47 +137,47 @@ private:
     std::vector<Message> m_shownMessages;
     std::vector<std::string> m_shownLinks;
 
-    QToolButton* m_butPreview = nullptr;
-    QToolButton* m_butNew = nullptr;
-    QToolButton* m_ButOpen = nullptr;
-    QToolButton* m_butSave = nullptr;
-    QToolButton* m_ButCompile = nullptr;
-    QToolButton* m_butOptions = nullptr;
-    QToolButton* m_ButQuit = nullptr;
-    QToolButton* m_ButHelp = nullptr;
+    QToolButton* butPreview = nullptr;
+    QToolButton* butNew = nullptr;
+    QToolButton* ButOpen = nullptr;
+    QToolButton* butSave = nullptr;
+    QToolButton* ButCompile = nullptr;
+    QToolButton* butOptions = nullptr;
+    QToolButton* ButQuit = nullptr;
+    QToolButton* ButHelp = nullptr;
 
-    QLineEdit* m_txtMainText = nullptr;
-    QPushButton* m_ButAdd = nullptr;
-    QPushButton* m_butRemoveItem = nullptr;
-    QPushButton* m_butUpdate = nullptr;
-    QPushButton* m_ButClearAll = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QListWidget* m_List1 = nullptr;
-    QListWidget* m_List2 = nullptr;
-    QListWidget* m_List3 = nullptr;
-    QListWidget* m_List4 = nullptr;
+    QLineEdit* txtMainText = nullptr;
+    QPushButton* ButAdd = nullptr;
+    QPushButton* butRemoveItem = nullptr;
+    QPushButton* butUpdate = nullptr;
+    QPushButton* ButClearAll = nullptr;
+    QPushButton* Command1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QListWidget* List4 = nullptr;
 
     QButtonGroup* m_styleGroup = nullptr;
-    QRadioButton* m_SSOption4 = nullptr;
-    QRadioButton* m_SSOption6 = nullptr;
-    QRadioButton* m_SSOption7 = nullptr;
-    QSlider* m_Slider1 = nullptr;
-    QLineEdit* m_Text1 = nullptr;
-    QSlider* m_Slider2 = nullptr;
-    QLineEdit* m_txtBreak = nullptr;
+    QRadioButton* SSOption4 = nullptr;
+    QRadioButton* SSOption6 = nullptr;
+    QRadioButton* SSOption7 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QSlider* Slider2 = nullptr;
+    QLineEdit* txtBreak = nullptr;
 
     QButtonGroup* m_orderGroup = nullptr;
-    QRadioButton* m_SSOption1 = nullptr;
-    QRadioButton* m_SSOption3 = nullptr;
-    QRadioButton* m_SSOption2 = nullptr;
+    QRadioButton* SSOption1 = nullptr;
+    QRadioButton* SSOption3 = nullptr;
+    QRadioButton* SSOption2 = nullptr;
 
-    QLineEdit* m_txtDestination = nullptr;
-    QComboBox* m_cmbList = nullptr;
-    QToolButton* m_vaBtn1 = nullptr;
-    QToolButton* m_vaBtn2 = nullptr;
-    QToolButton* m_Picture11 = nullptr;
+    QLineEdit* txtDestination = nullptr;
+    QComboBox* cmbList = nullptr;
+    QToolButton* vaBtn1 = nullptr;
+    QToolButton* vaBtn2 = nullptr;
+    QToolButton* Picture11 = nullptr;
 
-    QLabel* m_Picture5 = nullptr;
+    QLabel* Picture5 = nullptr;
 };
 
 } // namespace statusbarbuilder

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -606,4 +608,89 @@ TEST(Colors, SaveShowsTheNewTitleInTheListAndSaysItSaved)
     f.chooseScheme(0);
     f.chooseScheme(1);
     EXPECT_EQ(f.find<QLabel>("PrevText3")->text(), "Dusk");
+}
+
+// Lists a menu's items as the user sees them, with each item's object name; a submenu follows
+// its caption, indented.
+static void listMenu(const QMenu* menu, const QString& indent, QString& out)
+{
+    for (const QAction* item : menu->actions()) {
+        if (item->isSeparator()) {
+            out += indent + "-\n";
+        } else if (item->menu()) {
+            out += indent + item->menu()->objectName() + " " + item->text() + "\n";
+            listMenu(item->menu(), indent + "  ", out);
+        } else {
+            out += indent + item->objectName() + " " + item->text() + (item->isCheckable() ? " [check]" : "") + "\n";
+        }
+    }
+}
+
+TEST(Colors, MenusHoldEveryItemUnderItsOwnName)
+{
+    WindowFixture f;
+    f.start();
+    QString menus;
+    for (const QAction* top : f.window->menuBar()->actions()) {
+        menus += top->menu()->objectName() + " " + top->text() + "\n";
+        listMenu(top->menu(), "  ", menus);
+    }
+    EXPECT_EQ(menus.toStdString(),
+              "filemenu &File\n"
+              "  filemenu0 N&ew\n"
+              "  filemenu1 &Open\n"
+              "  filemenu2 &Save\n"
+              "  filemenu3 Save Scheme &As\n"
+              "  -\n"
+              "  filemenu5 Open &HTML\n"
+              "  filemenu6 Save H&TML (head only)\n"
+              "  -\n"
+              "  filemenu8 E&xit\n"
+              "copymenu &Edit\n"
+              "  copymenu0 &Undo Color Change\n"
+              "  -\n"
+              "  tags &Copy As...\n"
+              "    tags0 &Body Tag\n"
+              "    tags1 &Font Color Tag\n"
+              "    tags2 &Table Cell Background\n"
+              "    tags3 &Raw Element\n"
+              "  copymenu3 &Paste\n"
+              "  copymenu4 &Clear Clipboard\n"
+              "  -\n"
+              "  copymenu6 &Open in Notepad\n"
+              "schememenu S&chemes\n"
+              "  schememenu0 &Add Current Scheme\n"
+              "  schememenu1 &Remove Current Scheme\n"
+              "  -\n"
+              "  schememenu3 Scheme &Path. . .\n"
+              "editmenu &Options\n"
+              "  editmenu0 &Title in HTML...\n"
+              "  editmenu1 &Include Title in HTML [check]\n"
+              "  -\n"
+              "  bgmenu &Background Image\n"
+              "    bgmenu0 &Display on Background [check]\n"
+              "    -\n"
+              "    bgmenu2 &Image. . .\n"
+              "  editmenu4 &Preview Font Style...\n"
+              "  prevmenu &Preview Text Area\n"
+              "    prevmenu0 &Title\n"
+              "    linemenu &Text Caption\n"
+              "      linemenu0 &Line One\n"
+              "      linemenu1 &Line Two\n"
+              "      linemenu2 &Line Three\n"
+              "    -\n"
+              "    prevmenu3 &Visited Link\n"
+              "    prevmenu4 &Unvisited Link\n"
+              "    prevmenu5 &Active Link\n"
+              "    -\n"
+              "    prevmenu7 &Reset Defaults\n"
+              "  -\n"
+              "  editmenu7 &Revert to Defaults\n"
+              "helpmenu &Help\n"
+              "  helpmenu0 &How to Use\n"
+              "  helpmenu1 &View Readme (includes help)\n"
+              "  -\n"
+              "  helpmenu3 Show &Tool Tips [check]\n"
+              "  -\n"
+              "  helpmenu5 &About. . .\n");
 }

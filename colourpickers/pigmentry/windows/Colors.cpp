@@ -133,21 +133,25 @@ void Colors::buildPreview(QWidget* parent)
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(8, 20, kPreviewWidth, kPreviewHeight);
 
-    m_picture1 = new QLabel(panel);
-    m_picture1->setObjectName("Picture1");
-    m_picture1->setGeometry(0, 0, kPreviewWidth, kPreviewHeight);
-    m_picture1->setScaledContents(true);
-    m_backGround = new QWidget(panel);
-    m_backGround->setObjectName("BackGround");
-    m_backGround->setAutoFillBackground(true);
-    m_backGround->setGeometry(0, 0, kPreviewWidth, kPreviewHeight);
-    m_label1 = new QLabel(panel);
-    m_label1->setObjectName("Label1");
-    m_label1->setAccessibleName("Preview background");
-    m_label1->setGeometry(0, 0, kPreviewWidth, kPreviewHeight);
-    m_label1->setAcceptDrops(true);
-    watch(m_label1, HelpTarget::Background);
+    Picture1 = new QLabel(panel);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(0, 0, kPreviewWidth, kPreviewHeight);
+    Picture1->setScaledContents(true);
+    BackGround = new QWidget(panel);
+    BackGround->setObjectName("BackGround");
+    BackGround->setAutoFillBackground(true);
+    BackGround->setGeometry(0, 0, kPreviewWidth, kPreviewHeight);
+    Label1 = new QLabel(panel);
+    Label1->setObjectName("Label1");
+    Label1->setAccessibleName("Preview background");
+    Label1->setGeometry(0, 0, kPreviewWidth, kPreviewHeight);
+    Label1->setAcceptDrops(true);
+    watch(Label1, HelpTarget::Background);
+    buildPreviewTexts(panel);
+}
 
+void Colors::buildPreviewTexts(QWidget* panel)
+{
     const int lineTops[3] = {40, 96, 152};
     for (int line = 0; line < 4; ++line) {
         auto* text = new QLabel(panel);
@@ -158,7 +162,7 @@ void Colors::buildPreview(QWidget* parent)
         text->setFont(QFont(line == 3 ? "Arial" : "MS Sans Serif", line == 3 ? 14 : 9));
         text->setWordWrap(line != 3);
         text->setGeometry(line == 3 ? QRect(10, 6, 334, 26) : QRect(10, lineTops[line], 334, 32));
-        m_prevText[line] = text;
+        PrevText[line] = text;
         watch(text, HelpTarget::TextLine);
     }
     for (int link = 0; link < 3; ++link) {
@@ -170,7 +174,7 @@ void Colors::buildPreview(QWidget* parent)
         font.setUnderline(true);
         word->setFont(font);
         word->setGeometry(10, lineTops[link] + 32, 334, 18);
-        m_prevlab[link] = word;
+        prevlab[link] = word;
         watch(word, HelpTarget::LinkWord);
     }
 }
@@ -181,15 +185,15 @@ void Colors::buildTagBox(QWidget* parent)
     frame->setObjectName("Frame3D3");
     frame->setGeometry(8, 250, 370, 158);
     watch(frame, HelpTarget::Frame);
-    m_htmlText = new QPlainTextEdit(frame);
-    m_htmlText->setObjectName("HTMLText");
-    m_htmlText->setAccessibleName("HTML");
+    HTMLText = new QPlainTextEdit(frame);
+    HTMLText->setObjectName("HTMLText");
+    HTMLText->setAccessibleName("HTML");
     // The tag is one line that needs no tabs, so Tab goes on to the next control.
-    m_htmlText->setTabChangesFocus(true);
-    m_htmlText->installEventFilter(this);
-    m_htmlText->setGeometry(8, 20, 354, 130);
-    m_htmlText->viewport()->installEventFilter(this);
-    m_helpTargets.insert(m_htmlText->viewport(), HelpTarget::TagBox);
+    HTMLText->setTabChangesFocus(true);
+    HTMLText->installEventFilter(this);
+    HTMLText->setGeometry(8, 20, 354, 130);
+    HTMLText->viewport()->installEventFilter(this);
+    m_helpTargets.insert(HTMLText->viewport(), HelpTarget::TagBox);
 }
 
 void Colors::buildSelector(QWidget* parent)
@@ -202,21 +206,21 @@ void Colors::buildSelector(QWidget* parent)
     buildBars(frame);
     buildElementOptions(frame);
     buildColourBlocks(frame);
-    m_files = new QListWidget(frame);
-    m_files->setObjectName("Files");
-    m_files->hide();
+    Files = new QListWidget(frame);
+    Files->setObjectName("Files");
+    Files->hide();
 }
 
 void Colors::buildSchemeControls(QWidget* frame)
 {
     auto* schemesLabel = new QLabel("&Schemes", frame);
     schemesLabel->setGeometry(10, 20, 194, 16);
-    m_list1 = new QComboBox(frame);
-    m_list1->setObjectName("List1");
-    m_list1->setAccessibleName("Schemes");
-    m_list1->setGeometry(10, 38, 194, 24);
-    schemesLabel->setBuddy(m_list1);
-    connect(m_list1, &QComboBox::activated, this, &Colors::List1_Click);
+    List1 = new QComboBox(frame);
+    List1->setObjectName("List1");
+    List1->setAccessibleName("Schemes");
+    List1->setGeometry(10, 38, 194, 24);
+    schemesLabel->setBuddy(List1);
+    connect(List1, &QComboBox::activated, this, &Colors::List1_Click);
 
     auto* add = new QPushButton("&Add...", frame);
     add->setObjectName("Add");
@@ -252,7 +256,7 @@ void Colors::buildBars(QWidget* frame)
         connect(bar, &QScrollBar::valueChanged, this, [this, channel](int value) { Clr_Change(channel, value); });
         connect(bar, &QScrollBar::sliderMoved, this, [this, channel](int) { Clr_GotFocus(channel); });
         bar->installEventFilter(this);
-        m_clr[channel] = bar;
+        Clr[channel] = bar;
     }
 }
 
@@ -266,11 +270,11 @@ void Colors::buildElementOptions(QWidget* frame)
         option->setGeometry(10, 184 + element * 22, 194, 20);
         connect(option, &QRadioButton::clicked, this, [this, element] { Option1_Click(element); });
         watch(option, HelpTarget::ElementOption);
-        m_option1[element] = option;
+        Option1[element] = option;
     }
-    m_cancelOption = new QRadioButton(frame);
-    m_cancelOption->setObjectName("CancelOption");
-    m_cancelOption->hide();
+    CancelOption = new QRadioButton(frame);
+    CancelOption->setObjectName("CancelOption");
+    CancelOption->hide();
 }
 
 void Colors::buildColourBlocks(QWidget* frame)
@@ -281,17 +285,17 @@ void Colors::buildColourBlocks(QWidget* frame)
     panel->setGeometry(10, 300, 194, 96);
     const char* const channelNames[3] = {"Red", "Green", "Blue"};
     for (int box = 0; box < 3; ++box) {
-        m_box[box] = colourBlock(panel, "Box", box, QRect(6 + box * 44, 6, 40, 30));
-        m_box[box]->setAccessibleName(QString(channelNames[box]) + " block");
-        watch(m_box[box], HelpTarget::ChannelBlock);
-        m_box1[box] = new QLabel(panel);
-        m_box1[box]->setObjectName("Box1" + QString::number(box));
-        m_box1[box]->setAlignment(Qt::AlignCenter);
-        m_box1[box]->setGeometry(6 + box * 44, 38, 40, 16);
+        Box[box] = colourBlock(panel, "Box", box, QRect(6 + box * 44, 6, 40, 30));
+        Box[box]->setAccessibleName(QString(channelNames[box]) + " block");
+        watch(Box[box], HelpTarget::ChannelBlock);
+        Box1[box] = new QLabel(panel);
+        Box1[box]->setObjectName("Box1" + QString::number(box));
+        Box1[box]->setAlignment(Qt::AlignCenter);
+        Box1[box]->setGeometry(6 + box * 44, 38, 40, 16);
     }
-    m_box[3] = colourBlock(panel, "Box", 3, QRect(140, 6, 48, 84));
-    m_box[3]->setAccessibleName("Current colour");
-    watch(m_box[3], HelpTarget::ColourBlock);
+    Box[3] = colourBlock(panel, "Box", 3, QRect(140, 6, 48, 84));
+    Box[3]->setAccessibleName("Current colour");
+    watch(Box[3], HelpTarget::ColourBlock);
 
     // Left to right: darken 10%, darken 5%, lighten 5%, lighten 10%.
     const char* const arrows[4] = {"<<", "<", ">>", ">"};
@@ -306,7 +310,7 @@ void Colors::buildColourBlocks(QWidget* frame)
         arrow->setGeometry(arrowLefts[button], 60, 31, 28);
         connect(arrow, &QPushButton::clicked, this, [this, button] { MoveButtons_Click(button); });
         watch(arrow, arrowHelp[button]);
-        m_moveButtons[button] = arrow;
+        MoveButtons[button] = arrow;
     }
 }
 
@@ -318,86 +322,146 @@ void Colors::buildSwatches(QWidget* parent)
         label->setAccessibleName("Swatch " + platform::toQString(htmlColour(swatches[swatch])));
         paintBack(label, swatches[swatch]);
         watch(label, HelpTarget::Swatch);
-        m_setColors[swatch] = label;
+        SetColors[swatch] = label;
     }
 }
 
 void Colors::buildStatusLine(QWidget* parent)
 {
-    m_picture2 = new QFrame(parent);
-    m_picture2->setObjectName("Picture2");
-    m_picture2->setFrameShape(QFrame::StyledPanel);
-    m_picture2->setGeometry(0, kWindowHeight - 28, kWindowWidth, 28);
-    watch(m_picture2, HelpTarget::StatusLine);
-    m_statusLabel = new QLabel(m_picture2);
-    m_statusLabel->setObjectName("StatusLabel");
-    m_statusLabel->setGeometry(8, 4, kWindowWidth - 16, 20);
-    watch(m_statusLabel, HelpTarget::StatusLine);
+    Picture2 = new QFrame(parent);
+    Picture2->setObjectName("Picture2");
+    Picture2->setFrameShape(QFrame::StyledPanel);
+    Picture2->setGeometry(0, kWindowHeight - 28, kWindowWidth, 28);
+    watch(Picture2, HelpTarget::StatusLine);
+    StatusLabel = new QLabel(Picture2);
+    StatusLabel->setObjectName("StatusLabel");
+    StatusLabel->setGeometry(8, 4, kWindowWidth - 16, 20);
+    watch(StatusLabel, HelpTarget::StatusLine);
 }
 
-QMenu* Colors::fillMenu(QMenu* menu, const char* name, std::initializer_list<MenuEntry> entries,
-                        void (Colors::*handler)(int))
-{
-    menu->setObjectName(name);
-    int index = 0;
-    for (const MenuEntry& entry : entries) {
-        if (entry.submenu) {
-            menu->addMenu(entry.submenu);
-        } else if (entry.caption == nullptr) {
-            menu->addSeparator();
-        } else {
-            QAction* action = menu->addAction(entry.caption);
-            action->setObjectName(QString::fromLatin1(name) + QString::number(index));
-            connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
-        }
-        ++index;
-    }
-    return menu;
-}
+// The menus in the order they are built: a submenu comes before the menu that opens it.
+const Colors::MenuTable Colors::kMenus[] = {
+    {"&File", "filemenu", true,
+     {{.caption = "N&ew", .name = "filemenu0", .command = [](Colors& w) { w.m_editor.newScheme(); w.refresh(); }},
+      {.caption = "&Open", .name = "filemenu1", .command = [](Colors& w) { w.m_editor.openScheme(); w.refresh(); }},
+      {.caption = "&Save", .name = "filemenu2", .command = [](Colors& w) { w.m_editor.save(); w.refresh(); }},
+      {.caption = "Save Scheme &As", .name = "filemenu3",
+       .command = [](Colors& w) { w.m_editor.saveAs(); w.refresh(); }},
+      {},
+      {.caption = "Open &HTML", .name = "filemenu5", .command = [](Colors& w) { w.m_editor.openHtml(); w.refresh(); }},
+      {.caption = "Save H&TML (head only)", .name = "filemenu6",
+       .command = [](Colors& w) { w.m_editor.saveHtml(); w.refresh(); }},
+      {},
+      {.caption = "E&xit", .name = "filemenu8", .command = [](Colors& w) { w.exitProgram(); }}}},
+    {"&Copy As...", "tags", false,
+     {{.caption = "&Body Tag", .name = "tags0", .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::BodyTag); }},
+      {.caption = "&Font Color Tag", .name = "tags1",
+       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::FontColorTag); }},
+      {.caption = "&Table Cell Background", .name = "tags2",
+       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::TableCellBackground); }},
+      {.caption = "&Raw Element", .name = "tags3",
+       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::RawElement); }}}},
+    {"&Edit", "copymenu", true,
+     {{.caption = "&Undo Color Change", .name = "copymenu0",
+       .command = [](Colors& w) { w.m_editor.colours().undoColorChange(); w.refresh(); },
+       .item = &Colors::m_undoItem},
+      {},
+      {.submenu = "tags"},
+      {.caption = "&Paste", .name = "copymenu3",
+       .command = [](Colors& w) { w.m_editor.paste(); w.refresh(); }, .item = &Colors::m_pasteItem},
+      {.caption = "&Clear Clipboard", .name = "copymenu4",
+       .command = [](Colors& w) { w.m_editor.clearClipboard(); w.refresh(); }},
+      {},
+      {.caption = "&Open in Notepad", .name = "copymenu6",
+       .command = [](Colors& w) { w.m_editor.openInNotepad(); w.refresh(); }}}},
+    {"S&chemes", "schememenu", true,
+     {{.caption = "&Add Current Scheme", .name = "schememenu0", .command = [](Colors& w) { w.Add_Click(); }},
+      {.caption = "&Remove Current Scheme", .name = "schememenu1",
+       .command = [](Colors& w) { w.m_editor.removeScheme(); w.refresh(); },
+       .item = &Colors::m_removeItem},
+      {},
+      {.caption = "Scheme &Path. . .", .name = "schememenu3",
+       .command = [](Colors& w) { w.m_editor.schemePath(); w.refresh(); }}}},
+    {"&Background Image", "bgmenu", false,
+     {{.caption = "&Display on Background", .name = "bgmenu0",
+       .command = [](Colors& w) { w.m_editor.toggleDisplayOnBackground(); w.refresh(); },
+       .item = &Colors::m_displayItem, .checkable = true},
+      {},
+      {.caption = "&Image. . .", .name = "bgmenu2", .command = [](Colors& w) { w.chooseBackgroundImage(); }}}},
+    {"&Text Caption", "linemenu", false,
+     {{.caption = "&Line One", .name = "linemenu0",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineOne); }},
+      {.caption = "&Line Two", .name = "linemenu1",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineTwo); }},
+      {.caption = "&Line Three", .name = "linemenu2",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineThree); }}}},
+    {"&Preview Text Area", "prevmenu", false,
+     {{.caption = "&Title", .name = "prevmenu0", .command = [](Colors& w) { w.m_editor.titleInHtml(); w.refresh(); }},
+      {.submenu = "linemenu"},
+      {},
+      {.caption = "&Visited Link", .name = "prevmenu3",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::VisitedLink); }},
+      {.caption = "&Unvisited Link", .name = "prevmenu4",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::UnvisitedLink); }},
+      {.caption = "&Active Link", .name = "prevmenu5",
+       .command = [](Colors& w) { w.editPreviewText(PreviewText::ActiveLink); }},
+      {},
+      {.caption = "&Reset Defaults", .name = "prevmenu7",
+       .command = [](Colors& w) { w.m_editor.resetDefaultTexts(); w.refresh(); }}}},
+    {"&Options", "editmenu", true,
+     {{.caption = "&Title in HTML...", .name = "editmenu0",
+       .command = [](Colors& w) { w.m_editor.titleInHtml(); w.refresh(); }},
+      {.caption = "&Include Title in HTML", .name = "editmenu1",
+       .command = [](Colors& w) { w.m_editor.toggleIncludeTitle(); w.refresh(); },
+       .item = &Colors::m_includeTitleItem, .checkable = true},
+      {},
+      {.submenu = "bgmenu"},
+      {.caption = "&Preview Font Style...", .name = "editmenu4",
+       .command = [](Colors& w) { w.m_editor.previewFontStyle(); w.refresh(); }},
+      {.submenu = "prevmenu"},
+      {},
+      {.caption = "&Revert to Defaults", .name = "editmenu7",
+       .command = [](Colors& w) { w.m_editor.revertToDefaults(); w.refresh(); }}}},
+    {"&Help", "helpmenu", true,
+     {{.caption = "&How to Use", .name = "helpmenu0", .command = [](Colors& w) { w.m_editor.howToUse(); w.refresh(); }},
+      {.caption = "&View Readme (includes help)", .name = "helpmenu1",
+       .command = [](Colors& w) { w.m_editor.viewReadme(); w.refresh(); }},
+      {},
+      {.caption = "Show &Tool Tips", .name = "helpmenu3",
+       .command = [](Colors& w) { w.m_editor.toggleToolTips(); w.refresh(); },
+       .item = &Colors::m_toolTipsItem, .checkable = true},
+      {},
+      {.caption = "&About. . .", .name = "helpmenu5", .command = [](Colors& w) { w.m_editor.about(); w.refresh(); }}}},
+};
 
 void Colors::buildMenus()
 {
-    fillMenu(menuBar()->addMenu("&File"), "filemenu",
-             {{"N&ew"}, {"&Open"}, {"&Save"}, {"Save Scheme &As"}, {}, {"Open &HTML"}, {"Save H&TML (head only)"}, {},
-              {"E&xit"}},
-             &Colors::filemenu_Click);
+    QHash<QString, QMenu*> submenus;
+    for (const MenuTable& table : kMenus) {
+        QMenu* menu = table.onMenuBar ? menuBar()->addMenu(table.caption) : new QMenu(table.caption, this);
+        menu->setObjectName(table.name);
+        for (const MenuEntry& entry : table.entries)
+            addMenuEntry(menu, entry, submenus);
+        submenus.insert(table.name, menu);
+    }
+}
 
-    QMenu* tags = fillMenu(new QMenu("&Copy As...", this), "tags",
-                           {{"&Body Tag"}, {"&Font Color Tag"}, {"&Table Cell Background"}, {"&Raw Element"}},
-                           &Colors::tags_Click);
-    fillMenu(menuBar()->addMenu("&Edit"), "copymenu",
-             {{"&Undo Color Change"}, {}, {nullptr, tags}, {"&Paste"}, {"&Clear Clipboard"}, {}, {"&Open in Notepad"}},
-             &Colors::copymenu_Click);
-
-    fillMenu(menuBar()->addMenu("S&chemes"), "schememenu",
-             {{"&Add Current Scheme"}, {"&Remove Current Scheme"}, {}, {"Scheme &Path. . ."}},
-             &Colors::schememenu_Click);
-
-    QMenu* background = fillMenu(new QMenu("&Background Image", this), "bgmenu",
-                                 {{"&Display on Background"}, {}, {"&Image. . ."}}, &Colors::bgmenu_Click);
-    QMenu* lines = fillMenu(new QMenu("&Text Caption", this), "linemenu", {{"&Line One"}, {"&Line Two"}, {"&Line Three"}},
-                            &Colors::linemenu_Click);
-    QMenu* preview = fillMenu(new QMenu("&Preview Text Area", this), "prevmenu",
-                              {{"&Title"}, {nullptr, lines}, {}, {"&Visited Link"}, {"&Unvisited Link"}, {"&Active Link"},
-                               {}, {"&Reset Defaults"}},
-                              &Colors::prevmenu_Click);
-    fillMenu(menuBar()->addMenu("&Options"), "editmenu",
-             {{"&Title in HTML..."}, {"&Include Title in HTML"}, {}, {nullptr, background}, {"&Preview Font Style..."},
-              {nullptr, preview}, {}, {"&Revert to Defaults"}},
-             &Colors::editmenu_Click);
-
-    fillMenu(menuBar()->addMenu("&Help"), "helpmenu",
-             {{"&How to Use"}, {"&View Readme (includes help)"}, {}, {"Show &Tool Tips"}, {}, {"&About. . ."}},
-             &Colors::helpmenu_Click);
-
-    m_undoItem = findChild<QAction*>("copymenu0");
-    m_pasteItem = findChild<QAction*>("copymenu3");
-    m_removeItem = findChild<QAction*>("schememenu1");
-    m_includeTitleItem = findChild<QAction*>("editmenu1");
-    m_displayItem = findChild<QAction*>("bgmenu0");
-    m_toolTipsItem = findChild<QAction*>("helpmenu3");
-    for (QAction* item : {m_includeTitleItem, m_displayItem, m_toolTipsItem})
-        item->setCheckable(true);
+void Colors::addMenuEntry(QMenu* menu, const MenuEntry& entry, const QHash<QString, QMenu*>& submenus)
+{
+    if (entry.submenu) {
+        menu->addMenu(submenus.value(entry.submenu));
+        return;
+    }
+    if (!entry.caption) {
+        menu->addSeparator();
+        return;
+    }
+    QAction* action = menu->addAction(entry.caption);
+    action->setObjectName(entry.name);
+    action->setCheckable(entry.checkable);
+    connect(action, &QAction::triggered, this, [this, command = entry.command] { command(*this); });
+    if (entry.item)
+        this->*entry.item = action;
 }
 
 // ---- Showing the state ----
@@ -408,28 +472,28 @@ void Colors::refresh()
     refreshSelector();
     refreshSchemeList();
     refreshMenus();
-    setTextIfChanged(m_statusLabel, platform::toQString(m_editor.status()));
-    m_picture2->setVisible(m_editor.statusLineShown());
+    setTextIfChanged(StatusLabel, platform::toQString(m_editor.status()));
+    Picture2->setVisible(m_editor.statusLineShown());
 }
 
 void Colors::refreshPreview()
 {
     const ElementColours colours = m_editor.colours().tagColours();
-    paintBack(m_backGround, colours[static_cast<int>(PreviewElement::DocumentBackground)]);
-    m_backGround->setVisible(m_editor.backgroundShown());
+    paintBack(BackGround, colours[static_cast<int>(PreviewElement::DocumentBackground)]);
+    BackGround->setVisible(m_editor.backgroundShown());
     for (int line = 0; line < 4; ++line) {
-        paintFore(m_prevText[line], colours[static_cast<int>(PreviewElement::DocumentText)]);
-        setTextIfChanged(m_prevText[line],
+        paintFore(PrevText[line], colours[static_cast<int>(PreviewElement::DocumentText)]);
+        setTextIfChanged(PrevText[line],
                          platform::toQString(line == 3 ? m_editor.title() : m_editor.lineTexts()[line]));
     }
     for (int link = 0; link < 3; ++link) {
-        paintFore(m_prevlab[link], colours[link]);
-        setTextIfChanged(m_prevlab[link], platform::toQString(m_editor.linkTexts()[link]));
+        paintFore(prevlab[link], colours[link]);
+        setTextIfChanged(prevlab[link], platform::toQString(m_editor.linkTexts()[link]));
     }
     if (!m_editor.previewFont().empty()) {
         const QString family = platform::toQString(m_editor.previewFont());
-        std::vector<QLabel*> labels(m_prevText.begin(), m_prevText.end());
-        labels.insert(labels.end(), m_prevlab.begin(), m_prevlab.end());
+        std::vector<QLabel*> labels(PrevText.begin(), PrevText.end());
+        labels.insert(labels.end(), prevlab.begin(), prevlab.end());
         for (QLabel* label : labels) {
             QFont font = label->font();
             font.setFamily(family);
@@ -441,8 +505,8 @@ void Colors::refreshPreview()
     }
     // Set only when it changes, so a selection made in the box survives the timer.
     const QString tag = platform::toQString(m_editor.bodyTag());
-    if (m_htmlText->toPlainText() != tag)
-        m_htmlText->setPlainText(tag);
+    if (HTMLText->toPlainText() != tag)
+        HTMLText->setPlainText(tag);
 }
 
 void Colors::refreshSelector()
@@ -450,37 +514,37 @@ void Colors::refreshSelector()
     const ColourState& colours = m_editor.colours();
     const Rgb bars = colours.bars();
     for (int channel = 0; channel < 3; ++channel) {
-        if (m_clr[channel]->value() != bars.channel(channel)) {
-            const QSignalBlocker blocker(m_clr[channel]);
-            m_clr[channel]->setValue(bars.channel(channel));
+        if (Clr[channel]->value() != bars.channel(channel)) {
+            const QSignalBlocker blocker(Clr[channel]);
+            Clr[channel]->setValue(bars.channel(channel));
         }
-        setTextIfChanged(m_box1[channel], platform::toQString(colours.readOuts()[channel]));
+        setTextIfChanged(Box1[channel], platform::toQString(colours.readOuts()[channel]));
     }
     for (int box = 0; box < 4; ++box)
-        paintBack(m_box[box], colours.boxColour(box));
+        paintBack(Box[box], colours.boxColour(box));
     for (int element = 0; element < kElementCount; ++element)
-        m_option1[element]->setChecked(element == colours.currentElement());
+        Option1[element]->setChecked(element == colours.currentElement());
 }
 
 void Colors::refreshSchemeList()
 {
     const auto& rows = m_editor.library().rows();
-    bool same = m_list1->count() == static_cast<int>(rows.size());
-    for (int row = 0; same && row < m_list1->count(); ++row)
-        same = m_list1->itemText(row) == platform::toQString(rows[row].scheme.title);
+    bool same = List1->count() == static_cast<int>(rows.size());
+    for (int row = 0; same && row < List1->count(); ++row)
+        same = List1->itemText(row) == platform::toQString(rows[row].scheme.title);
     if (!same) {
-        const QSignalBlocker blocker(m_list1);
-        m_list1->clear();
-        m_files->clear();
+        const QSignalBlocker blocker(List1);
+        List1->clear();
+        Files->clear();
         for (const auto& row : rows) {
-            m_list1->addItem(platform::toQString(row.scheme.title));
-            m_files->addItem(QString::fromStdString(row.fileName));
+            List1->addItem(platform::toQString(row.scheme.title));
+            Files->addItem(QString::fromStdString(row.fileName));
         }
     }
     const int chosen = m_editor.chosenEntry() ? static_cast<int>(*m_editor.chosenEntry()) : -1;
-    if (m_list1->currentIndex() != chosen) {
-        const QSignalBlocker blocker(m_list1);
-        m_list1->setCurrentIndex(chosen);
+    if (List1->currentIndex() != chosen) {
+        const QSignalBlocker blocker(List1);
+        List1->setCurrentIndex(chosen);
     }
 }
 
@@ -539,7 +603,7 @@ void Colors::Label1_DblClick()
 void Colors::Box_Click(int index)
 {
     if (index < 3)
-        m_clr[index]->setFocus();
+        Clr[index]->setFocus();
     else
         Command2_Click();
 }
@@ -614,32 +678,6 @@ void Colors::Add_Click()
     refresh();
 }
 
-void Colors::filemenu_Click(int index)
-{
-    switch (index) {
-    case 0: m_editor.newScheme(); break;
-    case 1: m_editor.openScheme(); break;
-    case 2: m_editor.save(); break;
-    case 3: m_editor.saveAs(); break;
-    case 5: m_editor.openHtml(); break;
-    case 6: m_editor.saveHtml(); break;
-    case 8: exitProgram(); return;
-    default: break;
-    }
-    refresh();
-}
-
-void Colors::schememenu_Click(int index)
-{
-    switch (index) {
-    case 0: m_editor.addScheme(); break;
-    case 1: m_editor.removeScheme(); break;
-    case 3: m_editor.schemePath(); break;
-    default: break;
-    }
-    refresh();
-}
-
 void Colors::exitProgram()
 {
     if (m_editor.exitCommand() == ExitOutcome::Stay) {
@@ -663,86 +701,22 @@ void Colors::closeEvent(QCloseEvent* event)
 
 // ---- HTML ----
 
-void Colors::copymenu_Click(int index)
-{
-    switch (index) {
-    case 0: m_editor.colours().undoColorChange(); break;
-    case 3: m_editor.paste(); break;
-    case 4: m_editor.clearClipboard(); break;
-    case 6: m_editor.openInNotepad(); break;
-    default: break;
-    }
-    refresh();
-}
-
-void Colors::tags_Click(int index)
-{
-    m_editor.copyAs(static_cast<CopyKind>(index));
-}
-
 // ---- Options and help ----
 
-void Colors::editmenu_Click(int index)
+void Colors::editPreviewText(PreviewText text)
 {
-    switch (index) {
-    case 0: m_editor.titleInHtml(); break;
-    case 1: m_editor.toggleIncludeTitle(); break;
-    case 4: m_editor.previewFontStyle(); break;
-    case 7: m_editor.revertToDefaults(); break;
-    default: break;
-    }
-    refresh();
-}
-
-void Colors::bgmenu_Click(int index)
-{
-    if (index == 0)
-        m_editor.toggleDisplayOnBackground();
-    else if (index == 2)
-        chooseBackgroundImage();
+    m_editor.editPreviewText(text);
     refresh();
 }
 
 void Colors::chooseBackgroundImage()
 {
-    const std::optional<std::string> file = m_editor.askBackgroundImage();
-    if (!file)
-        return;
-    const QPixmap picture(platform::toQString(*file));
-    if (picture.isNull())
-        return;
-    m_picture1->setPixmap(picture);
-    m_editor.imageLoaded();
-    refresh();
-}
-
-void Colors::prevmenu_Click(int index)
-{
-    switch (index) {
-    case 0: m_editor.titleInHtml(); break;
-    case 3: m_editor.editPreviewText(PreviewText::VisitedLink); break;
-    case 4: m_editor.editPreviewText(PreviewText::UnvisitedLink); break;
-    case 5: m_editor.editPreviewText(PreviewText::ActiveLink); break;
-    case 7: m_editor.resetDefaultTexts(); break;
-    default: break;
-    }
-    refresh();
-}
-
-void Colors::linemenu_Click(int index)
-{
-    m_editor.editPreviewText(static_cast<PreviewText>(index));
-    refresh();
-}
-
-void Colors::helpmenu_Click(int index)
-{
-    switch (index) {
-    case 0: m_editor.howToUse(); break;
-    case 1: m_editor.viewReadme(); break;
-    case 3: m_editor.toggleToolTips(); break;
-    case 5: m_editor.about(); break;
-    default: break;
+    if (const std::optional<std::string> file = m_editor.askBackgroundImage()) {
+        const QPixmap picture(platform::toQString(*file));
+        if (!picture.isNull()) {
+            Picture1->setPixmap(picture);
+            m_editor.imageLoaded();
+        }
     }
     refresh();
 }
@@ -752,7 +726,7 @@ void Colors::helpmenu_Click(int index)
 bool Colors::eventFilter(QObject* watched, QEvent* event)
 {
     for (int channel = 0; channel < 3; ++channel) {
-        if (watched != m_clr[channel])
+        if (watched != Clr[channel])
             continue;
         if (event->type() == QEvent::FocusIn)
             Clr_GotFocus(channel);
@@ -760,13 +734,13 @@ bool Colors::eventFilter(QObject* watched, QEvent* event)
             const auto modifiers = static_cast<QKeyEvent*>(event)->modifiers();
             const bool held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             if (held)
-                m_clr[channel]->setSingleStep(kHeldSmallChange);
+                Clr[channel]->setSingleStep(kHeldSmallChange);
         }
         if (event->type() == QEvent::KeyRelease)
-            m_clr[channel]->setSingleStep(kSmallChange);
+            Clr[channel]->setSingleStep(kSmallChange);
         return QMainWindow::eventFilter(watched, event);
     }
-    if (watched == m_htmlText && event->type() == QEvent::KeyPress) {
+    if (watched == HTMLText && event->type() == QEvent::KeyPress) {
         // Ctrl+Tab leaves a text box in every window; the box itself lets it pass unused.
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier))
@@ -804,7 +778,7 @@ static int draggedSwatchOf(const QMimeData* data)
 
 bool Colors::handleDrag(QObject* watched, QEvent* event)
 {
-    const int element = dropElement(watched, m_prevlab, m_prevText, m_label1);
+    const int element = dropElement(watched, prevlab, PrevText, Label1);
     if (element < 0)
         return false;
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
@@ -840,7 +814,7 @@ bool Colors::coveredByWatchedChild(QWidget* widget, const QPoint& position) cons
 void Colors::showHelp(HelpTarget target)
 {
     m_editor.pointerOver(target);
-    setTextIfChanged(m_statusLabel, platform::toQString(m_editor.status()));
+    setTextIfChanged(StatusLabel, platform::toQString(m_editor.status()));
 }
 
 void Colors::startSwatchDrag(int swatch)
@@ -858,15 +832,15 @@ void Colors::startSwatchDrag(int swatch)
 void Colors::clickControl(QObject* watched)
 {
     for (int link = 0; link < 3; ++link) {
-        if (watched == m_prevlab[link])
+        if (watched == prevlab[link])
             prevlab_Click(link);
     }
-    if (std::find(m_prevText.begin(), m_prevText.end(), watched) != m_prevText.end())
+    if (std::find(PrevText.begin(), PrevText.end(), watched) != PrevText.end())
         PrevText_Click();
-    if (watched == m_label1)
+    if (watched == Label1)
         Label1_Click();
     for (int box = 0; box < 4; ++box) {
-        if (watched == m_box[box])
+        if (watched == Box[box])
             Box_Click(box);
     }
 }
@@ -876,8 +850,8 @@ bool Colors::handleMouse(QObject* watched, QEvent* event)
     const auto target = m_helpTargets.find(watched);
     if (target == m_helpTargets.end())
         return false;
-    const auto swatchAt = std::find(m_setColors.begin(), m_setColors.end(), watched);
-    const int swatch = swatchAt == m_setColors.end() ? -1 : static_cast<int>(swatchAt - m_setColors.begin());
+    const auto swatchAt = std::find(SetColors.begin(), SetColors.end(), watched);
+    const int swatch = swatchAt == SetColors.end() ? -1 : static_cast<int>(swatchAt - SetColors.begin());
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
@@ -910,7 +884,7 @@ bool Colors::handleMouse(QObject* watched, QEvent* event)
             clickControl(watched);
         return false;
     case QEvent::MouseButtonDblClick:
-        if (watched == m_label1)
+        if (watched == Label1)
             Label1_DblClick();
         return false;
     default:

@@ -8,8 +8,8 @@
 #include <QPoint>
 
 #include <array>
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -70,15 +70,6 @@ public slots:
     void Timer3_Timer();
     void List1_Click(int index);
     void Add_Click();
-    void filemenu_Click(int index);
-    void copymenu_Click(int index);
-    void tags_Click(int index);
-    void schememenu_Click(int index);
-    void editmenu_Click(int index);
-    void bgmenu_Click(int index);
-    void prevmenu_Click(int index);
-    void linemenu_Click(int index);
-    void helpmenu_Click(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +77,7 @@ protected:
 
 private:
     void buildPreview(QWidget* parent);
+    void buildPreviewTexts(QWidget* panel);
     void buildSelector(QWidget* parent);
     void buildSchemeControls(QWidget* frame);
     void buildBars(QWidget* frame);
@@ -94,15 +86,30 @@ private:
     void buildTagBox(QWidget* parent);
     void buildSwatches(QWidget* parent);
     void buildStatusLine(QWidget* parent);
-    void buildMenus();
-    // One menu item: a caption, a submenu, or a separator when it has neither.
+    // One item of a menu: its caption, its object name and the command it runs, or the submenu it
+    // opens; a row with neither is a separator. `item` is where refresh() finds the action.
     struct MenuEntry {
         const char* caption = nullptr;
-        QMenu* submenu = nullptr;
+        const char* name = nullptr;
+        void (*command)(Colors&) = nullptr;
+        const char* submenu = nullptr; // the object name of a menu listed before this one
+        QAction* Colors::*item = nullptr;
+        bool checkable = false;
     };
-    // Adds the entries to `menu`; item n is named `name` + n and calls `handler` with n.
-    QMenu* fillMenu(QMenu* menu, const char* name, std::initializer_list<MenuEntry> entries,
-                    void (Colors::*handler)(int));
+    // A menu of the menu bar, or a submenu that a later menu opens.
+    struct MenuTable {
+        const char* caption;
+        const char* name;
+        bool onMenuBar;
+        std::vector<MenuEntry> entries;
+    };
+    static const MenuTable kMenus[];
+    void buildMenus();
+    void addMenuEntry(QMenu* menu, const MenuEntry& entry, const QHash<QString, QMenu*>& submenus);
+    void editPreviewText(PreviewText text);
+    // The Image menu item and a double click on the preview.
+    void chooseBackgroundImage();
+    void exitProgram();
     void watch(QWidget* widget, HelpTarget target);
     bool handleDrag(QObject* watched, QEvent* event);
     bool handleMouse(QObject* watched, QEvent* event);
@@ -114,8 +121,6 @@ private:
     void refreshSelector();
     void refreshMenus();
     void refreshSchemeList();
-    void chooseBackgroundImage();
-    void exitProgram();
 
     SchemeEditor m_editor;
     platform::TimeSource& m_time;
@@ -123,23 +128,23 @@ private:
     std::unique_ptr<platform::Timer> m_timer3;
     bool m_quitting = false;
 
-    QLabel* m_picture1 = nullptr;
-    QWidget* m_backGround = nullptr;
-    QLabel* m_label1 = nullptr;
-    std::array<QLabel*, 4> m_prevText{};
-    std::array<QLabel*, 3> m_prevlab{};
-    QPlainTextEdit* m_htmlText = nullptr;
-    QComboBox* m_list1 = nullptr;
-    QListWidget* m_files = nullptr;
-    std::array<QScrollBar*, 3> m_clr{};
-    std::array<QRadioButton*, 5> m_option1{};
-    QRadioButton* m_cancelOption = nullptr;
-    std::array<QLabel*, 4> m_box{};
-    std::array<QLabel*, 3> m_box1{};
-    std::array<QPushButton*, 4> m_moveButtons{};
-    std::array<QLabel*, kSwatchCount> m_setColors{};
-    QFrame* m_picture2 = nullptr;
-    QLabel* m_statusLabel = nullptr;
+    QLabel* Picture1 = nullptr;
+    QWidget* BackGround = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QLabel*, 4> PrevText{};
+    std::array<QLabel*, 3> prevlab{};
+    QPlainTextEdit* HTMLText = nullptr;
+    QComboBox* List1 = nullptr;
+    QListWidget* Files = nullptr;
+    std::array<QScrollBar*, 3> Clr{};
+    std::array<QRadioButton*, 5> Option1{};
+    QRadioButton* CancelOption = nullptr;
+    std::array<QLabel*, 4> Box{};
+    std::array<QLabel*, 3> Box1{};
+    std::array<QPushButton*, 4> MoveButtons{};
+    std::array<QLabel*, kSwatchCount> SetColors{};
+    QFrame* Picture2 = nullptr;
+    QLabel* StatusLabel = nullptr;
 
     QAction* m_undoItem = nullptr;
     QAction* m_pasteItem = nullptr;

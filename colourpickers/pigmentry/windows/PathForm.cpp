@@ -21,18 +21,7 @@ PathForm::PathForm(const std::filesystem::path& folder, QWidget* parent)
     auto* foldersLabel = new QLabel("&Folders", this);
     foldersLabel->setGeometry(10, 32, 340, 18);
 
-    m_model = new QFileSystemModel(this);
-    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_model->setRootPath(QStringLiteral("/"));
-    m_dir1 = new QTreeView(this);
-    m_dir1->setObjectName("Dir1");
-    m_dir1->setAccessibleName("Folders");
-    m_dir1->setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_dir1->hideColumn(column);
-    m_dir1->setHeaderHidden(true);
-    m_dir1->setGeometry(10, 52, 340, 222);
-    foldersLabel->setBuddy(m_dir1);
+    buildFolderList(foldersLabel);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("Command1");
@@ -46,17 +35,33 @@ PathForm::PathForm(const std::filesystem::path& folder, QWidget* parent)
 
     connect(m_model, &QFileSystemModel::directoryLoaded, this, &PathForm::followSelectedFolder);
     connect(m_model, &QFileSystemModel::layoutChanged, this, &PathForm::followSelectedFolder);
-    for (QObject* part : {static_cast<QObject*>(m_dir1), static_cast<QObject*>(m_dir1->viewport()),
-                          static_cast<QObject*>(m_dir1->verticalScrollBar())})
+    for (QObject* part : {static_cast<QObject*>(Dir1), static_cast<QObject*>(Dir1->viewport()),
+                          static_cast<QObject*>(Dir1->verticalScrollBar())})
         part->installEventFilter(this);
 
     selectFolder(folder);
 }
 
+void PathForm::buildFolderList(QLabel* foldersLabel)
+{
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setRootPath(QStringLiteral("/"));
+    Dir1 = new QTreeView(this);
+    Dir1->setObjectName("Dir1");
+    Dir1->setAccessibleName("Folders");
+    Dir1->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        Dir1->hideColumn(column);
+    Dir1->setHeaderHidden(true);
+    Dir1->setGeometry(10, 52, 340, 222);
+    foldersLabel->setBuddy(Dir1);
+}
+
 void PathForm::followSelectedFolder()
 {
-    if (m_following && m_dir1->currentIndex().isValid())
-        m_dir1->scrollTo(m_dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
+    if (m_following && Dir1->currentIndex().isValid())
+        Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 bool PathForm::eventFilter(QObject* watched, QEvent* event)
@@ -78,13 +83,13 @@ void PathForm::selectFolder(const std::filesystem::path& folder)
     const QModelIndex index = m_model->index(QString::fromStdString(folder.string()));
     if (!index.isValid())
         return;
-    m_dir1->setCurrentIndex(index);
-    m_dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 std::filesystem::path PathForm::selectedFolder() const
 {
-    const QModelIndex index = m_dir1->currentIndex();
+    const QModelIndex index = Dir1->currentIndex();
     if (!index.isValid())
         return {};
     return std::filesystem::path(m_model->filePath(index).toStdString());

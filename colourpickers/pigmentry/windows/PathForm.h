@@ -7,6 +7,7 @@
 #include <optional>
 
 class QFileSystemModel;
+class QLabel;
 class QTreeView;
 
 namespace pigmentry {
@@ -31,10 +32,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildFolderList(QLabel* foldersLabel);
     void followSelectedFolder();
 
     QFileSystemModel* m_model;
-    QTreeView* m_dir1;
+    QTreeView* Dir1;
     std::optional<std::filesystem::path> m_chosen;
     // The folders load in the background, each load moving the rows below it; the list keeps
     // the selected folder in view until the user takes it over.

@@ -11,7 +11,7 @@
 
 namespace pigmentry {
 
-TitleForm::TitleForm(const std::string& title, TitleCheck check, QWidget* parent)
+TitleForm::TitleForm(const std::string& title, pigmentry::TitleCheck check, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("TitleForm");
@@ -25,17 +25,17 @@ TitleForm::TitleForm(const std::string& title, TitleCheck check, QWidget* parent
 
     auto* titleLabel = new QLabel("&Title", this);
     titleLabel->setGeometry(10, 54, 40, 22);
-    m_titleBox = new QLineEdit(this);
-    m_titleBox->setObjectName("TitleBox");
-    m_titleBox->setGeometry(54, 54, 296, 22);
-    m_titleBox->setAccessibleName("Title");
-    titleLabel->setBuddy(m_titleBox);
+    TitleBox = new QLineEdit(this);
+    TitleBox->setObjectName("TitleBox");
+    TitleBox->setGeometry(54, 54, 296, 22);
+    TitleBox->setAccessibleName("Title");
+    titleLabel->setBuddy(TitleBox);
 
-    m_titleCheck = new QCheckBox("&Include Title", this);
-    m_titleCheck->setObjectName("TitleCheck");
-    m_titleCheck->setGeometry(54, 82, 200, 22);
-    m_titleCheck->setChecked(true);
-    m_titleCheck->setEnabled(check == TitleCheck::Enabled);
+    TitleCheck = new QCheckBox("&Include Title", this);
+    TitleCheck->setObjectName("TitleCheck");
+    TitleCheck->setGeometry(54, 82, 200, 22);
+    TitleCheck->setChecked(true);
+    TitleCheck->setEnabled(check == pigmentry::TitleCheck::Enabled);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("Command1");
@@ -45,23 +45,23 @@ TitleForm::TitleForm(const std::string& title, TitleCheck check, QWidget* parent
     cancel->setObjectName("Command2");
     cancel->setGeometry(274, 114, 76, 26);
 
-    connect(m_titleCheck, &QCheckBox::clicked, this, &TitleForm::TitleCheck_Click);
+    connect(TitleCheck, &QCheckBox::clicked, this, &TitleForm::TitleCheck_Click);
     connect(ok, &QPushButton::clicked, this, &TitleForm::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &TitleForm::Command2_Click);
 
     const QString text = platform::toQString(title);
-    m_titleBox->setText(text);
-    m_titleBox->setSelection(0, std::min<int>(50, static_cast<int>(text.size())));
+    TitleBox->setText(text);
+    TitleBox->setSelection(0, std::min<int>(50, static_cast<int>(text.size())));
 }
 
 void TitleForm::TitleCheck_Click()
 {
-    m_titleBox->setEnabled(m_titleCheck->isChecked());
+    TitleBox->setEnabled(TitleCheck->isChecked());
 }
 
 void TitleForm::Command1_Click()
 {
-    m_choice = TitleChoice{m_titleCheck->isChecked(), platform::fromQString(m_titleBox->text())};
+    m_choice = TitleChoice{TitleCheck->isChecked(), platform::fromQString(TitleBox->text())};
     accept();
 }
 

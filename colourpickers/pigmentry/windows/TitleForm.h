@@ -17,7 +17,7 @@ class TitleForm : public QDialog {
     Q_OBJECT
 
 public:
-    TitleForm(const std::string& title, TitleCheck check, QWidget* parent = nullptr);
+    TitleForm(const std::string& title, pigmentry::TitleCheck check, QWidget* parent = nullptr);
 
     // What OK gave; nothing after Cancel or before the dialog closes.
     const std::optional<TitleChoice>& choice() const { return m_choice; }
@@ -28,8 +28,8 @@ public slots:
     void Command2_Click();
 
 private:
-    QLineEdit* m_titleBox;
-    QCheckBox* m_titleCheck;
+    QLineEdit* TitleBox;
+    QCheckBox* TitleCheck;
     std::optional<TitleChoice> m_choice;
 };
 

@@ -155,7 +155,6 @@ void frmMain::cmdDefault_Click()
 }
 
 void frmMain::cmdQuit_Click() { leave(); }
-void frmMain::mnuExit_Click() { leave(); }
 void frmMain::mnuOpen_Click() { m_commands.openCommand(); }
 void frmMain::mnuSave_Click() { m_commands.saveCommand(); }
 
@@ -365,6 +364,13 @@ void frmMain::buildWindow()
     buildAttributesFrame(content)->setGeometry(8, 4, 240, 140);
     buildExampleArea(content)->setGeometry(8, 208, 440, 116);
 
+    buildTabs(content);
+    buildCopyOptions(content);
+    buildCommandButtons(content);
+}
+
+void frmMain::buildTabs(QWidget* content)
+{
     tabChoice = new QTabWidget(content);
     tabChoice->setObjectName(QStringLiteral("tabChoice"));
     tabChoice->setGeometry(256, 4, 301, 198);
@@ -373,7 +379,10 @@ void frmMain::buildWindow()
     tabChoice->addTab(buildValuesPage(), QStringLiteral("&Values/Names"));
     tabChoice->addTab(buildPalettePage(), QStringLiteral("&Palette choices"));
     tabChoice->setCurrentIndex(0);
+}
 
+void frmMain::buildCopyOptions(QWidget* content)
+{
     auto* copyAs = new QGroupBox(QStringLiteral("Copy code as ..."), content);
     copyAs->setGeometry(8, 146, 240, 56);
     const char* const optionCaptions[2] = {"N&ormal HTML code", "S&tyle Sheet code"};
@@ -384,20 +393,31 @@ void frmMain::buildWindow()
         btnOption[i]->setGeometry(8, 16 + i * 19, 224, 19);
     }
     btnOption[0]->setChecked(true);
+}
 
-    cmdCopy = new QPushButton(QStringLiteral("&Copy Code"), content);
-    cmdDefault = new QPushButton(QStringLiteral("Reset &Defaults"), content);
-    cmdQuit = new QPushButton(QStringLiteral("&Quit"), content);
-    const std::array<std::pair<QPushButton*, const char*>, 3> buttons = {
-        {{cmdCopy, "cmdCopy"}, {cmdDefault, "cmdDefault"}, {cmdQuit, "cmdQuit"}}};
-    for (int i = 0; i < 3; ++i) {
-        buttons[i].first->setObjectName(QString::fromLatin1(buttons[i].second));
-        buttons[i].first->setGeometry(456, 212 + i * 38, 101, 30);
+void frmMain::buildCommandButtons(QWidget* content)
+{
+    struct Command {
+        QPushButton* frmMain::*button;
+        const char* caption;
+        const char* name;
+        void (frmMain::*handler)();
+    };
+    const Command commands[] = {
+        {&frmMain::cmdCopy, "&Copy Code", "cmdCopy", &frmMain::cmdCopy_Click},
+        {&frmMain::cmdDefault, "Reset &Defaults", "cmdDefault", &frmMain::cmdDefault_Click},
+        {&frmMain::cmdQuit, "&Quit", "cmdQuit", &frmMain::cmdQuit_Click},
+    };
+    int y = 212;
+    for (const Command& command : commands) {
+        auto* button = new QPushButton(QString::fromLatin1(command.caption), content);
+        button->setObjectName(QString::fromLatin1(command.name));
+        button->setGeometry(456, y, 101, 30);
+        connect(button, &QPushButton::clicked, this, command.handler);
+        this->*command.button = button;
+        y += 38;
     }
     cmdCopy->setDefault(true);
-    connect(cmdCopy, &QPushButton::clicked, this, &frmMain::cmdCopy_Click);
-    connect(cmdDefault, &QPushButton::clicked, this, &frmMain::cmdDefault_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
 }
 
 QWidget* frmMain::buildAttributesFrame(QWidget* parent)
@@ -431,40 +451,7 @@ QWidget* frmMain::buildExampleArea(QWidget* parent)
     auto* lines = new QVBoxLayout(area);
     lines->setContentsMargins(7, 7, 7, 7);
     lines->setSpacing(0);
-
-    QFont exampleFont(QStringLiteral("Times New Roman"), 12);
-    exampleFont.setStyleHint(QFont::Serif);
-    auto makeLabel = [&](const char* caption, const QString& name, int index) {
-        auto* label = new QLabel(QString::fromLatin1(caption), area);
-        label->setObjectName(name);
-        if (index >= 0)
-            label->setProperty("Index", index);
-        label->setFont(exampleFont);
-        label->setAutoFillBackground(true);
-        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        return label;
-    };
-    auto makeLink = [&](const char* caption, const char* name) {
-        QLabel* link = makeLabel(caption, QString::fromLatin1(name), -1);
-        QFont underlined = exampleFont;
-        underlined.setUnderline(true);
-        link->setFont(underlined);
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-        return link;
-    };
-
-    const QString text = QStringLiteral("lblExampleText");
-    lblExampleText[0] = makeLabel(" This is how the main text will look", text, 0);
-    lblExampleText[1] = makeLabel(" The", text, 1);
-    lblExampleLink = makeLink("Link Text", "lblExampleLink");
-    lblExampleText[2] = makeLabel("will be this colour", text, 2);
-    lblExampleText[3] = makeLabel(" The", text, 3);
-    lblExampleAlink = makeLink("Active Link", "lblExampleAlink");
-    lblExampleText[4] = makeLabel("will be this colour", text, 4);
-    lblExampleText[5] = makeLabel(" The", text, 5);
-    lblExampleVlink = makeLink("Visited Link", "lblExampleVlink");
-    lblExampleText[6] = makeLabel(" will be this colour", text, 6);
+    makeExampleLabels(area);
 
     const std::array<std::vector<QLabel*>, 4> rows = {{
         {lblExampleText[0]},
@@ -483,6 +470,49 @@ QWidget* frmMain::buildExampleArea(QWidget* parent)
         lines->addLayout(line);
     }
     return area;
+}
+
+void frmMain::makeExampleLabels(QWidget* area)
+{
+    QFont exampleFont(QStringLiteral("Times New Roman"), 12);
+    exampleFont.setStyleHint(QFont::Serif);
+    QFont linkFont = exampleFont;
+    linkFont.setUnderline(true);
+    // In reading order: a text label has its index in the text array, a link label its member.
+    struct ExampleLabel {
+        const char* caption;
+        int textIndex;
+        QLabel* frmMain::*link;
+        const char* linkName;
+    };
+    const ExampleLabel labels[] = {
+        {" This is how the main text will look", 0, nullptr, nullptr},
+        {" The", 1, nullptr, nullptr},
+        {"Link Text", -1, &frmMain::lblExampleLink, "lblExampleLink"},
+        {"will be this colour", 2, nullptr, nullptr},
+        {" The", 3, nullptr, nullptr},
+        {"Active Link", -1, &frmMain::lblExampleAlink, "lblExampleAlink"},
+        {"will be this colour", 4, nullptr, nullptr},
+        {" The", 5, nullptr, nullptr},
+        {"Visited Link", -1, &frmMain::lblExampleVlink, "lblExampleVlink"},
+        {" will be this colour", 6, nullptr, nullptr},
+    };
+    for (const ExampleLabel& row : labels) {
+        auto* label = new QLabel(QString::fromLatin1(row.caption), area);
+        label->setObjectName(row.link ? QString::fromLatin1(row.linkName) : QStringLiteral("lblExampleText"));
+        if (!row.link)
+            label->setProperty("Index", row.textIndex);
+        label->setFont(row.link ? linkFont : exampleFont);
+        label->setAutoFillBackground(true);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        if (row.link) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+            this->*row.link = label;
+        } else {
+            lblExampleText[row.textIndex] = label;
+        }
+    }
 }
 
 QWidget* frmMain::buildSliderPage()
@@ -571,24 +601,39 @@ QWidget* frmMain::buildPalettePage()
 
 void frmMain::buildMenus(QMenuBar* menuBar)
 {
+    struct MenuItem {
+        QAction* frmMain::*item;
+        const char* caption;
+        const char* name;
+        const char* shortcut;
+        void (frmMain::*handler)();
+    };
+    const MenuItem fileItems[] = {
+        {&frmMain::mnuOpen, "&Open colour scheme", "mnuOpen", "Ctrl+O", &frmMain::mnuOpen_Click},
+        {&frmMain::mnuSave, "&Save colour scheme as ...", "mnuSave", "Ctrl+S", &frmMain::mnuSave_Click},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&frmMain::mnuExit, "E&xit", "mnuExit", nullptr, &frmMain::cmdQuit_Click},
+    };
+    const auto add = [this](QWidget* menu, const MenuItem& row) {
+        auto* action = new QAction(QString::fromLatin1(row.caption), menu);
+        action->setObjectName(QString::fromLatin1(row.name));
+        if (row.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+            // The shortcuts work wherever the focus is in the window.
+            addAction(action);
+        }
+        connect(action, &QAction::triggered, this, row.handler);
+        menu->addAction(action);
+        this->*row.item = action;
+    };
     QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    mnuOpen = file->addAction(QStringLiteral("&Open colour scheme"));
-    mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    mnuOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    mnuSave = file->addAction(QStringLiteral("&Save colour scheme as ..."));
-    mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    mnuSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    file->addSeparator();
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuAbout = menuBar->addAction(QStringLiteral("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    // The shortcuts work wherever the focus is in the window.
-    addActions({mnuOpen, mnuSave});
-    connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
-    connect(mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    for (const MenuItem& row : fileItems) {
+        if (row.item)
+            add(file, row);
+        else
+            file->addSeparator();
+    }
+    add(menuBar, {&frmMain::mnuAbout, "&About", "mnuAbout", nullptr, &frmMain::mnuAbout_Click});
 }
 
 } // namespace tintsmith

@@ -46,8 +46,8 @@ public:
 public slots:
     void cmdCopy_Click();
     void cmdDefault_Click();
+    // Quit and the File menu's Exit.
     void cmdQuit_Click();
-    void mnuExit_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuAbout_Click();
@@ -87,6 +87,10 @@ private:
     void buildWindow();
     QWidget* buildAttributesFrame(QWidget* parent);
     QWidget* buildExampleArea(QWidget* parent);
+    void makeExampleLabels(QWidget* area);
+    void buildTabs(QWidget* content);
+    void buildCopyOptions(QWidget* content);
+    void buildCommandButtons(QWidget* content);
     QWidget* buildSliderPage();
     QWidget* buildValuesPage();
     QWidget* buildPalettePage();
