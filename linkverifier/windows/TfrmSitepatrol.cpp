@@ -230,7 +230,7 @@ void TfrmSitepatrol::setInformationWindow(TfrmInformation* window)
 {
     m_information = window;
     if (m_information)
-        m_information->stopButton = [this] { guarded([this] { pressStop(); }); };
+        m_information->setStopButton([this] { guarded([this] { pressStop(); }); });
 }
 
 void TfrmSitepatrol::setAboutBox(TAboutBox* window)
