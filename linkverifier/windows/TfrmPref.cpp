@@ -33,14 +33,13 @@ namespace {
 
 constexpr int kHelpContext = 100;
 
-// A tick box or a radio button of the window: where the window keeps it, its name, its caption
-// and whether it starts ticked.
+// A tick box or a radio button of the window: its caption, its name and where the window keeps
+// it.
 template <typename Choice>
 struct ChoiceRow {
-    Choice** choice;
-    const char* name;
     const char* caption;
-    bool checked;
+    const char* name;
+    Choice** choice;
 };
 
 template <typename Choice, std::size_t N>
@@ -51,10 +50,17 @@ void addChoices(QWidget* parent, QLayout& layout, const ChoiceRow<Choice> (&rows
         auto* choice = new Choice(caption, parent);
         nameControl(choice, row.name, caption);
         layout.addWidget(choice);
-        choice->setChecked(row.checked);
         *row.choice = choice;
     }
 }
+
+// A group of tick boxes: where the window keeps the group, its name, its title and its boxes.
+struct TickGroup {
+    QGroupBox** group;
+    const char* name;
+    const char* title;
+    ChoiceRow<QCheckBox> ticks[3];
+};
 
 template <typename Choice, std::size_t N>
 QGroupBox* choiceGroup(QWidget* parent, const char* name, const char* title, const ChoiceRow<Choice> (&rows)[N])
@@ -140,28 +146,33 @@ void TfrmPref::build()
 QBoxLayout* TfrmPref::buildChoices()
 {
     const ChoiceRow<QRadioButton> links[] = {
-        {&radAll, "radAll", "All &Links", true},
-        {&radLocal, "radLocal", "&Local Links Only", false},
-        {&radRemote, "radRemote", "&Remote Links Only", false},
+        {"All &Links", "radAll", &radAll},
+        {"&Local Links Only", "radLocal", &radLocal},
+        {"&Remote Links Only", "radRemote", &radRemote},
     };
-    const ChoiceRow<QCheckBox> include[] = {
-        {&chkMoved, "chkMoved", "&Moved Documents", true},
-        {&chkEMail, "chkEMail", "&E-Mail Addresses", true},
-        {&chkImages, "chkImages", "&Graphic Images", true},
-    };
-    const ChoiceRow<QCheckBox> display[] = {
-        {&chkTool, "chkTool", "Show Tool &Bar", true},
-        {&chkLinkInfo, "chkLinkInfo", "Show Link &Information", true},
-        {&chkStatus, "chkStatus", "Show &Status", true},
+    // The groups' boxes start ticked, the two below them do not.
+    const TickGroup groups[] = {
+        {&GroupBox1, "GroupBox1", "Include",
+         {{"&Moved Documents", "chkMoved", &chkMoved},
+          {"&E-Mail Addresses", "chkEMail", &chkEMail},
+          {"&Graphic Images", "chkImages", &chkImages}}},
+        {&GroupBox2, "GroupBox2", "Screen Display",
+         {{"Show Tool &Bar", "chkTool", &chkTool},
+          {"Show Link &Information", "chkLinkInfo", &chkLinkInfo},
+          {"Show &Status", "chkStatus", &chkStatus}}},
     };
     const ChoiceRow<QCheckBox> startUp[] = {
-        {&chkPageList, "chkPageList", "Load &Page List on Startup", false},
-        {&chkFullScreen, "chkFullScreen", "View &Browser In Full Screen", false},
+        {"Load &Page List on Startup", "chkPageList", &chkPageList},
+        {"View &Browser In Full Screen", "chkFullScreen", &chkFullScreen},
     };
     auto* left = new QVBoxLayout;
     left->addWidget(GroupBox3 = choiceGroup(this, "GroupBox3", "Verify What Links", links));
-    left->addWidget(GroupBox1 = choiceGroup(this, "GroupBox1", "Include", include));
-    left->addWidget(GroupBox2 = choiceGroup(this, "GroupBox2", "Screen Display", display));
+    radAll->setChecked(true);
+    for (const TickGroup& group : groups) {
+        left->addWidget(*group.group = choiceGroup(this, group.name, group.title, group.ticks));
+        for (const ChoiceRow<QCheckBox>& tick : group.ticks)
+            (*tick.choice)->setChecked(true);
+    }
     addChoices(this, *left, startUp);
     left->addStretch(1);
     return left;

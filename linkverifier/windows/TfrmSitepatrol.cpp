@@ -331,15 +331,15 @@ QWidget* TfrmSitepatrol::buildInformationPanel(QWidget* central)
 {
     // Each value follows its caption, left to right.
     struct Information {
-        QLabel** value;
-        const char* name;
         const char* caption;
+        const char* name;
+        QLabel** value;
     };
     const Information rows[] = {
-        {&lblProtocol, "lblProtocol", "Protocol:"},
-        {&lblHost, "lblHost", "Host:"},
-        {&lblAddress, "lblAddress", "Address:"},
-        {&lblPort, "lblPort", "Port:"},
+        {"Protocol:", "lblProtocol", &lblProtocol},
+        {"Host:", "lblHost", &lblHost},
+        {"Address:", "lblAddress", &lblAddress},
+        {"Port:", "lblPort", &lblPort},
     };
     panInformation = panelFrame(central, "panInformation");
     auto* information = new QHBoxLayout(panInformation);
