@@ -71,7 +71,7 @@ SitepatrolCommands::SitepatrolCommands(const SitepatrolPart& part, std::function
     , lstURLList(&lstURLList)
     , lblHintURL(&lblHintURL)
     , m_ownTextPrinter(std::make_unique<platform::QtTextPrinter>())
-    , textPrinter(m_ownTextPrinter.get())
+    , m_textPrinter(m_ownTextPrinter.get())
 {
 }
 
@@ -79,7 +79,7 @@ SitepatrolCommands::~SitepatrolCommands() = default;
 
 void SitepatrolCommands::setTextPrinter(platform::TextPrinter& printer)
 {
-    textPrinter = &printer;
+    m_textPrinter = &printer;
 }
 
 void SitepatrolCommands::viewSource()
@@ -104,7 +104,7 @@ void SitepatrolCommands::viewSource()
         information->show();
     }
     lblHintURL->setText(QStringLiteral("View HTML Code"));
-    auto* source = new TfrmViewHTML(m_services, *textPrinter, [this] { return currentPrinter(m_state); }, &m_window);
+    auto* source = new TfrmViewHTML(m_services, *m_textPrinter, [this] { return currentPrinter(m_state); }, &m_window);
     source->setWindowTitle(QStringLiteral("Sitepatrol - View HTML Code"));
     QPointer<TfrmViewHTML> alive(source);
     ListingPass pass(m_services, information);

@@ -62,7 +62,7 @@ private:
     QListWidget* lstURLList;
     QLabel* lblHintURL;
     std::unique_ptr<platform::TextPrinter> m_ownTextPrinter;
-    platform::TextPrinter* textPrinter;
+    platform::TextPrinter* m_textPrinter;
 };
 
 } // namespace linkverifier

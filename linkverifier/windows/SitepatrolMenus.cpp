@@ -1,7 +1,8 @@
 // The main window's menus, popups and tool panel, each declared once as a table in the order the
-// user sees it: an item's object name, caption, shortcut, handler and how its enabling rule
-// applies. The rules themselves are MenuEnabling's; what the tool buttons may do comes from the
-// window's CommandStates, which showCommands() shows.
+// user sees it: an item's object name, caption, shortcut, handler, how its enabling rule applies,
+// and the command or the option that switches or ticks it. The rules themselves are
+// MenuEnabling's; what the tool buttons may do comes from the window's CommandStates, which
+// showCommands() shows.
 
 #include "linkverifier/windows/SitepatrolMenus.h"
 
@@ -47,8 +48,12 @@ struct MenuRow {
     Handler handler = nullptr;
     Enabling enabling = Enabling::Always;
     const char* shortcut = nullptr; // as Qt writes it portably: "Ctrl+S"
-    bool checkable = false;
     const MenuTable* submenu = nullptr;
+    // The command that switches the item on and off with the tool panel's buttons, if any.
+    std::optional<Command> switchedBy;
+    // What ticks the item: an option of its own, or one choice of the links to verify.
+    bool OptionTicks::*tick = nullptr;
+    std::optional<LinkChoice> choice;
 };
 
 struct MenuTable {
@@ -60,12 +65,27 @@ struct MenuTable {
 MenuRow command(const char* name, const char* caption, Handler handler, Enabling enabling,
                 const char* shortcut = nullptr)
 {
-    return {name, caption, handler, enabling, shortcut, false, nullptr};
+    return {.name = name, .caption = caption, .handler = handler, .enabling = enabling, .shortcut = shortcut};
 }
 
-MenuRow tick(const char* name, const char* caption, Handler handler)
+// An item on and off with a command of the tool panel, so that its shortcut works whenever the
+// button does; the command also tests the item's rule when it comes.
+MenuRow switched(const char* name, const char* caption, Handler handler, Command switchedBy,
+                 const char* shortcut = nullptr)
 {
-    return {name, caption, handler, Enabling::Always, nullptr, true, nullptr};
+    MenuRow row = command(name, caption, handler, Enabling::WhenPressedToo, shortcut);
+    row.switchedBy = switchedBy;
+    return row;
+}
+
+MenuRow tick(const char* name, const char* caption, Handler handler, bool OptionTicks::*option)
+{
+    return {.name = name, .caption = caption, .handler = handler, .tick = option};
+}
+
+MenuRow tick(const char* name, const char* caption, Handler handler, LinkChoice choice)
+{
+    return {.name = name, .caption = caption, .handler = handler, .choice = choice};
 }
 
 MenuRow separator()
@@ -75,7 +95,7 @@ MenuRow separator()
 
 MenuRow submenu(const MenuTable& table)
 {
-    return {table.name, table.title, nullptr, Enabling::Always, nullptr, false, &table};
+    return {.name = table.name, .caption = table.title, .submenu = &table};
 }
 
 using T = TfrmSitepatrol;
@@ -84,7 +104,7 @@ constexpr Enabling WhenOpened = Enabling::WhenOpened;
 constexpr Enabling WhenPressedToo = Enabling::WhenPressedToo;
 
 const MenuRow kFileRows[] = {
-    command("mnuOpenFile", "&Open File...", &T::sbOpenFileClick, WhenPressedToo),
+    switched("mnuOpenFile", "&Open File...", &T::sbOpenFileClick, Command::sbOpenFile),
     separator(),
     command("mnuCurrentPageList", "View &Current Page List", &T::mnuCurrentPageListClick, WhenOpened),
     command("mnuViewResults", "View &Results", &T::sbViewResultsClick, WhenOpened),
@@ -111,10 +131,10 @@ const MenuRow kEditRows[] = {
     command("mnuBrowserFindNext", "Find &Next In Browser", &T::mnuBrowserFindNextClick, WhenPressedToo, "F3"),
     command("mnuListFind", "Find In &List", &T::popFindClick, WhenPressedToo, "Ctrl+L"),
     separator(),
-    command("mnuEditUnselect", "&Unselect All", &T::mnuEditUnselectClick, WhenPressedToo, "Ctrl+U"),
+    switched("mnuEditUnselect", "&Unselect All", &T::mnuEditUnselectClick, Command::mnuEditUnselect, "Ctrl+U"),
     separator(),
-    command("mnuBackToTop", "Back To &Top", &T::btnBackToTopClick, WhenPressedToo),
-    command("mnuClear", "&Clear All Windows", &T::sbClearClick, WhenPressedToo),
+    switched("mnuBackToTop", "Back To &Top", &T::btnBackToTopClick, Command::btnBackToTop),
+    switched("mnuClear", "&Clear All Windows", &T::sbClearClick, Command::sbClear),
 };
 
 const MenuRow kInternetRows[] = {
@@ -122,8 +142,8 @@ const MenuRow kInternetRows[] = {
     separator(),
     command("mnuCheckLinks", "&Check Links", &T::btnCheckLinksClick, WhenPressedToo),
     command("mnuPageList", "Check Page Li&st", &T::btnCheckPageListClick, WhenPressedToo),
-    command("mnuStop", "S&top", &T::sbStopClick, WhenPressedToo, "Esc"),
-    command("mnuPause", "Pa&use Check", &T::btnPauseClick, WhenPressedToo),
+    switched("mnuStop", "S&top", &T::sbStopClick, Command::sbStop, "Esc"),
+    switched("mnuPause", "Pa&use Check", &T::btnPauseClick, Command::btnPause),
     command("mnuInternetPageList", "Open Page &List", &T::mnuInternetPageListClick, WhenOpened),
     command("mnuAddAll", "Add All Pages T&o Be Checked", &T::popPageAddAllClick, WhenOpened),
     command("mnuAddToBeChecked", "Add Pages To Be Chec&ked", &T::popPageAddToListClick, WhenOpened),
@@ -152,20 +172,20 @@ const MenuRow kOptionsRows[] = {
     command("mnuPreferences", "&Preferences", &T::popPreferencesClick, WhenOpened),
     command("mnuDeleteResults", "&Delete Result Cache", &T::mnuDeleteResultsClick, WhenOpened),
     separator(),
-    tick("mnuOptionsAll", "Verify &All Links", &T::mnuOptionsAllClick),
-    tick("mnuOptionsLocal", "Verify &Local Links Only", &T::mnuOptionsLocalClick),
-    tick("mnuOptionsRemote", "Verify &Remote Links Only", &T::mnuOptionsRemoteClick),
+    tick("mnuOptionsAll", "Verify &All Links", &T::mnuOptionsAllClick, LinkChoice::All),
+    tick("mnuOptionsLocal", "Verify &Local Links Only", &T::mnuOptionsLocalClick, LinkChoice::Local),
+    tick("mnuOptionsRemote", "Verify &Remote Links Only", &T::mnuOptionsRemoteClick, LinkChoice::Remote),
     separator(),
-    tick("mnuOptionsImages", "Verify &Graphic Images", &T::mnuOptionsImagesClick),
-    tick("mnuOptionsEmail", "&Include &E-Mail", &T::mnuOptionsEmailClick),
-    tick("mnuOptionsMoved", "Check For &Moved Documents", &T::mnuOptionsMovedClick),
+    tick("mnuOptionsImages", "Verify &Graphic Images", &T::mnuOptionsImagesClick, &OptionTicks::Images),
+    tick("mnuOptionsEmail", "&Include &E-Mail", &T::mnuOptionsEmailClick, &OptionTicks::Email),
+    tick("mnuOptionsMoved", "Check For &Moved Documents", &T::mnuOptionsMovedClick, &OptionTicks::Moved),
     separator(),
-    tick("mnuOptionsShowTool", "Show &Tool Bar", &T::mnuOptionsShowToolClick),
-    tick("mnuOptionsLinkInfo", "Show Link &Information", &T::mnuOptionsLinkInfoClick),
-    tick("mnuOptionsShowStatus", "Show &Status Bar", &T::mnuOptionsShowStatusClick),
+    tick("mnuOptionsShowTool", "Show &Tool Bar", &T::mnuOptionsShowToolClick, &OptionTicks::ShowTool),
+    tick("mnuOptionsLinkInfo", "Show Link &Information", &T::mnuOptionsLinkInfoClick, &OptionTicks::LinkInfo),
+    tick("mnuOptionsShowStatus", "Show &Status Bar", &T::mnuOptionsShowStatusClick, &OptionTicks::ShowStatus),
     separator(),
-    command("mnuFullPage", "View &Full Page", &T::popFullPageClick, WhenPressedToo),
-    command("mnuHalfPage", "View Defa&ult", &T::popHalfPageClick, WhenPressedToo),
+    switched("mnuFullPage", "View &Full Page", &T::popFullPageClick, Command::sbFullPage),
+    switched("mnuHalfPage", "View Defa&ult", &T::popHalfPageClick, Command::sbHalfPage),
 };
 
 const MenuRow kHelpRows[] = {
@@ -299,15 +319,6 @@ const ToolRow kCommandButtons[] = {
     {},
 };
 
-// The menu items of tool panel commands, which are on and off with their buttons, so that their
-// shortcuts work whenever the buttons do.
-const std::pair<Command, const char*> kButtonItems[] = {
-    {Command::sbOpenFile, "mnuOpenFile"},     {Command::sbStop, "mnuStop"},
-    {Command::btnPause, "mnuPause"},          {Command::sbClear, "mnuClear"},
-    {Command::btnBackToTop, "mnuBackToTop"},  {Command::sbFullPage, "mnuFullPage"},
-    {Command::sbHalfPage, "mnuHalfPage"},
-};
-
 QString text(const char* value)
 {
     return value ? QString::fromLatin1(value) : QString();
@@ -330,7 +341,7 @@ QMenu* fillMenu(QMenu& menu, const MenuTable& table, const RowBinder& bindRow)
             action->setObjectName(text(row.name));
             if (row.shortcut)
                 action->setShortcut(QKeySequence(text(row.shortcut), QKeySequence::PortableText));
-            action->setCheckable(row.checkable);
+            action->setCheckable(row.tick || row.choice);
             bindRow(action, row);
         }
     }
@@ -360,7 +371,12 @@ SitepatrolMenus::SitepatrolMenus(TfrmSitepatrol& form, std::function<MenuState()
 void SitepatrolMenus::buildMenus()
 {
     const RowBinder bindRow = [this](QAction* action, const MenuRow& row) {
-        m_items.insert(action->objectName(), action);
+        if (row.switchedBy)
+            m_commandItems.emplace_back(*row.switchedBy, action);
+        if (row.tick)
+            m_optionTicks.emplace_back(row.tick, action);
+        if (row.choice)
+            m_choiceTicks.emplace_back(*row.choice, action);
         if (row.enabling == Enabling::WhenPressedToo)
             bindRuled(action, row.handler);
         else
@@ -376,7 +392,6 @@ void SitepatrolMenus::buildMenus()
         place(placed, *m_form.menuBar()->addMenu(text(placed.table.title)));
     for (const PlacedMenu& placed : kPopups)
         place(placed, *new QMenu(&m_form));
-    mnuEditUnselect = &item("mnuEditUnselect");
 }
 
 void SitepatrolMenus::buildToolButtons(QWidget& panTool, QBoxLayout& speedRow, QBoxLayout& buttonRow)
@@ -409,38 +424,25 @@ void SitepatrolMenus::buildToolButtons(QWidget& panTool, QBoxLayout& speedRow, Q
     }
 }
 
-QAction& SitepatrolMenus::item(const char* name) const
-{
-    QAction* found = m_items.value(QString::fromLatin1(name));
-    assert(found && "every item the window sets is in a menu table");
-    return *found;
-}
-
 void SitepatrolMenus::showCommands(const CommandStates& commands)
 {
     for (const auto& [command, button] : m_commandButtons)
         button->setEnabled(commands.isEnabled(command));
-    for (const auto& [command, name] : kButtonItems)
-        item(name).setEnabled(commands.isEnabled(command));
-    mnuEditUnselect->setEnabled(commands.isEnabled(Command::mnuEditUnselect));
+    for (const auto& [command, action] : m_commandItems)
+        action->setEnabled(commands.isEnabled(command));
 }
 
 void SitepatrolMenus::showOptions(const OptionTicks& ticks)
 {
     tickLinkChoice(ticks.Links);
-    item("mnuOptionsImages").setChecked(ticks.Images);
-    item("mnuOptionsEmail").setChecked(ticks.Email);
-    item("mnuOptionsMoved").setChecked(ticks.Moved);
-    item("mnuOptionsShowTool").setChecked(ticks.ShowTool);
-    item("mnuOptionsLinkInfo").setChecked(ticks.LinkInfo);
-    item("mnuOptionsShowStatus").setChecked(ticks.ShowStatus);
+    for (const auto& [option, action] : m_optionTicks)
+        action->setChecked(ticks.*option);
 }
 
 void SitepatrolMenus::tickLinkChoice(LinkChoice choice)
 {
-    item("mnuOptionsAll").setChecked(choice == LinkChoice::All);
-    item("mnuOptionsLocal").setChecked(choice == LinkChoice::Local);
-    item("mnuOptionsRemote").setChecked(choice == LinkChoice::Remote);
+    for (const auto& [each, action] : m_choiceTicks)
+        action->setChecked(each == choice);
 }
 
 void SitepatrolMenus::refreshMenu(Menu menu)

@@ -6,9 +6,6 @@
 #include "linkverifier/logic/commands/MenuEnabling.h"
 #include "linkverifier/logic/values/Preferences.h"
 
-#include <QHash>
-#include <QString>
-
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -69,7 +66,6 @@ public:
 private:
     using Handler = void (TfrmSitepatrol::*)();
 
-    QAction& item(const char* name) const;
     void bind(QAction* action, Handler handler);
     void bind(QAbstractButton* button, Handler handler);
     // Binds an item whose command first tests the item's own enabling rule.
@@ -79,11 +75,12 @@ private:
     std::function<MenuState()> m_menuState;
     // By Menu.
     std::array<QMenu*, static_cast<std::size_t>(Menu::popWindow) + 1> m_menus {};
-    QHash<QString, QAction*> m_items;
-    // Switched with the tool panel's buttons, each time the commands change.
-    QAction* mnuEditUnselect = nullptr;
-    // The tool panel's buttons that a command switches on and off.
+    // The tool panel's buttons, and the menu items, that a command switches on and off.
     std::vector<std::pair<Command, QAbstractButton*>> m_commandButtons;
+    std::vector<std::pair<Command, QAction*>> m_commandItems;
+    // The Options menu's ticks: an option each, and the three choices of the links to verify.
+    std::vector<std::pair<bool OptionTicks::*, QAction*>> m_optionTicks;
+    std::vector<std::pair<LinkChoice, QAction*>> m_choiceTicks;
 };
 
 } // namespace linkverifier

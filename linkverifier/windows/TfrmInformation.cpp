@@ -37,8 +37,8 @@ TfrmInformation::TfrmInformation(SitepatrolState& state, ScreenSize screen, QWid
 
 void TfrmInformation::btnCancelClick()
 {
-    if (stopButton)
-        stopButton();
+    if (m_stopButton)
+        m_stopButton();
 }
 
 void TfrmInformation::setMessage(const QString& caption, const QString& text)

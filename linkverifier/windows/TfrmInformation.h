@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 
 class QLabel;
 class QProgressBar;
@@ -33,8 +34,8 @@ public:
     int barMaximum() const;
     void setBarPosition(int position);
 
-    // The main window's stop button.
-    std::function<void()> stopButton;
+    // What pressing the main window's stop button does.
+    void setStopButton(std::function<void()> stopButton) { m_stopButton = std::move(stopButton); }
 
     QLabel* lblInformation = nullptr;
     QProgressBar* pbStatus = nullptr;
@@ -43,6 +44,7 @@ public:
 private:
     SitepatrolState& m_state;
     ScreenSize m_screen;
+    std::function<void()> m_stopButton;
 };
 
 } // namespace linkverifier

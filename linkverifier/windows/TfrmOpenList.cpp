@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace linkverifier {
@@ -17,9 +18,10 @@ namespace {
 // Half of the list window's designed left position.
 constexpr int kLeftOffset = 16 / 2;
 
-} // namespace
+// The last list window made, while it is open.
+QPointer<TfrmOpenList> g_last;
 
-QPointer<TfrmOpenList> TfrmOpenList::s_last;
+} // namespace
 
 TfrmOpenList::TfrmOpenList(const QWidget* mainWindow)
     : QDialog(nullptr)
@@ -40,7 +42,7 @@ TfrmOpenList::TfrmOpenList(const QWidget* mainWindow)
     layout->addWidget(edList);
     connect(lstList, &QListWidget::itemSelectionChanged, this, &TfrmOpenList::lstListClick);
     FormCreate(mainWindow);
-    s_last = this;
+    g_last = this;
 }
 
 void TfrmOpenList::FormCreate(const QWidget* mainWindow)
@@ -74,7 +76,7 @@ void TfrmOpenList::setEntries(const std::vector<std::string>& entries)
 
 TfrmOpenList* TfrmOpenList::last()
 {
-    return s_last.data();
+    return g_last.data();
 }
 
 void TfrmOpenList::closeAll()

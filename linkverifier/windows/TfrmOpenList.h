@@ -3,7 +3,6 @@
 // the chosen entry in full. Any number may be open; each frees itself when closed.
 
 #include <QDialog>
-#include <QPointer>
 
 #include <string>
 #include <vector>
@@ -36,9 +35,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    static QPointer<TfrmOpenList> s_last;
 };
 
 } // namespace linkverifier

@@ -25,24 +25,50 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cstddef>
+
 namespace linkverifier {
 
 namespace {
 
 constexpr int kHelpContext = 100;
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
+// A tick box or a radio button of the window: its caption, its name and where the window keeps
+// it.
+template <typename Choice>
+struct ChoiceRow {
+    const char* caption;
+    const char* name;
+    Choice** choice;
+};
+
+template <typename Choice, std::size_t N>
+void addChoices(QWidget* parent, QLayout& layout, const ChoiceRow<Choice> (&rows)[N])
 {
-    auto* box = new QCheckBox(caption, parent);
-    nameControl(box, name, caption);
-    return box;
+    for (const ChoiceRow<Choice>& row : rows) {
+        const QString caption = QString::fromLatin1(row.caption);
+        auto* choice = new Choice(caption, parent);
+        nameControl(choice, row.name, caption);
+        layout.addWidget(choice);
+        *row.choice = choice;
+    }
 }
 
-QRadioButton* radioButton(QWidget* parent, const char* name, const QString& caption)
+// A group of tick boxes: where the window keeps the group, its name, its title and its boxes.
+struct TickGroup {
+    QGroupBox** group;
+    const char* name;
+    const char* title;
+    ChoiceRow<QCheckBox> ticks[3];
+};
+
+template <typename Choice, std::size_t N>
+QGroupBox* choiceGroup(QWidget* parent, const char* name, const char* title, const ChoiceRow<Choice> (&rows)[N])
 {
-    auto* radio = new QRadioButton(caption, parent);
-    nameControl(radio, name, caption);
-    return radio;
+    auto* group = new QGroupBox(QString::fromLatin1(title), parent);
+    group->setObjectName(QString::fromLatin1(name));
+    addChoices(group, *new QVBoxLayout(group), rows);
+    return group;
 }
 
 QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption)
@@ -84,45 +110,76 @@ TfrmPref::~TfrmPref()
     m_main.setPreferencesWindow(nullptr);
 }
 
+// A push button of the window: where the window keeps it, its name, caption and handler.
+struct TfrmPref::ButtonRow {
+    QPushButton** button;
+    const char* name;
+    const char* caption;
+    void (TfrmPref::*handler)();
+};
+
 void TfrmPref::build()
 {
+    const ButtonRow skipButtons[] = {
+        {&btnAdd, "btnAdd", "&Add", &TfrmPref::btnAddClick},
+        {&btnRemove, "btnRemove", "Remo&ve", &TfrmPref::btnRemoveClick},
+    };
+    const ButtonRow dialogButtons[] = {
+        {&btnOK, "btnOK", "&OK", &TfrmPref::btnOKClick},
+        {&btnCancel, "btnCancel", "&Cancel", &TfrmPref::btnCancelClick},
+        {&btnDefault, "btnDefault", "&Default", &TfrmPref::btnDefaultClick},
+    };
     auto* layout = new QGridLayout(this);
+    QBoxLayout* left = buildChoices();
+    QBoxLayout* right = buildEntries();
+    right->addLayout(buttonRow(skipButtons, Stretch::After));
+    QBoxLayout* buttons = buttonRow(dialogButtons, Stretch::Before);
+    btnOK->setDefault(true);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    resize(470, 360);
+    connectChoices();
+}
 
-    GroupBox3 = new QGroupBox(QStringLiteral("Verify What Links"), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* links = new QVBoxLayout(GroupBox3);
-    radAll = radioButton(GroupBox3, "radAll", QStringLiteral("All &Links"));
-    radLocal = radioButton(GroupBox3, "radLocal", QStringLiteral("&Local Links Only"));
-    radRemote = radioButton(GroupBox3, "radRemote", QStringLiteral("&Remote Links Only"));
-    for (QRadioButton* radio : {radAll, radLocal, radRemote})
-        links->addWidget(radio);
+QBoxLayout* TfrmPref::buildChoices()
+{
+    const ChoiceRow<QRadioButton> links[] = {
+        {"All &Links", "radAll", &radAll},
+        {"&Local Links Only", "radLocal", &radLocal},
+        {"&Remote Links Only", "radRemote", &radRemote},
+    };
+    // The groups' boxes start ticked, the two below them do not.
+    const TickGroup groups[] = {
+        {&GroupBox1, "GroupBox1", "Include",
+         {{"&Moved Documents", "chkMoved", &chkMoved},
+          {"&E-Mail Addresses", "chkEMail", &chkEMail},
+          {"&Graphic Images", "chkImages", &chkImages}}},
+        {&GroupBox2, "GroupBox2", "Screen Display",
+         {{"Show Tool &Bar", "chkTool", &chkTool},
+          {"Show Link &Information", "chkLinkInfo", &chkLinkInfo},
+          {"Show &Status", "chkStatus", &chkStatus}}},
+    };
+    const ChoiceRow<QCheckBox> startUp[] = {
+        {"Load &Page List on Startup", "chkPageList", &chkPageList},
+        {"View &Browser In Full Screen", "chkFullScreen", &chkFullScreen},
+    };
+    auto* left = new QVBoxLayout;
+    left->addWidget(GroupBox3 = choiceGroup(this, "GroupBox3", "Verify What Links", links));
     radAll->setChecked(true);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Include"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* include = new QVBoxLayout(GroupBox1);
-    chkMoved = checkBox(GroupBox1, "chkMoved", QStringLiteral("&Moved Documents"));
-    chkEMail = checkBox(GroupBox1, "chkEMail", QStringLiteral("&E-Mail Addresses"));
-    chkImages = checkBox(GroupBox1, "chkImages", QStringLiteral("&Graphic Images"));
-    for (QCheckBox* box : {chkMoved, chkEMail, chkImages}) {
-        include->addWidget(box);
-        box->setChecked(true);
+    for (const TickGroup& group : groups) {
+        left->addWidget(*group.group = choiceGroup(this, group.name, group.title, group.ticks));
+        for (const ChoiceRow<QCheckBox>& tick : group.ticks)
+            (*tick.choice)->setChecked(true);
     }
+    addChoices(this, *left, startUp);
+    left->addStretch(1);
+    return left;
+}
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Screen Display"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* display = new QVBoxLayout(GroupBox2);
-    chkTool = checkBox(GroupBox2, "chkTool", QStringLiteral("Show Tool &Bar"));
-    chkLinkInfo = checkBox(GroupBox2, "chkLinkInfo", QStringLiteral("Show Link &Information"));
-    chkStatus = checkBox(GroupBox2, "chkStatus", QStringLiteral("Show &Status"));
-    for (QCheckBox* box : {chkTool, chkLinkInfo, chkStatus}) {
-        display->addWidget(box);
-        box->setChecked(true);
-    }
-
-    chkPageList = checkBox(this, "chkPageList", QStringLiteral("Load &Page List on Startup"));
-    chkFullScreen = checkBox(this, "chkFullScreen", QStringLiteral("View &Browser In Full Screen"));
-
+QBoxLayout* TfrmPref::buildEntries()
+{
     edTimeOut = new QLineEdit(this);
     edTimeOut->setObjectName(QStringLiteral("edTimeOut"));
     edTimeOut->setMaximumWidth(60);
@@ -138,62 +195,45 @@ void TfrmPref::build()
     lstSkip->setUniformItemSizes(true);
     Label4 = captionLabel(this, "Label4", QStringLiteral("Skip These Domains (ads.example.com)"), lstSkip);
     lstSkip->setAccessibleName(QStringLiteral("Skip These Domains"));
-    btnAdd = pushButton(this, "btnAdd", QStringLiteral("&Add"));
-    btnRemove = pushButton(this, "btnRemove", QStringLiteral("Remo&ve"));
-    btnOK = pushButton(this, "btnOK", QStringLiteral("&OK"));
-    btnOK->setDefault(true);
-    btnCancel = pushButton(this, "btnCancel", QStringLiteral("&Cancel"));
-    btnDefault = pushButton(this, "btnDefault", QStringLiteral("&Default"));
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox3);
-    left->addWidget(GroupBox1);
-    left->addWidget(GroupBox2);
-    left->addWidget(chkPageList);
-    left->addWidget(chkFullScreen);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
     auto* timeOut = new QHBoxLayout;
     timeOut->addWidget(Label2);
     timeOut->addWidget(edTimeOut);
     timeOut->addWidget(Label3);
     timeOut->addStretch(1);
+    auto* right = new QVBoxLayout;
     right->addLayout(timeOut);
     right->addWidget(Label1);
     right->addWidget(edNewsServer);
     right->addWidget(Label4);
     right->addWidget(lstSkip, 1);
-    auto* skipButtons = new QHBoxLayout;
-    skipButtons->addWidget(btnAdd);
-    skipButtons->addWidget(btnRemove);
-    skipButtons->addStretch(1);
-    right->addLayout(skipButtons);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnDefault);
-    layout->addLayout(left, 0, 0);
-    layout->addLayout(right, 0, 1);
-    layout->addLayout(buttons, 1, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    resize(470, 360);
+    return right;
+}
 
+QBoxLayout* TfrmPref::buttonRow(std::span<const ButtonRow> rows, Stretch stretch)
+{
+    auto* row = new QHBoxLayout;
+    if (stretch == Stretch::Before)
+        row->addStretch(1);
+    for (const ButtonRow& each : rows) {
+        QPushButton* button = pushButton(this, each.name, QString::fromLatin1(each.caption));
+        row->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = each.handler] { m_main.guarded([this, handler] { (this->*handler)(); }); });
+        *each.button = button;
+    }
+    if (stretch == Stretch::After)
+        row->addStretch(1);
+    return row;
+}
+
+void TfrmPref::connectChoices()
+{
     for (QRadioButton* radio : {radAll, radLocal, radRemote})
         connect(radio, &QRadioButton::toggled, this, &TfrmPref::controlsChanged);
     for (QCheckBox* box : {chkMoved, chkEMail, chkImages, chkTool, chkLinkInfo, chkStatus, chkPageList, chkFullScreen})
         connect(box, &QCheckBox::toggled, this, &TfrmPref::controlsChanged);
     connect(edTimeOut, &QLineEdit::textEdited, this, &TfrmPref::controlsChanged);
     connect(edNewsServer, &QLineEdit::textEdited, this, &TfrmPref::controlsChanged);
-    const auto bind = [this](QPushButton* button, void (TfrmPref::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { m_main.guarded([this, handler] { (this->*handler)(); }); });
-    };
-    bind(btnOK, &TfrmPref::btnOKClick);
-    bind(btnCancel, &TfrmPref::btnCancelClick);
-    bind(btnDefault, &TfrmPref::btnDefaultClick);
-    bind(btnAdd, &TfrmPref::btnAddClick);
-    bind(btnRemove, &TfrmPref::btnRemoveClick);
 }
 
 void TfrmPref::FormCreate()

@@ -10,8 +10,10 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -86,7 +88,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct ButtonRow;
+    enum class Stretch { Before, After };
+
     void build();
+    // The left column: the three groups and the start-up ticks.
+    QBoxLayout* buildChoices();
+    // The right column: the time-out, the news server and the skip list.
+    QBoxLayout* buildEntries();
+    QBoxLayout* buttonRow(std::span<const ButtonRow> rows, Stretch stretch);
+    void connectChoices();
     void controlsChanged();
     // LoadSettings' fourth step and OK's first: the ticks and panels of the main window.
     void applyToMainWindow();

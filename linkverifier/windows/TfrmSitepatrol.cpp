@@ -86,6 +86,17 @@ QIcon goPicture()
     return QIcon(picture);
 }
 
+// A list of one-line entries, several of which may be selected, each shown whole.
+QListWidget* entryList(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* list = new QListWidget(parent);
+    nameControl(list, name, accessibleName);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    showEntriesWhole(*list);
+    return list;
+}
+
 QFrame* panelFrame(QWidget* parent, const char* name)
 {
     auto* frame = new QFrame(parent);
@@ -219,7 +230,7 @@ void TfrmSitepatrol::setInformationWindow(TfrmInformation* window)
 {
     m_information = window;
     if (m_information)
-        m_information->stopButton = [this] { guarded([this] { pressStop(); }); };
+        m_information->setStopButton([this] { guarded([this] { pressStop(); }); });
 }
 
 void TfrmSitepatrol::setAboutBox(TAboutBox* window)
@@ -240,7 +251,15 @@ void TfrmSitepatrol::buildPanels()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     setCentralWidget(central);
+    layout->addWidget(buildToolPanel(central));
+    layout->addLayout(buildLocationRow(central));
+    layout->addWidget(buildBrowser(central), 1);
+    layout->addWidget(buildInformationPanel(central));
+    layout->addWidget(buildStatusPanel(central));
+}
 
+QWidget* TfrmSitepatrol::buildToolPanel(QWidget* central)
+{
     panTool = panelFrame(central, "panTool");
     auto* toolRows = new QVBoxLayout(panTool);
     toolRows->setContentsMargins(4, 2, 4, 2);
@@ -250,8 +269,11 @@ void TfrmSitepatrol::buildPanels()
     m_menus->buildToolButtons(*panTool, *speedRow, *buttonRow);
     toolRows->addLayout(speedRow);
     toolRows->addLayout(buttonRow);
-    layout->addWidget(panTool);
+    return panTool;
+}
 
+QLayout* TfrmSitepatrol::buildLocationRow(QWidget* central)
+{
     auto* locationRow = new QHBoxLayout;
     auto* locationLabel = plainLabel(central, "lblLocation", QStringLiteral("&Location:"));
     locationLabel->setTextFormat(Qt::AutoText);
@@ -266,34 +288,15 @@ void TfrmSitepatrol::buildPanels()
     locationRow->addWidget(locationLabel);
     locationRow->addWidget(edURL, 1);
     locationRow->addWidget(btnLocation);
-    layout->addLayout(locationRow);
+    return locationRow;
+}
 
+QWidget* TfrmSitepatrol::buildBrowser(QWidget* central)
+{
     splBrowser = new QSplitter(Qt::Horizontal, central);
     splBrowser->setObjectName(QStringLiteral("splBrowser"));
     splBrowser->setChildrenCollapsible(false);
-    panLinks = new QWidget(splBrowser);
-    panLinks->setObjectName(QStringLiteral("panLinks"));
-    auto* lists = new QVBoxLayout(panLinks);
-    lists->setContentsMargins(0, 0, 0, 0);
-    lstURLList = new QListWidget(panLinks);
-    nameControl(lstURLList, "lstURLList", QStringLiteral("Links Found"));
-    lstURLList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstURLList->setUniformItemSizes(true);
-    showEntriesWhole(*lstURLList);
-    lists->addWidget(lstURLList, 2);
-    panPageList = new QWidget(panLinks);
-    panPageList->setObjectName(QStringLiteral("panPageList"));
-    auto* pageList = new QVBoxLayout(panPageList);
-    pageList->setContentsMargins(0, 0, 0, 0);
-    pageList->addWidget(plainLabel(panPageList, "lblPageList", QStringLiteral("Page List")));
-    lstPageList = new QListWidget(panPageList);
-    nameControl(lstPageList, "lstPageList", QStringLiteral("Page List"));
-    lstPageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstPageList->setUniformItemSizes(true);
-    showEntriesWhole(*lstPageList);
-    pageList->addWidget(lstPageList);
-    lists->addWidget(panPageList, 1);
-    panPageList->hide();
+    buildLists();
     htmlView = new platform::THTMLViewer(splBrowser);
     nameControl(htmlView, "htmlView", QStringLiteral("Browser"));
     htmlView->setDefaultFonts(QStringLiteral("Times New Roman"), QStringLiteral("Arial"), 10);
@@ -302,62 +305,129 @@ void TfrmSitepatrol::buildPanels()
     splBrowser->addWidget(htmlView);
     splBrowser->setStretchFactor(1, 1);
     splBrowser->setSizes({220, 560});
-    layout->addWidget(splBrowser, 1);
+    return splBrowser;
+}
 
+void TfrmSitepatrol::buildLists()
+{
+    panLinks = new QWidget(splBrowser);
+    panLinks->setObjectName(QStringLiteral("panLinks"));
+    auto* lists = new QVBoxLayout(panLinks);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lstURLList = entryList(panLinks, "lstURLList", QStringLiteral("Links Found"));
+    lists->addWidget(lstURLList, 2);
+    panPageList = new QWidget(panLinks);
+    panPageList->setObjectName(QStringLiteral("panPageList"));
+    auto* pageList = new QVBoxLayout(panPageList);
+    pageList->setContentsMargins(0, 0, 0, 0);
+    pageList->addWidget(plainLabel(panPageList, "lblPageList", QStringLiteral("Page List")));
+    lstPageList = entryList(panPageList, "lstPageList", QStringLiteral("Page List"));
+    pageList->addWidget(lstPageList);
+    lists->addWidget(panPageList, 1);
+    panPageList->hide();
+}
+
+QWidget* TfrmSitepatrol::buildInformationPanel(QWidget* central)
+{
+    // Each value follows its caption, left to right.
+    struct Information {
+        const char* caption;
+        const char* name;
+        QLabel** value;
+    };
+    const Information rows[] = {
+        {"Protocol:", "lblProtocol", &lblProtocol},
+        {"Host:", "lblHost", &lblHost},
+        {"Address:", "lblAddress", &lblAddress},
+        {"Port:", "lblPort", &lblPort},
+    };
     panInformation = panelFrame(central, "panInformation");
     auto* information = new QHBoxLayout(panInformation);
     information->setContentsMargins(6, 2, 6, 2);
-    const auto addInformation = [&](const char* name, const QString& caption, QLabel*& value) {
+    for (const Information& row : rows) {
+        const QString caption = QString::fromLatin1(row.caption);
         information->addWidget(plainLabel(panInformation, "", caption));
-        value = plainLabel(panInformation, name);
+        QLabel* value = plainLabel(panInformation, row.name);
         platform::makeValueLabel(*value, caption.chopped(1));
         value->setMinimumWidth(60);
         information->addWidget(value, 1);
-    };
-    addInformation("lblProtocol", QStringLiteral("Protocol:"), lblProtocol);
-    addInformation("lblHost", QStringLiteral("Host:"), lblHost);
-    addInformation("lblAddress", QStringLiteral("Address:"), lblAddress);
-    addInformation("lblPort", QStringLiteral("Port:"), lblPort);
-    layout->addWidget(panInformation);
+        *row.value = value;
+    }
+    return panInformation;
+}
 
+QWidget* TfrmSitepatrol::buildStatusPanel(QWidget* central)
+{
     panStatus = panelFrame(central, "panStatus");
     auto* status = new QGridLayout(panStatus);
     status->setContentsMargins(6, 2, 6, 2);
+    buildStatusLight();
+    buildStatusTexts();
+    // The first line: the light, the status, the bytes and the gauge; the second: the hint and
+    // the document.
+    struct Cell {
+        QWidget* control;
+        int row;
+        int column;
+        int columnSpan;
+    };
+    const Cell cells[] = {
+        {imgStatus, 0, 0, 1},
+        {statusSlot(lblStatus), 0, 1, 1},
+        {statusSlot(lblBytesRead), 0, 2, 1},
+        {lblOfBytes, 0, 3, 1},
+        {gagProgress, 0, 4, 1},
+        {statusSlot(lblHintURL), 1, 1, 1},
+        {statusSlot(lblDocLoc), 1, 2, 3},
+    };
+    for (const Cell& cell : cells)
+        status->addWidget(cell.control, cell.row, cell.column, 1, cell.columnSpan);
+    status->setColumnStretch(1, 3);
+    status->setColumnStretch(2, 2);
+    return panStatus;
+}
+
+void TfrmSitepatrol::buildStatusLight()
+{
+    // The pictures the light shows, kept hidden.
+    struct Light {
+        QLabel** picture;
+        const char* name;
+        QColor colour;
+    };
+    const Light lights[] = {
+        {&Green, "Green", QColor(40, 190, 60)},
+        {&Red, "Red", QColor(210, 40, 40)},
+        {&Gray, "Gray", QColor(150, 150, 150)},
+    };
     imgStatus = plainLabel(panStatus, "imgStatus");
     imgStatus->setFixedSize(16, 16);
     imgStatus->setAccessibleName(QStringLiteral("Status Light"));
-    Green = plainLabel(panStatus, "Green");
-    Green->setPixmap(lightPicture(QColor(40, 190, 60)));
-    Red = plainLabel(panStatus, "Red");
-    Red->setPixmap(lightPicture(QColor(210, 40, 40)));
-    Gray = plainLabel(panStatus, "Gray");
-    Gray->setPixmap(lightPicture(QColor(150, 150, 150)));
-    for (QLabel* picture : {Green, Red, Gray})
+    for (const Light& light : lights) {
+        QLabel* picture = plainLabel(panStatus, light.name);
+        picture->setPixmap(lightPicture(light.colour));
         picture->hide();
-    lblStatus = statusLabel(panStatus, "lblStatus");
-    platform::makeValueLabel(*lblStatus, QStringLiteral("Status"));
-    lblBytesRead = statusLabel(panStatus, "lblBytesRead");
-    platform::makeValueLabel(*lblBytesRead, QStringLiteral("Bytes Read"));
+        *light.picture = picture;
+    }
+}
+
+void TfrmSitepatrol::buildStatusTexts()
+{
+    const auto statusText = [this](const char* name, const QString& accessibleName, const QString& text = {}) {
+        QLabel* label = statusLabel(panStatus, name, text);
+        platform::makeValueLabel(*label, accessibleName);
+        return label;
+    };
+    lblStatus = statusText("lblStatus", QStringLiteral("Status"));
+    lblBytesRead = statusText("lblBytesRead", QStringLiteral("Bytes Read"));
     lblOfBytes = plainLabel(panStatus, "lblOfBytes");
     lblOfBytes->hide();
     gagProgress = new QProgressBar(panStatus);
     nameControl(gagProgress, "gagProgress", QStringLiteral("Progress"));
     gagProgress->setValue(0);
     gagProgress->setMaximumWidth(160);
-    lblHintURL = statusLabel(panStatus, "lblHintURL", QStringLiteral("Sitepatrol V1.0"));
-    platform::makeValueLabel(*lblHintURL, QStringLiteral("Hint"));
-    lblDocLoc = statusLabel(panStatus, "lblDocLoc");
-    platform::makeValueLabel(*lblDocLoc, QStringLiteral("Document"));
-    status->addWidget(imgStatus, 0, 0);
-    status->addWidget(statusSlot(lblStatus), 0, 1);
-    status->addWidget(statusSlot(lblBytesRead), 0, 2);
-    status->addWidget(lblOfBytes, 0, 3);
-    status->addWidget(gagProgress, 0, 4);
-    status->addWidget(statusSlot(lblHintURL), 1, 1);
-    status->addWidget(statusSlot(lblDocLoc), 1, 2, 1, 3);
-    status->setColumnStretch(1, 3);
-    status->setColumnStretch(2, 2);
-    layout->addWidget(panStatus);
+    lblHintURL = statusText("lblHintURL", QStringLiteral("Hint"), QStringLiteral("Sitepatrol V1.0"));
+    lblDocLoc = statusText("lblDocLoc", QStringLiteral("Document"));
 }
 
 void TfrmSitepatrol::wireFetch()

@@ -23,6 +23,7 @@
 #include <string>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -223,7 +224,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The panels from top to bottom, each returning what the window's column holds.
     void buildPanels();
+    QWidget* buildToolPanel(QWidget* central);
+    QLayout* buildLocationRow(QWidget* central);
+    QWidget* buildBrowser(QWidget* central);
+    void buildLists();
+    QWidget* buildInformationPanel(QWidget* central);
+    QWidget* buildStatusPanel(QWidget* central);
+    void buildStatusLight();
+    void buildStatusTexts();
     // The engine and the window's parts over the controls, once the panels are built.
     void wireFetch();
     void wireRun();

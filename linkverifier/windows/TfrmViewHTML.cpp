@@ -192,7 +192,16 @@ TfrmViewHTML::TfrmViewHTML(Services& services, platform::TextPrinter& printer,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(buildList(), 1);
+    layout->addWidget(buildPanel());
+    // Escape is Close, as in a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { btnCloseClick(); });
+    FormCreate();
+}
 
+QWidget* TfrmViewHTML::buildList()
+{
     lstResult = new QListView(this);
     nameControl(lstResult, "lstResult", QStringLiteral("HTML Source"));
     QFont font(QStringLiteral("Times New Roman"));
@@ -207,33 +216,51 @@ TfrmViewHTML::TfrmViewHTML(Services& services, platform::TextPrinter& printer,
     m_model = new SourceLinesModel(lstResult);
     lstResult->setModel(m_model);
     lstResult->setItemDelegate(new EntryDelegate(lstResult, font));
-    layout->addWidget(lstResult, 1);
+    return lstResult;
+}
 
+// The panel below the list: the two texts on the left, the two buttons on the right.
+QWidget* TfrmViewHTML::buildPanel()
+{
+    struct Text {
+        QLabel** label;
+        const char* name;
+        const char* meaning;
+        int y;
+    };
+    const Text texts[] = {
+        {&lblFileName, "lblFileName", "Lines Displayed", 6},
+        {&lblPrinting, "lblPrinting", "Printing", 30},
+    };
+    struct Button {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int y;
+        void (TfrmViewHTML::*handler)();
+    };
+    const Button buttons[] = {
+        {&btnPrint, "btnPrint", "&Print", 4, &TfrmViewHTML::btnPrintClick},
+        {&btnClose, "btnClose", "&Close", 30, &TfrmViewHTML::btnCloseClick},
+    };
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(57);
-    lblFileName = plainLabel(Panel1, "lblFileName");
-    platform::makeValueLabel(*lblFileName, QStringLiteral("Lines Displayed"));
-    lblFileName->setGeometry(8, 6, 380, 18);
-    lblPrinting = plainLabel(Panel1, "lblPrinting");
-    platform::makeValueLabel(*lblPrinting, QStringLiteral("Printing"));
-    lblPrinting->setGeometry(8, 30, 380, 18);
-    btnPrint = new QPushButton(QStringLiteral("&Print"), Panel1);
-    nameControl(btnPrint, "btnPrint", btnPrint->text());
-    btnPrint->setAutoDefault(false);
-    btnClose = new QPushButton(QStringLiteral("&Close"), Panel1);
-    nameControl(btnClose, "btnClose", btnClose->text());
-    btnClose->setAutoDefault(false);
-    btnPrint->setGeometry(410, 4, 90, 23);
-    btnClose->setGeometry(410, 30, 90, 23);
-    layout->addWidget(Panel1);
-
-    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    // Escape is Close, as in a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { btnCloseClick(); });
-    FormCreate();
+    for (const Text& text : texts) {
+        QLabel* label = plainLabel(Panel1, text.name);
+        platform::makeValueLabel(*label, QString::fromLatin1(text.meaning));
+        label->setGeometry(8, text.y, 380, 18);
+        *text.label = label;
+    }
+    for (const Button& row : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(row.caption), Panel1);
+        nameControl(button, row.name, button->text());
+        button->setAutoDefault(false);
+        button->setGeometry(410, row.y, 90, 23);
+        connect(button, &QPushButton::clicked, this, [this, handler = row.handler] { (this->*handler)(); });
+        *row.button = button;
+    }
+    return Panel1;
 }
 
 TfrmViewHTML::~TfrmViewHTML() = default;

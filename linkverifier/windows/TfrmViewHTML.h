@@ -52,6 +52,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* buildList();
+    QWidget* buildPanel();
+
     Services& m_services;
     platform::TextPrinter& m_printer;
     std::function<platform::PrintSetup()> m_currentPrinter;
