@@ -8,6 +8,9 @@ namespace expiryupdater {
 
 void TextSink::write(std::string_view text)
 {
+    // An empty piece (a last line without its end) may come without any storage behind it.
+    if (text.empty())
+        return;
     if (m_text) {
         m_text->append(text);
         return;
