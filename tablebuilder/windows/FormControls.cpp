@@ -34,6 +34,17 @@ QLineEdit* addLabelledEdit(QWidget* parent, QBoxLayout* layout, const char* name
     return edit;
 }
 
+QHBoxLayout* acceptRejectRow(QDialog* dialog, QPushButton* accept, QPushButton* reject)
+{
+    QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(reject, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(accept);
+    row->addWidget(reject);
+    return row;
+}
+
 QDialogButtonBox* addOkCancel(QDialog* dialog, QBoxLayout* layout)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);

@@ -9,6 +9,7 @@
 class QBoxLayout;
 class QDialog;
 class QDialogButtonBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -29,6 +30,10 @@ void makePushButtons(QWidget* parent, std::initializer_list<PushButtonRow> rows)
 
 // A caption and, below it, the edit box it names, both added to `layout`.
 QLineEdit* addLabelledEdit(QWidget* parent, QBoxLayout* layout, const char* name, const QString& label);
+
+// The row of a dialog's own two buttons at its right edge: `accept` accepts the dialog, `reject`
+// rejects it.
+QHBoxLayout* acceptRejectRow(QDialog* dialog, QPushButton* accept, QPushButton* reject);
 
 // The OK and Cancel buttons ("OKBtn", "CancelBtn"), accepting and rejecting the dialog.
 QDialogButtonBox* addOkCancel(QDialog* dialog, QBoxLayout* layout);

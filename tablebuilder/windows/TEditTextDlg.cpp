@@ -134,16 +134,9 @@ TEditTextDlg::TEditTextDlg(platform::DialogService& dialogs, std::function<int(Q
         {&OkButton, "OkButton", "Ok"},
         {&CancelButton, "CancelButton", "Cancel"},
     });
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(workArea, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(acceptRejectRow(this, OkButton, CancelButton));
     // A fixed border, in the middle of the screen.
     setFixedSize(kDialogSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
