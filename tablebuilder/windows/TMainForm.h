@@ -76,8 +76,8 @@ public:
     TableEditor& table() { return m_table; }
     const Document& document() const { return m_document; }
     const PreviewCopies& previewCopies() const { return m_preview; }
-    // Copies the table's and the document's state to the grid, the document's buttons and menu
-    // items and the editor sheet's caption.
+    // Copies the table's state to the grid and its colour, and the document's to its buttons,
+    // menu items and the editor sheet's caption.
     void refresh();
 
     // The top-left cell of the grid's selection.

@@ -27,7 +27,8 @@ void TMainForm::StringGrid1OnDblClick()
 void TMainForm::ExcelData1Click()
 {
     if (!m_spreadsheetImport)
-        m_spreadsheetImport = std::make_unique<SpreadsheetImport>(m_dialogs, m_services.spreadsheet, m_table, *m_searchDlg);
+        m_spreadsheetImport =
+            std::make_unique<SpreadsheetImport>(m_dialogs, m_services.spreadsheet, m_table, *m_searchDlg);
     const bool changed = m_spreadsheetImport->ExcelData1Click([this] {
         TGetDataDialog dialog(this);
         return m_services.runModal(dialog) == QDialog::Accepted;
