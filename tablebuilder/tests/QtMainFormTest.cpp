@@ -227,6 +227,52 @@ TEST(TMainForm, RowButtonsWorkOnTheSelectedRow)
     EXPECT_EQ(w.grid->model()->columnCount(), 1);
 }
 
+// A window with a typed document and the second cell chosen.
+struct TypedWindow : Window {
+    TypedWindow()
+    {
+        form.findChild<QPlainTextEdit*>("RichEdit1")->setPlainText("<BODY>\n</BODY>");
+        select(2, 2);
+    }
+};
+
+// What a command did to a typed window: the grid's size, the document, the dialogs it asked for
+// and what it started.
+std::string outcomeOf(Window& w)
+{
+    std::string outcome = std::to_string(w.table().rowCount()) + "x" + std::to_string(w.table().colCount());
+    outcome += " " + w.form.findChild<QPlainTextEdit*>("RichEdit1")->toPlainText().toStdString();
+    for (const platform::DialogRecord& record : w.dialogs.records())
+        outcome += " dialog " + std::to_string(int(record.kind)) + " " + record.message.text + record.file.filter;
+    for (const platform::RecordingLauncher::Start& start : w.launcher.starts())
+        outcome += " start " + start.what;
+    return outcome;
+}
+
+TEST(TMainForm, AMenuItemRunsTheCommandOfItsButton)
+{
+    const struct {
+        const char* item;
+        const char* button;
+    } twins[] = {
+        {"New1", "NewTable"},           {"Background1", "ColorButton"},     {"Add1", "AddRow"},
+        {"Insert1", "InsertRowButton"}, {"Delete1", "DeleteRowButton"},     {"Remove1", "RemoveRowButton"},
+        {"Add2", "AddCol"},             {"Insert2", "InsertColButton"},     {"Delete2", "DeleteColButton"},
+        {"Remove2", "RemoveCol"},       {"TextColor1", "TextColorButton"}, {"ImportCSV1", "ImportButton"},
+        {"ExportCSV1", "ExportButton"}, {"ImportHTML1", "HTMLButton"},      {"InsertHTML1", "InsertButton"},
+        {"Close1", "CloseButton"},       {"Save1", "SaveButton"},            {"HelpTopics1", "HelpButton"},
+    };
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.item);
+        TypedWindow byMenu;
+        byMenu.trigger(twin.item);
+        TypedWindow byButton;
+        byButton.click(twin.button);
+        EXPECT_EQ(outcomeOf(byMenu), outcomeOf(byButton));
+        EXPECT_NE(outcomeOf(byMenu), outcomeOf(*std::make_unique<TypedWindow>())) << "the command did something";
+    }
+}
+
 TEST(TMainForm, TypingMarksTheTableModifiedAndReachesTheCellAtOnce)
 {
     Window w;

@@ -1,9 +1,10 @@
 #include "tablebuilder/windows/TBrowserSelect.h"
 
+#include "tablebuilder/windows/FormControls.h"
+
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,18 +29,10 @@ TBrowserSelect::TBrowserSelect(platform::DialogService& dialogs, QWidget* parent
     BrowserBox->setMinimumWidth(280);
     label->setBuddy(BrowserBox);
     row->addWidget(BrowserBox);
-    Button1 = new QPushButton("...", this);
-    Button1->setObjectName("Button1");
-    Button1->setAccessibleName("Browse");
-    Button1->setAutoDefault(false);
+    makePushButtons(this, {{&Button1, "Button1", "...", "Browse"}});
     row->addWidget(Button1);
     layout->addLayout(row);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("OKBtn");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addOkCancel(this, layout);
     connect(Button1, &QPushButton::clicked, this, &TBrowserSelect::Button1Click);
 }
 

@@ -3,6 +3,7 @@
 #include "tablebuilder/components/AlignLayout.h"
 #include "tablebuilder/components/TSplitter.h"
 #include "tablebuilder/logic/CellTextEditor.h"
+#include "tablebuilder/windows/FormControls.h"
 #include "tablebuilder/windows/TImageInsertDlg.h"
 
 #include "platform/ui/QtText.h"
@@ -121,6 +122,30 @@ TEditTextDlg::TEditTextDlg(platform::DialogService& dialogs, std::function<int(Q
     workArea->setObjectName("WorkArea");
     workArea->resize(kWorkAreaSize);
     alignLayoutOf(workArea);
+    buildMemo(workArea);
+    buildTree(workArea);
+    Splitter1 = new TSplitter(workArea);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setOrientation(TSplitOrientation::spHorizontal);
+    Splitter1->setControlLeftTop(Panel2);
+    Splitter1->setControlRightBottom(Panel3);
+
+    makePushButtons(this, {
+        {&OkButton, "OkButton", "Ok"},
+        {&CancelButton, "CancelButton", "Cancel"},
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(workArea, 1);
+    layout->addLayout(acceptRejectRow(this, OkButton, CancelButton));
+    // A fixed border, in the middle of the screen.
+    setFixedSize(kDialogSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setCellText({});
+}
+
+void TEditTextDlg::buildMemo(QWidget* workArea)
+{
     Panel2 = new QWidget(workArea);
     Panel2->setObjectName("Panel2");
     auto* memoLayout = new QVBoxLayout(Panel2);
@@ -134,7 +159,10 @@ TEditTextDlg::TEditTextDlg(platform::DialogService& dialogs, std::function<int(Q
     EditTextMemo->setAcceptDrops(true);
     memoLayout->addWidget(EditTextMemo);
     connect(EditTextMemo, &QPlainTextEdit::textChanged, this, &TEditTextDlg::EditTextMemoOnChange);
+}
 
+void TEditTextDlg::buildTree(QWidget* workArea)
+{
     Panel3 = new QWidget(workArea);
     Panel3->setObjectName("Panel3");
     auto* treeLayout = new QVBoxLayout(Panel3);
@@ -151,34 +179,6 @@ TEditTextDlg::TEditTextDlg(platform::DialogService& dialogs, std::function<int(Q
     new QTreeWidgetItem(TreeView1, {"Link"});
     TreeView1->expandAll();
     treeLayout->addWidget(TreeView1);
-
-    Splitter1 = new TSplitter(workArea);
-    Splitter1->setObjectName("Splitter1");
-    Splitter1->setOrientation(TSplitOrientation::spHorizontal);
-    Splitter1->setControlLeftTop(Panel2);
-    Splitter1->setControlRightBottom(Panel3);
-
-    OkButton = new QPushButton("Ok", this);
-    OkButton->setObjectName("OkButton");
-    OkButton->setAutoDefault(false);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    CancelButton = new QPushButton("Cancel", this);
-    CancelButton->setObjectName("CancelButton");
-    CancelButton->setAutoDefault(false);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(workArea, 1);
-    layout->addLayout(buttons);
-    // A fixed border, in the middle of the screen.
-    setFixedSize(kDialogSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    setCellText({});
 }
 
 void TEditTextDlg::setCellText(const std::string& text)

@@ -48,6 +48,8 @@ public:
     QMimeData* dragData(const QTreeWidgetItem* node) const;
 
 private:
+    void buildMemo(QWidget* workArea);
+    void buildTree(QWidget* workArea);
     std::vector<std::string> linesIn(platform::TextEncoding encoding) const;
     std::optional<QString> droppedNode(const QMimeData* data) const;
     QByteArray dragMark() const;

@@ -1,8 +1,9 @@
 #include "tablebuilder/windows/TFileSetup.h"
 
+#include "tablebuilder/windows/FormControls.h"
+
 #include "platform/ui/QtText.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,18 +18,6 @@ namespace {
 // The grey of a disabled link box.
 const QColor kGrey(0x80, 0x80, 0x80);
 
-QLineEdit* labelledEdit(QWidget* parent, QVBoxLayout* layout, const char* name, const QString& label)
-{
-    auto* caption = new QLabel(label, parent);
-    layout->addWidget(caption);
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setAccessibleName(label);
-    caption->setBuddy(edit);
-    layout->addWidget(edit);
-    return edit;
-}
-
 } // namespace
 
 TFileSetup::TFileSetup(QWidget* parent)
@@ -39,7 +28,19 @@ TFileSetup::TFileSetup(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Please place the file info in the order you want", this));
     layout->addWidget(new QLabel("it to appear in the Grid.", this));
+    layout->addLayout(buildLists());
+    URLBox = addLabelledEdit(this, layout, "URLBox", "URL to place in front of FileNames:");
+    LinkBox = addLabelledEdit(this, layout, "LinkBox", "Name of Link:(Leave Blank for FileName.)");
+    addOkCancel(this, layout);
 
+    connect(Button1, &QPushButton::clicked, this, &TFileSetup::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFileSetup::Button2Click);
+    connect(URLBox, &QLineEdit::textChanged, this, &TFileSetup::URLBoxChange);
+    URLBoxChange();
+}
+
+QGridLayout* TFileSetup::buildLists()
+{
     auto* lists = new QGridLayout;
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -54,33 +55,15 @@ TFileSetup::TFileSetup(QWidget* parent)
     ListBox2->setMinimumHeight(allProperties);
     ListBox2->setObjectName("ListBox2");
     ListBox2->setAccessibleName("Columns in the Grid");
-    Button1 = new QPushButton(">", this);
-    Button1->setObjectName("Button1");
-    Button1->setAccessibleName("Add");
-    Button1->setAutoDefault(false);
-    Button2 = new QPushButton("<", this);
-    Button2->setObjectName("Button2");
-    Button2->setAccessibleName("Remove");
-    Button2->setAutoDefault(false);
+    makePushButtons(this, {
+        {&Button1, "Button1", ">", "Add"},
+        {&Button2, "Button2", "<", "Remove"},
+    });
     lists->addWidget(ListBox1, 0, 0, 2, 1);
     lists->addWidget(Button1, 0, 1);
     lists->addWidget(Button2, 1, 1);
     lists->addWidget(ListBox2, 0, 2, 2, 1);
-    layout->addLayout(lists);
-
-    URLBox = labelledEdit(this, layout, "URLBox", "URL to place in front of FileNames:");
-    LinkBox = labelledEdit(this, layout, "LinkBox", "Name of Link:(Leave Blank for FileName.)");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("OKBtn");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(Button1, &QPushButton::clicked, this, &TFileSetup::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TFileSetup::Button2Click);
-    connect(URLBox, &QLineEdit::textChanged, this, &TFileSetup::URLBoxChange);
-    URLBoxChange();
+    return lists;
 }
 
 void TFileSetup::setLinkName(const QString& name)

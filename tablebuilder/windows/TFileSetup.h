@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -24,6 +25,8 @@ public:
     void URLBoxChange();
 
 private:
+    QGridLayout* buildLists();
+
     QListWidget* ListBox1 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -1,5 +1,7 @@
 #include "tablebuilder/windows/TGetDataDialog.h"
 
+#include "tablebuilder/windows/FormControls.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,17 +54,20 @@ TGetDataDialog::TGetDataDialog(QWidget* parent)
     connect(EXCELCheckBox, &QCheckBox::clicked, this, &TGetDataDialog::EXCELCheckBoxClick);
     Label2 = new QLabel("Import the Selected Data?", this);
     Label2->setObjectName("Label2");
-    ImportData = new QPushButton("&Yes", this);
-    ImportData->setObjectName("ImportData");
-    ImportData->setAccessibleName("Yes");
-    ImportData->setAutoDefault(false);
-    connect(ImportData, &QPushButton::clicked, this, &QDialog::accept);
-    NoDataImport = new QPushButton("&No", this);
-    NoDataImport->setObjectName("NoDataImport");
-    NoDataImport->setAccessibleName("No");
+    makePushButtons(this, {
+        {&ImportData, "ImportData", "&Yes", "Yes"},
+        {&NoDataImport, "NoDataImport", "&No", "No", true},
+    });
     NoDataImport->setDefault(true);
+    connect(ImportData, &QPushButton::clicked, this, &QDialog::accept);
     connect(NoDataImport, &QPushButton::clicked, this, &QDialog::reject);
+    layOut();
+    resize(560, 360);
+    NoDataImport->setFocus();
+}
 
+void TGetDataDialog::layOut()
+{
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Label2);
     buttons->addStretch();
@@ -73,8 +78,6 @@ TGetDataDialog::TGetDataDialog(QWidget* parent)
     layout->addWidget(Memo1, 1);
     layout->addWidget(EXCELCheckBox);
     layout->addLayout(buttons);
-    resize(560, 360);
-    NoDataImport->setFocus();
 }
 
 void TGetDataDialog::EXCELCheckBoxClick()

@@ -20,6 +20,8 @@ public:
     void EXCELCheckBoxClick();
 
 private:
+    void layOut();
+
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QCheckBox* EXCELCheckBox = nullptr;

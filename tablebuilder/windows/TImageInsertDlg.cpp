@@ -1,5 +1,7 @@
 #include "tablebuilder/windows/TImageInsertDlg.h"
 
+#include "tablebuilder/windows/FormControls.h"
+
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtText.h"
 
@@ -62,21 +64,15 @@ TImageInsertDlg::TImageInsertDlg(platform::DialogService& dialogs, QWidget* pare
     connect(Button1, &QPushButton::clicked, this, &TImageInsertDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TImageInsertDlg::Button2Click);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
+    makePushButtons(this, {
+        {&OKBtn, "OKBtn", "OK", nullptr, true},
+        {&CancelBtn, "CancelBtn", "Cancel", nullptr, true},
+    });
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addLayout(buttons);
+    layout->addLayout(acceptRejectRow(this, OKBtn, CancelBtn));
     setItem(LinkItem::LinkedImage);
 }
 

@@ -185,6 +185,29 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* box)
     return holder;
 }
 
+// The decimal texts from `first` to `last` by `step`, each followed by `suffix`.
+QStringList numberTexts(int first, int last, int step, const QString& suffix)
+{
+    QStringList texts;
+    for (int i = first; i <= last; i += step)
+        texts << QString::number(i) + suffix;
+    return texts;
+}
+
+// The faces a page may name, from the screen's font families.
+QStringList screenFontFaces()
+{
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            families.push_back(platform::fromQString(family));
+    }
+    QStringList faces;
+    for (const std::string& face : pageFontFaces(families))
+        faces << platform::toQString(face);
+    return faces;
+}
+
 // The folder the file list opens on: the given one, else the current folder, else the root.
 std::string startFolderOf(const std::string& given)
 {
@@ -209,14 +232,13 @@ TMainForm::TMainForm(Services services, QWidget* parent)
     , m_dialogs(m_services.dialogs)
     , RegFile1(m_services.registry)
     , m_location(programLocation(RegFile1, m_services.programFolder))
-    , Location(m_location.location)
     , m_table(m_dialogs)
     , m_writer(m_table, m_dialogs, m_workingFolder)
     , m_reader(m_table, m_dialogs)
     , m_csvFiles(m_table, m_dialogs, m_workingFolder)
     , m_document(m_dialogs, m_workingFolder)
-    , m_preview(Location, m_dialogs)
-    , m_browser(m_services.launcher, Location + kOptionsFileName)
+    , m_preview(m_location.location, m_dialogs)
+    , m_browser(m_services.launcher, m_location.location + kOptionsFileName)
     , m_dateTimes(m_services.dateTimeTexts ? *m_services.dateTimeTexts : m_localDateTimes)
     , FileFind1(m_services.pump, m_services.clock, m_drives)
     , m_autoSaver(m_dialogs)
@@ -245,9 +267,7 @@ TMainForm::TMainForm(Services services, QWidget* parent)
     Form1OnCreate();
     createStartUpWindows();
 
-    applyTableColor();
     refresh();
-    refreshDocument();
     StringGrid1->setCurrentIndex(m_gridModel->index(0, 0));
     chooseFolder(startFolderOf(m_services.startFolder));
     sizeFileListColumns();
@@ -277,9 +297,10 @@ TMainForm::~TMainForm()
 {
     // The tool panel reports its hiding as it goes, and the page control the change of sheet that
     // the grid's going makes, when this is no main form any more: the preview's question must
-    // not come up at exit.
+    // not come up at exit. Nor may the editor refresh a grid that has gone.
     DocPanel1->disconnect(this);
     PageControl2->disconnect(this);
+    RichEdit1->disconnect(this);
     m_preview.deleteCopy();
     // The grid reads the table while it goes; it has to go before the table does.
     delete StringGrid1;
@@ -289,35 +310,36 @@ void TMainForm::createStartUpWindows()
 {
     // The forms that live as long as the main window, in the order they have always been made;
     // the table finder and the Preferences dialog are made afresh for each use.
-    SearchDlg = new TSearchDlg(this);
-    SplashDlg = new TSplashDlg(m_services.clock, this);
-    ContextHelpBox = new TContextHelpBox(this);
-    ContextHelpBox->setOnLabelClick([this] { endContextHelpMode(); });
+    m_searchDlg = new TSearchDlg(this);
+    m_splashDlg = new TSplashDlg(m_services.clock, this);
+    m_contextHelpBox = new TContextHelpBox(this);
+    m_contextHelpBox->setOnLabelClick([this] { endContextHelpMode(); });
 }
 
 void TMainForm::Form1OnCreate()
 {
-    AutoSaveOption = true;
-    SaveWarning = false;
+    // Until the settings file is read the file list has no mask.
+    m_options = CellforgeOptions{.FileFilter = {}};
     // The program folder was read as the window was made.
     if (m_location.error) {
         m_dialogs.error("Cellforge", *m_location.error);
         return;
     }
 
-    const CellforgeOptions options = readOptions(Location + kOptionsFileName);
-    AutoSaveTimer->setInterval(options.AutoSave);
-    AutoSaveOption = options.AutoSaveOption;
-    SaveWarning = options.SaveWarning;
-    m_document.setSaveWarning(SaveWarning);
-    FileFind1.FileName = options.FileFilter;
-    FileMask = options.FileFilter;
+    m_options = readOptions(m_location.location + kOptionsFileName);
+    applyOptions();
 
     ListView1->setIconSize(QSize(16, 16));
-    FirstActivation = true;
-    HelpFile = Location + "table.hlp";
+    m_firstActivation = true;
+    m_helpFile = m_location.location + "table.hlp";
     m_table.setGridFontSize(kDefaultSize);
     m_table.attributes().TableModified = false;
+}
+
+void TMainForm::applyOptions()
+{
+    AutoSaveTimer->setInterval(m_options.AutoSave);
+    m_document.setSaveWarning(m_options.SaveWarning);
 }
 
 void TMainForm::buildToolPanel()
@@ -336,41 +358,21 @@ void TMainForm::buildToolPanel()
     auto* panel1Layout = new QHBoxLayout(Panel1);
     panel1Layout->setContentsMargins(2, 2, 2, 2);
     panel1Layout->setSpacing(1);
-    OpenButton = addSpeedButton(Panel1, "OpenButton", "Open", QStyle::SP_DialogOpenButton, &TMainForm::OpenButtonClick);
-    SaveButton = addSpeedButton(Panel1, "SaveButton", "Save", QStyle::SP_DialogSaveButton, &TMainForm::SaveButtonClick);
-    CloseButton =
-        addSpeedButton(Panel1, "CloseButton", "Close", QStyle::SP_DialogCloseButton, &TMainForm::CloseButtonClick);
-    // A question mark: the style's help button and the desktop's help-contents icon are a life
-    // ring, which at this size reads as red dots.
-    addSpeedButton(Panel1, "HelpButton", "Help", QStyle::SP_MessageBoxQuestion, &TMainForm::HelpButtonOnClick);
-    addSpeedButton(Panel1, "SpeedButton1", "Preview Table in Browser", QStyle::SP_FileDialogContentsView,
-                   &TMainForm::SpeedButton1Click);
-    SpeedButton2 =
-        addSpeedButton(Panel1, "SpeedButton2", "Context Sensitive Help", QStyle::SP_TitleBarContextHelpButton, nullptr);
-    SpeedButton2->setCheckable(true);
-    connect(SpeedButton2, &QToolButton::toggled, this, &TMainForm::SpeedButton2Click);
+    buildSpeedButtons();
     panel1Layout->addStretch();
     Panel1->resize(kPanel1Width, Panel1->height());
     contentLayout->addWidget(Panel1);
     setAlign(Panel1, TAlign::alLeft);
 
-    JPSplitter1 = new TJPSplitter(content);
-    JPSplitter1->setObjectName("JPSplitter1");
-    contentLayout->addWidget(JPSplitter1);
-
-    Panel2 = new QWidget(content);
-    Panel2->setObjectName("Panel2");
+    JPSplitter1 = addSplitter(content, "JPSplitter1");
+    Panel2 = addPanel(content, "Panel2", TAlign::alClient);
     auto* panel2Layout = new QHBoxLayout(Panel2);
     // The page control keeps 10 pixels clear of the panel's right edge.
     panel2Layout->setContentsMargins(0, 0, 10, 0);
     PageControl1 = new QTabWidget(Panel2);
     PageControl1->setObjectName("PageControl1");
     panel2Layout->addWidget(PageControl1);
-    contentLayout->addWidget(Panel2);
-    setAlign(Panel2, TAlign::alClient);
-    JPSplitter1->setLeftTopControl(Panel1);
-    JPSplitter1->setRightBottomControl(Panel2);
-    JPSplitter1->Loaded();
+    joinPanels(JPSplitter1, Panel1, Panel2);
     DocPanel1->setWidget(content);
     addDockWidget(Qt::TopDockWidgetArea, DocPanel1);
 
@@ -378,85 +380,136 @@ void TMainForm::buildToolPanel()
         widget->installEventFilter(this);
     connect(DocPanel1, &QDockWidget::topLevelChanged, this, &TMainForm::DocPanel1OnDockChanged);
     connect(DocPanel1, &QDockWidget::visibilityChanged, this, &TMainForm::DocPanel1OnVisibleChanged);
+    buildSheets();
+}
 
-    auto* conversions = new QWidget(PageControl1);
-    new QHBoxLayout(conversions);
-    addButton(conversions, "ExportHTML", "Export HTML to File", &TMainForm::ExportHTMLClick);
-    addButton(conversions, "InsertButton", "Insert HTML Code into Current Document",
-              &TMainForm::InsertButtonClick);
-    addButton(conversions, "HTMLButton", "Import HTML from Current Document", &TMainForm::HTMLButtonClick);
-    addButton(conversions, "ExportButton", "Export Table to CSV File", &TMainForm::ExportButtonOnClick);
-    addButton(conversions, "ImportButton", "Import CSV File to Table", &TMainForm::ImportButtonOnClick);
-    static_cast<QHBoxLayout*>(conversions->layout())->addStretch();
-    PageControl1->addTab(conversions, "Table Conversions");
-
-    auto* rowsColumns = new QWidget(PageControl1);
-    new QHBoxLayout(rowsColumns);
-    addButton(rowsColumns, "NewTable", "New Table", &TMainForm::NewTableClick);
-    addButton(rowsColumns, "AddCol", "Add Column", &TMainForm::AddColClick);
-    addButton(rowsColumns, "RemoveCol", "Remove Column", &TMainForm::RemoveColClick);
-    addButton(rowsColumns, "AddRow", "Add Row", &TMainForm::AddRowClick);
-    addButton(rowsColumns, "RemoveRowButton", "Remove Row", &TMainForm::RemoveRowButtonClick);
-    addButton(rowsColumns, "InsertColButton", "Insert Column", &TMainForm::InsertColButtonClick);
-    addButton(rowsColumns, "DeleteColButton", "Delete Column", &TMainForm::DeleteColButtonClick);
-    addButton(rowsColumns, "InsertRowButton", "Insert Row", &TMainForm::InsertRowButtonClick);
-    addButton(rowsColumns, "DeleteRowButton", "Delete Row", &TMainForm::DeleteRowButtonClick);
-    static_cast<QHBoxLayout*>(rowsColumns->layout())->addStretch();
-    PageControl1->addTab(rowsColumns, "Rows\\Columns");
-
-    auto* tableOptions = new QWidget(PageControl1);
-    auto* optionsLayout = new QHBoxLayout(tableOptions);
-    addButton(tableOptions, "ColorButton", "Background Color", &TMainForm::ColorButtonClick);
-    AlignBox = makeBox(tableOptions, "AlignBox", {"LEFT", "CENTER", "RIGHT"}, "CENTER",
-                       "Alignment:");
-    optionsLayout->addWidget(labelled(tableOptions, "Alignment:", AlignBox));
-    QStringList borders;
-    for (int i = 1; i <= 10; ++i)
-        borders << QString::number(i);
-    BorderEdit = makeBox(tableOptions, "BorderEdit", borders, "1", "Border:");
-    optionsLayout->addWidget(labelled(tableOptions, "Border:", BorderEdit));
-    QStringList widths;
-    for (int i = 10; i <= 100; i += 10)
-        widths << QString::number(i) + "%";
-    WidthBox = makeBox(tableOptions, "WidthBox", widths, "100%", "Width of Table:");
-    optionsLayout->addWidget(labelled(tableOptions, "Width of Table:", WidthBox));
-    optionsLayout->addStretch();
-    PageControl1->addTab(tableOptions, "Table Options");
-
-    auto* textOptions = new QWidget(PageControl1);
-    auto* textLayout = new QHBoxLayout(textOptions);
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families.push_back(platform::fromQString(family));
+void TMainForm::buildSpeedButtons()
+{
+    struct SpeedButton {
+        QToolButton** keep;
+        const char* name;
+        const char* hint;
+        QStyle::StandardPixmap icon;
+        Command command;
+    };
+    // A question mark for Help: the style's help button and the desktop's help-contents icon are
+    // a life ring, which at this size reads as red dots.
+    const SpeedButton buttons[] = {
+        {&OpenButton, "OpenButton", "Open", QStyle::SP_DialogOpenButton, &TMainForm::OpenFile},
+        {&SaveButton, "SaveButton", "Save", QStyle::SP_DialogSaveButton, &TMainForm::SaveButtonClick},
+        {&CloseButton, "CloseButton", "Close", QStyle::SP_DialogCloseButton, &TMainForm::closeDocument},
+        {nullptr, "HelpButton", "Help", QStyle::SP_MessageBoxQuestion, &TMainForm::showHelpFile},
+        {nullptr, "SpeedButton1", "Preview Table in Browser", QStyle::SP_FileDialogContentsView,
+         &TMainForm::SpeedButton1Click},
+        {&SpeedButton2, "SpeedButton2", "Context Sensitive Help", QStyle::SP_TitleBarContextHelpButton, nullptr},
+    };
+    for (const SpeedButton& row : buttons) {
+        auto* button = new QToolButton(Panel1);
+        button->setObjectName(row.name);
+        button->setIcon(style()->standardIcon(row.icon));
+        button->setToolTip(row.hint);
+        button->setAccessibleName(row.hint);
+        button->setAutoRaise(true);
+        Panel1->layout()->addWidget(button);
+        if (row.command)
+            connect(button, &QToolButton::clicked, this, row.command);
+        if (row.keep)
+            *row.keep = button;
     }
-    QStringList faces;
-    for (const std::string& face : pageFontFaces(families))
-        faces << platform::toQString(face);
-    FontBox = makeBox(textOptions, "FontBox", faces, kDefaultFace, "Font:");
-    FontBox->setMinimumContentsLength(16);
-    textLayout->addWidget(labelled(textOptions, "Font:", FontBox));
-    Size = makeBox(textOptions, "Size",
-                   {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26"}, "12",
-                   "Font Size:");
-    textLayout->addWidget(labelled(textOptions, "Font Size:", Size));
-    addButton(textOptions, "TextColorButton", "Foreground Color", &TMainForm::TextColorButtonClick);
-    HeaderBox = new QCheckBox("Header", textOptions);
-    HeaderBox->setObjectName("HeaderBox");
-    textLayout->addWidget(HeaderBox);
-    addButton(textOptions, "LeftTextButton", "Align Left", &TMainForm::LeftTextButtonClick);
-    addButton(textOptions, "CenterTextButton", "Align Center", &TMainForm::CenterTextButtonClick);
-    addButton(textOptions, "RightTextButton", "Align Right", &TMainForm::RightTextButtonClick);
-    textLayout->addStretch();
-    PageControl1->addTab(textOptions, "Text Options");
+    SpeedButton2->setCheckable(true);
+    connect(SpeedButton2, &QToolButton::toggled, this, &TMainForm::SpeedButton2Click);
+}
 
-    connect(FontBox, &QComboBox::currentTextChanged, this, &TMainForm::FontBoxOnChange);
-    connect(Size, &QComboBox::currentTextChanged, this, &TMainForm::SizeOnChange);
-    // The box's state change runs the handler, also when the program sets it.
-    connect(HeaderBox, &QCheckBox::toggled, this, &TMainForm::HeaderBoxClick);
-    connect(WidthBox, &QComboBox::currentTextChanged, this, &TMainForm::WidthBoxOnChange);
-    connect(BorderEdit, &QComboBox::currentTextChanged, this, &TMainForm::BorderEditOnChange);
-    connect(AlignBox, &QComboBox::currentTextChanged, this, &TMainForm::AlignBoxOnChange);
+void TMainForm::buildSheets()
+{
+    addSheet("Table Conversions", {
+        {"ExportHTML", "Export HTML to File", &TMainForm::ExportHTMLClick},
+        {"InsertButton", "Insert HTML Code into Current Document", &TMainForm::InsertHTMLIntoCurrentDocument},
+        {"HTMLButton", "Import HTML from Current Document", &TMainForm::ImportHTMLFromFile},
+        {"ExportButton", "Export Table to CSV File", &TMainForm::ExportToCSVFile},
+        {"ImportButton", "Import CSV File to Table", &TMainForm::ImportButtonOnClick},
+    });
+    addSheet("Rows\\Columns", {
+        {"NewTable", "New Table", &TMainForm::NewTableClick},
+        {"AddCol", "Add Column", &TMainForm::AddColClick},
+        {"RemoveCol", "Remove Column", &TMainForm::RemoveColClick},
+        {"AddRow", "Add Row", &TMainForm::AddRowClick},
+        {"RemoveRowButton", "Remove Row", &TMainForm::RemoveRowButtonClick},
+        {"InsertColButton", "Insert Column", &TMainForm::InsertColButtonClick},
+        {"DeleteColButton", "Delete Column", &TMainForm::DeleteColButtonClick},
+        {"InsertRowButton", "Insert Row", &TMainForm::InsertRowButtonClick},
+        {"DeleteRowButton", "Delete Row", &TMainForm::DeleteRowButtonClick},
+    });
+    addSheet("Table Options", {
+        {"ColorButton", "Background Color", &TMainForm::ChangeBackgroundColor},
+        {"AlignBox", "Alignment:", &TMainForm::AlignBoxOnChange, &AlignBox, {"LEFT", "CENTER", "RIGHT"}, "CENTER"},
+        {"BorderEdit", "Border:", &TMainForm::BorderEditOnChange, &BorderEdit, numberTexts(1, 10, 1, ""), "1"},
+        {"WidthBox", "Width of Table:", &TMainForm::WidthBoxOnChange, &WidthBox, numberTexts(10, 100, 10, "%"),
+         "100%"},
+    });
+    addSheet("Text Options", {
+        {"FontBox", "Font:", &TMainForm::FontBoxOnChange, &FontBox, screenFontFaces(), kDefaultFace},
+        {"Size", "Font Size:", &TMainForm::SizeOnChange, &Size, numberTexts(2, 26, 2, ""), "12"},
+        {"TextColorButton", "Foreground Color", &TMainForm::TextColor},
+        {"HeaderBox", "Header", &TMainForm::HeaderBoxClick, nullptr, {}, nullptr, &HeaderBox},
+        {"LeftTextButton", "Align Left", &TMainForm::LeftTextButtonClick},
+        {"CenterTextButton", "Align Center", &TMainForm::CenterTextButtonClick},
+        {"RightTextButton", "Align Right", &TMainForm::RightTextButtonClick},
+    });
+    FontBox->setMinimumContentsLength(16);
+}
+
+void TMainForm::addSheet(const char* title, std::initializer_list<SheetControl> controls)
+{
+    auto* sheet = new QWidget(PageControl1);
+    auto* layout = new QHBoxLayout(sheet);
+    for (const SheetControl& control : controls) {
+        if (control.box) {
+            *control.box = makeBox(sheet, control.name, control.items, control.boxText, control.text);
+            layout->addWidget(labelled(sheet, control.text, *control.box));
+            connect(*control.box, &QComboBox::currentTextChanged, this, control.command);
+        } else if (control.check) {
+            *control.check = new QCheckBox(control.text, sheet);
+            (*control.check)->setObjectName(control.name);
+            layout->addWidget(*control.check);
+            // The box's state change runs the handler, also when the program sets it.
+            connect(*control.check, &QCheckBox::toggled, this, control.command);
+        } else {
+            addButton(sheet, control.name, control.text, control.command);
+        }
+    }
+    layout->addStretch();
+    PageControl1->addTab(sheet, title);
+}
+
+QWidget* TMainForm::addPanel(QWidget* parent, const char* name, TAlign align, int width, int height)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    if (width > 0)
+        panel->resize(width, height > 0 ? height : panel->height());
+    alignLayoutOf(parent)->addWidget(panel);
+    setAlign(panel, align);
+    return panel;
+}
+
+TJPSplitter* TMainForm::addSplitter(QWidget* parent, const char* name, TOrientation orientation)
+{
+    auto* splitter = new TJPSplitter(parent);
+    splitter->setObjectName(name);
+    if (orientation == TOrientation::soHorizontal) {
+        splitter->setOrientation(orientation);
+        splitter->resize(parent->width(), TJPSplitter::kThickness);
+    }
+    alignLayoutOf(parent)->addWidget(splitter);
+    return splitter;
+}
+
+void TMainForm::joinPanels(TJPSplitter* splitter, QWidget* leftTop, QWidget* rightBottom)
+{
+    splitter->setLeftTopControl(leftTop);
+    splitter->setRightBottomControl(rightBottom);
+    splitter->Loaded();
 }
 
 void TMainForm::buildWorkArea()
@@ -464,51 +517,34 @@ void TMainForm::buildWorkArea()
     // The work area fills what the tool panel and the status line leave of the window.
     Panel3 = new QWidget(this);
     Panel3->setObjectName("Panel3");
-    auto* areaLayout = new AlignLayout(Panel3);
-
-    Panel4 = new QWidget(Panel3);
-    Panel4->setObjectName("Panel4");
-    Panel4->resize(kPanel4Width, Panel4->height());
-    areaLayout->addWidget(Panel4);
-    setAlign(Panel4, TAlign::alLeft);
-    auto* listLayout = new AlignLayout(Panel4);
+    new AlignLayout(Panel3);
+    Panel4 = addPanel(Panel3, "Panel4", TAlign::alLeft, kPanel4Width);
+    new AlignLayout(Panel4);
 
     // The drive box and the folder list keep the places the splitters give them.
-    Panel6 = new QWidget(Panel4);
-    Panel6->setObjectName("Panel6");
-    Panel6->resize(kPanel4Width, kPanel6Height);
-    listLayout->addWidget(Panel6);
-    setAlign(Panel6, TAlign::alTop);
+    Panel6 = addPanel(Panel4, "Panel6", TAlign::alTop, kPanel4Width, kPanel6Height);
     buildFolderBoxes();
-
-    JPSplitter2 = new TJPSplitter(Panel4);
-    JPSplitter2->setObjectName("JPSplitter2");
-    JPSplitter2->setOrientation(TOrientation::soHorizontal);
-    JPSplitter2->resize(kPanel4Width, TJPSplitter::kThickness);
-    listLayout->addWidget(JPSplitter2);
-
-    Panel7 = new QWidget(Panel4);
-    Panel7->setObjectName("Panel7");
-    listLayout->addWidget(Panel7);
-    setAlign(Panel7, TAlign::alClient);
+    JPSplitter2 = addSplitter(Panel4, "JPSplitter2", TOrientation::soHorizontal);
+    Panel7 = addPanel(Panel4, "Panel7", TAlign::alClient);
     buildFileList(Panel7);
-    JPSplitter2->setLeftTopControl(Panel6);
-    JPSplitter2->setRightBottomControl(Panel7);
-    JPSplitter2->Loaded();
+    joinPanels(JPSplitter2, Panel6, Panel7);
     JPSplitter2->setOnEndSplit([this](TJPSplitter&) { JPSplitter2EndSplit(); });
 
-    JPSplitter3 = new TJPSplitter(Panel3);
-    JPSplitter3->setObjectName("JPSplitter3");
-    areaLayout->addWidget(JPSplitter3);
-
-    Panel5 = new QWidget(Panel3);
-    Panel5->setObjectName("Panel5");
-    areaLayout->addWidget(Panel5);
-    setAlign(Panel5, TAlign::alClient);
-    JPSplitter3->setLeftTopControl(Panel4);
-    JPSplitter3->setRightBottomControl(Panel5);
-    JPSplitter3->Loaded();
+    JPSplitter3 = addSplitter(Panel3, "JPSplitter3");
+    Panel5 = addPanel(Panel3, "Panel5", TAlign::alClient);
+    joinPanels(JPSplitter3, Panel4, Panel5);
     JPSplitter3->setOnEndSplit([this](TJPSplitter&) { JPSplitter3OnEndSplit(); });
+    buildPages();
+
+    setCentralWidget(Panel3);
+    realign(Panel3);
+    realign(Panel4);
+    JPSplitter3OnEndSplit();
+    JPSplitter2EndSplit();
+}
+
+void TMainForm::buildPages()
+{
     auto* pagesLayout = new QVBoxLayout(Panel5);
     pagesLayout->setContentsMargins(0, 0, 0, 0);
     PageControl2 = new QTabWidget(Panel5);
@@ -524,6 +560,25 @@ void TMainForm::buildWorkArea()
     connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TMainForm::RichEdit1OnChange);
     PageControl2->addTab(RichEdit1, "Document1");
 
+    buildGrid();
+    PageControl2->addTab(StringGrid1, "Table Builder");
+
+    HTML1 = new platform::QtHtmlDisplay(PageControl2);
+    HTML1->setObjectName("HTML1");
+    HTML1->setAccessibleName(kPreviewCaption);
+    PageControl2->addTab(HTML1, kPreviewCaption);
+    PageControl2->setCurrentWidget(StringGrid1);
+    connect(PageControl2, &QTabWidget::currentChanged, this, &TMainForm::PageControl2OnChange);
+
+    StringGrid1->setAcceptDrops(true);
+    StringGrid1->viewport()->setAcceptDrops(true);
+    StringGrid1->viewport()->installEventFilter(new GridDropFilter(
+        StringGrid1, [this](const QMimeData* data) { return StringGrid1OnDragOver(data); },
+        [this](const QMimeData* data) { StringGrid1OnDragDrop(data); }));
+}
+
+void TMainForm::buildGrid()
+{
     StringGrid1 = new GridView(PageControl2);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setAccessibleName("Table Builder");
@@ -550,34 +605,12 @@ void TMainForm::buildWorkArea()
     StringGrid1->horizontalHeader()->setMinimumSectionSize(4);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     StringGrid1->horizontalHeader()->setFixedHeight(kRowHeight);
-    StringGrid1->installEventFilter(new KeyPressFilter(StringGrid1, [this] {
-        StringGrid1OnKeyPress();
-    }));
+    StringGrid1->installEventFilter(new KeyPressFilter(StringGrid1, [this] { StringGrid1OnKeyPress(); }));
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
                     StringGrid1OnSelectCell({current.column() + 1, current.row() + 1});
             });
-    PageControl2->addTab(StringGrid1, "Table Builder");
-
-    HTML1 = new platform::QtHtmlDisplay(PageControl2);
-    HTML1->setObjectName("HTML1");
-    HTML1->setAccessibleName(kPreviewCaption);
-    PageControl2->addTab(HTML1, kPreviewCaption);
-    PageControl2->setCurrentWidget(StringGrid1);
-    connect(PageControl2, &QTabWidget::currentChanged, this, &TMainForm::PageControl2OnChange);
-
-    StringGrid1->setAcceptDrops(true);
-    StringGrid1->viewport()->setAcceptDrops(true);
-    StringGrid1->viewport()->installEventFilter(new GridDropFilter(
-        StringGrid1, [this](const QMimeData* data) { return StringGrid1OnDragOver(data); },
-        [this](const QMimeData* data) { StringGrid1OnDragDrop(data); }));
-
-    setCentralWidget(Panel3);
-    realign(Panel3);
-    realign(Panel4);
-    JPSplitter3OnEndSplit();
-    JPSplitter2EndSplit();
 }
 
 void TMainForm::buildFileList(QWidget* panel)
@@ -596,29 +629,25 @@ void TMainForm::buildFileList(QWidget* panel)
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TMainForm::ListView1OnDblClick);
     // Any click on the list, on a file or beside the files, is one for context help.
     ListView1->viewport()->installEventFilter(this);
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
-            &TMainForm::ListView1OnColumnClick);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TMainForm::ListView1OnColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this, &TMainForm::ListView1MouseDown);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    QMenu* view = PopupMenu1->addMenu("&View");
-    view->setObjectName("View1");
-    m_viewStyles = {addAction(view, "LargeIcons", "Lar&ge Icons", &TMainForm::LargeIconsClick),
-                    addAction(view, "SmallIcons", "S&mall Icons", &TMainForm::SmallIconsClick),
-                    addAction(view, "List1", "&List", &TMainForm::List1Click),
-                    addAction(view, "Details1", "&Details", &TMainForm::Details1Click)};
-    for (QAction* style : m_viewStyles)
-        style->setCheckable(true);
-    m_viewStyles.back()->setChecked(true);
-    PopupMenu1->addSeparator();
-    addAction(PopupMenu1, "Arrange1", "&Arrange Icons", &TMainForm::Arrange1Click);
-    AutoArrange1 = addAction(PopupMenu1, "AutoArrange1", "A&uto Arrange", &TMainForm::AutoArrange1Click);
-    AutoArrange1->setCheckable(true);
+    addMenuItems(PopupMenu1, {
+        {0, "View1", "&View"},
+        {1, "LargeIcons", "Lar&ge Icons", &TMainForm::LargeIconsClick, &LargeIcons, true},
+        {1, "SmallIcons", "S&mall Icons", &TMainForm::SmallIconsClick, &SmallIcons, true},
+        {1, "List1", "&List", &TMainForm::List1Click, &List1, true},
+        {1, "Details1", "&Details", &TMainForm::Details1Click, &Details1, true},
+        {0},
+        {0, "Arrange1", "&Arrange Icons", &TMainForm::Arrange1Click},
+        {0, "AutoArrange1", "A&uto Arrange", &TMainForm::AutoArrange1Click, &AutoArrange1, true},
+    });
+    Details1->setChecked(true);
 }
 
-QToolButton* TMainForm::addButton(QWidget* sheet, const char* name, const QString& text,
-                                  void (TMainForm::*handler)())
+QToolButton* TMainForm::addButton(QWidget* sheet, const char* name, const QString& text, Command command)
 {
     auto* button = new QToolButton(sheet);
     button->setObjectName(name);
@@ -626,100 +655,96 @@ QToolButton* TMainForm::addButton(QWidget* sheet, const char* name, const QStrin
     button->setToolTip(text);
     button->setAccessibleName(text);
     sheet->layout()->addWidget(button);
-    connect(button, &QToolButton::clicked, this, handler);
+    connect(button, &QToolButton::clicked, this, command);
     return button;
 }
 
-QToolButton* TMainForm::addSpeedButton(QWidget* panel, const char* name, const QString& hint, int icon,
-                                       void (TMainForm::*handler)())
+void TMainForm::addMenuItems(QWidget* root, std::initializer_list<MenuItem> items)
 {
-    auto* button = new QToolButton(panel);
-    button->setObjectName(name);
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    button->setAutoRaise(true);
-    panel->layout()->addWidget(button);
-    if (handler)
-        connect(button, &QToolButton::clicked, this, handler);
-    return button;
-}
-
-QAction* TMainForm::addAction(QMenu* menu, const char* name, const QString& text,
-                              void (TMainForm::*handler)())
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
-    if (handler)
-        connect(action, &QAction::triggered, this, handler);
-    return action;
+    // Where each depth of the rows goes: the root, then the sub-menu the row above opened.
+    std::vector<QWidget*> menus{root};
+    for (const MenuItem& item : items) {
+        menus.resize(static_cast<std::size_t>(item.depth) + 1);
+        QWidget* parent = menus.back();
+        auto* menu = qobject_cast<QMenu*>(parent);
+        if (!item.name) {
+            menu->addSeparator();
+        } else if (!item.command) {
+            QMenu* submenu = menu ? menu->addMenu(item.text) : static_cast<QMenuBar*>(parent)->addMenu(item.text);
+            submenu->setObjectName(item.name);
+            if (item.menu)
+                *item.menu = submenu;
+            menus.push_back(submenu);
+        } else {
+            QAction* action = menu->addAction(item.text);
+            action->setObjectName(item.name);
+            action->setCheckable(item.checkable);
+            connect(action, &QAction::triggered, this, item.command);
+            if (item.keep)
+                *item.keep = action;
+        }
+    }
 }
 
 void TMainForm::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("File1");
-    Open1 = addAction(file, "Open1", "&Open", &TMainForm::Open1Click);
-    Save1 = addAction(file, "Save1", "&Save", &TMainForm::Save1Click);
-    addAction(file, "SaveAs1", "Save &As", &TMainForm::SaveAs1Click);
-    Close1 = addAction(file, "Close1", "&Close", &TMainForm::Close1Click);
-    file->addSeparator();
-    QMenu* importMenu = file->addMenu("&Import");
-    importMenu->setObjectName("Import1");
-    addAction(importMenu, "ImportCSV1", "&Comma Delimited File", &TMainForm::ImportCSV1Click);
-    addAction(importMenu, "ImportHTML1", "&HTML", &TMainForm::ImportHTML1Click);
-    addAction(importMenu, "ExcelData1", "Microsoft &EXCEL Data", &TMainForm::ExcelData1Click);
-    QMenu* exportMenu = file->addMenu("&Export");
-    exportMenu->setObjectName("Export1");
-    addAction(exportMenu, "ExportCSV1", "&Comma Delimited File", &TMainForm::ExportCSV1Click);
-    addAction(exportMenu, "InsertHTML1", "&Insert HTML", &TMainForm::InsertHTML1Click);
-    file->addSeparator();
-    addAction(file, "Exit1", "E&xit", &TMainForm::Exit1Click);
+    addMenuItems(menuBar(), {
+        {0, "File1", "&File"},
+        {1, "Open1", "&Open", &TMainForm::OpenFile, &Open1},
+        {1, "Save1", "&Save", &TMainForm::SaveButtonClick, &Save1},
+        {1, "SaveAs1", "Save &As", &TMainForm::SaveAs1Click},
+        {1, "Close1", "&Close", &TMainForm::closeDocument, &Close1},
+        {1},
+        {1, "Import1", "&Import"},
+        {2, "ImportCSV1", "&Comma Delimited File", &TMainForm::ImportButtonOnClick},
+        {2, "ImportHTML1", "&HTML", &TMainForm::ImportHTMLFromFile},
+        {2, "ExcelData1", "Microsoft &EXCEL Data", &TMainForm::ExcelData1Click},
+        {1, "Export1", "&Export"},
+        {2, "ExportCSV1", "&Comma Delimited File", &TMainForm::ExportToCSVFile},
+        {2, "InsertHTML1", "&Insert HTML", &TMainForm::InsertHTMLIntoCurrentDocument},
+        {1},
+        {1, "Exit1", "E&xit", &TMainForm::Exit1Click},
+    });
+    buildTableMenu();
+    addMenuItems(menuBar(), {
+        {0, "Options1", "&Options"},
+        {1, "Browser1", "&Browser", &TMainForm::Browser1Click},
+        {1, "Preferences1", "&Preferences", &TMainForm::Preferences1Click},
+        {0, "Toolbar1", "Tool&bar"},
+        {1, "Hide1", "&Hide", &TMainForm::Hide1Click, &Hide1, true},
+        {0, "Help1", "&Help"},
+        {1, "HelpTopics1", "&Help Topics", &TMainForm::showHelpFile},
+        {1},
+        {1, "About1", "&About", &TMainForm::About1Click},
+    });
+}
 
-    Table1 = menuBar()->addMenu("&Table");
-    Table1->setObjectName("Table1");
+void TMainForm::buildTableMenu()
+{
+    addMenuItems(menuBar(), {
+        {0, "Table1", "&Table", nullptr, nullptr, false, &Table1},
+        {1, "New1", "&New", &TMainForm::NewTableClick},
+        {1, "Background1", "&Background", &TMainForm::ChangeBackgroundColor},
+        {1, "Rows1", "&Rows"},
+        {2, "Add1", "&Add", &TMainForm::AddRowClick},
+        {2, "Insert1", "&Insert", &TMainForm::InsertRowButtonClick},
+        {2, "Delete1", "&Delete", &TMainForm::DeleteRowButtonClick},
+        {2, "Remove1", "&Remove", &TMainForm::RemoveRowButtonClick},
+        {1, "Columns1", "&Columns"},
+        {2, "Add2", "&Add", &TMainForm::AddColClick},
+        {2, "Insert2", "&Insert", &TMainForm::InsertColButtonClick},
+        {2, "Delete2", "&Delete", &TMainForm::DeleteColButtonClick},
+        {2, "Remove2", "&Remove", &TMainForm::RemoveColClick},
+        {1},
+        {1, "Cell1", "C&ell", nullptr, nullptr, false, &Cell1},
+        {2, "Alignment1", "&Alignment"},
+        {3, "Left1", "&Left", &TMainForm::Left1Click},
+        {3, "Center1", "&Center", &TMainForm::Center1Click},
+        {3, "Right1", "&Right", &TMainForm::Right1Click},
+        {2, "TextColor1", "&Text Color", &TMainForm::TextColor},
+        {2, "Header1", "&Header", &TMainForm::Header1Click, &Header1, true},
+    });
     connect(Table1, &QMenu::aboutToShow, this, &TMainForm::Table1OnClick);
-    addAction(Table1, "New1", "&New", &TMainForm::New1Click);
-    addAction(Table1, "Background1", "&Background", &TMainForm::Background1Click);
-    QMenu* rows = Table1->addMenu("&Rows");
-    rows->setObjectName("Rows1");
-    addAction(rows, "Add1", "&Add", &TMainForm::Add1Click);
-    addAction(rows, "Insert1", "&Insert", &TMainForm::Insert1Click);
-    addAction(rows, "Delete1", "&Delete", &TMainForm::Delete1Click);
-    addAction(rows, "Remove1", "&Remove", &TMainForm::Remove1Click);
-    QMenu* columns = Table1->addMenu("&Columns");
-    columns->setObjectName("Columns1");
-    addAction(columns, "Add2", "&Add", &TMainForm::Add2Click);
-    addAction(columns, "Insert2", "&Insert", &TMainForm::Insert2Click);
-    addAction(columns, "Delete2", "&Delete", &TMainForm::Delete2Click);
-    addAction(columns, "Remove2", "&Remove", &TMainForm::Remove2Click);
-    Table1->addSeparator();
-    Cell1 = Table1->addMenu("C&ell");
-    Cell1->setObjectName("Cell1");
-    QMenu* alignment = Cell1->addMenu("&Alignment");
-    alignment->setObjectName("Alignment1");
-    addAction(alignment, "Left1", "&Left", &TMainForm::Left1Click);
-    addAction(alignment, "Center1", "&Center", &TMainForm::Center1Click);
-    addAction(alignment, "Right1", "&Right", &TMainForm::Right1Click);
-    addAction(Cell1, "TextColor1", "&Text Color", &TMainForm::TextColor1Click);
-    Header1 = addAction(Cell1, "Header1", "&Header", &TMainForm::Header1Click);
-    Header1->setCheckable(true);
-
-    QMenu* options = menuBar()->addMenu("&Options");
-    options->setObjectName("Options1");
-    addAction(options, "Browser1", "&Browser", &TMainForm::Browser1Click);
-    addAction(options, "Preferences1", "&Preferences", &TMainForm::Preferences1Click);
-
-    QMenu* toolbar = menuBar()->addMenu("Tool&bar");
-    toolbar->setObjectName("Toolbar1");
-    Hide1 = addAction(toolbar, "Hide1", "&Hide", &TMainForm::Hide1Click);
-    Hide1->setCheckable(true);
-
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->setObjectName("Help1");
-    addAction(help, "HelpTopics1", "&Help Topics", &TMainForm::HelpTopicsOnClick);
-    help->addSeparator();
-    addAction(help, "About1", "&About", &TMainForm::About1Click);
 }
 
 bool TMainForm::event(QEvent* event)
@@ -746,16 +771,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // The panel's own double click docks or floats it, in place of its title bar's.
-        if (watched == DocPanel1) {
-            DocPanel1OnDblClick();
-            return true;
-        }
-        if (watched == Panel1) {
-            Panel1OnDblClick();
-            return true;
-        }
-        if (watched == Panel2) {
-            Panel2OnDblClick();
+        if (watched == DocPanel1 || watched == Panel1 || watched == Panel2) {
+            toggleDocking();
             return true;
         }
     }
@@ -782,6 +799,22 @@ void TMainForm::refresh()
         emit m_cellDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     m_gridModel->sync();
     StringGrid1->viewport()->update();
+    // The table colour shows only outside the cells, which are drawn in the window colour.
+    if (const auto tableColor = textToColor(m_table.attributes().TableColor)) {
+        QWidget* viewport = StringGrid1->viewport();
+        QPalette palette = viewport->palette();
+        palette.setColor(QPalette::Base, qColorOf(*tableColor, palette));
+        viewport->setPalette(palette);
+    }
+
+    const DocumentButtons& buttons = m_document.buttons();
+    OpenButton->setEnabled(buttons.open);
+    Open1->setEnabled(buttons.open);
+    SaveButton->setEnabled(buttons.save);
+    Save1->setEnabled(buttons.save);
+    CloseButton->setEnabled(buttons.close);
+    Close1->setEnabled(buttons.close);
+    PageControl2->setTabText(PageControl2->indexOf(RichEdit1), platform::toQString(m_document.sheetCaption()));
 }
 
 CellPos TMainForm::selectedCell() const
@@ -804,15 +837,15 @@ CellPos TMainForm::selectedCell() const
 
 void TMainForm::FormActivate()
 {
-    if (!FirstActivation)
+    if (!m_firstActivation)
         return;
-    FirstActivation = false;
-    SplashDlg->show();
+    m_firstActivation = false;
+    m_splashDlg->show();
 }
 
 void TMainForm::AutoSaveTimerOnTimer()
 {
-    m_autoSaver.AutoSaveTimerOnTimer(Location, m_document.DocumentName(), [this] { return documentLines(); },
+    m_autoSaver.AutoSaveTimerOnTimer(m_location.location, m_document.DocumentName(), [this] { return documentLines(); },
                                      m_document.format());
 }
 
@@ -839,7 +872,8 @@ void TMainForm::Exit1Click()
 void TMainForm::Preferences1Click()
 {
     TPrefDlg dialog(this);
-    dialog.load(preferencesFormOf(AutoSaveTimer->interval(), AutoSaveOption, FileFind1.FileName, SaveWarning));
+    dialog.load(preferencesFormOf(m_options.AutoSave, m_options.AutoSaveOption, m_options.FileFilter,
+                                  m_options.SaveWarning));
     if (m_services.runModal(dialog) != QDialog::Accepted)
         return;
     CellforgeOptions chosen;
@@ -847,15 +881,11 @@ void TMainForm::Preferences1Click()
     chosen.FileFilter = platform::fromQString(dialog.filterText());
     chosen.AutoSaveOption = dialog.autoSave();
     chosen.SaveWarning = dialog.saveWarning();
-    AutoSaveTimer->setInterval(chosen.AutoSave);
-    const std::string iniFile = Location + kOptionsFileName;
+    m_options = chosen;
+    applyOptions();
+    const std::string iniFile = m_location.location + kOptionsFileName;
     if (const platform::WriteResult written = writePreferences(iniFile, chosen); !written)
         m_dialogs.error("Cellforge", "Cannot write \"" + iniFile + "\": " + written.error);
-    FileFind1.FileName = chosen.FileFilter;
-    FileMask = chosen.FileFilter;
-    SaveWarning = chosen.SaveWarning;
-    m_document.setSaveWarning(SaveWarning);
-    AutoSaveOption = chosen.AutoSaveOption;
 }
 
 bool TMainForm::isContextHelpMode() const
@@ -870,7 +900,7 @@ void TMainForm::SpeedButton2Click(bool checked)
         return;
     }
     m_services.cursor.setCursor(platform::CursorShape::Normal);
-    ContextHelpBox->hide();
+    m_contextHelpBox->hide();
 }
 
 void TMainForm::endContextHelpMode()
@@ -887,27 +917,17 @@ bool TMainForm::showsHelpInstead(const char* helpText)
 {
     if (!isContextHelpMode())
         return false;
-    ContextHelpBox->hide();
-    HelpBoxPos = QCursor::pos();
-    ContextHelpBox->setHelpText(platform::toQString(helpText).replace("\r\n", "\n"));
-    ContextHelpBox->showAt(HelpBoxPos);
+    m_contextHelpBox->hide();
+    m_helpBoxPos = QCursor::pos();
+    m_contextHelpBox->setHelpText(platform::toQString(helpText).replace("\r\n", "\n"));
+    m_contextHelpBox->showAt(m_helpBoxPos);
     return true;
 }
 
 void TMainForm::showHelpFile()
 {
     // The launcher says so when the help cannot be shown.
-    m_services.launcher.showHelp(HelpFile, {});
-}
-
-void TMainForm::HelpTopicsOnClick()
-{
-    showHelpFile();
-}
-
-void TMainForm::HelpButtonOnClick()
-{
-    showHelpFile();
+    m_services.launcher.showHelp(m_helpFile, {});
 }
 
 void TMainForm::Hide1Click()
@@ -919,21 +939,6 @@ void TMainForm::Hide1Click()
 void TMainForm::toggleDocking()
 {
     DocPanel1->setFloating(!DocPanel1->isFloating());
-}
-
-void TMainForm::DocPanel1OnDblClick()
-{
-    toggleDocking();
-}
-
-void TMainForm::Panel1OnDblClick()
-{
-    toggleDocking();
-}
-
-void TMainForm::Panel2OnDblClick()
-{
-    toggleDocking();
 }
 
 void TMainForm::DocPanel1OnDockChanged()
@@ -994,10 +999,10 @@ void TMainForm::ExportToCSVFile()
     m_csvFiles.ExportToCSVFile();
 }
 
-void TMainForm::ImportButtonOnClick() { ImportCSVFile({}); }
-void TMainForm::ImportCSV1Click() { ImportCSVFile({}); }
-void TMainForm::ExportButtonOnClick() { ExportToCSVFile(); }
-void TMainForm::ExportCSV1Click() { ExportToCSVFile(); }
+void TMainForm::ImportButtonOnClick()
+{
+    ImportCSVFile({});
+}
 
 void TMainForm::setBoxText(QComboBox* box, const QString& text)
 {
@@ -1005,19 +1010,7 @@ void TMainForm::setBoxText(QComboBox* box, const QString& text)
     box->setEditText(text);
 }
 
-void TMainForm::applyTableColor()
-{
-    // The table colour shows only outside the cells, which are drawn in the window colour.
-    const auto value = textToColor(m_table.attributes().TableColor);
-    if (!value)
-        return;
-    QWidget* viewport = StringGrid1->viewport();
-    QPalette palette = viewport->palette();
-    palette.setColor(QPalette::Base, qColorOf(*value, palette));
-    viewport->setPalette(palette);
-}
-
-void TMainForm::CreateNewTable()
+void TMainForm::NewTableClick()
 {
     if (showsHelpInstead(kNewTableHelp))
         return;
@@ -1025,64 +1018,54 @@ void TMainForm::CreateNewTable()
     refresh();
 }
 
-void TMainForm::NewTableClick() { CreateNewTable(); }
-void TMainForm::New1Click() { CreateNewTable(); }
 
 void TMainForm::AddRowClick()
 {
     m_table.AddRowToEnd();
     refresh();
 }
-void TMainForm::Add1Click() { AddRowClick(); }
 
 void TMainForm::RemoveRowButtonClick()
 {
     m_table.RemoveRow();
     refresh();
 }
-void TMainForm::Remove1Click() { RemoveRowButtonClick(); }
 
 void TMainForm::InsertRowButtonClick()
 {
     m_table.InsertRow(selectedCell());
     refresh();
 }
-void TMainForm::Insert1Click() { InsertRowButtonClick(); }
 
 void TMainForm::DeleteRowButtonClick()
 {
     m_table.DeleteRow(selectedCell());
     refresh();
 }
-void TMainForm::Delete1Click() { DeleteRowButtonClick(); }
 
 void TMainForm::AddColClick()
 {
     m_table.AddColumn();
     refresh();
 }
-void TMainForm::Add2Click() { AddColClick(); }
 
 void TMainForm::RemoveColClick()
 {
     m_table.RemoveColumn();
     refresh();
 }
-void TMainForm::Remove2Click() { RemoveColClick(); }
 
 void TMainForm::InsertColButtonClick()
 {
     m_table.InsertColumn(selectedCell());
     refresh();
 }
-void TMainForm::Insert2Click() { InsertColButtonClick(); }
 
 void TMainForm::DeleteColButtonClick()
 {
     m_table.DeleteColumn(selectedCell());
     refresh();
 }
-void TMainForm::Delete2Click() { DeleteColButtonClick(); }
 
 void TMainForm::Align(const char* value)
 {
@@ -1117,18 +1100,14 @@ void TMainForm::TextColor()
     m_table.TextColor(selectedCell());
     refresh();
 }
-void TMainForm::TextColorButtonClick() { TextColor(); }
-void TMainForm::TextColor1Click() { TextColor(); }
 
 void TMainForm::ChangeBackgroundColor()
 {
     if (showsHelpInstead(kBackgroundHelp))
         return;
     if (m_table.ChangeBackgroundColor())
-        applyTableColor();
+        refresh();
 }
-void TMainForm::ColorButtonClick() { ChangeBackgroundColor(); }
-void TMainForm::Background1Click() { ChangeBackgroundColor(); }
 
 void TMainForm::Header1Click()
 {
@@ -1157,15 +1136,13 @@ void TMainForm::InsertHTMLIntoCurrentDocument()
     const int lineCount = static_cast<int>(lines.size());
     std::string newLines;
     const auto splice = m_writer.InsertHTMLIntoCurrentDocument(
-        lines, m_services.chooser, *SearchDlg, [&newLines](std::string_view piece) { newLines += piece; });
+        lines, m_services.chooser, *m_searchDlg, [&newLines](std::string_view piece) { newLines += piece; });
     if (!splice)
         return;
     applySplice(*RichEdit1, lineCount, *splice, newLines);
     m_document.enableClose();
-    refreshDocument();
+    refresh();
 }
-void TMainForm::InsertButtonClick() { InsertHTMLIntoCurrentDocument(); }
-void TMainForm::InsertHTML1Click() { InsertHTMLIntoCurrentDocument(); }
 
 void TMainForm::ImportHTMLFromFile()
 {
@@ -1173,7 +1150,7 @@ void TMainForm::ImportHTMLFromFile()
         return;
     std::vector<std::string> lines = documentLines();
     const int lineCount = static_cast<int>(lines.size());
-    const HtmlImport result = m_reader.ImportHTMLFromFile(lines, m_services.chooser, *SearchDlg);
+    const HtmlImport result = m_reader.ImportHTMLFromFile(lines, m_services.chooser, *m_searchDlg);
     // The reformatted lines go into the editor as one edit.
     if (result.reformatted)
         applySplice(*RichEdit1, lineCount, *result.reformatted, lines);
@@ -1187,11 +1164,8 @@ void TMainForm::ImportHTMLFromFile()
         HeaderBox->setChecked(true);
         Header1->setChecked(true);
     }
-    applyTableColor();
     refresh();
 }
-void TMainForm::HTMLButtonClick() { ImportHTMLFromFile(); }
-void TMainForm::ImportHTML1Click() { ImportHTMLFromFile(); }
 
 void TMainForm::setDocumentText(const std::string& text)
 {
@@ -1205,53 +1179,42 @@ std::vector<std::string> TMainForm::documentLines() const
     return editorLines(*RichEdit1);
 }
 
-void TMainForm::refreshDocument()
-{
-    const DocumentButtons& buttons = m_document.buttons();
-    OpenButton->setEnabled(buttons.open);
-    Open1->setEnabled(buttons.open);
-    SaveButton->setEnabled(buttons.save);
-    Save1->setEnabled(buttons.save);
-    CloseButton->setEnabled(buttons.close);
-    Close1->setEnabled(buttons.close);
-    PageControl2->setTabText(PageControl2->indexOf(RichEdit1),
-                             platform::toQString(m_document.sheetCaption()));
-}
-
 void TMainForm::OpenFile()
 {
     if (const auto bytes = m_document.OpenFile())
         setDocumentText(*bytes);
-    refreshDocument();
+    refresh();
 }
-void TMainForm::OpenButtonClick() { OpenFile(); }
-void TMainForm::Open1Click() { OpenFile(); }
 
 bool TMainForm::SaveFile(SaveMode mode)
 {
     const bool saved = m_document.SaveFile(mode, documentLines());
-    refreshDocument();
+    refresh();
     return saved;
 }
-void TMainForm::SaveButtonClick() { SaveFile(SaveMode::Save); }
-void TMainForm::Save1Click() { SaveFile(SaveMode::Save); }
-void TMainForm::SaveAs1Click() { SaveFile(SaveMode::SaveAs); }
+void TMainForm::SaveButtonClick()
+{
+    SaveFile(SaveMode::Save);
+}
+
+void TMainForm::SaveAs1Click()
+{
+    SaveFile(SaveMode::SaveAs);
+}
 
 void TMainForm::closeDocument()
 {
     setDocumentText({});
     m_document.closeDocument();
-    refreshDocument();
+    refresh();
 }
-void TMainForm::CloseButtonClick() { closeDocument(); }
-void TMainForm::Close1Click() { closeDocument(); }
 
 void TMainForm::RichEdit1OnChange()
 {
     if (m_settingText)
         return;
     m_document.RichEdit1OnChange();
-    refreshDocument();
+    refresh();
 }
 
 void TMainForm::PageControl2OnChange()
@@ -1328,7 +1291,7 @@ void TMainForm::ListView1OnDblClick()
             return;
         setDocumentText({});
         setDocumentText(m_document.openListedFile(platform::fromQString(path)));
-        refreshDocument();
+        refresh();
         return;
     case ListedFileAction::ImportCsv:
         if (m_dialogs.ask(platform::MessageKind::Information, "Information", "Do you wish to Import this CSV File?")
@@ -1359,7 +1322,7 @@ void TMainForm::ListView1MouseDown(const QPoint& position)
 
 void TMainForm::setViewStyle(QAction* checked, int iconSize, bool details)
 {
-    for (QAction* style : m_viewStyles)
+    for (QAction* style : {LargeIcons, SmallIcons, List1, Details1})
         style->setChecked(style == checked);
     ListView1->setIconSize(QSize(iconSize, iconSize));
     for (int column = 1; column < ListView1->columnCount(); ++column)
@@ -1367,10 +1330,25 @@ void TMainForm::setViewStyle(QAction* checked, int iconSize, bool details)
     ListView1->setHeaderHidden(!details);
 }
 
-void TMainForm::LargeIconsClick() { setViewStyle(m_viewStyles[0], 32, false); }
-void TMainForm::SmallIconsClick() { setViewStyle(m_viewStyles[1], 16, false); }
-void TMainForm::List1Click() { setViewStyle(m_viewStyles[2], 16, false); }
-void TMainForm::Details1Click() { setViewStyle(m_viewStyles[3], 16, true); }
+void TMainForm::LargeIconsClick()
+{
+    setViewStyle(LargeIcons, 32, false);
+}
+
+void TMainForm::SmallIconsClick()
+{
+    setViewStyle(SmallIcons, 16, false);
+}
+
+void TMainForm::List1Click()
+{
+    setViewStyle(List1, 16, false);
+}
+
+void TMainForm::Details1Click()
+{
+    setViewStyle(Details1, 16, true);
+}
 
 void TMainForm::Arrange1Click()
 {

@@ -1,10 +1,13 @@
 #pragma once
 // The main window: tool panel, file list, document, grid and preview, with the menus and start-up.
 
+#include "tablebuilder/components/Alignment.h"
+#include "tablebuilder/components/SplitterGeometry.h"
 #include "tablebuilder/components/TFileFind.h"
 #include "tablebuilder/components/TRegFile.h"
 #include "tablebuilder/logic/AutoSaver.h"
 #include "tablebuilder/logic/BrowserStarter.h"
+#include "tablebuilder/logic/CellforgeOptions.h"
 #include "tablebuilder/logic/CommaDelimitedFiles.h"
 #include "tablebuilder/logic/Document.h"
 #include "tablebuilder/logic/ExitQuestions.h"
@@ -25,7 +28,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -66,12 +71,13 @@ public:
     // False when start-up could not read the program folder; the program then ends.
     bool startedUp() const { return !m_location.error; }
     // The program folder, with its trailing "/".
-    const std::string& location() const { return Location; }
+    const std::string& location() const { return m_location.location; }
 
     TableEditor& table() { return m_table; }
     const Document& document() const { return m_document; }
     const PreviewCopies& previewCopies() const { return m_preview; }
-    // Copies the table's state to the grid and the status line.
+    // Copies the table's state to the grid and its colour, and the document's to its buttons,
+    // menu items and the editor sheet's caption.
     void refresh();
 
     // The top-left cell of the grid's selection.
@@ -91,62 +97,37 @@ public:
     bool MainFormOnCloseQuery();
     void MainFormOnclose();
 
-    // Toolbar buttons and menu items.
+    // Toolbar buttons and menu items; a button and the menu item of the same command run one
+    // handler.
     void NewTableClick();
-    void New1Click();
     void AddRowClick();
-    void Add1Click();
     void RemoveRowButtonClick();
-    void Remove1Click();
     void InsertRowButtonClick();
-    void Insert1Click();
     void DeleteRowButtonClick();
-    void Delete1Click();
     void AddColClick();
-    void Add2Click();
     void RemoveColClick();
-    void Remove2Click();
     void InsertColButtonClick();
-    void Insert2Click();
     void DeleteColButtonClick();
-    void Delete2Click();
+    // The alignment buttons show their context help; the menu items do not.
     void LeftTextButtonClick();
     void CenterTextButtonClick();
     void RightTextButtonClick();
     void Left1Click();
     void Center1Click();
     void Right1Click();
-    void TextColorButtonClick();
-    void TextColor1Click();
-    void ColorButtonClick();
-    void Background1Click();
     void Header1Click();
     void ExportHTMLClick();
-    void InsertButtonClick();
-    void InsertHTML1Click();
-    void HTMLButtonClick();
-    void ImportHTML1Click();
     void ImportButtonOnClick();
-    void ImportCSV1Click();
-    void ExportButtonOnClick();
-    void ExportCSV1Click();
     void Exit1Click();
     void Preferences1Click();
     // The mode follows the button's checked state, however it changes: a click, the keyboard
     // or a screen reader's toggle.
     void SpeedButton2Click(bool checked);
-    void HelpTopicsOnClick();
-    void HelpButtonOnClick();
     void Hide1Click();
 
     // The document and its preview.
-    void OpenButtonClick();
-    void Open1Click();
     void SaveButtonClick();
-    void Save1Click();
     void SaveAs1Click();
-    void CloseButtonClick();
-    void Close1Click();
     void RichEdit1OnChange();
     void PageControl2OnChange();
     void SpeedButton1Click();
@@ -180,9 +161,6 @@ public:
     // The tool panel and the work area.
     void DocPanel1OnDockChanged();
     void DocPanel1OnVisibleChanged();
-    void DocPanel1OnDblClick();
-    void Panel1OnDblClick();
-    void Panel2OnDblClick();
     void JPSplitter3OnEndSplit();
     void JPSplitter2EndSplit();
 
@@ -208,8 +186,40 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using Command = void (TMainForm::*)();
+    // A control of a tool panel sheet: a button (caption and hint `text`), an editable box
+    // labelled `text` or a check box.
+    struct SheetControl {
+        const char* name;
+        const char* text;
+        Command command;
+        QComboBox** box = nullptr;
+        QStringList items = {};
+        const char* boxText = nullptr;
+        QCheckBox** check = nullptr;
+    };
+    // A row of a menu: an item with its command, a separator (no name) or a sub-menu (no
+    // command), whose items follow one depth further in.
+    struct MenuItem {
+        int depth;
+        const char* name = nullptr;
+        const char* text = nullptr;
+        Command command = nullptr;
+        QAction** keep = nullptr;
+        bool checkable = false;
+        QMenu** menu = nullptr;
+    };
+
+    void applyOptions();
     void buildToolPanel();
+    void buildSpeedButtons();
+    void buildSheets();
+    void addSheet(const char* title, std::initializer_list<SheetControl> controls);
+    QWidget* addPanel(QWidget* parent, const char* name, TAlign align, int width = 0, int height = 0);
+    TJPSplitter* addSplitter(QWidget* parent, const char* name, TOrientation orientation = TOrientation::soVertical);
+    static void joinPanels(TJPSplitter* splitter, QWidget* leftTop, QWidget* rightBottom);
     void buildWorkArea();
+    void buildPages();
     void buildFileList(QWidget* panel);
     void buildFolderBoxes();
     // Sizes the file list's columns to what it lists, and its panel to the columns.
@@ -219,15 +229,13 @@ private:
     void showFolder();
     void buildGrid();
     void buildMenus();
+    void buildTableMenu();
+    // Adds the rows to the menu bar or menu `root`; depth 0 goes into the root.
+    void addMenuItems(QWidget* root, std::initializer_list<MenuItem> items);
     void createStartUpWindows();
     void setViewStyle(QAction* checked, int iconSize, bool details);
     QIcon typeIcon(const QString& name);
-    QToolButton* addButton(QWidget* sheet, const char* name, const QString& text,
-                           void (TMainForm::*handler)());
-    QToolButton* addSpeedButton(QWidget* panel, const char* name, const QString& hint, int icon,
-                                void (TMainForm::*handler)());
-    QAction* addAction(QMenu* menu, const char* name, const QString& text,
-                       void (TMainForm::*handler)());
+    QToolButton* addButton(QWidget* sheet, const char* name, const QString& text, Command command);
 
     bool isContextHelpMode() const;
     // In context-help mode, shows the command's help text at the mouse and gives true: the
@@ -236,7 +244,6 @@ private:
     void endContextHelpMode();
     void toggleDocking();
 
-    void CreateNewTable();
     void TextColor();
     void ChangeBackgroundColor();
     void Align(const char* value);
@@ -253,18 +260,14 @@ private:
     void setDocumentText(const std::string& text);
     // The editor's lines, UTF-8 like every text the program holds.
     std::vector<std::string> documentLines() const;
-    // Copies the document's state to its buttons, menu items and sheet caption.
-    void refreshDocument();
     // Sets a box's text as the program, which the box's change handler does not see.
     static void setBoxText(QComboBox* box, const QString& text);
-    void applyTableColor();
 
     Services m_services;
     platform::DialogService& m_dialogs;
     TRegFile RegFile1;
     // The program folder is read first: the preview copies and the settings file live in it.
     LocationResult m_location;
-    std::string Location;
     // Where the file dialogs of the document, the comma-delimited files and the export open.
     WorkingFolder m_workingFolder;
     TableEditor m_table;
@@ -290,13 +293,12 @@ private:
     DocumentSaver* m_documentSaver = this;
     bool m_settingText = false;
 
-    std::string HelpFile;
-    bool SaveWarning = false;
-    bool AutoSaveOption = true;
-    std::string FileMask;
-    bool FirstActivation = true;
+    std::string m_helpFile;
+    // What the settings file says, as Preferences last changed it.
+    CellforgeOptions m_options;
+    bool m_firstActivation = true;
     // Where the context-help box opened last.
-    QPoint HelpBoxPos;
+    QPoint m_helpBoxPos;
 
     QDockWidget* DocPanel1 = nullptr;
     // The docked panel's height and its place in the window.
@@ -316,7 +318,10 @@ private:
     QTreeWidget* DirectoryListBox1 = nullptr;
     FileListView* ListView1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QList<QAction*> m_viewStyles;
+    QAction* LargeIcons = nullptr;
+    QAction* SmallIcons = nullptr;
+    QAction* List1 = nullptr;
+    QAction* Details1 = nullptr;
     QAction* AutoArrange1 = nullptr;
     // Found files not shown yet, and each file type's icon, looked up once per extension.
     QList<QTreeWidgetItem*> m_foundItems;
@@ -346,9 +351,9 @@ private:
     QAction* Save1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* Hide1 = nullptr;
-    TSearchDlg* SearchDlg = nullptr;
-    TSplashDlg* SplashDlg = nullptr;
-    TContextHelpBox* ContextHelpBox = nullptr;
+    TSearchDlg* m_searchDlg = nullptr;
+    TSplashDlg* m_splashDlg = nullptr;
+    TContextHelpBox* m_contextHelpBox = nullptr;
 };
 
 } // namespace tablebuilder

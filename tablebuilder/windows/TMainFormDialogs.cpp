@@ -27,7 +27,8 @@ void TMainForm::StringGrid1OnDblClick()
 void TMainForm::ExcelData1Click()
 {
     if (!m_spreadsheetImport)
-        m_spreadsheetImport = std::make_unique<SpreadsheetImport>(m_dialogs, m_services.spreadsheet, m_table, *SearchDlg);
+        m_spreadsheetImport =
+            std::make_unique<SpreadsheetImport>(m_dialogs, m_services.spreadsheet, m_table, *m_searchDlg);
     const bool changed = m_spreadsheetImport->ExcelData1Click([this] {
         TGetDataDialog dialog(this);
         return m_services.runModal(dialog) == QDialog::Accepted;
@@ -38,7 +39,8 @@ void TMainForm::ExcelData1Click()
 
 void TMainForm::About1Click()
 {
-    const CommentMailServices mail{m_dialogs, m_services.pump, m_services.clock, Location + kOptionsFileName};
+    const CommentMailServices mail{m_dialogs, m_services.pump, m_services.clock,
+                                   m_location.location + kOptionsFileName};
     TAboutBox about(mail, m_services.runModal, this);
     m_services.runModal(about);
 }

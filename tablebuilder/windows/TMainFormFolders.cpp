@@ -119,7 +119,7 @@ void TMainForm::DirectoryListBox1Change()
         m_foundItems.clear();
         if (const auto letter = m_drives.letterOf(folder))
             FileFind1.DriveList = std::string(1, *letter);
-        FileFind1.FileName = (folder.ends_with('/') ? folder : folder + "/") + FileMask;
+        FileFind1.FileName = (folder.ends_with('/') ? folder : folder + "/") + m_options.FileFilter;
         FileFind1.Execute();
         FileFind1.Stop();
         if (m_folderChanged)

@@ -1,16 +1,15 @@
 #include "tablebuilder/windows/TPrefDlg.h"
 
+#include "tablebuilder/windows/FormControls.h"
 #include "tablebuilder/windows/UpDown.h"
 
 #include "platform/ui/QtText.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tablebuilder {
@@ -28,16 +27,32 @@ TPrefDlg::TPrefDlg(QWidget* parent)
     setObjectName("PrefDlg");
     setWindowTitle("Preferences");
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildSaving());
+    FilterBox = addLabelledEdit(this, layout, "FilterBox", "File Filter");
+    addOkCancel(this, layout);
 
+    UpDown1->setOnClick([this](int position) { UpDown1Click(position); });
+    connect(AutoSaveCheckBox, &QCheckBox::clicked, this, &TPrefDlg::AutoSaveCheckBoxClick);
+}
+
+QGroupBox* TPrefDlg::buildSaving()
+{
     auto* saving = new QGroupBox("Saving", this);
     saving->setObjectName("Saving");
     auto* savingLayout = new QVBoxLayout(saving);
-    SaveWarning = new QCheckBox("Save Warning", saving);
-    SaveWarning->setObjectName("SaveWarning");
-    savingLayout->addWidget(SaveWarning);
-    AutoSaveCheckBox = new QCheckBox("Auto Save", saving);
-    AutoSaveCheckBox->setObjectName("AutoSaveCheckBox");
-    savingLayout->addWidget(AutoSaveCheckBox);
+    const struct {
+        QCheckBox** keep;
+        const char* name;
+        const char* caption;
+    } checkBoxes[] = {
+        {&SaveWarning, "SaveWarning", "Save Warning"},
+        {&AutoSaveCheckBox, "AutoSaveCheckBox", "Auto Save"},
+    };
+    for (const auto& row : checkBoxes) {
+        *row.keep = new QCheckBox(row.caption, saving);
+        (*row.keep)->setObjectName(row.name);
+        savingLayout->addWidget(*row.keep);
+    }
     GroupBox1 = new QGroupBox(saving);
     GroupBox1->setObjectName("GroupBox1");
     auto* minutesLayout = new QHBoxLayout(GroupBox1);
@@ -56,25 +71,7 @@ TPrefDlg::TPrefDlg(QWidget* parent)
     minutesLayout->addWidget(minutesLabel);
     minutesLayout->addStretch();
     savingLayout->addWidget(GroupBox1);
-    layout->addWidget(saving);
-
-    auto* filterLabel = new QLabel("File Filter", this);
-    layout->addWidget(filterLabel);
-    FilterBox = new QLineEdit(this);
-    FilterBox->setObjectName("FilterBox");
-    FilterBox->setAccessibleName("File Filter");
-    filterLabel->setBuddy(FilterBox);
-    layout->addWidget(FilterBox);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("OKBtn");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-
-    UpDown1->setOnClick([this](int position) { UpDown1Click(position); });
-    connect(AutoSaveCheckBox, &QCheckBox::clicked, this, &TPrefDlg::AutoSaveCheckBoxClick);
+    return saving;
 }
 
 void TPrefDlg::load(const PreferencesForm& form)

@@ -31,6 +31,8 @@ public:
     void AutoSaveCheckBoxClick();
 
 private:
+    QGroupBox* buildSaving();
+
     QCheckBox* SaveWarning = nullptr;
     QCheckBox* AutoSaveCheckBox = nullptr;
     QGroupBox* GroupBox1 = nullptr;
