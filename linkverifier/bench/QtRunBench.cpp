@@ -104,8 +104,8 @@ constexpr const char* kWindowChild = "--child-check-links-window";
 constexpr const char* kPageListChild = "--child-check-page-list";
 constexpr int kListPages = 100;
 constexpr int kLinksPerListPage = 10;
-// A wait for the page blocks in the event loop at most this long before it looks again.
-constexpr int kWaitSliceMs = 250;
+// A wait for the page blocks in the event loop at most as long as the program's own waits do.
+using linkverifier::kWaitSliceMs;
 // Longer than any fetch of the generated page takes; a page not ready by then is reported.
 constexpr double kPageWaitSeconds = 300;
 
