@@ -34,10 +34,17 @@ int main(int argc, char** argv)
     tablebuilder::QtBrowserChooser browserChooser(dialogs);
     tablebuilder::QtFileSetupChooser fileSetupChooser;
     platform::CalcSpreadsheet spreadsheet(launcher, clock, pump);
-    tablebuilder::Services services{dialogs,          launcher,         clock,
-                                    cursor,           pump,             registry,
-                                    chooser,          browserChooser,   fileSetupChooser,
-                                    spreadsheet,      tablebuilder::execModally,
+    tablebuilder::Services services{dialogs,
+                                    launcher,
+                                    clock,
+                                    cursor,
+                                    pump,
+                                    registry,
+                                    chooser,
+                                    browserChooser,
+                                    fileSetupChooser,
+                                    spreadsheet,
+                                    tablebuilder::execModally,
                                     platform::programFolder("cellforge").string()};
 
     tablebuilder::TMainForm mainForm(services);

@@ -1,7 +1,7 @@
 // Tintsmith: picks the five colours of a page's BODY tag.
 
-#include "colourpickers/tintsmith/logic/BasicRandom.h"
 #include "colourpickers/tintsmith/windows/Main.h"
+#include "colourpickers/tintsmith/logic/BasicRandom.h"
 #include "colourpickers/tintsmith/windows/SingleInstance.h"
 #include "colourpickers/tintsmith/windows/frmMain.h"
 

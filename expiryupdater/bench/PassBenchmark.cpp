@@ -45,7 +45,8 @@ std::string makePage(int number)
         else if (line % 40 == 30)
             page += "<!--ZON 12/1/96\r\n<p>Now open.</p>\r\nZON-->\r\n";
         else
-            page += "<p>Line " + std::to_string(line) + " of a hand-written page, with some text to fill it out.</p>\r\n";
+            page +=
+                "<p>Line " + std::to_string(line) + " of a hand-written page, with some text to fill it out.</p>\r\n";
     }
     return page + "</body></html>\r\n";
 }
@@ -127,8 +128,8 @@ void BM_ZembaPass(benchmark::State& state)
     platform::RecordingLauncher launcher;
     platform::RegistryStore registry(trees().base / "registry.ini");
     registry.writeString(expiryupdater::UpdaterSettings::kKey, "LastDir", root.string() + "/");
-    expiryupdater::UpdaterSession session({dialogs, cursor, launcher, registry,
-                                           [] { return makeLocalTime(1996, 12, 24, 10, 0); }, "/"});
+    expiryupdater::UpdaterSession session(
+        {dialogs, cursor, launcher, registry, [] { return makeLocalTime(1996, 12, 24, 10, 0); }, "/"});
     session.OnInitDialog();
     for (auto _ : state) {
         // Each pass starts as a user's first one does, without work folders to reuse.
@@ -147,8 +148,14 @@ void BM_ZembaPass(benchmark::State& state)
                             * static_cast<std::int64_t>(kPageSize));
     state.counters["files"] = processed;
 }
-BENCHMARK(BM_ZembaPass)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseRealTime()
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ZembaPass)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Runs perl over the files, started with an argument list.
 bool runPerl(const std::vector<std::string>& files)

@@ -68,9 +68,8 @@ std::vector<DirectoryEntry> listDirectory(const std::string& dir, std::error_cod
     }
     if (error && failure)
         *failure = error;
-    std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-        return listOrderLess(a.name, b.name);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const DirectoryEntry& a, const DirectoryEntry& b) { return listOrderLess(a.name, b.name); });
     std::vector<DirectoryEntry> dots{{".", EntryKind::Directory}};
     if (dir != "/")
         dots.push_back({"..", EntryKind::Directory});

@@ -10,8 +10,8 @@ namespace expiryupdater {
 
 enum class EntryKind {
     Directory, // a real folder that is not hidden (no leading "."), or "." and ".."
-    File, // a regular file
-    Other, // hidden folders, links, devices: never listed or visited
+    File,      // a regular file
+    Other,     // hidden folders, links, devices: never listed or visited
 };
 
 struct DirectoryEntry {
@@ -35,10 +35,10 @@ bool listOrderLess(std::string_view left, std::string_view right);
 
 // The texts of the three lists of the main dialog for one folder.
 struct FileLists {
-    std::vector<std::string> dirList; // "[-/-]" for the root, "[.]", "[..]", "[name]"
-    std::vector<std::string> fileList; // HTML files
+    std::vector<std::string> dirList;    // "[-/-]" for the root, "[.]", "[..]", "[name]"
+    std::vector<std::string> fileList;   // HTML files
     std::vector<std::string> subDirList; // "[name]"
-    std::error_code failure; // why the folder could not be listed, when it could not
+    std::error_code failure;             // why the folder could not be listed, when it could not
 };
 
 // The drive entry, which stands for the root folder.

@@ -37,7 +37,8 @@ struct FileCloser {
 } // namespace
 
 MarkerEngine::MarkerEngine(MarkerOptions options, InvalidDateHandler onInvalidDate)
-    : m_options(options), m_onInvalidDate(std::move(onInvalidDate))
+    : m_options(options)
+    , m_onInvalidDate(std::move(onInvalidDate))
 {
 }
 
@@ -56,8 +57,7 @@ MarkerKind MarkerEngine::markerAt(std::string_view line)
     return MarkerKind::None;
 }
 
-bool MarkerEngine::readDate(const TextPiece& piece, std::size_t position, std::string_view name,
-                            TimeValue& date) const
+bool MarkerEngine::readDate(const TextPiece& piece, std::size_t position, std::string_view name, TimeValue& date) const
 {
     if (ParseMarkerDate(piece.text, date, position))
         return true;
@@ -71,8 +71,8 @@ bool MarkerEngine::readDate(const TextPiece& piece, std::size_t position, std::s
     return false;
 }
 
-bool MarkerEngine::applyMarker(const TextPiece& piece, MarkerScanState& state,
-                               std::string_view name, TimeValue now) const
+bool MarkerEngine::applyMarker(const TextPiece& piece, MarkerScanState& state, std::string_view name,
+                               TimeValue now) const
 {
     TimeValue date = 0;
     switch (markerAt(piece.text)) {
@@ -107,8 +107,8 @@ bool MarkerEngine::applyMarker(const TextPiece& piece, MarkerScanState& state,
     return false;
 }
 
-ScanResult MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextSink* log,
-                                 std::string_view name, std::string_view path, TimeValue now) const
+ScanResult MarkerEngine::rewrite(TextPieceReader& input, TextSink& target, TextSink* log, std::string_view name,
+                                 std::string_view path, TimeValue now) const
 {
     MarkerScanState state;
     ScanResult result;
@@ -188,8 +188,8 @@ FileOutcome MarkerEngine::ProcessFile(const std::string& currentDir, const std::
         std::remove(targetPath.c_str());
         if (log)
             log->rollBack(logStart);
-        return {FileStatus::Unbalanced, "the section removed from line " + std::to_string(scan.removalLine)
-                + " on has no <!--ENDZ line"};
+        return {FileStatus::Unbalanced,
+                "the section removed from line " + std::to_string(scan.removalLine) + " on has no <!--ENDZ line"};
     }
 
     if (reader.failed()) {

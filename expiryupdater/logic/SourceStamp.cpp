@@ -6,7 +6,7 @@ namespace expiryupdater {
 
 std::optional<SourceStamp> SourceStamp::of(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     SourceStamp stamp;

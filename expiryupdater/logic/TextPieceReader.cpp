@@ -10,13 +10,15 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 }
 
 TextPieceReader::TextPieceReader(std::FILE* file)
-    : m_file(file), m_buffer(kBufferSize)
+    : m_file(file)
+    , m_buffer(kBufferSize)
 {
     m_piece.reserve(kMaxPieceLength + 1);
 }
 
 TextPieceReader::TextPieceReader(std::string_view text)
-    : m_memory(text), m_buffer(kBufferSize)
+    : m_memory(text)
+    , m_buffer(kBufferSize)
 {
     m_piece.reserve(kMaxPieceLength + 1);
 }

@@ -11,9 +11,9 @@ namespace expiryupdater {
 // One piece of a line. A piece holds at most kMaxPieceLength characters, its line end counted
 // as one; a longer line arrives as several pieces, the later ones marked as continuations.
 struct TextPiece {
-    std::string_view text; // without the line end
-    bool endsLine = false; // a line end (CR LF or LF) followed the text
-    std::string_view lineEnd; // that line end as it stands in the file: "\r\n", "\n" or empty
+    std::string_view text;      // without the line end
+    bool endsLine = false;      // a line end (CR LF or LF) followed the text
+    std::string_view lineEnd;   // that line end as it stands in the file: "\r\n", "\n" or empty
     bool continuesLine = false; // not the first piece of its line
 };
 

@@ -11,12 +11,22 @@ namespace expiryupdater {
 class TextSink {
 public:
     // Writes to an open file, which the caller closes.
-    explicit TextSink(std::FILE* file) : m_file(file) {}
+    explicit TextSink(std::FILE* file)
+        : m_file(file)
+    {
+    }
     // Appends to a text.
-    explicit TextSink(std::string& text) : m_text(&text) {}
+    explicit TextSink(std::string& text)
+        : m_text(&text)
+    {
+    }
 
     void write(std::string_view text);
-    void writeLine(std::string_view text) { write(text); write("\r\n"); }
+    void writeLine(std::string_view text)
+    {
+        write(text);
+        write("\r\n");
+    }
     // Where the next write goes, for rollBack().
     long position();
     // Drops everything written after `position`.

@@ -8,8 +8,8 @@ namespace expiryupdater {
 
 namespace {
 
-constexpr const char* kMonthNames[] = {"January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
 
 std::string twoDigits(int value)
 {

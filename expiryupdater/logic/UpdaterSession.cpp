@@ -66,17 +66,21 @@ std::tm localTime(TimeValue value)
 } // namespace
 
 struct UpdaterSession::Run {
-    explicit Run(MarkerEngine markerEngine) : engine(std::move(markerEngine)) {}
+    explicit Run(MarkerEngine markerEngine)
+        : engine(std::move(markerEngine))
+    {
+    }
 
     MarkerEngine engine;
     std::unique_ptr<UpdateLog> log;
     std::vector<std::string> workFolderDirs; // folders whose work folder this run filled
-    std::vector<std::string> skipped; // "path: reason" for files and folders left as they are
-    bool skippedFolder = false; // a folder is among them
-    std::string failure; // why the run ended early
+    std::vector<std::string> skipped;        // "path: reason" for files and folders left as they are
+    bool skippedFolder = false;              // a folder is among them
+    std::string failure;                     // why the run ended early
 };
 
-UpdaterSession::UpdaterSession(UpdaterServices services) : m_services(std::move(services))
+UpdaterSession::UpdaterSession(UpdaterServices services)
+    : m_services(std::move(services))
 {
     const UpdaterSettings settings = UpdaterSettings::load(m_services.registry);
     m_members.IncludeSub = settings.IncludeSub;
@@ -175,20 +179,19 @@ bool UpdaterSession::mayKeepLog(const std::string& path)
     if (!m_members.DoLog)
         return true;
     m_services.dialogs.error(kCaption,
-        "The folder " + m_members.CurrentDir + " already holds a file " + UpdateLog::kFileName
-            + " that Zemba Plus did not write, so the log cannot be kept there.\n\n"
-              "Rename that file, or turn the log off in the options, and try again.");
+                             "The folder " + m_members.CurrentDir + " already holds a file " + UpdateLog::kFileName
+                                 + " that Zemba Plus did not write, so the log cannot be kept there.\n\n"
+                                   "Rename that file, or turn the log off in the options, and try again.");
     return false;
 }
 
 void UpdaterSession::OnUpdateFiles()
 {
     UpdaterMembers& m = m_members;
-    const std::string question = "Update all HTML files in " + m.CurrentDir
-        + (m.IncludeSub ? ", including sub-directories?" : " ?");
+    const std::string question =
+        "Update all HTML files in " + m.CurrentDir + (m.IncludeSub ? ", including sub-directories?" : " ?");
     m.Processed = 0;
-    if (m_services.dialogs.ask(platform::MessageKind::Confirmation, kCaption, question,
-                               platform::Buttons::YesNo)
+    if (m_services.dialogs.ask(platform::MessageKind::Confirmation, kCaption, question, platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
 
@@ -199,11 +202,11 @@ void UpdaterSession::OnUpdateFiles()
         return;
     }
     platform::DialogService& dialogs = m_services.dialogs;
-    m_run = std::make_unique<Run>(MarkerEngine({m.NewDays, m.NewLines},
-        [&dialogs](const std::string& text) { dialogs.warn(kCaption, text); }));
+    m_run = std::make_unique<Run>(
+        MarkerEngine({m.NewDays, m.NewLines}, [&dialogs](const std::string& text) { dialogs.warn(kCaption, text); }));
     if (m.DoLog) {
-        m_run->log = std::make_unique<UpdateLog>(
-            UpdateLog::header(localTime(m_services.now()), m.CurrentDir, m.IncludeSub));
+        m_run->log =
+            std::make_unique<UpdateLog>(UpdateLog::header(localTime(m_services.now()), m.CurrentDir, m.IncludeSub));
     }
     m_copiesMade.clear();
 
@@ -288,8 +291,8 @@ bool UpdaterSession::ProcessDirectory(const std::string& dir)
         break;
     case WorkFolder::State::Foreign:
         return failRun("The folder " + work.path()
-            + " was not made by Zemba Plus, so the rewritten files cannot be kept there. "
-              "Rename it and try again.");
+                       + " was not made by Zemba Plus, so the rewritten files cannot be kept there. "
+                         "Rename it and try again.");
     }
     FillFileLists();
     if (!createFailure.empty() && !m_members.fileList.empty())
@@ -337,8 +340,8 @@ bool UpdaterSession::processFiles(const std::string& dir, const std::string& wor
             m_run->skipped.push_back(dir + files[i] + ": " + outcome.reason);
             break;
         case FileStatus::TargetFailed:
-            return failRun("The rewritten copy of " + dir + files[i] + " could not be written: "
-                + outcome.reason + ".");
+            return failRun("The rewritten copy of " + dir + files[i] + " could not be written: " + outcome.reason
+                           + ".");
         }
     }
     m_members.StatusText.clear();

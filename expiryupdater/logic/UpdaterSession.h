@@ -27,7 +27,7 @@ class UpdateLog;
 // What the dialog shows. Folders always end with "/".
 struct UpdaterMembers {
     int AutoRep = kDefaultAutoRep;
-    int ReplaceSub = 0; // whether the last run included sub-directories
+    int ReplaceSub = 0;     // whether the last run included sub-directories
     std::string ReplaceDir; // the folder the last run started from
     std::string LogFile;
     int Processed = 0;

@@ -25,7 +25,8 @@ namespace {
 
 constexpr std::size_t kCopyBufferSize = 64 * 1024;
 
-constexpr const char* kTagText = "Work folder of Zemba Plus: it holds rewritten copies until the files are replaced.\r\n";
+constexpr const char* kTagText =
+    "Work folder of Zemba Plus: it holds rewritten copies until the files are replaced.\r\n";
 
 bool writeTag(const std::string& path)
 {
@@ -77,7 +78,8 @@ std::string takeOwnership(int fd, const struct stat& staged, const struct stat& 
     if (!ownerDiffers && !groupDiffers)
         return {};
     if (::fchown(fd, ownerDiffers ? old.st_uid : static_cast<uid_t>(-1),
-                 groupDiffers ? old.st_gid : static_cast<gid_t>(-1)) == 0)
+                 groupDiffers ? old.st_gid : static_cast<gid_t>(-1))
+        == 0)
         return {};
     const int error = errno;
     // The owner may not be given away, but the group may be one of the user's own.
@@ -92,8 +94,8 @@ std::string takeOwnership(int fd, const struct stat& staged, const struct stat& 
         now += (now.empty() ? "group " : " and group ") + groupName(staged.st_gid);
         was += (was.empty() ? "group " : " and group ") + groupName(old.st_gid);
     }
-    return "it now has " + now + " instead of " + was + ", which Zemba Plus may not give it ("
-        + std::strerror(error) + ")";
+    return "it now has " + now + " instead of " + was + ", which Zemba Plus may not give it (" + std::strerror(error)
+        + ")";
 }
 
 // Copies the whole of `from` to the start of `to` and cuts `to` there; false with errno set.
@@ -171,7 +173,8 @@ bool copyOverInPlace(const std::string& from, const std::string& destination, st
 
 } // namespace
 
-WorkFolder::WorkFolder(const std::string& dir) : m_path(dir + kName + "/")
+WorkFolder::WorkFolder(const std::string& dir)
+    : m_path(dir + kName + "/")
 {
 }
 
@@ -240,7 +243,7 @@ void WorkFolder::discard() const
 PlaceResult putInPlace(const std::string& copy, const std::string& destination)
 {
     PlaceResult result;
-    struct stat old {};
+    struct stat old { };
     const bool exists = ::lstat(destination.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         result.reason = "it is not a plain file";
@@ -256,7 +259,7 @@ PlaceResult putInPlace(const std::string& copy, const std::string& destination)
     }
 
     const int fd = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat staged {};
+    struct stat staged { };
     if (fd < 0 || ::fstat(fd, &staged) != 0 || !S_ISREG(staged.st_mode)) {
         result.reason = fd < 0 ? std::strerror(errno) : "it is not a file";
         if (fd >= 0)

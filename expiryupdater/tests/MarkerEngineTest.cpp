@@ -43,105 +43,92 @@ struct MarkerCase {
 const std::string kLong(300, 'x');
 
 const MarkerCase kMarkerCases[] = {
-    {"no markers: every byte kept, each line end and a lone CR as it was",
-     "a\r\nb\nc\rd\r\r\n", "a\r\nb\nc\rd\r\r\n", ""},
-    {"lines around dropped ones keep their own line ends; the log has CR LF",
-     "a\nb\r\n<!--ZNEW 1/1/96\nx\ny\r\rz\n",
+    {"no markers: every byte kept, each line end and a lone CR as it was", "a\r\nb\nc\rd\r\r\n", "a\r\nb\nc\rd\r\r\n",
+     ""},
+    {"lines around dropped ones keep their own line ends; the log has CR LF", "a\nb\r\n<!--ZNEW 1/1/96\nx\ny\r\rz\n",
      "a\nb\r\ny\r\rz\n",
-     kHeading + "<!--ZNEW 1/1/96\r\n"
-                "x\r\n"},
-    {"an LF page keeps LF when a section is revealed",
-     "a\n<!--ZON 1/1/96\nshown\nZON-->\nb",
-     "a\nshown\nb",
-     kHeading + "<!--ZON 1/1/96\r\n"
-                "shown\r\n"
-                "ZON-->\r\n"},
-    {"a marker after a lone CR is not at the start of a line",
-     "x\r<!--ZEMBA 1/1/96\r\ny\r\n", "x\r<!--ZEMBA 1/1/96\r\ny\r\n", ""},
+     kHeading
+         + "<!--ZNEW 1/1/96\r\n"
+           "x\r\n"},
+    {"an LF page keeps LF when a section is revealed", "a\n<!--ZON 1/1/96\nshown\nZON-->\nb", "a\nshown\nb",
+     kHeading
+         + "<!--ZON 1/1/96\r\n"
+           "shown\r\n"
+           "ZON-->\r\n"},
+    {"a marker after a lone CR is not at the start of a line", "x\r<!--ZEMBA 1/1/96\r\ny\r\n",
+     "x\r<!--ZEMBA 1/1/96\r\ny\r\n", ""},
     {"due removal drops its section up to the end marker",
-     "x\r\n<!--ZEMBA 12/25/96 -->\r\ngone\r\n<!--ENDZ -->\r\ny\r\n",
-     "x\r\ny\r\n",
-     kHeading + "<!--ZEMBA 12/25/96 -->\r\n"
-                "gone\r\n"
-                "<!--ENDZ -->\r\n"},
-    {"removal not yet due stays",
-     "<!--ZEMBA 12/31/99 -->\r\nstays\r\n<!--ENDZ -->\r\n",
+     "x\r\n<!--ZEMBA 12/25/96 -->\r\ngone\r\n<!--ENDZ -->\r\ny\r\n", "x\r\ny\r\n",
+     kHeading
+         + "<!--ZEMBA 12/25/96 -->\r\n"
+           "gone\r\n"
+           "<!--ENDZ -->\r\n"},
+    {"removal not yet due stays", "<!--ZEMBA 12/31/99 -->\r\nstays\r\n<!--ENDZ -->\r\n",
      "<!--ZEMBA 12/31/99 -->\r\nstays\r\n<!--ENDZ -->\r\n", ""},
-    {"removal due in 2026 under the old century rule is not due",
-     "<!--ZEMBA 12/25/26 -->\r\nstays\r\n<!--ENDZ -->\r\n",
+    {"removal due in 2026 under the old century rule is not due", "<!--ZEMBA 12/25/26 -->\r\nstays\r\n<!--ENDZ -->\r\n",
      "<!--ZEMBA 12/25/26 -->\r\nstays\r\n<!--ENDZ -->\r\n", ""},
-    {"removal without an end marker drops the rest of the file",
-     "a\r\n<!--ZEMBA 1/1/96 -->\r\nb\r\nc",
-     "a\r\n",
-     kHeading + "<!--ZEMBA 1/1/96 -->\r\n"
-                "b\r\n"
-                "c"},
-    {"end marker with no open section is text",
-     "<!--ENDZ -->\r\n", "<!--ENDZ -->\r\n", ""},
+    {"removal without an end marker drops the rest of the file", "a\r\n<!--ZEMBA 1/1/96 -->\r\nb\r\nc", "a\r\n",
+     kHeading
+         + "<!--ZEMBA 1/1/96 -->\r\n"
+           "b\r\n"
+           "c"},
+    {"end marker with no open section is text", "<!--ENDZ -->\r\n", "<!--ENDZ -->\r\n", ""},
     {"second removal start inside a section goes with it",
-     "<!--ZEMBA 1/1/96\r\n<!--ZEMBA 1/1/96\r\nx\r\n<!--ENDZ\r\nk\r\n",
-     "k\r\n",
-     kHeading + "<!--ZEMBA 1/1/96\r\n" + kHeading + "<!--ZEMBA 1/1/96\r\n"
-                "x\r\n"
-                "<!--ENDZ\r\n"},
-    {"due reveal drops its marker lines and keeps the section",
-     "a\r\n<!--ZON 1/1/96\r\nshown\r\nZON-->\r\nb\r\n",
+     "<!--ZEMBA 1/1/96\r\n<!--ZEMBA 1/1/96\r\nx\r\n<!--ENDZ\r\nk\r\n", "k\r\n",
+     kHeading + "<!--ZEMBA 1/1/96\r\n" + kHeading
+         + "<!--ZEMBA 1/1/96\r\n"
+           "x\r\n"
+           "<!--ENDZ\r\n"},
+    {"due reveal drops its marker lines and keeps the section", "a\r\n<!--ZON 1/1/96\r\nshown\r\nZON-->\r\nb\r\n",
      "a\r\nshown\r\nb\r\n",
-     kHeading + "<!--ZON 1/1/96\r\n"
-                "shown\r\n"
-                "ZON-->\r\n"},
-    {"an end marker on the reveal line itself does not count",
-     "<!--ZON 1/1/96 ZON-->\r\nshown\r\nZON-->\r\n",
+     kHeading
+         + "<!--ZON 1/1/96\r\n"
+           "shown\r\n"
+           "ZON-->\r\n"},
+    {"an end marker on the reveal line itself does not count", "<!--ZON 1/1/96 ZON-->\r\nshown\r\nZON-->\r\n",
      "shown\r\n",
-     kHeading + "<!--ZON 1/1/96 ZON-->\r\n"
-                "shown\r\n"
-                "ZON-->\r\n"},
-    {"reveal without an end marker keeps and logs the rest",
-     "<!--ZON 1/1/96\r\nx\r\ny\r\n",
-     "x\r\ny\r\n",
-     kHeading + "<!--ZON 1/1/96\r\n"
-                "x\r\n"
-                "y\r\n"},
-    {"reveal not yet due stays commented out",
-     "<!--ZON 12/31/99\r\nhidden\r\nZON-->\r\n",
+     kHeading
+         + "<!--ZON 1/1/96 ZON-->\r\n"
+           "shown\r\n"
+           "ZON-->\r\n"},
+    {"reveal without an end marker keeps and logs the rest", "<!--ZON 1/1/96\r\nx\r\ny\r\n", "x\r\ny\r\n",
+     kHeading
+         + "<!--ZON 1/1/96\r\n"
+           "x\r\n"
+           "y\r\n"},
+    {"reveal not yet due stays commented out", "<!--ZON 12/31/99\r\nhidden\r\nZON-->\r\n",
      "<!--ZON 12/31/99\r\nhidden\r\nZON-->\r\n", ""},
-    {"reveal end outside a reveal is text",
-     "ZON-->\r\n", "ZON-->\r\n", ""},
-    {"aged new-mark drops itself and the next line",
-     "<!--ZNEW 1/1/96 -->\r\n<img src=new.gif>\r\ntext\r\n",
+    {"reveal end outside a reveal is text", "ZON-->\r\n", "ZON-->\r\n", ""},
+    {"aged new-mark drops itself and the next line", "<!--ZNEW 1/1/96 -->\r\n<img src=new.gif>\r\ntext\r\n", "text\r\n",
+     kHeading
+         + "<!--ZNEW 1/1/96 -->\r\n"
+           "<img src=new.gif>\r\n"},
+    {"aged new-mark drops a line with a lone CR whole", "<!--ZNEW 1/1/96 -->\r\n<img\rsrc=new.gif>\r\ntext\r\n",
      "text\r\n",
-     kHeading + "<!--ZNEW 1/1/96 -->\r\n"
-                "<img src=new.gif>\r\n"},
-    {"aged new-mark drops a line with a lone CR whole",
-     "<!--ZNEW 1/1/96 -->\r\n<img\rsrc=new.gif>\r\ntext\r\n",
-     "text\r\n",
-     kHeading + "<!--ZNEW 1/1/96 -->\r\n"
-                "<img\rsrc=new.gif>\r\n"},
-    {"new-mark not yet aged stays",
-     "<!--ZNEW 12/1/96 -->\r\n<img src=new.gif>\r\n",
+     kHeading
+         + "<!--ZNEW 1/1/96 -->\r\n"
+           "<img\rsrc=new.gif>\r\n"},
+    {"new-mark not yet aged stays", "<!--ZNEW 12/1/96 -->\r\n<img src=new.gif>\r\n",
      "<!--ZNEW 12/1/96 -->\r\n<img src=new.gif>\r\n", ""},
-    {"aged new-mark with no lines to drop removes only itself",
-     "<!--ZNEW 1/1/96 -->\r\n<img src=new.gif>\r\n",
-     "<img src=new.gif>\r\n",
-     kHeading + "<!--ZNEW 1/1/96 -->\r\n", 0},
-    {"aged new-mark counts a long line as one line",
-     "<!--ZNEW 1/1/96\r\n" + kLong + "\r\nsecond\r\nkeep\r\n",
-     "keep\r\n",
-     kHeading + "<!--ZNEW 1/1/96\r\n" + kLong + "\r\nsecond\r\n", 2},
-    {"markers in lower case or after a blank are text",
-     "<!--zemba 1/1/96\r\n <!--ZEMBA 1/1/96\r\n",
+    {"aged new-mark with no lines to drop removes only itself", "<!--ZNEW 1/1/96 -->\r\n<img src=new.gif>\r\n",
+     "<img src=new.gif>\r\n", kHeading + "<!--ZNEW 1/1/96 -->\r\n", 0},
+    {"aged new-mark counts a long line as one line", "<!--ZNEW 1/1/96\r\n" + kLong + "\r\nsecond\r\nkeep\r\n",
+     "keep\r\n", kHeading + "<!--ZNEW 1/1/96\r\n" + kLong + "\r\nsecond\r\n", 2},
+    {"markers in lower case or after a blank are text", "<!--zemba 1/1/96\r\n <!--ZEMBA 1/1/96\r\n",
      "<!--zemba 1/1/96\r\n <!--ZEMBA 1/1/96\r\n", ""},
-    {"marker text at character 256 of a long line is text",
-     std::string(255, 'a') + "<!--ZEMBA 1/1/96\r\nx\r\n",
+    {"marker text at character 256 of a long line is text", std::string(255, 'a') + "<!--ZEMBA 1/1/96\r\nx\r\n",
      std::string(255, 'a') + "<!--ZEMBA 1/1/96\r\nx\r\n", ""},
-    {"a long reveal line is dropped whole",
-     "<!--ZON 1/1/96 " + kLong + "\r\nshown\r\nZON-->\r\n",
-     "shown\r\n",
-     kHeading + "<!--ZON 1/1/96 " + kLong + "\r\n"
-                "shown\r\n"
-                "ZON-->\r\n"},
+    {"a long reveal line is dropped whole", "<!--ZON 1/1/96 " + kLong + "\r\nshown\r\nZON-->\r\n", "shown\r\n",
+     kHeading + "<!--ZON 1/1/96 " + kLong
+         + "\r\n"
+           "shown\r\n"
+           "ZON-->\r\n"},
     {"Ctrl-Z does not end the file",
-     "a\x1a" "b\r\nc\r\n", "a\x1a" "b\r\nc\r\n", ""},
+     "a\x1a"
+     "b\r\nc\r\n",
+     "a\x1a"
+     "b\r\nc\r\n",
+     ""},
 };
 
 TEST(MarkerEngine, RewritesByTheMarkers)
@@ -164,7 +151,8 @@ TEST(MarkerEngine, InvalidDateIsReportedAndTheLineStays)
         const Rewrite result = rewrite(input);
         EXPECT_EQ(result.target, input);
         EXPECT_EQ(result.log, "");
-        EXPECT_EQ(result.messages, std::vector<std::string>{"Invalid date in page.htm:\n\n" + std::string(line) + "\n"});
+        EXPECT_EQ(result.messages,
+                  std::vector<std::string>{"Invalid date in page.htm:\n\n" + std::string(line) + "\n"});
     }
 }
 

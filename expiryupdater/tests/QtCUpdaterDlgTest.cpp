@@ -39,7 +39,8 @@ const char* const kKey = UpdaterSettings::kKey;
 
 class DialogHarness {
 public:
-    DialogHarness() : registry(config.root() + "registry.ini")
+    DialogHarness()
+        : registry(config.root() + "registry.ini")
     {
         setenv("TZ", "UTC", 1);
         tzset();
@@ -56,8 +57,7 @@ public:
         return *dialog;
     }
 
-    template <typename T>
-    T* child(const char* name)
+    template <typename T> T* child(const char* name)
     {
         T* found = dialog->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -142,20 +142,26 @@ TEST(CUpdaterDlg, GoAndReplaceThroughTheButtons)
     EXPECT_EQ(h.child<QProgressBar>("Progress")->value(), 0);
     EXPECT_EQ(h.child<QLabel>("CurrentDir")->text().toStdString(), h.site);
     EXPECT_EQ(h.tree.read("site/Log.txt"),
-              "Zemba Plus log file for December 24, 1996 10:30 PM\r\n"
-                  + h.site + "\r\n"
-                  "Including sub-directories.\r\n"
-                  "\r\n" + h.site + "index.htm\r\n"
-                  "<!--ZON 12/25/96\r\n"
-                  "<p>Merry Christmas</p>\r\n"
-                  "ZON-->\r\n"
-                  "\r\n" + h.site + "index.htm\r\n"
-                  "<!--ZEMBA 12/25/96 -->\r\n"
-                  "<p>Order by the 24th!</p>\r\n"
-                  "<!--ENDZ -->\r\n"
-                  "\r\n" + h.site + "news/latest.html\r\n"
-                  "<!--ZNEW 11/1/96 -->\r\n"
-                  "<img src=\"new.gif\">\r\n");
+              "Zemba Plus log file for December 24, 1996 10:30 PM\r\n" + h.site
+                  + "\r\n"
+                    "Including sub-directories.\r\n"
+                    "\r\n"
+                  + h.site
+                  + "index.htm\r\n"
+                    "<!--ZON 12/25/96\r\n"
+                    "<p>Merry Christmas</p>\r\n"
+                    "ZON-->\r\n"
+                    "\r\n"
+                  + h.site
+                  + "index.htm\r\n"
+                    "<!--ZEMBA 12/25/96 -->\r\n"
+                    "<p>Order by the 24th!</p>\r\n"
+                    "<!--ENDZ -->\r\n"
+                    "\r\n"
+                  + h.site
+                  + "news/latest.html\r\n"
+                    "<!--ZNEW 11/1/96 -->\r\n"
+                    "<img src=\"new.gif\">\r\n");
 
     h.dialogs.clearRecords();
     h.child<QPushButton>("ReplaceButton")->click();
@@ -169,8 +175,9 @@ TEST(CUpdaterDlg, GoAndReplaceThroughTheButtons)
               "</html>\r\n");
     EXPECT_EQ(h.tree.read("site/news/latest.html"), "<p>Winter hours</p>\r\n");
     EXPECT_EQ(h.tree.read("site/news/old.html"), "<!--ZEMBA 1/1/1997 -->\nsoon\n<!--ENDZ -->\n");
-    EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/Log.txt", "site/index.htm", "site/news/",
-                                       "site/news/latest.html", "site/news/old.html"}));
+    EXPECT_EQ(h.tree.listing(),
+              (Texts{"site/", "site/Log.txt", "site/index.htm", "site/news/", "site/news/latest.html",
+                     "site/news/old.html"}));
 
     h.child<QPushButton>("ViewLogButton")->click();
     ASSERT_EQ(h.launcher.starts().size(), 1u);

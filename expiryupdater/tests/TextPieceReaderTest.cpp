@@ -31,8 +31,12 @@ TEST(TextPieceReader, SplitsAtCrLfAndLfOnly)
 
 TEST(TextPieceReader, KeepsControlCharactersOtherThanLineEnds)
 {
-    EXPECT_EQ(piecesOf(std::string("a\x1a" "b\r\nc\0d", 8)),
-              (std::vector<std::string>{"a\x1a" "b|", std::string("c\0d", 3)}));
+    EXPECT_EQ(piecesOf(std::string("a\x1a"
+                                   "b\r\nc\0d",
+                                   8)),
+              (std::vector<std::string>{"a\x1a"
+                                        "b|",
+                                        std::string("c\0d", 3)}));
 }
 
 TEST(TextPieceReader, CutsLongLinesInto255CharacterPieces)

@@ -53,13 +53,12 @@ public:
     UpdaterSession& start()
     {
         session = std::make_unique<UpdaterSession>(UpdaterServices{
-            dialogs, cursor, launcher, registry, [] { return makeLocalTime(1996, 12, 24, 10, 5); },
-            config.root()});
+            dialogs, cursor, launcher, registry, [] { return makeLocalTime(1996, 12, 24, 10, 5); }, config.root()});
         session->setShowMembers([this] {
             const std::string& status = session->members().StatusText;
             if (!status.empty())
-                statuses.push_back(status + " @" + std::to_string(session->members().progressPosition)
-                    + "/" + std::to_string(session->members().progressMax));
+                statuses.push_back(status + " @" + std::to_string(session->members().progressPosition) + "/"
+                                   + std::to_string(session->members().progressMax));
         });
         session->OnInitDialog();
         return *session;
@@ -86,7 +85,7 @@ constexpr gid_t kActingGroup = 12346;
 
 struct stat statusOf(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status;
 }
@@ -122,23 +121,30 @@ TEST(UpdaterSession, GoAndReplaceRewriteTheTreeAndLogEveryChange)
               (Texts{"Update all HTML files in " + h.site + ", including sub-directories?", "Processed 4 files."}));
     EXPECT_EQ(h.dialogs.records()[0].message.kind, platform::MessageKind::Confirmation);
     EXPECT_EQ(h.dialogs.records()[0].message.caption, "Zemba Plus");
-    EXPECT_EQ(h.statuses, (Texts{"Processing file 1 of 2... @0/2", "Processing file 2 of 2... @1/2",
-                                 "Processing file 1 of 1... @0/1", "Processing file 1 of 1... @0/1"}));
+    EXPECT_EQ(h.statuses,
+              (Texts{"Processing file 1 of 2... @0/2", "Processing file 2 of 2... @1/2",
+                     "Processing file 1 of 1... @0/1", "Processing file 1 of 1... @0/1"}));
     EXPECT_EQ(h.tree.read("site/Log.txt"),
-              "Zemba Plus log file for December 24, 1996 10:05 AM\r\n"
-                  + h.site + "\r\n"
-                  "Including sub-directories.\r\n"
-                  "\r\n" + h.site + "index.html\r\n"
-                  "<!--ZEMBA 12/25/96 -->\r\n"
-                  "sale\r\n"
-                  "<!--ENDZ -->\r\n"
-                  "\r\n" + h.site + "sub/news.htm\r\n"
-                  "<!--ZNEW 1/1/96 -->\r\n"
-                  "<img src=new.gif>\r\n"
-                  "\r\n" + h.site + "znew/old.htm\r\n"
-                  "<!--ZON 1/1/96\r\n"
-                  "now\r\n"
-                  "ZON-->\r\n");
+              "Zemba Plus log file for December 24, 1996 10:05 AM\r\n" + h.site
+                  + "\r\n"
+                    "Including sub-directories.\r\n"
+                    "\r\n"
+                  + h.site
+                  + "index.html\r\n"
+                    "<!--ZEMBA 12/25/96 -->\r\n"
+                    "sale\r\n"
+                    "<!--ENDZ -->\r\n"
+                    "\r\n"
+                  + h.site
+                  + "sub/news.htm\r\n"
+                    "<!--ZNEW 1/1/96 -->\r\n"
+                    "<img src=new.gif>\r\n"
+                    "\r\n"
+                  + h.site
+                  + "znew/old.htm\r\n"
+                    "<!--ZON 1/1/96\r\n"
+                    "now\r\n"
+                    "ZON-->\r\n");
     // The copies wait in the work folders; the user's files are as they were.
     EXPECT_EQ(h.tree.read("site/" + kWork + "index.html"), "<html>\r\n</html>\r\n");
     EXPECT_EQ(h.tree.read("site/index.html"), index);
@@ -153,11 +159,11 @@ TEST(UpdaterSession, GoAndReplaceRewriteTheTreeAndLogEveryChange)
 
     EXPECT_EQ(h.dialogs.messageTexts(), Texts{"Files replaced!"});
     // plain.htm has no marker, so no copy of it waits.
-    EXPECT_EQ(h.statuses, (Texts{"Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3",
-                                 "Replacing file 3 of 3... @3/3", "Replacing file 1 of 3... @1/3",
-                                 "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3",
-                                 "Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3",
-                                 "Replacing file 3 of 3... @3/3"}));
+    EXPECT_EQ(
+        h.statuses,
+        (Texts{"Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3",
+               "Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3",
+               "Replacing file 1 of 3... @1/3", "Replacing file 2 of 3... @2/3", "Replacing file 3 of 3... @3/3"}));
     EXPECT_EQ(h.tree.read("site/index.html"), "<html>\r\n</html>\r\n");
     EXPECT_EQ(h.tree.read("site/plain.htm"), "a\nb\n");
     EXPECT_EQ(h.tree.read("site/sub/news.htm"), "News\r\n");
@@ -235,8 +241,9 @@ TEST(UpdaterSession, WorkFolderOfTheUserIsNeverAdopted)
     session.OnUpdateFiles();
     EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Error);
     EXPECT_EQ(h.dialogs.lastMessage().text,
-              "The folder " + h.site + kWork + " was not made by Zemba Plus, so the rewritten files cannot be "
-              "kept there. Rename it and try again.\n\nNo file has been changed.");
+              "The folder " + h.site + kWork
+                  + " was not made by Zemba Plus, so the rewritten files cannot be "
+                    "kept there. Rename it and try again.\n\nNo file has been changed.");
     EXPECT_EQ(h.tree.read("site/" + kWork + "a.htm"), "the user's own");
     EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZNEW 1/1/96\nx\n");
     EXPECT_FALSE(session.members().replaceEnabled);
@@ -263,8 +270,10 @@ TEST(UpdaterSession, UsersOwnLogFileIsKept)
         UpdaterSession& session = h.start();
         session.OnUpdateFiles();
         EXPECT_EQ(h.tree.read("site/Log.txt"), "my own notes");
-        EXPECT_EQ(h.dialogs.lastMessage().text,
-                  "The folder " + h.site + " already holds a file Log.txt that Zemba Plus did not write, so the log "
+        EXPECT_EQ(
+            h.dialogs.lastMessage().text,
+            "The folder " + h.site
+                + " already holds a file Log.txt that Zemba Plus did not write, so the log "
                   "cannot be kept there.\n\nRename that file, or turn the log off in the options, and try again.");
         EXPECT_EQ(h.tree.listing(), (Texts{"site/", "site/Log.txt", "site/a.htm"}));
         EXPECT_FALSE(session.members().replaceEnabled);
@@ -382,11 +391,13 @@ TEST(UpdaterSession, RemovalWithoutAnEndLeavesTheFileAndTheLogAlone)
                          + "a.htm: the section removed from line 2 on has no <!--ENDZ line\n",
                      "Processed 1 files."}));
     EXPECT_EQ(h.tree.read("site/Log.txt"),
-              "Zemba Plus log file for December 24, 1996 10:05 AM\r\n"
-                  + h.site + "\r\n"
-                  "\r\n" + h.site + "b.htm\r\n"
-                  "<!--ZNEW 1/1/96\r\n"
-                  "new\r\n");
+              "Zemba Plus log file for December 24, 1996 10:05 AM\r\n" + h.site
+                  + "\r\n"
+                    "\r\n"
+                  + h.site
+                  + "b.htm\r\n"
+                    "<!--ZNEW 1/1/96\r\n"
+                    "new\r\n");
     session.OnReplace();
     EXPECT_EQ(h.tree.read("site/a.htm"), open);
     EXPECT_EQ(h.tree.read("site/b.htm"), "b\r\n");
@@ -404,7 +415,8 @@ TEST(UpdaterSession, FailedCopyEndsTheRunAndCleansUp)
     h.dialogs.answerMessage(Answer::Yes);
     session.OnUpdateFiles();
     EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Error);
-    EXPECT_EQ(h.dialogs.lastMessage().text, "The rewritten copy of " + h.site
+    EXPECT_EQ(h.dialogs.lastMessage().text,
+              "The rewritten copy of " + h.site
                   + "sub/b.htm could not be written: Is a directory.\n\nNo file has been changed.");
     EXPECT_FALSE(h.tree.exists("site/" + kWork));
     EXPECT_EQ(h.tree.read("site/a.htm"), "<!--ZNEW 1/1/96\nx\n");
@@ -431,10 +443,10 @@ TEST(UpdaterSession, PagesEditedBetweenGoAndReplaceKeepTheEdits)
     session.OnReplace();
     EXPECT_EQ(h.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_EQ(h.dialogs.lastMessage().text,
-              "These files could not be replaced and were left as they are:\n\n"
-                  + h.site + "a.htm: it was changed after it was rewritten, so your changes are kept\n"
-                  + h.site + "b.htm: it was changed after it was rewritten, so your changes are kept\n"
-                  + h.site + "c.htm: it was removed after it was rewritten\n");
+              "These files could not be replaced and were left as they are:\n\n" + h.site
+                  + "a.htm: it was changed after it was rewritten, so your changes are kept\n" + h.site
+                  + "b.htm: it was changed after it was rewritten, so your changes are kept\n" + h.site
+                  + "c.htm: it was removed after it was rewritten\n");
     EXPECT_EQ(h.tree.read("site/a.htm"), marked + "more\n");
     EXPECT_EQ(h.tree.read("site/b.htm"), "<!--ZNEW 1/1/96\ny\nkept\n");
     EXPECT_EQ(h.tree.read("site/d.htm"), "kept\n");
@@ -509,7 +521,8 @@ TEST(UpdaterSession, PageWithoutAChangeIsLeftAloneAndAChangedOneKeepsItsLineEnds
         {"lf.htm", "<p>a</p>\n<!--ZNEW 1/1/96 -->\n<img src=new.gif>\n<p>b</p>\n", "<p>a</p>\n<p>b</p>\n"},
         {"crlf.htm", "<p>a</p>\r\n<!--ZEMBA 1/1/96 -->\r\n<p>sale</p>\r\n<!--ENDZ -->\r\n<p>b</p>\r\n",
          "<p>a</p>\r\n<p>b</p>\r\n"},
-        {"mixed.htm", "<p>a\rb</p>\r\n<!--ZON 1/1/96\n<p>now</p>\r\nZON-->\n<p>c</p>", "<p>a\rb</p>\r\n<p>now</p>\r\n<p>c</p>"},
+        {"mixed.htm", "<p>a\rb</p>\r\n<!--ZON 1/1/96\n<p>now</p>\r\nZON-->\n<p>c</p>",
+         "<p>a\rb</p>\r\n<p>now</p>\r\n<p>c</p>"},
     };
     std::vector<struct stat> before;
     for (const Page& page : pages) {

@@ -10,7 +10,8 @@
 
 namespace expiryupdater {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("CAboutDlg"));
     setWindowTitle(QStringLiteral("About Zemba Plus"));
@@ -21,7 +22,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(zembaIcon().pixmap(32, 32));
     auto* version = new QLabel(QStringLiteral("Zemba Plus Version 3.0"), this);
     version->setObjectName(QStringLiteral("Version"));
-    auto* credits = new QLabel(QStringLiteral("Written by Corvalle Systems for authors who keep their pages by hand."), this);
+    auto* credits =
+        new QLabel(QStringLiteral("Written by Corvalle Systems for authors who keep their pages by hand."), this);
     credits->setObjectName(QStringLiteral("Credits"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

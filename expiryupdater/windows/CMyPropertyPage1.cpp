@@ -6,9 +6,9 @@
 namespace expiryupdater {
 
 CMyPropertyPage1::CMyPropertyPage1(QWidget* parent)
-    : QWidget(parent),
-      m_doLog(new QCheckBox(QStringLiteral("Generate Log.txt file?"), this)),
-      m_autoRep(new QCheckBox(QStringLiteral("Automatically replace files?"), this))
+    : QWidget(parent)
+    , m_doLog(new QCheckBox(QStringLiteral("Generate Log.txt file?"), this))
+    , m_autoRep(new QCheckBox(QStringLiteral("Automatically replace files?"), this))
 {
     setObjectName(QStringLiteral("CMyPropertyPage1"));
     m_doLog->setObjectName(QStringLiteral("DoLog"));

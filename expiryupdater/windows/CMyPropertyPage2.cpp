@@ -10,7 +10,9 @@
 namespace expiryupdater {
 
 CMyPropertyPage2::CMyPropertyPage2(QWidget* parent)
-    : QWidget(parent), m_newLines(new QLineEdit(this)), m_newDays(new QLineEdit(this))
+    : QWidget(parent)
+    , m_newLines(new QLineEdit(this))
+    , m_newDays(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("CMyPropertyPage2"));
     m_newLines->setObjectName(QStringLiteral("NewLines"));

@@ -11,7 +11,9 @@
 namespace expiryupdater {
 
 CMyPropertySheet::CMyPropertySheet(platform::DialogService& dialogs, QWidget* parent)
-    : QDialog(parent), m_dialogs(dialogs), Pages(new QTabWidget(this))
+    : QDialog(parent)
+    , m_dialogs(dialogs)
+    , Pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("CMyPropertySheet"));
     setWindowTitle(QStringLiteral("Zemba Plus Options"));
@@ -19,8 +21,8 @@ CMyPropertySheet::CMyPropertySheet(platform::DialogService& dialogs, QWidget* pa
     Pages->addTab(&m_Page1, QStringLiteral("General"));
     Pages->addTab(&m_Page2, QStringLiteral("New Tags"));
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     ApplyButton = buttons->button(QDialogButtonBox::Apply);

@@ -23,7 +23,10 @@ public:
         platform::TimeSource& time;
     };
 
-    explicit CUpdaterApp(Services services) : m_services(services) {}
+    explicit CUpdaterApp(Services services)
+        : m_services(services)
+    {
+    }
 
     // Runs the main dialog modally; false, because the program ends when it closes.
     bool InitInstance();

@@ -66,17 +66,17 @@ QListWidget* makeList(const QString& name, const QString& accessibleName, QWidge
 } // namespace
 
 CUpdaterDlg::CUpdaterDlg(Services services, QWidget* parent)
-    : QDialog(parent),
-      m_services(std::move(services)),
-      m_session(UpdaterServices{m_services.dialogs, m_services.cursor, m_services.launcher, m_services.registry,
+    : QDialog(parent)
+    , m_services(std::move(services))
+    , m_session(UpdaterServices{m_services.dialogs, m_services.cursor, m_services.launcher, m_services.registry,
                                 [this] {
                                     return std::chrono::duration_cast<std::chrono::seconds>(
-                                        m_services.time.wallClock().time_since_epoch())
+                                               m_services.time.wallClock().time_since_epoch())
                                         .count();
                                 },
-                                m_services.homeDir}),
-      m_runSheet([](CMyPropertySheet& sheet) { return sheet.exec() == QDialog::Accepted; }),
-      m_runAbout([](CAboutDlg& about) { about.exec(); })
+                                m_services.homeDir})
+    , m_runSheet([](CMyPropertySheet& sheet) { return sheet.exec() == QDialog::Accepted; })
+    , m_runAbout([](CAboutDlg& about) { about.exec(); })
 {
     setObjectName(QStringLiteral("CUpdaterDlg"));
     setWindowTitle(QStringLiteral("Zemba Plus 3.0"));
@@ -251,7 +251,8 @@ void CUpdaterDlg::OnOptions()
     sheet.m_Page2.NewLines = values.NewLines;
     sheet.updateControls();
     if (m_runSheet(sheet))
-        m_session.setOptions({sheet.m_Page1.DoLog, sheet.m_Page1.AutoRep, sheet.m_Page2.NewDays, sheet.m_Page2.NewLines});
+        m_session.setOptions(
+            {sheet.m_Page1.DoLog, sheet.m_Page1.AutoRep, sheet.m_Page2.NewDays, sheet.m_Page2.NewLines});
 }
 
 void CUpdaterDlg::OnAbout()

@@ -34,8 +34,13 @@ using namespace linkverifier;
 
 std::vector<std::string> makeLinks(std::size_t count)
 {
-    const char* shapes[] = {"/abs/dir/page%zu.htm", "../up/page%zu.htm", "rel/dir%zu", "http://other.org/x%zu/",
-                            "mailto:user%zu@example.org", "./here%zu.html?x=1", "news:comp.lang.c%zu",
+    const char* shapes[] = {"/abs/dir/page%zu.htm",
+                            "../up/page%zu.htm",
+                            "rel/dir%zu",
+                            "http://other.org/x%zu/",
+                            "mailto:user%zu@example.org",
+                            "./here%zu.html?x=1",
+                            "news:comp.lang.c%zu",
                             "https://secure.org:8443/a/b/../c%zu.htm"};
     std::vector<std::string> links;
     links.reserve(count);
@@ -107,7 +112,8 @@ void checkPages(testing::RequestRig& rig, std::uint16_t port, int count, Compone
 // Wall seconds of curl fetching the same pages, or a negative value when it cannot run.
 double curlSeconds(std::uint16_t port, int count)
 {
-    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/p/page[0-" + std::to_string(count - 1) + "].html";
+    const std::string url =
+        "http://127.0.0.1:" + std::to_string(port) + "/p/page[0-" + std::to_string(count - 1) + "].html";
     const char* arguments[] = {"curl", "-s", "--http1.0", url.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -4,9 +4,9 @@
 // anchors, head links and text between them) arrives in 512-byte chunks, is prepared and searched
 // as a fetched page is; /10 does the same with a page ten times the size. PrepareAndSearch times
 // warm passes, PrepareAndSearchCold the first pass of a fresh process. Peak memory is the
-// process's maximum resident size after the run (the generated page and its chunks included). With SITEPATROL_BENCH_PAGE set to a file name the
-// page is also written there, so that other link extractors can be timed on the same bytes
-// (lxml_iterlinks.py beside this file does that for lxml). PrepareFileAsFetched runs the same page
+// process's maximum resident size after the run (the generated page and its chunks included). With
+// SITEPATROL_BENCH_PAGE set to a file name the page is also written there, so that other link extractors can be timed
+// on the same bytes (lxml_iterlinks.py beside this file does that for lxml). PrepareFileAsFetched runs the same page
 // through the main window's own preparation (PrepareFile with its pumps, progress displays, link
 // list, display cut, viewer load and visited-page record) over a recording window.
 
@@ -36,8 +36,8 @@ constexpr std::size_t kLinksPerScale = 50000;
 constexpr std::size_t kBytesPerScale = 5 * 1000 * 1000;
 constexpr std::size_t kChunkSize = 512;
 
-const char* const kWords[] = {"the", "verifier", "reads", "every", "page", "of", "a", "site", "and", "checks",
-                              "its", "links", "one", "by", "one", "while", "you", "wait", "for", "results"};
+const char* const kWords[] = {"the", "verifier", "reads", "every", "page", "of",    "a",   "site", "and", "checks",
+                              "its", "links",    "one",   "by",    "one",  "while", "you", "wait", "for", "results"};
 
 void appendText(std::string& page, std::size_t& seed, std::size_t words)
 {

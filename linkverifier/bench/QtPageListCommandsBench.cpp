@@ -52,13 +52,19 @@ StringList manyPages(int count)
 // The program on a folder of its own whose page list holds `pages`, opened in the window.
 struct ProgramWithList {
     explicit ProgramWithList(const StringList& pages)
-        : folder(std::filesystem::temp_directory_path() / ("page-list-commands-" + std::to_string(std::random_device()())))
-        , services {dialogs, qt.services().cursor, qt.services().pump, qt.services().clock, qt.services().timeTexts,
-                    qt.services().launcher, qt.services().screen}
+        : folder(std::filesystem::temp_directory_path()
+                 / ("page-list-commands-" + std::to_string(std::random_device()())))
+        , services{dialogs,
+                   qt.services().cursor,
+                   qt.services().pump,
+                   qt.services().clock,
+                   qt.services().timeTexts,
+                   qt.services().launcher,
+                   qt.services().screen}
     {
         std::filesystem::create_directories(folder);
         writeList(pages);
-        program = std::make_unique<SitepatrolProgram>(services, folder, std::vector<std::string> {});
+        program = std::make_unique<SitepatrolProgram>(services, folder, std::vector<std::string>{});
         qt.setMainWindow(&program->frmSitepatrol());
         dialogs.answerFile(file().string());
         program->frmSitepatrol().mnuInternetPageListClick();

@@ -116,7 +116,7 @@ double seconds(const timespec& time)
 
 double clockSeconds(clockid_t clock)
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(clock, &now);
     return seconds(now);
 }
@@ -126,13 +126,13 @@ struct ChildReport {
     double wall = 0;
     double cpu = 0;
     long peakKb = 0;
-    int checked = 0;       // links the run took
-    int valid = 0;         // ValidLinksCount
-    int missing = 0;       // failure records of code 30002
-    int moved = 0;         // failure records of code 30018
-    int failed = 0;        // failure records of any code
-    int movedCounted = 0;  // MovedLinksCount
-    int shown = 0;         // the browser pane shows the result page (or the notice of its file)
+    int checked = 0;      // links the run took
+    int valid = 0;        // ValidLinksCount
+    int missing = 0;      // failure records of code 30002
+    int moved = 0;        // failure records of code 30018
+    int failed = 0;       // failure records of any code
+    int movedCounted = 0; // MovedLinksCount
+    int shown = 0;        // the browser pane shows the result page (or the notice of its file)
 };
 
 // Runs `work` in the program started as main() starts it, once its message loop is going, and
@@ -169,7 +169,7 @@ void printReport(linkverifier::SitepatrolProgram& program, double wall, double c
     ChildReport report;
     report.wall = wall;
     report.cpu = cpu;
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     report.peakKb = usage.ru_maxrss;
     const linkverifier::SitepatrolState& state = program.state();
@@ -227,9 +227,9 @@ public:
         , m_links(links)
         , m_list(main.findChild<QAbstractItemView*>(QStringLiteral("lstURLList")))
     {
-        for (QObject* watched : {static_cast<QObject*>(&m_controls.edURL), static_cast<QObject*>(&m_controls.lblStatus),
-                                 static_cast<QObject*>(&m_controls.btnCheckLinks),
-                                 static_cast<QObject*>(m_controls.htmlView.viewport())})
+        for (QObject* watched :
+             {static_cast<QObject*>(&m_controls.edURL), static_cast<QObject*>(&m_controls.lblStatus),
+              static_cast<QObject*>(&m_controls.btnCheckLinks), static_cast<QObject*>(m_controls.htmlView.viewport())})
             watched->installEventFilter(this);
         if (m_list) {
             m_list->viewport()->installEventFilter(this);
@@ -431,7 +431,7 @@ int runPageListChild(int argc, char** argv)
         btnCheckPageList.click();
         const double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart;
         const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-        rusage usage {};
+        rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         const QListWidget& lstURLList = control<QListWidget>(main, "lstURLList");
         int withErrors = 0;
@@ -448,8 +448,8 @@ bool parseReport(const std::string& output, ChildReport& report)
     const auto at = output.find("report ");
     if (at == std::string::npos)
         return false;
-    return std::sscanf(output.c_str() + at, "report %lf %lf %ld %d %d %d %d %d %d %d", &report.wall, &report.cpu, &report.peakKb,
-                       &report.checked, &report.valid, &report.missing, &report.moved, &report.failed,
+    return std::sscanf(output.c_str() + at, "report %lf %lf %ld %d %d %d %d %d %d %d", &report.wall, &report.cpu,
+                       &report.peakKb, &report.checked, &report.valid, &report.missing, &report.moved, &report.failed,
                        &report.movedCounted, &report.shown)
         == 10;
 }
@@ -509,15 +509,17 @@ Expected writeSite(const std::filesystem::path& folder, int links)
         }
         if (i % 25 == 0) {
             ++expected.moved;
-            writeFile(folder / pageName(i), "<HTML><HEAD><TITLE>Gone</TITLE></HEAD><BODY>\n<P>This page has moved.</P>\n"
-                                            "<P><A HREF=\"index.htm\">Back</A></P>\n</BODY></HTML>\n");
+            writeFile(folder / pageName(i),
+                      "<HTML><HEAD><TITLE>Gone</TITLE></HEAD><BODY>\n<P>This page has moved.</P>\n"
+                      "<P><A HREF=\"index.htm\">Back</A></P>\n</BODY></HTML>\n");
             continue;
         }
         ++expected.valid;
         std::string page = "<HTML><HEAD><TITLE>Page " + std::to_string(i) + "</TITLE></HEAD><BODY>\n<H1>Page "
             + std::to_string(i) + "</H1>\n";
         for (int paragraph = 0; paragraph < 4; ++paragraph)
-            page += "<P>Lorem ipsum dolor sit amet, <B>consectetur</B> adipiscing elit, sed do <I>eiusmod</I> tempor.</P>\n";
+            page += "<P>Lorem ipsum dolor sit amet, <B>consectetur</B> adipiscing elit, sed do <I>eiusmod</I> "
+                    "tempor.</P>\n";
         page += "<UL><LI><A HREF=\"index.htm\">Index</A></LI><LI><A HREF=\"" + pageName((i + 1) % links)
             + "\">Next</A></LI></UL>\n<HR><ADDRESS>Generated for the benchmark.</ADDRESS>\n</BODY></HTML>\n";
         writeFile(folder / pageName(i), page);
@@ -540,9 +542,11 @@ std::vector<std::string> writeListPages(const std::filesystem::path& site, const
 {
     linkverifier::StringList pages;
     for (int i = 0; i < kListPages; ++i) {
-        std::string page = "<HTML><HEAD><TITLE>List page " + std::to_string(i) + "</TITLE></HEAD><BODY>\n<H1>Ten links</H1>\n";
+        std::string page =
+            "<HTML><HEAD><TITLE>List page " + std::to_string(i) + "</TITLE></HEAD><BODY>\n<H1>Ten links</H1>\n";
         for (int link = 0; link < kLinksPerListPage; ++link)
-            page += "<P><A HREF=\"" + pageName(i * kLinksPerListPage + link) + "\">Page</A> and some text around it.</P>\n";
+            page +=
+                "<P><A HREF=\"" + pageName(i * kLinksPerListPage + link) + "\">Page</A> and some text around it.</P>\n";
         writeFile(site / listPageName(i), page + "</BODY></HTML>\n");
         pages.push_back(root + listPageName(i));
     }
@@ -554,7 +558,7 @@ std::vector<std::string> writeListPages(const std::filesystem::path& site, const
 std::uint16_t freePort()
 {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -567,7 +571,7 @@ std::uint16_t freePort()
 bool accepts(std::uint16_t port)
 {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -667,7 +671,7 @@ bool readUntil(int from, std::string& text, const std::string& wanted, double se
     char buffer[4096];
     while (text.find(wanted) == std::string::npos) {
         const double left = end - clockSeconds(CLOCK_MONOTONIC);
-        pollfd readable {from, POLLIN, 0};
+        pollfd readable{from, POLLIN, 0};
         if (from < 0 || left <= 0 || ::poll(&readable, 1, static_cast<int>(left * 1000) + 1) <= 0)
             return false;
         const ssize_t count = ::read(from, buffer, sizeof buffer);
@@ -700,7 +704,7 @@ Measured measure(const std::vector<std::string>& arguments, const std::vector<st
     if (child.output >= 0)
         ::close(child.output);
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     ::wait4(child.pid, &status, 0, &usage);
     measured.wall = clockSeconds(CLOCK_MONOTONIC) - start;
     measured.cpu = seconds({usage.ru_utime.tv_sec, usage.ru_utime.tv_usec * 1000})
@@ -722,7 +726,8 @@ public:
                       + prefix + "/nginx.pid;\nevents { worker_connections 1024; }\nhttp {\n  access_log off;\n"
                       + "  client_body_temp_path " + prefix + "/body;\n  proxy_temp_path " + prefix + "/proxy;\n"
                       + "  fastcgi_temp_path " + prefix + "/fastcgi;\n  uwsgi_temp_path " + prefix + "/uwsgi;\n"
-                      + "  scgi_temp_path " + prefix + "/scgi;\n  types { text/html htm html; }\n"
+                      + "  scgi_temp_path " + prefix
+                      + "/scgi;\n  types { text/html htm html; }\n"
                       // linkchecker holds itself to 10 requests a second unless the server names it.
                       + "  server { listen 127.0.0.1:" + std::to_string(port) + "; root " + prefix + "/site;\n"
                       + "    add_header LinkChecker bench always; }\n}\n");
@@ -793,8 +798,8 @@ public:
     void click(const QWidget& control, std::vector<std::string> thenKeys = {})
     {
         const QPoint middle = control.mapToGlobal(control.rect().center());
-        std::vector<std::string> arguments = {"xdotool", "mousemove", "--sync", std::to_string(middle.x()),
-                                              std::to_string(middle.y()), "click", "1"};
+        std::vector<std::string> arguments = {
+            "xdotool", "mousemove", "--sync", std::to_string(middle.x()), std::to_string(middle.y()), "click", "1"};
         arguments.insert(arguments.end(), thenKeys.begin(), thenKeys.end());
         run(arguments);
     }
@@ -853,9 +858,9 @@ int runWindowChild(int argc, char** argv, const std::string& location, int links
         hands.press("Return");
         if (!waitFor([&] { return probe.enter > 0; }, 60))
             return fail("Enter did not come");
-        const bool page = waitFor(
-            [&] { return probe.pageDone > 0 || controls.lblStatus.text().startsWith(QStringLiteral("ERROR")); },
-            kPageWaitSeconds);
+        const bool page =
+            waitFor([&] { return probe.pageDone > 0 || controls.lblStatus.text().startsWith(QStringLiteral("ERROR")); },
+                    kPageWaitSeconds);
         if (!page || probe.pageDone == 0)
             return fail(controls.lblStatus.text().toStdString());
         hands.click(controls.btnCheckLinks);
@@ -963,9 +968,8 @@ public:
         }
         if (std::getenv("RUN_BENCH_COUNT_BUS")) {
             m_monitorLog = (folder / "bus-monitor.txt").string();
-            m_monitor = spawn({"dbus-monitor", "--address", m_bus}, {}, Output::ToFile, Group::Inherited,
-                              m_monitorLog)
-                            .pid;
+            m_monitor =
+                spawn({"dbus-monitor", "--address", m_bus}, {}, Output::ToFile, Group::Inherited, m_monitorLog).pid;
             if (m_monitor == 0 || !monitoring()) {
                 m_problem = "dbus-monitor did not start";
                 return;
@@ -975,9 +979,9 @@ public:
             startScreenReader(folder);
             return;
         }
-        const Spawned listener = spawn({"/usr/bin/python3", SITEPATROL_BENCH_FOLDER "/atspi_listener.py",
-                                        listenerMode(bridge)},
-                                       m_environment, Output::Captured);
+        const Spawned listener =
+            spawn({"/usr/bin/python3", SITEPATROL_BENCH_FOLDER "/atspi_listener.py", listenerMode(bridge)},
+                  m_environment, Output::Captured);
         m_listener = listener.pid;
         m_listenerOutput = listener.output;
         if (m_listener == 0 || !readUntil(m_listenerOutput, m_heard, "listening\n", 60))
@@ -1139,9 +1143,9 @@ private:
         std::vector<std::string> environment = m_environment;
         environment.push_back("HOME=" + folder.string());
         environment.push_back("XDG_RUNTIME_DIR=" + folder.string());
-        m_screenReader = spawn({"orca", "--disable", "speech", "--user-prefs", settings},
-                               environment, Output::Discarded, Group::Own)
-                             .pid;
+        m_screenReader =
+            spawn({"orca", "--disable", "speech", "--user-prefs", settings}, environment, Output::Discarded, Group::Own)
+                .pid;
         if (m_screenReader == 0 || !screenReaderListening())
             m_problem = "orca did not register for the desktop's events";
     }
@@ -1150,10 +1154,10 @@ private:
     bool screenReaderListening() const
     {
         for (int round = 0; round < 1200; ++round) {
-            const Measured events = measure({"dbus-send", "--bus=" + m_bus, "--print-reply",
-                                             "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                             "org.a11y.atspi.Registry.GetRegisteredEvents"},
-                                            m_environment);
+            const Measured events =
+                measure({"dbus-send", "--bus=" + m_bus, "--print-reply", "--dest=org.a11y.atspi.Registry",
+                         "/org/a11y/atspi/registry", "org.a11y.atspi.Registry.GetRegisteredEvents"},
+                        m_environment);
             // Orca registers for the window events last.
             if (events.output.find("indow:Activate") != std::string::npos)
                 return true;
@@ -1166,10 +1170,10 @@ private:
     bool accessibilityBusUp() const
     {
         for (int round = 0; round < 100; ++round) {
-            const Measured answer = measure({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                                             "string:org.a11y.Bus"},
-                                            m_environment);
+            const Measured answer =
+                measure({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"},
+                        m_environment);
             if (answer.output.find("boolean true") != std::string::npos)
                 return true;
             ::poll(nullptr, 0, 50);
@@ -1201,9 +1205,9 @@ bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report,
     std::vector<std::string> variables = {"KIT_HOME=" + (site.folder() / "home").string(),
                                           inWindow ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen"};
     variables.insert(variables.end(), environment.begin(), environment.end());
-    const Measured ours = measure({selfPath(), inWindow ? kWindowChild : kChild, site.location(),
-                                   std::to_string(site.expected.links)},
-                                  variables);
+    const Measured ours =
+        measure({selfPath(), inWindow ? kWindowChild : kChild, site.location(), std::to_string(site.expected.links)},
+                variables);
     if (!parseReport(ours.output, report)) {
         const auto noPage = ours.output.find("no page: ");
         const std::string reason = noPage == std::string::npos
@@ -1215,8 +1219,8 @@ bool runOurs(benchmark::State& run, const ServedSite& site, ChildReport& report,
     }
     const Expected& want = site.expected;
     if (report.checked != want.links || report.valid != want.valid || report.missing != want.missing
-        || report.moved != want.moved || report.failed != want.missing + want.moved
-        || report.movedCounted != want.moved || !report.shown) {
+        || report.moved != want.moved || report.failed != want.missing + want.moved || report.movedCounted != want.moved
+        || !report.shown) {
         char text[320];
         std::snprintf(text, sizeof text,
                       "wrong counts: %d links checked, %d valid, %d missing, %d moved, %d failed, %d counted moved, "
@@ -1357,8 +1361,8 @@ void CheckLinks(benchmark::State& run)
         countersOf(run, "npx_linkinator", measure(viaNpx));
 
         // linkchecker runs as nobody when started by root, so its files are readable by all.
-        const Measured debian = measure({"linkchecker", "-f", linkcheckerrc, "--no-status", "--no-warnings", "-r", "1",
-                                         "-o", "text", location});
+        const Measured debian = measure(
+            {"linkchecker", "-f", linkcheckerrc, "--no-status", "--no-warnings", "-r", "1", "-o", "text", location});
         countersOf(run, "linkchecker", debian);
         run.counters["linkchecker_links"] = numberBefore(debian.output, " links in ");
         run.counters["linkchecker_errors"] = numberBefore(debian.output, " errors found");
@@ -1476,7 +1480,12 @@ void CheckLinksWindowScaling(benchmark::State& run)
         run.counters["cpu_ms_per_link"] = ours.cpu * 1000.0 / static_cast<double>(run.range(0));
     }
 }
-BENCHMARK(CheckLinksWindowScaling)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLinksWindowScaling)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void CheckPageList(benchmark::State& run)
 {
@@ -1486,8 +1495,8 @@ void CheckPageList(benchmark::State& run)
         return;
     }
     const std::vector<std::string> pages = writeListPages(site.folder() / "site", site.folder() / "home", site.root());
-    std::vector<std::string> linkchecker = {"linkchecker", "-f", writeLinkcheckerSettings(site), "--no-status",
-                                            "--no-warnings", "-r", "1", "-o", "text"};
+    std::vector<std::string> linkchecker = {
+        "linkchecker", "-f", writeLinkcheckerSettings(site), "--no-status", "--no-warnings", "-r", "1", "-o", "text"};
     linkchecker.insert(linkchecker.end(), pages.begin(), pages.end());
     for (auto _ : run) {
         const Measured ours = measure({selfPath(), kPageListChild},

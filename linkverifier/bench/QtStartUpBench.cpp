@@ -39,7 +39,7 @@ constexpr const char* kSitepatrol = "--child-sitepatrol";
 
 long long monotonicNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
@@ -174,7 +174,9 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     benchmark::RegisterBenchmark("StartToFirstPaint", StartToFirstPaint)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(25);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

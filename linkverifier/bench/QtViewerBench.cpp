@@ -42,8 +42,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -100,7 +100,7 @@ public:
         std::filesystem::create_directories(m_folder);
         // The program's settings and registry file stay in the bench's own folder.
         setenv("KIT_HOME", m_folder.c_str(), 1);
-        m_program = std::make_unique<SitepatrolProgram>(m_qt.services(), m_folder, std::vector<std::string> {});
+        m_program = std::make_unique<SitepatrolProgram>(m_qt.services(), m_folder, std::vector<std::string>{});
         m_qt.setMainWindow(&m_program->frmSitepatrol());
         m_program->showMainWindow();
         QCoreApplication::processEvents();
@@ -215,8 +215,10 @@ std::vector<std::string> pageWithRun(std::size_t bytes)
     std::string run(bytes, '0');
     for (std::size_t i = 0; i < bytes; ++i)
         run[i] = kDigits[i % 16];
-    return {"<HTML><HEAD>", "<TITLE>A pasted blob", "</TITLE></HEAD>", "<BODY>", "<H1>The blob</H1>", "<P>" + run,
-            "</P>", "<P><A HREF=\"next.htm\">", "Next page</A></P>", "</BODY></HTML>"};
+    return {"<HTML><HEAD>",  "<TITLE>A pasted blob",     "</TITLE></HEAD>",
+            "<BODY>",        "<H1>The blob</H1>",        "<P>" + run,
+            "</P>",          "<P><A HREF=\"next.htm\">", "Next page</A></P>",
+            "</BODY></HTML>"};
 }
 
 void LongRun(benchmark::State& run)
@@ -259,8 +261,14 @@ void LongRun(benchmark::State& run)
     run.counters["pane_chars"] = static_cast<double>(QGuiApplication::clipboard()->text().size());
     htmlView.clearDocument();
 }
-BENCHMARK(LongRun)->Arg(256 * 1000)->Arg(1000 * 1000)->Arg(4 * 1000 * 1000)->Arg(16 * 1000 * 1000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(LongRun)
+    ->Arg(256 * 1000)
+    ->Arg(1000 * 1000)
+    ->Arg(4 * 1000 * 1000)
+    ->Arg(16 * 1000 * 1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Runs the program with its arguments and waits; false when it could not start or failed.
 bool runProgram(const std::vector<std::string>& arguments)

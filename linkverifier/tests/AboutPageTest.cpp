@@ -45,8 +45,8 @@ TEST(AboutPage, FormMethodsDecideWhatTheButtonsDo)
         AboutFormAction action;
     };
     const MethodCase cases[] = {
-        {"GET", AboutFormAction::Print},  {" get ", AboutFormAction::Print},  {"Post", AboutFormAction::Close},
-        {"", AboutFormAction::Nothing},   {"PUT", AboutFormAction::Nothing}, {"GETS", AboutFormAction::Nothing},
+        {"GET", AboutFormAction::Print}, {" get ", AboutFormAction::Print}, {"Post", AboutFormAction::Close},
+        {"", AboutFormAction::Nothing},  {"PUT", AboutFormAction::Nothing}, {"GETS", AboutFormAction::Nothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);

@@ -13,8 +13,7 @@ namespace {
 
 using namespace linkverifier;
 
-template <class E>
-std::exception_ptr raised(const char* message)
+template <class E> std::exception_ptr raised(const char* message)
 {
     return std::make_exception_ptr(E(message));
 }

@@ -1,9 +1,9 @@
 // The base link of a local file: BASE element, marker comment, the question and the marker it
 // leaves in the user's file, byte for byte.
 
+#include "linkverifier/logic/fetch/BaseLink.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
-#include "linkverifier/logic/fetch/BaseLink.h"
 #include "linkverifier/tests/support/TempFolder.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "socketclient/tests/TestSupport.h"
@@ -31,7 +31,8 @@ TEST(FindBaseLink, TakesTheFirstBaseElementThenTheMarkerWithoutAsking)
          "<HTML>\r\n<BODY>\r\n<base href=\"http://www.Example.org/docs/index.htm\">\r\n"
          "<BASE HREF=\"http://second.org/\">\r\n</BODY>\r\n",
          "http://www.Example.org", "http://www.Example.org/docs/"},
-        {"base wins over a marker", "<!- By Sitepatrol \"http://marker.org/m/\" Don't Edit -!>\r\n<BASE HREF=http://base.org/b/>\r\n",
+        {"base wins over a marker",
+         "<!- By Sitepatrol \"http://marker.org/m/\" Don't Edit -!>\r\n<BASE HREF=http://base.org/b/>\r\n",
          "http://base.org", "http://base.org/b/"},
         {"marker", "<!- By Sitepatrol \"  http://marker.org/m/  \" Don't Edit -!>\r\n<HTML></HTML>\r\n",
          "http://marker.org", "http://marker.org/m/"},
@@ -77,8 +78,9 @@ TEST(FindBaseLink, DuringARunItFailsInsteadOfAsking)
             state.beginVerifying();
         platform::ScriptedDialogs dialogs;
         std::string shown;
-        EXPECT_EQ(messageOf([&] { FindBaseLink(state, dialogs, file, [&](const std::string& text) { shown = text; }); }),
-                  "ERROR 30020 Could Not Find Base.");
+        EXPECT_EQ(
+            messageOf([&] { FindBaseLink(state, dialogs, file, [&](const std::string& text) { shown = text; }); }),
+            "ERROR 30020 Could Not Find Base.");
         EXPECT_EQ(shown, "No Base Link");
         EXPECT_TRUE(dialogs.records().empty());
     }
@@ -106,15 +108,15 @@ TEST(FindBaseLink, AnAnswerIsWrittenOnceAsTheFirstLineAndReadBack)
          "<HTML>\n"
          "</HTML>"},
         {"mended: other bytes untouched", kOddBytes,
-         "<!- By Sitepatrol \" http://www.example.org/site/\" Don't Edit -!>\r\n" +
-             kOddBytes},
+         "<!- By Sitepatrol \" http://www.example.org/site/\" Don't Edit -!>\r\n" + kOddBytes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const std::string file = folder.write("page.htm", c.original);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
-                                               | std::filesystem::perms::group_read);
+        std::filesystem::permissions(file,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                         | std::filesystem::perms::group_read);
         SitepatrolState state;
         platform::ScriptedDialogs dialogs;
         dialogs.answerInput(" http://www.example.org/site/");

@@ -22,7 +22,8 @@ TEST(ClientRebuild, MakesANewClientWithoutHandlersAndLeavesTheConnectionStopped)
     writable(state.Client) = socketclient::TCustomClientSocket::New();
     state.Client->OnRead = [](auto*, auto*) {};
     state.Client->SetAddress("old.example");
-    for (auto* timer : {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
+    for (auto* timer :
+         {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
         timer->setEnabled(true);
     state.connectionReported(Connection::Reading);
 

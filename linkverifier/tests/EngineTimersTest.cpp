@@ -1,7 +1,7 @@
 #include "linkverifier/logic/network/EngineTimers.h"
 
-#include "support/TestSupport.h"
 #include "socketclient/logic/TCustomClientSocket.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -53,8 +53,9 @@ TEST(FailureRecords, EveryCodeHasItsDescription)
         {10064, "Host Down.  Cancelled."},
         {10065, "Network can not be reached"},
         {11004, "This is a valid server but no verification was returned from server."},
-        {20000, "An Unknown Error During Process.  All Verification Should Be Restarted.\r\n"
-                "It Is Recommended That You Restart Sitepatrol."},
+        {20000,
+         "An Unknown Error During Process.  All Verification Should Be Restarted.\r\n"
+         "It Is Recommended That You Restart Sitepatrol."},
         {20014, "Connection Was Reset By Peer While Receiving Informatioin."},
         {30012, "Not A Local User.  Forward Address Was Provided. \r\nnew@b.example"},
         {30019, "Could Not Find User On System."},
@@ -111,15 +112,19 @@ struct RecorderRig {
     platform::ScriptedDialogs dialogs;
     platform::MemoryCursor cursor;
     platform::CountingPump pump;
-    FileProblems problems {dialogs};
+    FileProblems problems{dialogs};
     std::vector<std::string> calls;
-    ListSpiller spiller {folder.path(), cursor, pump, problems.writeFailureReport(),
-                         [this](const std::string& text) { calls.push_back("status " + text); }};
-    FailureRecorder recorder {state, dialogs, cursor, pump, spiller,
-                              FailureHooks {[this](const std::string& text) { calls.push_back("status " + text); },
-                                            [this] { calls.push_back("StopClient"); },
-                                            [this] { calls.push_back("RecreateClient"); },
-                                            [this] { calls.push_back("ShowConnectionLostPage"); }}};
+    ListSpiller spiller{folder.path(), cursor, pump, problems.writeFailureReport(),
+                        [this](const std::string& text) { calls.push_back("status " + text); }};
+    FailureRecorder recorder{state,
+                             dialogs,
+                             cursor,
+                             pump,
+                             spiller,
+                             FailureHooks{[this](const std::string& text) { calls.push_back("status " + text); },
+                                          [this] { calls.push_back("StopClient"); },
+                                          [this] { calls.push_back("RecreateClient"); },
+                                          [this] { calls.push_back("ShowConnectionLostPage"); }}};
 };
 
 TEST(FailureRecords, AFailedPageFetchShowsABoxOutsideAPageListRunAndARecordInOne)
@@ -131,11 +136,11 @@ TEST(FailureRecords, AFailedPageFetchShowsABoxOutsideAPageListRunAndARecordInOne
             rig.state.beginPageListRun();
         rig.cursor.setCursor(platform::CursorShape::Busy);
         rig.recorder.ReportLinkError("ERROR 30002 Could Not Find File.", "http://a.example/x.htm", true);
-        EXPECT_EQ(rig.messages(), pageListRun ? std::vector<std::string> {}
-                                              : std::vector<std::string> {"Could not find this file."});
+        EXPECT_EQ(rig.messages(),
+                  pageListRun ? std::vector<std::string>{} : std::vector<std::string>{"Could not find this file."});
         EXPECT_EQ(rig.state.HTMLResult->FailedLines.empty(), !pageListRun);
         EXPECT_EQ(rig.state.Visits->VisitedPages.entries(),
-                  std::vector<std::string> {"http://a.example/x.htm- File Size 0- 0 Links Found"});
+                  std::vector<std::string>{"http://a.example/x.htm- File Size 0- 0 Links Found"});
         EXPECT_EQ(rig.state.Visits->PagesVisited, 1);
         EXPECT_EQ(rig.state.Visits->LinksVerified, 0);
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -163,14 +168,14 @@ TEST(FailureRecords, AFailedLinkIsListedAndFiledWithItsDescription)
     EXPECT_FALSE(rig.state.PageReadOK());
     EXPECT_TRUE(rig.messages().empty());
     EXPECT_EQ(rig.state.Visits->CheckedLinks.entries(),
-              std::vector<std::string> {"http://a.example/x.htm-  Found In http://a.example/-  Timed Out "
-                                        "Verifying-Connecting To http://a.example/x.htm.\r\nServer May Be Down."});
+              std::vector<std::string>{"http://a.example/x.htm-  Found In http://a.example/-  Timed Out "
+                                       "Verifying-Connecting To http://a.example/x.htm.\r\nServer May Be Down."});
     EXPECT_EQ(rig.state.Visits->LinksVerified, 1);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines,
-              (StringList {"<BR><DT><A HREF=\"http://a.example/x.htm\">", "<BR><DT><I>No Title</I><BR>",
-                           "<I>http://a.example/x.htm</I></A>",
-                           "<DD><H5>Timed Out Verifying-Connecting To http://a.example/x.htm.\r\nServer May Be "
-                           "Down.</H5>"}));
+              (StringList{"<BR><DT><A HREF=\"http://a.example/x.htm\">", "<BR><DT><I>No Title</I><BR>",
+                          "<I>http://a.example/x.htm</I></A>",
+                          "<DD><H5>Timed Out Verifying-Connecting To http://a.example/x.htm.\r\nServer May Be "
+                          "Down.</H5>"}));
 }
 
 TEST(FailureRecords, AForwardAddressIsFiledTwice)
@@ -181,9 +186,9 @@ TEST(FailureRecords, AForwardAddressIsFiledTwice)
     writable(rig.state.Reply).ReplyDetail = "<new@b.example>";
     rig.recorder.ReportLinkError("ERROR 30012 Not Local.  Has Forward Address.", "mailto:old@b.example", false);
     EXPECT_EQ(rig.state.HTMLResult->FailedLines,
-              (StringList {"<BR><DT><A HREF=\"mailto:old@b.example\">", "<I>mailto:old@b.example</I></A>",
-                           "<DD><H5>Not A Local User.  Forward Address Was Provided. \r\n&lt;new@b.example&gt;</H5>",
-                           "<DD><H5>&lt;new@b.example&gt;</H5>"}));
+              (StringList{"<BR><DT><A HREF=\"mailto:old@b.example\">", "<I>mailto:old@b.example</I></A>",
+                          "<DD><H5>Not A Local User.  Forward Address Was Provided. \r\n&lt;new@b.example&gt;</H5>",
+                          "<DD><H5>&lt;new@b.example&gt;</H5>"}));
 }
 
 TEST(FailureRecords, WhatCannotBeFiledIsLeftAlone)
@@ -221,7 +226,7 @@ TEST(FailureRecords, ANetworkThatIsGoneStopsEverythingAndFilesNothing)
     RecorderRig rig;
     rig.state.leavePageFetch();
     rig.recorder.ReportLinkError("Error 10051 (Network is unreachable) connecting", "http://a.example/x.htm", false);
-    EXPECT_EQ(rig.calls, (std::vector<std::string> {"StopClient", "RecreateClient", "ShowConnectionLostPage"}));
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"StopClient", "RecreateClient", "ShowConnectionLostPage"}));
     EXPECT_TRUE(rig.state.Aborted());
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Stopped);
     EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
@@ -255,10 +260,11 @@ TEST(FailureRecords, TheEntryAfterTheFourThousandAndFirstSpillsTheListToLList0)
     ASSERT_EQ(spilled.size(), 4001u);
     EXPECT_EQ(spilled.front(), "entry 0");
     EXPECT_EQ(spilled.back(), "entry 4000");
-    EXPECT_EQ(rig.state.Visits->CheckedLinks.entries(),
-              std::vector<std::string> {"http://a.example/x.htm-  Found In http://a.example/-  Could not find this file."});
-    EXPECT_EQ(rig.state.Visits->CheckedLinks.diskFiles(), std::vector<std::string> {rig.folder.file("List/LList0.lst")});
-    EXPECT_EQ(rig.calls, (std::vector<std::string> {"status Saving Links Checked To Disk", "status "}));
+    EXPECT_EQ(
+        rig.state.Visits->CheckedLinks.entries(),
+        std::vector<std::string>{"http://a.example/x.htm-  Found In http://a.example/-  Could not find this file."});
+    EXPECT_EQ(rig.state.Visits->CheckedLinks.diskFiles(), std::vector<std::string>{rig.folder.file("List/LList0.lst")});
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"status Saving Links Checked To Disk", "status "}));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     EXPECT_FALSE(rig.state.Visits->CheckedLinks.containsText("entry 0"));
 }

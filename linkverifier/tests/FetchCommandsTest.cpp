@@ -23,7 +23,7 @@ const std::string kPage = "<HTML><HEAD><TITLE>Doc</TITLE></HEAD><BODY>"
                           "<P>Some words <A HREF=\"x.htm\">link</A></P></BODY></HTML>";
 
 const StringList kPageLines = {
-    "<HTML><HEAD>",     "<TITLE>Doc</TITLE>", "</HEAD><BODY>",  "<P>Some words",
+    "<HTML><HEAD>",       "<TITLE>Doc</TITLE>", "</HEAD><BODY>",  "<P>Some words",
     "<A HREF=\"x.htm\">", "link</A></P>",       "</BODY></HTML>",
 };
 
@@ -40,9 +40,12 @@ TEST(FetchCommands, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
     rig.go(location);
     ASSERT_TRUE(rig.pumpUntilRead());
 
-    EXPECT_EQ(server.requests(), (std::vector<std::string>{"GET /dir/page.htm HTTP/1.0\r\n"
-                                                           "Host: 127.0.0.1:" + server.portText() + "\r\n"
-                                                           "\r\n"}));
+    EXPECT_EQ(server.requests(),
+              (std::vector<std::string>{"GET /dir/page.htm HTTP/1.0\r\n"
+                                        "Host: 127.0.0.1:"
+                                        + server.portText()
+                                        + "\r\n"
+                                          "\r\n"}));
     EXPECT_EQ(rig.state.Page->PageLines, kPageLines);
     EXPECT_EQ(rig.view.viewerLines, kPageLines);
     EXPECT_EQ(rig.view.links, (StringList{server.location("/dir/x.htm")}));
@@ -66,9 +69,8 @@ TEST(FetchCommands, AWebPageIsRequestedWithItsHostReadWithoutItsHeaderAndShown)
 
     const auto statuses = rig.view.history(Label::lblStatus);
     for (const char* text : {"Contacting Host  \"127.0.0.1\"", "Connecting To  \"127.0.0.1\"",
-                                    "Connected To  \"127.0.0.1\"", "Sending Request To  \"127.0.0.1\"",
-                                    "Reading File  \"/dir/page.htm From 127.0.0.1\"",
-                                    "Disconnected From  \"127.0.0.1\""})
+                             "Connected To  \"127.0.0.1\"", "Sending Request To  \"127.0.0.1\"",
+                             "Reading File  \"/dir/page.htm From 127.0.0.1\"", "Disconnected From  \"127.0.0.1\""})
         EXPECT_TRUE(holds(statuses, text)) << text;
 }
 
@@ -77,9 +79,10 @@ TEST(FetchCommands, AHeaderInPiecesIsCutOffAndEveryByteOfTheBodyStays)
     // The header's pieces end inside its lines; a NUL in the body does not cut its piece; the
     // server closes without an end marker.
     const std::string body = "<HTML><BODY>before" + std::string(1, '\0') + "after <A HREF=\"/a.htm\">a</A>";
-    WebServer server({{"/p.htm", lt::sendPieces({"HTTP/1.0 200 OK\r\nSer", "ver: slow\r\nContent-", "Type: text/html\r",
-                                                 "\n\r\n" + body},
-                                                30)}});
+    WebServer server(
+        {{"/p.htm",
+          lt::sendPieces({"HTTP/1.0 200 OK\r\nSer", "ver: slow\r\nContent-", "Type: text/html\r", "\n\r\n" + body},
+                         30)}});
     FetchRig rig;
     rig.go(server.location("/p.htm"));
     ASSERT_TRUE(rig.pumpUntilRead());
@@ -144,8 +147,8 @@ TEST(FetchCommands, AReadThatBringsNothingOfThePageFailsWithNoData)
         ASSERT_TRUE(rig.pumpUntilRead());
         EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"No data was received from server."}));
         EXPECT_EQ(rig.view.light, Light::Red);
-        EXPECT_EQ(rig.view.text(Label::lblBytesRead), "Error in " + location.substr(0, 7) + "..." +
-                                                          location.substr(location.size() - 8));
+        EXPECT_EQ(rig.view.text(Label::lblBytesRead),
+                  "Error in " + location.substr(0, 7) + "..." + location.substr(location.size() - 8));
         EXPECT_EQ(rig.view.text(Label::lblStatus), location);
         EXPECT_EQ(rig.visitedPages(), (StringList{location + "- File Size 0- 0 Links Found"}));
         EXPECT_EQ(rig.view.viewerLoads, 0);
@@ -227,9 +230,9 @@ TEST(FetchCommands, ALocationWithoutAPortGoesToTheDefaultPortAfterOneWithAPort)
 
 TEST(FetchCommands, LateEventsOfAStoppedConnectionChangeNothing)
 {
-    WebServer server({{"/slow.htm", lt::sendPieces({httpReply("<HTML><BODY>first piece "), "second piece",
-                                                     "third piece</BODY></HTML>"},
-                                                    100)}});
+    WebServer server(
+        {{"/slow.htm",
+          lt::sendPieces({httpReply("<HTML><BODY>first piece "), "second piece", "third piece</BODY></HTML>"}, 100)}});
     FetchRig rig;
     rig.go(server.location("/slow.htm"));
     ASSERT_TRUE(rig.pumpUntil([&] { return rig.state.Reply->BytesRead > 0; }));
@@ -274,10 +277,11 @@ TEST(FetchCommands, ASecurePageWhoseCertificateFailsIsReportedWithTheReason)
 TEST(FetchCommands, ALocalFileIsReadFromDiskWithItsBase)
 {
     FetchRig rig;
-    const std::string file = rig.folder.write("pages/local-page.htm", "<HTML><HEAD><TITLE>Local</TITLE>\r\n"
-                                                                      "<BASE HREF=\"http://example.org/site/\">\r\n"
-                                                                      "</HEAD><BODY><A HREF=\"a.htm\">a</A>\r\n"
-                                                                      "</BODY></HTML>\r\n");
+    const std::string file = rig.folder.write("pages/local-page.htm",
+                                              "<HTML><HEAD><TITLE>Local</TITLE>\r\n"
+                                              "<BASE HREF=\"http://example.org/site/\">\r\n"
+                                              "</HEAD><BODY><A HREF=\"a.htm\">a</A>\r\n"
+                                              "</BODY></HTML>\r\n");
     rig.go(file);
     EXPECT_EQ(rig.view.links, (StringList{"http://example.org/site/", "http://example.org/site/a.htm"}));
     EXPECT_EQ(rig.view.caption, "Sitepatrol -- Local");
@@ -295,7 +299,8 @@ TEST(FetchCommands, LocationsThatNameNoFileOrNoPageAreRefusedOrLeftAlone)
 {
     FetchRig rig;
     const std::string folder = rig.folder.path().string();
-    for (const std::string& missing : {std::string("/no/such/folder/page.htm"), folder, std::string("www.example.org")}) {
+    for (const std::string& missing :
+         {std::string("/no/such/folder/page.htm"), folder, std::string("www.example.org")}) {
         SCOPED_TRACE(missing);
         rig.dialogs.clearRecords();
         rig.go(missing);
@@ -330,9 +335,10 @@ TEST(FetchCommands, OpenFileAsksForAnHtmlFileAndFetchesIt)
     EXPECT_EQ(rig.state.ConnectionState(), Connection::Contacting);
     EXPECT_EQ(rig.view.cancels, 0);
 
-    const std::string file = rig.folder.write("chosen.htm", "<HTML><HEAD><TITLE>Chosen</TITLE></HEAD>\r\n"
-                                                            "<BASE HREF=\"http://example.org/\">\r\n"
-                                                            "<BODY></BODY></HTML>\r\n");
+    const std::string file = rig.folder.write("chosen.htm",
+                                              "<HTML><HEAD><TITLE>Chosen</TITLE></HEAD>\r\n"
+                                              "<BASE HREF=\"http://example.org/\">\r\n"
+                                              "<BODY></BODY></HTML>\r\n");
     rig.dialogs.answerFile(file);
     rig.engine.fetch.sbOpenFileClick();
     EXPECT_EQ(rig.view.cancels, 1);
@@ -350,8 +356,9 @@ TEST(FetchCommands, OpenFileAsksForAnHtmlFileAndFetchesIt)
 TEST(FetchCommands, TheLocationBoxFetchesOnEnterAndRefusesKeysDuringARun)
 {
     FetchRig rig;
-    const std::string file = rig.folder.write("typed.htm", "<HTML><HEAD><TITLE>Typed</TITLE><BASE HREF=\"http://e.org/\">"
-                                                           "</HEAD></HTML>\r\n");
+    const std::string file = rig.folder.write("typed.htm",
+                                              "<HTML><HEAD><TITLE>Typed</TITLE><BASE HREF=\"http://e.org/\">"
+                                              "</HEAD></HTML>\r\n");
     rig.view.location = file;
     char key = 'a';
     rig.engine.fetch.edURLKeyPress(key); // the go button is disabled: nothing

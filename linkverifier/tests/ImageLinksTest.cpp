@@ -26,8 +26,8 @@ const ImageCase kImageCases[] = {
     {"<IMG SRC='q.gif'>", "q.gif"}, // read like a double-quoted value
     {"<img src='images/logo.gif' width=215>", "images/logo.gif"},
     {"<body background='bg.gif' text='#000000'>", "bg.gif"},
-    {"<img src='it\"s.gif'>", "it\"s.gif"},   // a double quote is part of a single-quoted value
-    {"<img src=\"o'neil.gif\">", "o'neil.gif"}, // and the reverse
+    {"<img src='it\"s.gif'>", "it\"s.gif"},        // a double quote is part of a single-quoted value
+    {"<img src=\"o'neil.gif\">", "o'neil.gif"},    // and the reverse
     {"<img src='logo.gif width=215>", "logo.gif"}, // an unterminated quote: a blank still ends the value
     {"<img src=\"logo.gif><p>Welcome to <a href=\"x.htm\">", "logo.gif"},
     {"<img title=\"<-\" alt=\"<-\" src=\"../images/left.gif\">", "../images/left.gif"},

@@ -1,8 +1,8 @@
 // The link filters and link normalisation. Rows marked "mended" resolve relative links as a
 // browser does instead of sending every "../" to the site root.
 
-#include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkFilters.h"
+#include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkJoins.h"
 #include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TempFolder.h"
@@ -204,8 +204,8 @@ TEST(RemoveDotSegments, ResolvesDotsWithinTheRoot)
         const char* result;
     };
     const Case cases[] = {
-        {"/a/b/../c/./d", "/a/c/d"}, {"/../a", "/a"}, {"/a/..", "/"},   {"/a/b/..", "/a/"},
-        {"/a/./", "/a/"},            {"/", "/"},      {"/a//b", "/a//b"}, {"", ""},
+        {"/a/b/../c/./d", "/a/c/d"}, {"/../a", "/a"}, {"/a/..", "/"}, {"/a/b/..", "/a/"}, {"/a/./", "/a/"}, {"/", "/"},
+        {"/a//b", "/a//b"},          {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -3,8 +3,8 @@
 // browser pane's (joinHotSpot), on a page from the web, on a page of this machine and with no page
 // shown. Where a row's three results differ, the rules differ on purpose.
 
-#include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/links/LinkJoins.h"
+#include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TempFolder.h"
 
@@ -68,7 +68,9 @@ TEST(LinkJoins, TheSameLinksThroughTheSearchTheRunAndTheBrowserPane)
         SitepatrolState state;
         writable(state.Page).SiteRoot = "http://h.org";
         writable(state.Page).BaseFolder = "http://h.org/d/";
-        writable(state.Page).CurrentDocument = c.page == Page::Web ? "http://h.org/d/index.htm" : c.page == Page::Local ? localPage : "";
+        writable(state.Page).CurrentDocument = c.page == Page::Web ? "http://h.org/d/index.htm"
+            : c.page == Page::Local                                ? localPage
+                                                                   : "";
         const std::string link = withFolder(c.link, root);
         EXPECT_EQ(NormaliseLink(state, link), withFolder(c.normalised, root));
         EXPECT_EQ(JoinToSiteRoot(state, link), withFolder(c.joinedToRoot, root));

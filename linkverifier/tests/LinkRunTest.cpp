@@ -24,12 +24,15 @@ const std::string kFinePage = httpReply("<HTML><HEAD><TITLE>Fine Page</TITLE></H
 // nginx's own answer for a file it does not have.
 std::string nginxError(const std::string& status)
 {
-    return "HTTP/1.1 " + status + "\r\nServer: nginx/1.22.1\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
-           "<html>\r\n<head><title>" + status + "</title></head>\r\n<body>\r\n<center><h1>" + status
+    return "HTTP/1.1 " + status
+        + "\r\nServer: nginx/1.22.1\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+          "<html>\r\n<head><title>"
+        + status + "</title></head>\r\n<body>\r\n<center><h1>" + status
         + "</h1></center>\r\n<hr><center>nginx/1.22.1</center>\r\n</body>\r\n</html>\r\n";
 }
 
-const std::string kMovedPage = httpReply("<HTML><BODY>This page has moved. <A HREF=\"/new.htm\">New page</A></BODY></HTML>");
+const std::string kMovedPage =
+    httpReply("<HTML><BODY>This page has moved. <A HREF=\"/new.htm\">New page</A></BODY></HTML>");
 
 bool contains(const std::vector<std::string>& texts, const std::string& text)
 {
@@ -42,7 +45,7 @@ TEST(LinkRun, ARunRecordResetClearsTheCountsAndTimesAndKeepsTheLinksAndTheirPage
     RunRecord::Fields& record = writable(state.Run);
     record = {{"a.htm", "b.htm"}, "http://h.org/", "10:00:00 AM", "10:05:00 AM", 12, 9, 11, 2};
     LinkRun::resetRunRecord(state);
-    EXPECT_EQ(state.Run->LinksToVerify, (StringList {"a.htm", "b.htm"}));
+    EXPECT_EQ(state.Run->LinksToVerify, (StringList{"a.htm", "b.htm"}));
     EXPECT_EQ(state.Run->FoundInPage, "http://h.org/");
     EXPECT_EQ(state.Run->RunStartedText, "");
     EXPECT_EQ(state.Run->RunFinishedText, "");
@@ -66,43 +69,60 @@ TEST(LinkRun, AValidAMissingAMovedAndARefusedLinkGiveTheWholeResultPage)
     const std::string ok = server.location("/ok.htm");
     const std::string gone = server.location("/gone.htm");
     const std::string moved = server.location("/moved.htm");
-    EXPECT_EQ(rig.resultPage(),
-              "<HTML><HEAD><TITLE>\r\n"
-              "Results from link checking\r\n"
-              "</TITLE></HEAD><BODY>\r\n"
-              "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
-              "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
-              "The following is a description of the links that were checked.<P>\r\n"
-              "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
-              "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
-              "<HR WIDTH=25% ALIGN=Center>\r\n"
-              "<HR WIDTH=50% ALIGN=Center>\r\n"
-              "<HR WIDTH=75% ALIGN=Center>\r\n"
-              "Results for <DT><A HREF=\"http://127.0.0.1/index.htm\">\r\n"
-              "http://127.0.0.1/index.htm</A><BR><BR>\r\n"
-              "<H4>Page and verification information listed below.</H4><P>\r\n"
-              "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
-              "<DL>\r\n"
-              "<DT><A HREF=\"" + ok + "\">\r\n"
+    EXPECT_EQ(
+        rig.resultPage(),
+        "<HTML><HEAD><TITLE>\r\n"
+        "Results from link checking\r\n"
+        "</TITLE></HEAD><BODY>\r\n"
+        "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+        "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+        "The following is a description of the links that were checked.<P>\r\n"
+        "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
+        "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
+        "<HR WIDTH=25% ALIGN=Center>\r\n"
+        "<HR WIDTH=50% ALIGN=Center>\r\n"
+        "<HR WIDTH=75% ALIGN=Center>\r\n"
+        "Results for <DT><A HREF=\"http://127.0.0.1/index.htm\">\r\n"
+        "http://127.0.0.1/index.htm</A><BR><BR>\r\n"
+        "<H4>Page and verification information listed below.</H4><P>\r\n"
+        "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
+        "<DL>\r\n"
+        "<DT><A HREF=\""
+            + ok
+            + "\">\r\n"
               "<BR><DT><I>FINE PAGE</I><BR>\r\n"
-              "<I>" + ok + "</I></A>\r\n"
+              "<I>"
+            + ok
+            + "</I></A>\r\n"
               "<DD><H5>This link was found successfully.</H5>\r\n"
               "<H5>Verification Time<BR>\r\n"
               "Start: 10:32:15 am - Finish: 10:32:15 am</H5>\r\n"
               "</DL><P><HR>\r\n"
               "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
               "<DL>\r\n"
-              "<BR><DT><A HREF=\"" + gone + "\">\r\n"
+              "<BR><DT><A HREF=\""
+            + gone
+            + "\">\r\n"
               "<BR><DT><I>404 NOT FOUND</I><BR>\r\n"
-              "<I>" + gone + "</I></A>\r\n"
+              "<I>"
+            + gone
+            + "</I></A>\r\n"
               "<DD><H5>Could not find this file.</H5>\r\n"
-              "<BR><DT><A HREF=\"" + moved + "\">\r\n"
+              "<BR><DT><A HREF=\""
+            + moved
+            + "\">\r\n"
               "<BR><DT><I>No Title</I><BR>\r\n"
-              "<I>" + moved + "</I></A>\r\n"
+              "<I>"
+            + moved
+            + "</I></A>\r\n"
               "<DD><H5>Document May Have Moved To A New Location.</H5>\r\n"
-              "<BR><DT><A HREF=\"" + refused + "\">\r\n"
+              "<BR><DT><A HREF=\""
+            + refused
+            + "\">\r\n"
               "<BR><DT><I>No Title</I><BR>\r\n"
-              "<I>" + refused + "</I></A>\r\n"
+              "<I>"
+            + refused
+            + "</I></A>\r\n"
               "<DD><H5>Connection was forcefully refused.</H5>\r\n"
               "</DL><P><HR>\r\n"
               "<P><H4>Verification Information</H4><P>\r\n"
@@ -183,8 +203,9 @@ TEST(LinkRun, EveryErrorStatusFailsWhetherAPhraseNamesItOrNot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        const std::string reply
-            = c.body.rfind("HTTP/", 0) == 0 ? c.body : "HTTP/1.1 " + std::string(c.status) + "\r\nServer: loopback\r\n\r\n" + c.body;
+        const std::string reply = c.body.rfind("HTTP/", 0) == 0
+            ? c.body
+            : "HTTP/1.1 " + std::string(c.status) + "\r\nServer: loopback\r\n\r\n" + c.body;
         WebServer server({{"/answer.htm", sendAndClose(reply)}});
         RunRig rig;
         const std::string link = server.location("/answer.htm");
@@ -196,7 +217,7 @@ TEST(LinkRun, EveryErrorStatusFailsWhetherAPhraseNamesItOrNot)
             continue;
         }
         EXPECT_EQ(outcome.entry, link + "-  Found In http://127.0.0.1/page.htm-  " + c.description);
-        EXPECT_EQ(outcome.failed, (std::vector<std::string> {"<DD><H5>" + std::string(c.description) + "</H5>"}));
+        EXPECT_EQ(outcome.failed, (std::vector<std::string>{"<DD><H5>" + std::string(c.description) + "</H5>"}));
         EXPECT_EQ(outcome.words.back(), "Error in http://...page.htm");
     }
 }
@@ -213,15 +234,23 @@ TEST(LinkRun, TheFailedEntriesOf410And503AreWholeOnTheResultPage)
     const std::string page = rig.resultPage();
     const std::string failed = "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
                                "<DL>\r\n"
-                               "<BR><DT><A HREF=\"" + gone + "\">\r\n"
-                               "<BR><DT><I>No Title</I><BR>\r\n"
-                               "<I>" + gone + "</I></A>\r\n"
-                               "<DD><H5>Could not find this file.</H5>\r\n"
-                               "<BR><DT><A HREF=\"" + busy + "\">\r\n"
-                               "<BR><DT><I>503 SERVICE TEMPORARILY UNAVAILABLE</I><BR>\r\n"
-                               "<I>" + busy + "</I></A>\r\n"
-                               "<DD><H5>Server Error.  The server returned an uknown error.</H5>\r\n"
-                               "</DL><P><HR>\r\n";
+                               "<BR><DT><A HREF=\""
+        + gone
+        + "\">\r\n"
+          "<BR><DT><I>No Title</I><BR>\r\n"
+          "<I>"
+        + gone
+        + "</I></A>\r\n"
+          "<DD><H5>Could not find this file.</H5>\r\n"
+          "<BR><DT><A HREF=\""
+        + busy
+        + "\">\r\n"
+          "<BR><DT><I>503 SERVICE TEMPORARILY UNAVAILABLE</I><BR>\r\n"
+          "<I>"
+        + busy
+        + "</I></A>\r\n"
+          "<DD><H5>Server Error.  The server returned an uknown error.</H5>\r\n"
+          "</DL><P><HR>\r\n";
     EXPECT_NE(page.find(failed), std::string::npos) << page;
     EXPECT_NE(page.find("<H5>Of the links checked, none were valid.</H5>"), std::string::npos);
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "Found 0 of 2");
@@ -238,18 +267,36 @@ struct PeerCase {
 TEST(LinkRun, NewsMailFtpAndGopherLinksAreJudgedByTheirServersReplies)
 {
     const PeerCase cases[] = {
-        {"news group found", "200 news ready\r\n", {"211 3 1 3 comp.test\r\n"}, "News OK",
+        {"news group found",
+         "200 news ready\r\n",
+         {"211 3 1 3 comp.test\r\n"},
+         "News OK",
          "- This news group was found successfully."},
-        {"no such news group", "200 news ready\r\n", {"411 no such group\r\n"}, "No Group Found",
+        {"no such news group",
+         "200 news ready\r\n",
+         {"411 no such group\r\n"},
+         "No Group Found",
          "-  No Such NewsGroup Was Found."},
-        {"news discontinued", "200 news ready\r\n", {"400 service discontinued\r\n"}, "Discontinued",
+        {"news discontinued",
+         "200 news ready\r\n",
+         {"400 service discontinued\r\n"},
+         "Discontinued",
          "-  Service has been discontinued."},
-        {"mail user found", "220 mail ready\r\n", {"250 hello\r\n", "250 Jane Doe <jane@127.0.0.1>\r\n", "221 bye\r\n"},
-         "Mail OK", "- This e-mail address was found successfully.-   Jane Doe <jane@127.0.0.1>"},
-        {"no such mail user", "220 mail ready\r\n", {"250 hello\r\n", "550 no such user\r\n", "221 bye\r\n"},
-         "Not Found", "-  Could Not Find User On System."},
-        {"mail cannot verify", "220 mail ready\r\n", {"250 hello\r\n", "252 cannot verify\r\n", "221 bye\r\n"},
-         "Not Available", "-  Unable To Verify User On Mail Server."},
+        {"mail user found",
+         "220 mail ready\r\n",
+         {"250 hello\r\n", "250 Jane Doe <jane@127.0.0.1>\r\n", "221 bye\r\n"},
+         "Mail OK",
+         "- This e-mail address was found successfully.-   Jane Doe <jane@127.0.0.1>"},
+        {"no such mail user",
+         "220 mail ready\r\n",
+         {"250 hello\r\n", "550 no such user\r\n", "221 bye\r\n"},
+         "Not Found",
+         "-  Could Not Find User On System."},
+        {"mail cannot verify",
+         "220 mail ready\r\n",
+         {"250 hello\r\n", "252 cannot verify\r\n", "221 bye\r\n"},
+         "Not Available",
+         "-  Unable To Verify User On Mail Server."},
         {"ftp site", "220 ftp ready\r\n", {}, "Site OK", "- This site was found successfully."},
         {"gopher site", "", {}, "Site OK", "- This site was found successfully."},
     };
@@ -262,9 +309,9 @@ TEST(LinkRun, NewsMailFtpAndGopherLinksAreJudgedByTheirServersReplies)
         rig.state.Prefs.NewsServer = "127.0.0.1";
         const std::string name = c.name;
         const std::string link = name.find("news") != std::string::npos ? "news:comp.test"
-            : name.find("mail") != std::string::npos                   ? "mailto:jane@127.0.0.1"
-            : name.find("ftp") != std::string::npos                    ? "ftp://127.0.0.1:" + server.portText() + "/"
-                                                                       : "gopher://127.0.0.1/";
+            : name.find("mail") != std::string::npos                    ? "mailto:jane@127.0.0.1"
+            : name.find("ftp") != std::string::npos                     ? "ftp://127.0.0.1:" + server.portText() + "/"
+                                                                        : "gopher://127.0.0.1/";
         const LinkOutcome outcome = checkOne(rig, link);
         EXPECT_TRUE(contains(outcome.words, c.word));
         EXPECT_EQ(outcome.entry, link + "-  Found In http://127.0.0.1/page.htm" + c.entryEnd);
@@ -273,15 +320,16 @@ TEST(LinkRun, NewsMailFtpAndGopherLinksAreJudgedByTheirServersReplies)
 
 TEST(LinkRun, AMailSuccessRecordShowsTheServersAnswerWithQuotesAndEscapesWhatItShows)
 {
-    ScriptedServer server(dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Jane & Co <jane@127.0.0.1>\r\n", "221 bye\r\n"}));
+    ScriptedServer server(
+        dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Jane & Co <jane@127.0.0.1>\r\n", "221 bye\r\n"}));
     RunRig rig;
     rig.engine.requests.ports.mail = server.portText();
     checkOne(rig, "mailto:jane@127.0.0.1");
     EXPECT_EQ(rig.state.HTMLResult->SuccessLines,
-              (std::vector<std::string> {"<DT><A HREF=\"mailto:jane@127.0.0.1\">", "<I>mailto:jane@127.0.0.1</I></A>",
-                                         "<DD><H5>This e-mail address was found successfully.</H5>",
-                                         "<H5>Verification Time<BR>", "Start: 10:32:15 am - Finish: 10:32:15 am</H5>",
-                                         "<DD><H5> Jane &amp; Co   \"jane@127.0.0.1\"</H5>"}));
+              (std::vector<std::string>{"<DT><A HREF=\"mailto:jane@127.0.0.1\">", "<I>mailto:jane@127.0.0.1</I></A>",
+                                        "<DD><H5>This e-mail address was found successfully.</H5>",
+                                        "<H5>Verification Time<BR>", "Start: 10:32:15 am - Finish: 10:32:15 am</H5>",
+                                        "<DD><H5> Jane &amp; Co   \"jane@127.0.0.1\"</H5>"}));
 }
 
 TEST(LinkRun, LinksWithQuotesAndAngleBracketsAreEscapedInTheirRecords)
@@ -321,9 +369,9 @@ TEST(LinkRun, AServerThatNeverAnswersEndsByTheLinkTimerOrTheCancelTimer)
         rig.pump.eachRound = [&rig] { rig.environment.time.advance(500); };
         const std::string link = server.location("/silent.htm");
         const LinkOutcome outcome = checkOne(rig, link);
-        const std::string description
-            = c.description ? c.description : "Timed Out Verifying-Connecting To " + link + ".\r\nServer May Be Down.";
-        EXPECT_EQ(outcome.failed, (std::vector<std::string> {"<DD><H5>" + description + "</H5>"}));
+        const std::string description =
+            c.description ? c.description : "Timed Out Verifying-Connecting To " + link + ".\r\nServer May Be Down.";
+        EXPECT_EQ(outcome.failed, (std::vector<std::string>{"<DD><H5>" + description + "</H5>"}));
         EXPECT_LT(rig.environment.time.nowMs(), c.endsBeforeMs);
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     }
@@ -368,8 +416,9 @@ TEST(LinkRun, TheWatchdogEndsACheckThatNothingElseEnds)
     };
     const std::string link = server.location("/slow.htm");
     const LinkOutcome outcome = checkOne(rig, link);
-    EXPECT_EQ(outcome.failed, (std::vector<std::string> {"<DD><H5>Timed Out Verifying-Connecting To " + link
-                                                         + ".\r\nServer May Be Down.</H5>"}));
+    EXPECT_EQ(outcome.failed,
+              (std::vector<std::string>{"<DD><H5>Timed Out Verifying-Connecting To " + link
+                                        + ".\r\nServer May Be Down.</H5>"}));
     EXPECT_GE(rig.environment.time.nowMs(), 30000);
     EXPECT_LT(rig.environment.time.nowMs(), 32000);
 }
@@ -383,8 +432,8 @@ struct ReplyCase {
 
 TEST(LinkRun, RepliesThatAreOddOrEndBadlyAreStillJudged)
 {
-    const std::string image = "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\n\r\nGIF89a" + std::string(1, '\0')
-        + "moved here, not found";
+    const std::string image =
+        "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\n\r\nGIF89a" + std::string(1, '\0') + "moved here, not found";
     const std::string garbage = "\x01\x02\xff\xfe garbage <<<>>> \x7f";
     const ReplyCase cases[] = {
         {"an error page and then the close", sendAndClose(nginxError("404 Not Found")), "No File Exists",
@@ -397,10 +446,12 @@ TEST(LinkRun, RepliesThatAreOddOrEndBadlyAreStillJudged)
          "Document May Have Moved To A New Location."},
         {"a reset after the error page", sendAndReset(nginxError("404 Not Found")), "No File Exists",
          "Could not find this file."},
-        {"a status code of two digits", sendAndClose("HTTP/1.1 40 Odd\r\n\r\n" + std::string(kFinePage).substr(kFinePage.find("<HTML>"))),
-         "File OK", nullptr},
-        {"ten megabytes", sendAndClose(httpReply("<HTML><BODY>" + std::string(10 * 1024 * 1024, 'x') + "</BODY></HTML>")),
-         "File OK", nullptr},
+        {"a status code of two digits",
+         sendAndClose("HTTP/1.1 40 Odd\r\n\r\n" + std::string(kFinePage).substr(kFinePage.find("<HTML>"))), "File OK",
+         nullptr},
+        {"ten megabytes",
+         sendAndClose(httpReply("<HTML><BODY>" + std::string(10 * 1024 * 1024, 'x') + "</BODY></HTML>")), "File OK",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,7 +550,7 @@ TEST(LinkRun, APauseWindowThatCannotOpenSaysSoAndTheRunGoesOn)
             rig.supervisor.btnPauseClick();
     };
     rig.checkLinks({server.location("/a.htm")});
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Error trying to pause."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Error trying to pause."}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "Found 1 of 1");
 }
 
@@ -533,7 +584,8 @@ TEST(LinkRun, ACancelDuringARunLeavesOnePageWithTheCancelNoteInItsFailedLinks)
 
 TEST(LinkRun, OnlyTheSelectedLinksAreCheckedInListOrderElseAll)
 {
-    WebServer server({{"/a.htm", sendAndClose(kFinePage)}, {"/b.htm", sendAndClose(kFinePage)},
+    WebServer server({{"/a.htm", sendAndClose(kFinePage)},
+                      {"/b.htm", sendAndClose(kFinePage)},
                       {"/c.htm", sendAndClose(kFinePage)}});
     const std::vector<std::string> links = {server.location("/a.htm"), server.location("/b.htm"),
                                             server.location("/c.htm")};

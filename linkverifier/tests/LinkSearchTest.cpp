@@ -67,26 +67,32 @@ const SearchCase kSearchCases[] = {
      {"<A HREF=\"Page.HTM\">", "<A HREF=\"page.htm\">", "<A HREF=\"HTTP://WWW.Example.ORG/site/Page.HTM\">",
       "<A HREF=\"/s?q=A\">", "<A HREF=\"/s?q=a\">", "<A HREF=\"Http://www.EXAMPLE.org/s?q=a\">"},
      {kBase + "Page.HTM", kBase + "page.htm", kSite + "/s?q=A", kSite + "/s?q=a"}},
-    {"links stay in the order first met", {"<A HREF=\"b.htm\">", "<A HREF=\"/a.htm\">", "<A HREF=\"b.htm\">"},
+    {"links stay in the order first met",
+     {"<A HREF=\"b.htm\">", "<A HREF=\"/a.htm\">", "<A HREF=\"b.htm\">"},
      {kBase + "b.htm", kSite + "/a.htm"}},
     {"an image before an HREF to the same file is listed twice",
-     {"<IMG SRC=\"pic.gif\">", "<A HREF=\"pic.gif\">"}, {kBase + "pic.gif", kBase + "pic.gif"}},
+     {"<IMG SRC=\"pic.gif\">", "<A HREF=\"pic.gif\">"},
+     {kBase + "pic.gif", kBase + "pic.gif"}},
     {"an HREF before an image of the same file is listed once",
-     {"<A HREF=\"pic.gif\">", "<IMG SRC=\"pic.gif\">"}, {kBase + "pic.gif"}},
+     {"<A HREF=\"pic.gif\">", "<IMG SRC=\"pic.gif\">"},
+     {kBase + "pic.gif"}},
     {"a LINK in the head is passed over, after the head it is a reference",
      {"<HEAD>", "<LINK REL=\"stylesheet\" HREF=\"a.css\">", "</HEAD><BODY>", "<LINK HREF=\"b.css\">"},
      {kBase + "b.css"}},
     {"a page without </HEAD> is head throughout", {"<LINK HREF=\"a.css\">", "<BODY>", "<LINK HREF=\"b.css\">"}, {}},
     {"a META without HTTP-EQUIV in the head is passed over",
-     {"<META NAME=\"x\" CONTENT=\"y\" HREF=\"m.htm\">", "</HEAD>", "<A HREF=\"a.htm\">"}, {kBase + "a.htm"}},
+     {"<META NAME=\"x\" CONTENT=\"y\" HREF=\"m.htm\">", "</HEAD>", "<A HREF=\"a.htm\">"},
+     {kBase + "a.htm"}},
     {"a refresh tag has no HREF", {"<META HTTP-EQUIV=\"refresh\" CONTENT=\"0; URL=new.htm\">"}, {}},
     {"an unquoted HREF collects nothing", {"<A HREF=x.htm>"}, {}},
     {"an unquoted or single-quoted HREF takes no other attribute's text",
-     {"<A HREF=x.htm TITLE=\"other.htm\">", "<A HREF='y.htm' TITLE=\"z.htm\">", "<A HREF= TITLE=\"w.htm\">"}, {}},
+     {"<A HREF=x.htm TITLE=\"other.htm\">", "<A HREF='y.htm' TITLE=\"z.htm\">", "<A HREF= TITLE=\"w.htm\">"},
+     {}},
     {"only the first HREF of a line", {"<A HREF=\"one.htm\">1</A><A HREF=\"two.htm\">"}, {kBase + "one.htm"}},
     {"HREF at the end of a line", {"<A HREF", "<A HREF="}, {}},
     {"an unclosed quote runs to the line end", {"<A HREF=\"open.htm"}, {kBase + "open.htm"}},
-    {"two mail addresses give two entries", {"<A HREF=\"mailto:ann@example.org,bob@example.org\">"},
+    {"two mail addresses give two entries",
+     {"<A HREF=\"mailto:ann@example.org,bob@example.org\">"},
      {"mailto:ann@example.org", "mailto:bob@example.org"}},
     {"a mail address is one whatever the case of its domain, two when its user differs",
      {"<A HREF=\"mailto:ann@x.org\">", "<a href=\"MAILTO:ann@X.ORG\">", "<a href=\"mailto:Ann@x.org\">"},
@@ -108,12 +114,12 @@ const SearchCase kSearchCases[] = {
       "<A HREF=\"x&#x2E;htm\">", "<A HREF=\"page.htm&#\">"},
      {kSite + "/s?a=1&b=2", kBase + "a&b.gif", "mailto:ann@example.org", kBase + "x.htm", kBase + "page.htm&"}},
     {"text that shows markup holds no link",
-     {"<CODE>&lt;a href=\"document.html\"&gt;</CODE>", "<P>write &lt;img src=\"x.gif\"&gt; for a picture",
-      "<PRE>", "a href=\"plain.htm\" and src=\"plain.gif\"", "</PRE>"},
+     {"<CODE>&lt;a href=\"document.html\"&gt;</CODE>", "<P>write &lt;img src=\"x.gif\"&gt; for a picture", "<PRE>",
+      "a href=\"plain.htm\" and src=\"plain.gif\"", "</PRE>"},
      {}},
     {"the content of SCRIPT and STYLE holds no link",
-     {"<SCRIPT>", "h += \"<a href='\" + x + \"'>\";", "document.write('<img src=\"p.gif\">');", "</SCRIPT>",
-      "<STYLE>", "a[href=\"s.htm\"] { background: url(\"<b.gif>\") }", "</STYLE>", "<A HREF=\"after.htm\">"},
+     {"<SCRIPT>", "h += \"<a href='\" + x + \"'>\";", "document.write('<img src=\"p.gif\">');", "</SCRIPT>", "<STYLE>",
+      "a[href=\"s.htm\"] { background: url(\"<b.gif>\") }", "</STYLE>", "<A HREF=\"after.htm\">"},
      {kBase + "after.htm"}},
     {"a script's source is no link", {"<SCRIPT SRC=\"x.js\"></SCRIPT>", "<script src=\"y.js\">", "</script>"}, {}},
     {"an unterminated script holds the rest of the page",
@@ -123,7 +129,8 @@ const SearchCase kSearchCases[] = {
      {"<SCRIPT>var end = \"</SCRIPT>\"; h = \"<a href='\" + x + \"'>\";", "</SCRIPT>", "<A HREF=\"next.htm\">"},
      {kBase + "next.htm"}},
     {"a comment holds no link",
-     {"<!-- <A HREF=\"old.htm\">", "<IMG SRC=\"old.gif\"> -->", "<A HREF=\"new.htm\">"}, {kBase + "new.htm"}},
+     {"<!-- <A HREF=\"old.htm\">", "<IMG SRC=\"old.gif\"> -->", "<A HREF=\"new.htm\">"},
+     {kBase + "new.htm"}},
     {"a single-quoted image source or background is read without its quotes",
      {"<img src='images/logo.gif' width=215>", "<body background='bg.gif'>"},
      {kBase + "images/logo.gif", kBase + "bg.gif"}},
@@ -187,8 +194,8 @@ TEST(SearchLinks, ComparesImagesWithTheEntriesTheListHeldBefore)
     LinkOptions options;
     RecordingPass progress;
     StringList list = {kBase + "Old.gif"};
-    SearchLinks(state, options, true, {"<IMG SRC=\"Old.gif\">", "<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"},
-                list, progress);
+    SearchLinks(state, options, true, {"<IMG SRC=\"Old.gif\">", "<IMG SRC=\"old.GIF\">", "<IMG SRC=\"new.gif\">"}, list,
+                progress);
     EXPECT_EQ(list, (StringList{kBase + "Old.gif", kBase + "old.GIF", kBase + "new.gif"}));
 }
 
@@ -196,7 +203,8 @@ TEST(SearchLinks, FollowsTheImageAndMailOptionsAndTheSkipList)
 {
     const StringList lines = {"<IMG SRC=\"pic.gif\">", "<A HREF=\"mailto:ann@example.org,bob@example.org\">",
                               "<IMG SRC=\"http://ads.example.com/banner.gif\">", "<A HREF=\"a.htm\">"};
-    EXPECT_EQ(search(lines, {.includeImages = false}).list, (StringList{"mailto:ann@example.org", "mailto:bob@example.org", kBase + "a.htm"}));
+    EXPECT_EQ(search(lines, {.includeImages = false}).list,
+              (StringList{"mailto:ann@example.org", "mailto:bob@example.org", kBase + "a.htm"}));
     EXPECT_EQ(search(lines, {.includeEmail = false}).list,
               (StringList{kBase + "pic.gif", "http://ads.example.com/banner.gif", kBase + "a.htm"}));
     EXPECT_EQ(search(lines, {.skip = {"Ads.Example.com"}}).list,
@@ -205,8 +213,8 @@ TEST(SearchLinks, FollowsTheImageAndMailOptionsAndTheSkipList)
 
 TEST(SearchLinks, CountsWhatItFoundAndSaysHowManyToVerify)
 {
-    const Search found = search({"<IMG SRC=\"a.gif\">", "<IMG SRC=\"b.gif\">", "<A HREF=\"x.htm\">", "<A HREF=\"x.htm\">",
-                                 "<A HREF=\"mailto:a@b.org\">"});
+    const Search found = search({"<IMG SRC=\"a.gif\">", "<IMG SRC=\"b.gif\">", "<A HREF=\"x.htm\">",
+                                 "<A HREF=\"x.htm\">", "<A HREF=\"mailto:a@b.org\">"});
     EXPECT_EQ(found.imageLinks, 2);
     EXPECT_EQ(found.result.foundCount, 2 + 2 + 2); // images, every HREF, the mail line and its address
     EXPECT_EQ(found.result.label, "4 links to verify.");
@@ -229,12 +237,17 @@ TEST(SearchLinks, LoadsThePageListWithWebPagesAndExistingFiles)
 {
     testing::TempFolder folder;
     const std::string file = folder.write("page.htm", "<HTML></HTML>");
-    const StringList lines = {"<A HREF=\"http://one.example/\">", "<A HREF=\"ftp://files.example/\">",
-                              "<A HREF=\"mailto:ann@example.org\">", "<A HREF=\"" + file + "\">",
-                              "<A HREF=\"" + folder.file("gone.htm") + "\">", "<A HREF=\"http://one.example/\">",
-                              "<A HREF=\"https://two.example/a.htm\">", "<IMG SRC=\"pic.gif\">"};
+    const StringList lines = {"<A HREF=\"http://one.example/\">",
+                              "<A HREF=\"ftp://files.example/\">",
+                              "<A HREF=\"mailto:ann@example.org\">",
+                              "<A HREF=\"" + file + "\">",
+                              "<A HREF=\"" + folder.file("gone.htm") + "\">",
+                              "<A HREF=\"http://one.example/\">",
+                              "<A HREF=\"https://two.example/a.htm\">",
+                              "<IMG SRC=\"pic.gif\">"};
     const Search loaded = search(lines, {.mode = Mode::Load, .webBase = false});
-    EXPECT_EQ(loaded.list, (StringList{"http://one.example/", file, "http://one.example/", "https://two.example/a.htm"}));
+    EXPECT_EQ(loaded.list,
+              (StringList{"http://one.example/", file, "http://one.example/", "https://two.example/a.htm"}));
     EXPECT_EQ(loaded.result.label, "4 sites in Page List");
     EXPECT_EQ(loaded.imageLinks, 0);
     EXPECT_EQ(search({"<P>nothing</P>"}, {.mode = Mode::Load}).result.label, "Empty Page List");

@@ -2,10 +2,10 @@
 // "mended" hold where the program deliberately does better than the old parser (a port only in
 // the host part, credentials skipped, queries never completed, the local page's folder for files).
 
+#include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/SitepatrolState.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/fetch/PageIntake.h"
-#include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/PartSetUp.h"
 #include "linkverifier/tests/support/TempFolder.h"
@@ -36,16 +36,11 @@ TEST(ParseLocation, ClassifiesByPrefixInTheirOrder)
         Protocol code;
     };
     const Case cases[] = {
-        {"http://www.example.org/", Protocol::Http},
-        {"HtTp://mixed.case/", Protocol::Http},
-        {"https://secure.example.org/", Protocol::Https},
-        {"MailTo:Ann@Example.org", Protocol::MailTo},
-        {"ftp://ftp.example.org/pub", Protocol::Ftp},
-        {"news:comp.lang.c", Protocol::News},
-        {"news://server/comp.lang.c", Protocol::News},
-        {"gopher://gopher.example.org/", Protocol::Gopher},
-        {"file:///tmp/page.htm", Protocol::File},
-        {"Remote Link: http://www.example.org/a.htm", Protocol::Http},
+        {"http://www.example.org/", Protocol::Http},      {"HtTp://mixed.case/", Protocol::Http},
+        {"https://secure.example.org/", Protocol::Https}, {"MailTo:Ann@Example.org", Protocol::MailTo},
+        {"ftp://ftp.example.org/pub", Protocol::Ftp},     {"news:comp.lang.c", Protocol::News},
+        {"news://server/comp.lang.c", Protocol::News},    {"gopher://gopher.example.org/", Protocol::Gopher},
+        {"file:///tmp/page.htm", Protocol::File},         {"Remote Link: http://www.example.org/a.htm", Protocol::Http},
         {"Local Link: mailto:a@b", Protocol::MailTo},
     };
     for (const auto& c : cases) {
@@ -330,8 +325,8 @@ std::string piecesOf(const SitepatrolState& state)
 {
     const LinkAddress& address = state.Address;
     return address->CurrentLink + "|" + address->Host + "|" + address->Path + "|" + address->Scheme + "|"
-        + address->PortOverride + "|" + state.Page->SiteRoot + "|" + state.Page->BaseFolder + "|"
-        + address->MailHost + "|" + address->MailUser + "|" + address->NewsGroup;
+        + address->PortOverride + "|" + state.Page->SiteRoot + "|" + state.Page->BaseFolder + "|" + address->MailHost
+        + "|" + address->MailUser + "|" + address->NewsGroup;
 }
 
 TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)
@@ -349,7 +344,8 @@ TEST(ServerResolution, WritesOnlyThePiecesOfItsKindAndNothingWhenItFails)
         {"a web link with a port", ResolveServer, "http://h.org:81/", "http://h.org:81/|h.org|/|http|81|r|f|mh|mu|ng"},
         {"a base", ResolveBaseServer, "https://h.org/d/a.htm?q",
          "https://h.org/d/a.htm?q|h.org|/d/a.htm?q|https|9|https://h.org|https://h.org/d/|mh|mu|ng"},
-        {"a local file link", ResolveFileServer, "file:///tmp/a.htm", "file:///tmp/a.htm||/tmp/a.htm|file|9|r|f|mh|mu|ng"},
+        {"a local file link", ResolveFileServer, "file:///tmp/a.htm",
+         "file:///tmp/a.htm||/tmp/a.htm|file|9|r|f|mh|mu|ng"},
         {"a mail link leaves the host", ResolveMailServer, "mailto:Ann@Example.org",
          "mailto:Ann@Example.org|host|path|scheme|9|r|f|Example.org|Ann|ng"},
         {"a news group on the preferences' server", ResolveNewsServer, "news:Comp.Lang",

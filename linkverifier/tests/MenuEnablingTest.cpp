@@ -202,9 +202,9 @@ TEST(MenuEnabling, TakesTheButtonsFromWhatMayBePressedAndTheConnectionFromTheSta
 
     using linkverifier::Connection;
     const std::pair<Connection, bool> kRest[] = {
-        {Connection::Contacting, true}, {Connection::Connected, false},   {Connection::Connecting, false},
-        {Connection::Disconnected, false}, {Connection::Reading, false},  {Connection::Sending, false},
-        {Connection::TimedOut, false},  {Connection::Stopped, true},      {Connection::ChoosingFile, true},
+        {Connection::Contacting, true},    {Connection::Connected, false}, {Connection::Connecting, false},
+        {Connection::Disconnected, false}, {Connection::Reading, false},   {Connection::Sending, false},
+        {Connection::TimedOut, false},     {Connection::Stopped, true},    {Connection::ChoosingFile, true},
     };
     for (const auto& [value, atRest] : kRest) {
         SCOPED_TRACE(static_cast<int>(value));

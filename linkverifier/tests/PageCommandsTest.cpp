@@ -16,8 +16,8 @@ using namespace linkverifier;
 
 TEST(PageCommands, AListSearchIsPlainAndCaseBlind)
 {
-    const std::vector<std::string> entries {"news:comp.lang", "http://a.example/NEWS.htm", "mailto:x@y",
-                                            "http://b.example/a+b(c).htm"};
+    const std::vector<std::string> entries{"news:comp.lang", "http://a.example/NEWS.htm", "mailto:x@y",
+                                           "http://b.example/a+b(c).htm"};
     struct SearchCase {
         const char* name;
         std::string text;
@@ -43,7 +43,8 @@ TEST(PageCommands, SavesThePageWithCrLfAndKeepsTheOldFileWhenItCannot)
     ASSERT_FALSE(savePage(file, {"<HTML>", "<BODY>text</BODY>"}));
     EXPECT_EQ(linkverifier::testing::readBytes(file), "<HTML>\r\n<BODY>text</BODY>\r\n");
 
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto failure = savePage(file, {"new"});
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     if (::geteuid() != 0) {

@@ -39,18 +39,20 @@ bool holds(const std::vector<std::string>& texts, const std::string& text)
 TEST(PageIntake, APageIsPreparedSearchedShownAndRecorded)
 {
     FetchRig rig;
-    givePage(rig, {"<HTML><HEA", "D><TITLE>Doc</TITLE></HEAD><BODY><P>Some words ",
-                   "<A HREF=\"a.htm\">a</A> <A HREF=\"/b.htm#x\">b</A>", "<IMG SRC=\"pic.gif\"> <A HREF=\"#top\">t</A>",
-                   "</BODY></HTML>"});
+    givePage(rig,
+             {"<HTML><HEA", "D><TITLE>Doc</TITLE></HEAD><BODY><P>Some words ",
+              "<A HREF=\"a.htm\">a</A> <A HREF=\"/b.htm#x\">b</A>", "<IMG SRC=\"pic.gif\"> <A HREF=\"#top\">t</A>",
+              "</BODY></HTML>"});
     rig.engine.intake.PrepareFile();
 
-    EXPECT_EQ(rig.state.Page->PageLines, (StringList{"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD><BODY>", "<P>Some words",
-                                               "<A HREF=\"a.htm\">", "a</A> <A HREF=\"/b.htm#x\">",
-                                               "b</A><IMG SRC=\"pic.gif\">", "<A HREF=\"#top\">", "t</A></BODY>",
-                                               "</HTML>"}));
+    EXPECT_EQ(rig.state.Page->PageLines,
+              (StringList{"<HTML><HEAD>", "<TITLE>Doc</TITLE>", "</HEAD><BODY>", "<P>Some words", "<A HREF=\"a.htm\">",
+                          "a</A> <A HREF=\"/b.htm#x\">", "b</A><IMG SRC=\"pic.gif\">", "<A HREF=\"#top\">",
+                          "t</A></BODY>", "</HTML>"}));
     EXPECT_EQ(rig.view.viewerLines, rig.state.Page->PageLines);
-    EXPECT_EQ(rig.view.links, (StringList{"http://example.org/dir/a.htm", "http://example.org/b.htm",
-                                          "http://example.org/dir/pic.gif"}));
+    EXPECT_EQ(
+        rig.view.links,
+        (StringList{"http://example.org/dir/a.htm", "http://example.org/b.htm", "http://example.org/dir/pic.gif"}));
     EXPECT_EQ(rig.state.Reply->BytesRead, 157);
     EXPECT_EQ(rig.state.Page->PageSize, 157);
     EXPECT_EQ(rig.state.Page->ImageLinkCount, 1);
@@ -72,9 +74,9 @@ TEST(PageIntake, APageIsPreparedSearchedShownAndRecorded)
     EXPECT_FALSE(rig.view.informationShown);
     EXPECT_FALSE(rig.view.ofBytesVisible);
     EXPECT_FALSE(rig.view.locationReadOnly);
-    for (Command command : {Command::btnLocation, Command::btnBackToTop, Command::sbSaveFileAs, Command::sbPrint,
-                            Command::btnPageList, Command::sbOpenFile, Command::btnCheckLinks, Command::sbFind,
-                            Command::mnuEditUnselect})
+    for (Command command :
+         {Command::btnLocation, Command::btnBackToTop, Command::sbSaveFileAs, Command::sbPrint, Command::btnPageList,
+          Command::sbOpenFile, Command::btnCheckLinks, Command::sbFind, Command::mnuEditUnselect})
         EXPECT_TRUE(rig.view.commands().isEnabled(command)) << static_cast<int>(command);
     EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -149,8 +151,8 @@ TEST(PageIntake, TheBaseOfTheHeadSteersTheSearchOfAWebPageAndThePanesBaseTheLate
     const Case cases[] = {
         {"a web page's web base", "http://base.example.org/sub/index.htm", true, "http://base.example.org",
          "http://base.example.org/sub/", "http://base.example.org/sub/a.htm"},
-        {"a web page's base that is no web location", "nonsense", true, "http://example.org",
-         "http://example.org/dir/", "http://example.org/dir/a.htm"},
+        {"a web page's base that is no web location", "nonsense", true, "http://example.org", "http://example.org/dir/",
+         "http://example.org/dir/a.htm"},
         {"a web page's script base", "javascript:go()", true, "http://example.org", "http://example.org/dir/",
          "http://example.org/dir/a.htm"},
         // A local page's base comes from its own rule before the search; the pane's follows.
@@ -176,7 +178,8 @@ TEST(PageIntake, TheRecordAfterMoreThan4000SpillsTheVisitedPagesToPList0)
 {
     FetchRig rig;
     for (int page = 0; page < 4001; ++page)
-        writable(rig.state.Visits).VisitedPages.add("http://example.org/" + std::to_string(page) + ".htm- File Size 1- 0 Links Found");
+        writable(rig.state.Visits)
+            .VisitedPages.add("http://example.org/" + std::to_string(page) + ".htm- File Size 1- 0 Links Found");
     givePage(rig, {"<HTML><BODY>x</BODY></HTML>"});
     rig.engine.intake.PrepareFile();
     EXPECT_EQ(rig.visitedPages(), (StringList{"http://example.org/dir/page.htm- File Size 27- 0 Links Found"}));
@@ -234,8 +237,9 @@ TEST(PageIntake, TheSearchFillsThePageListInItsTwoModes)
     rig.state.endPageListLoad();
     rig.state.beginPageListCollect();
     rig.engine.intake.SearchLinks();
-    EXPECT_EQ(rig.state.Listed->PageListPages,
-              (StringList{"/no/such/file.htm", file, "ftp://c.example/", "http://a.example/", "https://b.example/x.htm"}));
+    EXPECT_EQ(
+        rig.state.Listed->PageListPages,
+        (StringList{"/no/such/file.htm", file, "ftp://c.example/", "http://a.example/", "https://b.example/x.htm"}));
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "");
 
     rig.state.endPageListModes();
@@ -284,7 +288,7 @@ TEST(PageIntake, AViewedResultPageIsThePageShownAndThePreviousResultAndEndsAVeri
     state.beginVerifying();
     PageIntake::takeResultPage(state, "/p/Results/result1.htm", {"<HTML>", "</HTML>"});
     EXPECT_EQ(state.Page->CurrentDocument, "/p/Results/result1.htm");
-    EXPECT_EQ(state.Page->PageLines, (StringList {"<HTML>", "</HTML>"}));
+    EXPECT_EQ(state.Page->PageLines, (StringList{"<HTML>", "</HTML>"}));
     EXPECT_EQ(state.Results->LastResultPage, state.Page->PageLines);
     EXPECT_FALSE(state.VerifyRunning());
 }

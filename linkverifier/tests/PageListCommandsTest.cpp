@@ -84,14 +84,15 @@ TEST(PageListCommands, OpenShowsThePagesItCanCheckReadWithAllLinks)
 {
     PageListRig rig;
     writable(rig.state.Page).PageLines = {"<P>shown page"};
-    const std::string list = rig.folder.write("mine.htm", "<A HREF=\"http://a.example/\">a</A>\r\n"
-                                                          "<A HREF=\"relative.htm\">r</A>\r\n"
-                                                          "<A HREF=\"/abs/page.htm\">p</A>\r\n"
-                                                          "<A HREF=\"https://s.example/\">s</A>\r\n");
+    const std::string list = rig.folder.write("mine.htm",
+                                              "<A HREF=\"http://a.example/\">a</A>\r\n"
+                                              "<A HREF=\"relative.htm\">r</A>\r\n"
+                                              "<A HREF=\"/abs/page.htm\">p</A>\r\n"
+                                              "<A HREF=\"https://s.example/\">s</A>\r\n");
     rig.dialogs.answerFile(list);
     rig.commands.mnuInternetPageListClick();
-    EXPECT_EQ(rig.listView.ticked, std::vector<LinkChoice> {LinkChoice::All});
-    EXPECT_EQ(rig.view.pages, (StringList {"http://a.example/", "/abs/page.htm", "https://s.example/"}));
+    EXPECT_EQ(rig.listView.ticked, std::vector<LinkChoice>{LinkChoice::All});
+    EXPECT_EQ(rig.view.pages, (StringList{"http://a.example/", "/abs/page.htm", "https://s.example/"}));
     EXPECT_TRUE(rig.view.pageListShown);
     EXPECT_EQ(rig.view.text(Label::lblDocLoc), "3 sites in Page List");
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnPageList));
@@ -145,27 +146,33 @@ TEST(PageListCommands, TheWritersPutTheLinkOptionBackAndEndTheirModes)
              rig.dialogs.answerInput("  http://a.example/  ");
              rig.commands.mnuInternetAddWebClick();
          },
-         kHead + page + "</BODY></HTML>\r\n", {}},
+         kHead + page + "</BODY></HTML>\r\n",
+         {}},
         {"add a web page, cancelled",
          [](PageListRig& rig) {
              rig.dialogs.answerInput(std::nullopt);
              rig.commands.mnuInternetAddWebClick();
          },
-         kHead, {}},
+         kHead,
+         {}},
         {"add a file whose base is in it",
          [](PageListRig& rig) {
              rig.dialogs.answerFile(rig.folder.write("a.htm", "<BASE HREF=\"http://a.example/\">\r\n"));
              rig.commands.mnuInternetAddFileClick();
          },
-         "", {}},
+         "",
+         {}},
         {"delete from an empty list",
-         [](PageListRig& rig) { rig.commands.mnuInternetDeleteClick(); }, kHead, {{{}, "No Pages In List."}}},
+         [](PageListRig& rig) { rig.commands.mnuInternetDeleteClick(); },
+         kHead,
+         {{{}, "No Pages In List."}}},
         {"delete from a list with pages",
          [&page](PageListRig& rig) {
              rig.folder.write(kPageListFileName, kHead + page + page);
              rig.commands.mnuInternetDeleteClick();
          },
-         kHead + page + page, {{{"http://a.example/"}, ""}}},
+         kHead + page + page,
+         {{{"http://a.example/"}, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +183,7 @@ TEST(PageListCommands, TheWritersPutTheLinkOptionBackAndEndTheirModes)
             EXPECT_EQ(rig.pageList(), c.file);
         EXPECT_EQ(rig.listView.deleteWindows, c.deleteWindows);
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-        EXPECT_EQ(rig.state.Page->PageLines, StringList {"<P>shown page"});
+        EXPECT_EQ(rig.state.Page->PageLines, StringList{"<P>shown page"});
         EXPECT_FALSE(rig.view.commands().isEnabled(Command::sbStop));
         EXPECT_TRUE(rig.state.Aborted());
         rig.expectEnded();
@@ -191,11 +198,11 @@ TEST(PageListCommands, AddFileAddsTheFileAsChosenAfterThePagesOfTheList)
     rig.dialogs.answerFile(" " + file + " ");
     rig.view.setPageListShown(true);
     rig.commands.mnuInternetAddFileClick();
-    EXPECT_EQ(readPageList(rig.folder.path() / kPageListFileName).entries, (StringList {"http://b.example/", file}));
+    EXPECT_EQ(readPageList(rig.folder.path() / kPageListFileName).entries, (StringList{"http://b.example/", file}));
     // The page list shown takes the new page too.
-    EXPECT_EQ(rig.view.pages, (StringList {"http://b.example/", file}));
+    EXPECT_EQ(rig.view.pages, (StringList{"http://b.example/", file}));
     // The pages collected from the file as written, sorted.
-    EXPECT_EQ(rig.state.Listed->PageListPages, (StringList {file, "http://b.example/"}));
+    EXPECT_EQ(rig.state.Listed->PageListPages, (StringList{file, "http://b.example/"}));
 }
 
 TEST(PageListCommands, DeletingAPageWritesTheRestFirst)
@@ -203,13 +210,13 @@ TEST(PageListCommands, DeletingAPageWritesTheRestFirst)
     PageListRig rig;
     writable(rig.state.Listed).PageListPages = {"http://a.example/", "http://b.example/"};
     EXPECT_TRUE(deleteFromPageList(rig.state, rig.dialogs, "http://a.example/", {"http://b.example/"}));
-    EXPECT_EQ(readPageList(rig.folder.path() / kPageListFileName).entries, StringList {"http://b.example/"});
-    EXPECT_EQ(rig.state.Listed->PageListPages, StringList {"http://b.example/"});
+    EXPECT_EQ(readPageList(rig.folder.path() / kPageListFileName).entries, StringList{"http://b.example/"});
+    EXPECT_EQ(rig.state.Listed->PageListPages, StringList{"http://b.example/"});
 
     std::filesystem::remove(rig.folder.path() / kPageListFileName);
     std::filesystem::create_directory(rig.folder.path() / kPageListFileName);
     EXPECT_FALSE(deleteFromPageList(rig.state, rig.dialogs, "http://b.example/", {}));
-    EXPECT_EQ(rig.state.Listed->PageListPages, StringList {"http://b.example/"});
+    EXPECT_EQ(rig.state.Listed->PageListPages, StringList{"http://b.example/"});
     EXPECT_EQ(rig.dialogs.messageTexts().size(), 1u);
 }
 
@@ -246,8 +253,8 @@ TEST(PageListCommands, TheSettingsStartUpSetsTheTimeOutLoadsTheListWhenAskedAndG
         EXPECT_EQ(rig.view.pageListShown, !c.pages.empty());
         EXPECT_EQ(rig.view.text(Label::lblStatus), c.status);
         // The list is read with all links, and the settings' choice comes back afterwards.
-        const std::vector<LinkChoice> shown = c.file ? std::vector {LinkChoice::All, LinkChoice::Local}
-                                                     : std::vector {LinkChoice::Local};
+        const std::vector<LinkChoice> shown =
+            c.file ? std::vector{LinkChoice::All, LinkChoice::Local} : std::vector{LinkChoice::Local};
         EXPECT_EQ(rig.listView.shownChoices, shown);
         EXPECT_TRUE(rig.view.commands().isEnabled(Command::btnPageList));
         EXPECT_FALSE(rig.view.commands().isEnabled(Command::btnLocation));

@@ -35,12 +35,13 @@ TEST(PageListFile, CreateAddTwiceAndDeleteWriteTheWholeFile)
                     "http://alpha.example/a?x=1&amp;y=\"2\"&lt;</A><P>\r\n"
                     "</BODY></HTML>\r\n");
     // The pages come back as they were typed, sorted, the new one last no more.
-    EXPECT_EQ(pages, (StringList {"http://alpha.example/a?x=1&y=\"2\"<", "http://zeta.example/"}));
+    EXPECT_EQ(pages, (StringList{"http://alpha.example/a?x=1&y=\"2\"<", "http://zeta.example/"}));
 
     ASSERT_TRUE(writePageList(file, kMaker, {"http://zeta.example/"}));
-    EXPECT_EQ(folder.read(kPageListFileName), kHead
-                                                  + "<DT><A HREF=\"http://zeta.example/\">http://zeta.example/</A><P>\r\n"
-                                                    "</BODY></HTML>\r\n");
+    EXPECT_EQ(folder.read(kPageListFileName),
+              kHead
+                  + "<DT><A HREF=\"http://zeta.example/\">http://zeta.example/</A><P>\r\n"
+                    "</BODY></HTML>\r\n");
 }
 
 TEST(PageListFile, AddingAPageAlreadyThereWritesItTwiceAndTheNextWriteOnce)
@@ -51,9 +52,9 @@ TEST(PageListFile, AddingAPageAlreadyThereWritesItTwiceAndTheNextWriteOnce)
     ASSERT_TRUE(AddToPageListFile(file, kMaker, "http://a.example/", pages));
     pages = collectedPages(readPageList(file).entries);
     ASSERT_TRUE(AddToPageListFile(file, kMaker, "http://a.example/", pages));
-    EXPECT_EQ(readPageList(file).entries, (StringList {"http://a.example/", "http://a.example/"}));
+    EXPECT_EQ(readPageList(file).entries, (StringList{"http://a.example/", "http://a.example/"}));
     pages = collectedPages(readPageList(file).entries);
-    EXPECT_EQ(pages, StringList {"http://a.example/"});
+    EXPECT_EQ(pages, StringList{"http://a.example/"});
 }
 
 struct EntriesCase {
@@ -67,15 +68,18 @@ const EntriesCase kEntriesCases[] = {
     {"head lines hold no entry", {"<!- By Sitepatrol \"http://x.example/\" Don't Edit -!>", "<HTML><HEAD>"}, {}},
     {"unquoted", {"<a href=http://b.example/x>b</a>"}, {"http://b.example/x"}},
     {"single quotes and blanks", {"<A HREF = 'http://c.example/'>"}, {"http://c.example/"}},
-    {"several on a line", {"<A HREF=\"/one.htm\">1</A> <A HREF=\"http://two.example/\">2</A>"},
+    {"several on a line",
+     {"<A HREF=\"/one.htm\">1</A> <A HREF=\"http://two.example/\">2</A>"},
      {"/one.htm", "http://two.example/"}},
     {"missing closing quote", {"<A HREF=\"http://d.example/"}, {"http://d.example/"}},
     {"href without a value", {"HREF is a word here", "<A HREF=\"\">", "<A HREF="}, {}},
     {"references decoded", {"<A HREF=\"a&amp;b&quot;c&lt;d&#33;e&bogus;\">"}, {"a&b\"c<d!e&bogus;"}},
     {"binary bytes kept", {std::string("<A HREF=\"http://e.example/\xff\x01\">")}, {"http://e.example/\xff\x01"}},
-    {"mail and relative entries are read too", {"<A HREF=\"mailto:x@y\">", "<A HREF=\"page.htm\">"},
+    {"mail and relative entries are read too",
+     {"<A HREF=\"mailto:x@y\">", "<A HREF=\"page.htm\">"},
      {"mailto:x@y", "page.htm"}},
-    {"href= in the link text is text", {"<DT><A HREF=\"http://a.example/go?href=x\">http://a.example/go?href=x</A><P>"},
+    {"href= in the link text is text",
+     {"<DT><A HREF=\"http://a.example/go?href=x\">http://a.example/go?href=x</A><P>"},
      {"http://a.example/go?href=x"}},
     {"href= inside another attribute's value", {"<A TITLE=\"see href=x\" HREF=\"y.htm\" CLASS='href=z'>"}, {"y.htm"}},
     {"an attribute ending in HREF is not it", {"<A DATA-HREF=\"x.htm\" XHREF=y.htm>"}, {}},
@@ -111,20 +115,21 @@ TEST(PageListFile, AWrittenListReadsBackAsExactlyThePagesWritten)
 
 TEST(PageListFile, WritersKeepEveryEntryAndOpenListsOnlyPagesItCanFetch)
 {
-    const StringList entries = {"http://B.example/", "/home/u/page.htm", "mailto:x@y", "http://b.example/",
+    const StringList entries = {"http://B.example/",  "/home/u/page.htm",  "mailto:x@y",   "http://b.example/",
                                 "https://s.example/", "http://b.example/", "relative.htm", "HTTP://C.example/"};
     // Case differences make two pages; the exact duplicate goes.
     EXPECT_EQ(collectedPages(entries),
-              (StringList {"/home/u/page.htm", "http://B.example/", "http://b.example/", "HTTP://C.example/",
-                           "https://s.example/", "mailto:x@y", "relative.htm"}));
-    EXPECT_EQ(listedPages(entries), (StringList {"http://B.example/", "/home/u/page.htm", "http://b.example/",
-                                                 "https://s.example/", "HTTP://C.example/"}));
+              (StringList{"/home/u/page.htm", "http://B.example/", "http://b.example/", "HTTP://C.example/",
+                          "https://s.example/", "mailto:x@y", "relative.htm"}));
+    EXPECT_EQ(listedPages(entries),
+              (StringList{"http://B.example/", "/home/u/page.htm", "http://b.example/", "https://s.example/",
+                          "HTTP://C.example/"}));
 }
 
 TEST(PageListFile, PagesNotYetListedKeepOrderAndCase)
 {
     EXPECT_EQ(pagesNotYetListed({"http://a/"}, {"http://A/", "http://a/", "http://b/", "http://b/"}),
-              (StringList {"http://A/", "http://b/"}));
+              (StringList{"http://A/", "http://b/"}));
     EXPECT_TRUE(pagesNotYetListed({"x", "y"}, {"y", "x"}).empty());
 }
 
@@ -146,7 +151,7 @@ TEST(PageListFile, AFileThatCannotBeReadOrWrittenGivesTheReasonAndStays)
     const platform::WriteResult written = AddToPageListFile(blocked, kMaker, "http://new.example/", pages);
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.empty());
-    EXPECT_EQ(pages, StringList {"http://kept.example/"});
+    EXPECT_EQ(pages, StringList{"http://kept.example/"});
     EXPECT_EQ(folder.read(kPageListFileName), before);
 }
 

@@ -76,7 +76,8 @@ public:
             duringCheck();
         m_state.leavePageFetch();
         const StringList links = m_view.linkList();
-        writable(m_state.Run).LinksFoundCount = writable(m_state.Run).LinksCheckedCount = static_cast<std::int32_t>(links.size());
+        writable(m_state.Run).LinksFoundCount = writable(m_state.Run).LinksCheckedCount =
+            static_cast<std::int32_t>(links.size());
         int valid = 0;
         for (const auto& link : links) {
             writable(m_state.Page).CurrentLocation = link;
@@ -131,13 +132,13 @@ struct RunRig {
     platform::FixedDateTimeTexts texts;
     platform::ScriptedDialogs dialogs;
     platform::MemoryCursor cursor;
-    EngineTimers timers {clock};
-    FileProblems problems {dialogs};
-    ListSpiller spiller {folder.path(), cursor, pump, problems.writeFailureReport(), [](const std::string&) {}};
-    FailureRecorder failures {state, dialogs, cursor, pump, spiller, {}};
-    ResultPages pages {state, pump, clock, texts};
-    FakeSteps steps {state, view, failures};
-    PageListRun run {{state, view, steps, timers, pages, failures, problems, pump, cursor, clock}};
+    EngineTimers timers{clock};
+    FileProblems problems{dialogs};
+    ListSpiller spiller{folder.path(), cursor, pump, problems.writeFailureReport(), [](const std::string&) {}};
+    FailureRecorder failures{state, dialogs, cursor, pump, spiller, {}};
+    ResultPages pages{state, pump, clock, texts};
+    FakeSteps steps{state, view, failures};
+    PageListRun run{{state, view, steps, timers, pages, failures, problems, pump, cursor, clock}};
 };
 
 TEST(PageListRun, AnEmptyListDoesNothing)
@@ -153,20 +154,22 @@ TEST(PageListRun, TwoPagesOneOfThemANotFoundPageGiveTheirFilesAndTheInformationP
 {
     RunRig rig;
     rig.steps.pages["http://a.example/"] = {{"<TITLE>A & Co</TITLE>", "<A HREF=\"http://a.example/x.htm\">"},
-                                            {"http://a.example/x.htm"}, "HTTP/1.0 200 OK"};
+                                            {"http://a.example/x.htm"},
+                                            "HTTP/1.0 200 OK"};
     rig.steps.pages["http://b.example/<gone>"] = {{"<H1>404 Not Found</H1>", "<A HREF=\"bad.htm\">"},
-                                                 {"http://b.example/bad.htm", "http://b.example/ok.htm"}, ""};
+                                                  {"http://b.example/bad.htm", "http://b.example/ok.htm"},
+                                                  ""};
     rig.view.links = {"http://a.example/", "http://b.example/<gone>"};
     rig.run.btnCheckPageListClick();
 
     const std::string folder = rig.folder.path().string();
     EXPECT_EQ(rig.view.links,
-              (StringList {folder + "/Results/PageInfo.htm", folder + "/Results/result1.htm  (Page-http://a.example/)",
-                           folder + "/Results/result2.htm has ERRORS (Page-http://b.example/<gone>)"}));
+              (StringList{folder + "/Results/PageInfo.htm", folder + "/Results/result1.htm  (Page-http://a.example/)",
+                          folder + "/Results/result2.htm has ERRORS (Page-http://b.example/<gone>)"}));
     EXPECT_EQ(rig.state.Results->LastResultList, rig.view.links);
     EXPECT_EQ(rig.steps.captionsWhileChecking,
-              (std::vector<std::string> {"Sitepatrol Checking Page - 1 of 2  [http://a.example/]",
-                                         "Sitepatrol Checking Page - 2 of 2  [http://b.example/<gone>]"}));
+              (std::vector<std::string>{"Sitepatrol Checking Page - 1 of 2  [http://a.example/]",
+                                        "Sitepatrol Checking Page - 2 of 2  [http://b.example/<gone>]"}));
     EXPECT_EQ(rig.view.caption, "Sitepatrol");
     EXPECT_EQ(rig.view.text(Label::lblStatus), "Done Verifying Page List");
     EXPECT_EQ(rig.view.history(Label::lblDocLoc).front(), "Checking Page 1");
@@ -178,18 +181,13 @@ TEST(PageListRun, TwoPagesOneOfThemANotFoundPageGiveTheirFilesAndTheInformationP
 
     // The page's own text says it was not found: its links are still checked and its result
     // page starts with the page error section.
-    const std::string result2 = std::string()
-        + "<HTML><HEAD><TITLE>\r\n"
-        + "Results from link checking\r\n"
-        + "</TITLE></HEAD><BODY>\r\n"
-        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+    const std::string result2 = std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n"
+        + "</TITLE></HEAD><BODY>\r\n" + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
         + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
         + "The following is a description of the links that were checked.<P>\r\n"
         + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
-        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
-        + "<HR WIDTH=25% ALIGN=Center>\r\n"
-        + "<HR WIDTH=50% ALIGN=Center>\r\n"
-        + "<HR WIDTH=75% ALIGN=Center>\r\n"
+        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n" + "<HR WIDTH=25% ALIGN=Center>\r\n"
+        + "<HR WIDTH=50% ALIGN=Center>\r\n" + "<HR WIDTH=75% ALIGN=Center>\r\n"
         + "<P><H5>Sitepatrol encountered an error with this page.</H5><BR>\r\n"
         + "<H5>The error is listed below.</H5><BR>\r\n"
         + "<H5><UL><LI>Could Not Find File For Verification.</LI></UL></H5><BR>\r\n"
@@ -197,62 +195,39 @@ TEST(PageListRun, TwoPagesOneOfThemANotFoundPageGiveTheirFilesAndTheInformationP
         + "Results for <DT><A HREF=\"http://b.example/&lt;gone&gt;\">\r\n"
         + "http://b.example/&lt;gone&gt;</A><BR><BR>\r\n"
         + "<H4>Page and verification information listed below.</H4><P>\r\n"
-        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
-        + "<DL>\r\n"
-        + "<DT><A HREF=\"http://b.example/ok.htm\">\r\n"
-        + "<BR><DT><I>Fine</I><BR>\r\n"
-        + "<I>http://b.example/ok.htm</I></A>\r\n"
-        + "<DD><H5>This link was found successfully.</H5>\r\n"
-        + "<H5>Verification Time<BR>\r\n"
-        + "Start: 10:00:01 am - Finish: 10:00:02 am</H5>\r\n"
-        + "</DL><P><HR>\r\n"
-        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
-        + "<DL>\r\n"
-        + "<BR><DT><A HREF=\"http://b.example/bad.htm\">\r\n"
-        + "<BR><DT><I></I><BR>\r\n"
-        + "<I>http://b.example/bad.htm</I></A>\r\n"
-        + "<DD><H5>Could not find this file.</H5>\r\n"
-        + "</DL><P><HR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n"
-        + "<H5>File Size:  40\r\n"
-        + "<BR>Verification Started: 10:00:00 am\r\n"
-        + "<BR>Verification Finished: 12:00:00 am\r\n"
-        + "<BR>Links Found In Page:  2\r\n"
-        + "<BR>Links Checked:  2\r\n"
-        + "<BR>Valid Links:  1\r\n"
-        + "<BR>Invalid Links:  1\r\n"
-        + "<BR>Moved Links:  0\r\n"
-        + "<BR>Images In Page:  0\r\n"
+        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n" + "<DL>\r\n"
+        + "<DT><A HREF=\"http://b.example/ok.htm\">\r\n" + "<BR><DT><I>Fine</I><BR>\r\n"
+        + "<I>http://b.example/ok.htm</I></A>\r\n" + "<DD><H5>This link was found successfully.</H5>\r\n"
+        + "<H5>Verification Time<BR>\r\n" + "Start: 10:00:01 am - Finish: 10:00:02 am</H5>\r\n" + "</DL><P><HR>\r\n"
+        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n" + "<DL>\r\n"
+        + "<BR><DT><A HREF=\"http://b.example/bad.htm\">\r\n" + "<BR><DT><I></I><BR>\r\n"
+        + "<I>http://b.example/bad.htm</I></A>\r\n" + "<DD><H5>Could not find this file.</H5>\r\n" + "</DL><P><HR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<H5>File Size:  40\r\n"
+        + "<BR>Verification Started: 10:00:00 am\r\n" + "<BR>Verification Finished: 12:00:00 am\r\n"
+        + "<BR>Links Found In Page:  2\r\n" + "<BR>Links Checked:  2\r\n" + "<BR>Valid Links:  1\r\n"
+        + "<BR>Invalid Links:  1\r\n" + "<BR>Moved Links:  0\r\n" + "<BR>Images In Page:  0\r\n"
         + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
-        + "</H5>\r\n"
-        + "</BODY></HTML>\r\n";
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
+          "10/4/2024 12:00:00 AM\r\n"
+        + "</H5>\r\n" + "</BODY></HTML>\r\n";
     EXPECT_EQ(rig.results("result2.htm"), result2);
     const std::string pageInfo = std::string()
         + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n"
-        + "<DL><H5>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<DL><H5>\r\n"
         + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Total Pages:  2\r\n"
-        + "<DT><BR>Total File Size of All Pages:  94\r\n"
-        + "<DT><BR>Location Errors:  1\r\n"
-        + "<DT><BR>Locations With Errors:  1\r\n"
-        + "<DT><BR>Links Found In All Pages:  3\r\n"
-        + "<DT><BR>Valid Links In All Pages:  2\r\n"
-        + "<DT><BR>Invalid Links In All Pages:  1\r\n"
-        + "<DT><BR>Moved Links In All Pages:  0\r\n"
-        + "<DT><BR>Image Links In All Pages:  0\r\n"
-        + "</DL></H5><HR><P>\r\n"
-        + "<H5>Pages With No Errors</H5><UL>\r\n"
-        + "<LI><A HREF=\"" + folder + "/Results/result1.htm\">" + "\r\n"
-        + folder + "/Results/result1.htm  (Page-http://a.example/)</A><BR>" + "\r\n"
-        + "</UL><HR><P>\r\n"
-        + "<H5>Pages With Errors</H5><UL>\r\n"
-        + "<LI><A HREF=\"" + folder + "/Results/result2.htm\">" + "\r\n"
-        + folder + "/Results/result2.htm has ERRORS (Page-http://b.example/&lt;gone&gt;)</A><BR>" + "\r\n"
+        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n" + "<DT>Total Pages:  2\r\n"
+        + "<DT><BR>Total File Size of All Pages:  94\r\n" + "<DT><BR>Location Errors:  1\r\n"
+        + "<DT><BR>Locations With Errors:  1\r\n" + "<DT><BR>Links Found In All Pages:  3\r\n"
+        + "<DT><BR>Valid Links In All Pages:  2\r\n" + "<DT><BR>Invalid Links In All Pages:  1\r\n"
+        + "<DT><BR>Moved Links In All Pages:  0\r\n" + "<DT><BR>Image Links In All Pages:  0\r\n"
+        + "</DL></H5><HR><P>\r\n" + "<H5>Pages With No Errors</H5><UL>\r\n" + "<LI><A HREF=\"" + folder
+        + "/Results/result1.htm\">" + "\r\n" + folder + "/Results/result1.htm  (Page-http://a.example/)</A><BR>"
+        + "\r\n" + "</UL><HR><P>\r\n" + "<H5>Pages With Errors</H5><UL>\r\n" + "<LI><A HREF=\"" + folder
+        + "/Results/result2.htm\">" + "\r\n" + folder
+        + "/Results/result2.htm has ERRORS (Page-http://b.example/&lt;gone&gt;)</A><BR>" + "\r\n"
         + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
+          "10/4/2024 12:00:00 AM\r\n"
         + "</H5>\r\n";
     EXPECT_EQ(rig.results("PageInfo.htm"), pageInfo);
 }
@@ -263,7 +238,7 @@ TEST(PageListRun, AStopWritesTheCurrentPageCancelledAndEndsTheRun)
         const char* name;
         bool whileFetching;
     };
-    for (const Case c : {Case {"while the page is read", true}, Case {"while its links are checked", false}}) {
+    for (const Case c : {Case{"while the page is read", true}, Case{"while its links are checked", false}}) {
         SCOPED_TRACE(c.name);
         RunRig rig;
         for (const char* page : {"http://p1/", "http://p2/", "http://p3/", "http://p4/", "http://p5/"}) {
@@ -278,10 +253,10 @@ TEST(PageListRun, AStopWritesTheCurrentPageCancelledAndEndsTheRun)
         rig.run.btnCheckPageListClick();
 
         const std::string folder = rig.folder.path().string();
-        EXPECT_EQ(rig.view.links, (StringList {folder + "/Results/PageInfo.htm",
-                                               folder + "/Results/result1.htm  (Page-http://p1/)",
-                                               folder + "/Results/result2.htm  (Page-http://p2/)",
-                                               folder + "/Results/result3.htm has ERRORS (Page-http://p3/)"}));
+        EXPECT_EQ(rig.view.links,
+                  (StringList{folder + "/Results/PageInfo.htm", folder + "/Results/result1.htm  (Page-http://p1/)",
+                              folder + "/Results/result2.htm  (Page-http://p2/)",
+                              folder + "/Results/result3.htm has ERRORS (Page-http://p3/)"}));
         EXPECT_NE(rig.results("result3.htm").find("<BR><H2>**Verification Was Cancelled**</H2>\r\n"),
                   std::string::npos);
         EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "Results/result4.htm"));
@@ -301,9 +276,10 @@ TEST(PageListRun, AnUnreachablePageIsRecordedAndTheNextOneFollows)
     rig.view.links = {"http://down/", "http://up/"};
     rig.run.btnCheckPageListClick();
     const std::string folder = rig.folder.path().string();
-    EXPECT_EQ(rig.view.links, (StringList {folder + "/Results/PageInfo.htm",
-                                           folder + "/Results/result1.htm has ERRORS (Page-http://down/)",
-                                           folder + "/Results/result2.htm  (Page-http://up/)"}));
+    EXPECT_EQ(
+        rig.view.links,
+        (StringList{folder + "/Results/PageInfo.htm", folder + "/Results/result1.htm has ERRORS (Page-http://down/)",
+                    folder + "/Results/result2.htm  (Page-http://up/)"}));
     EXPECT_NE(rig.results("result1.htm").find("<H5>No Results Available For http://down/.<BR>Error listed below</H5>"),
               std::string::npos);
     EXPECT_NE(rig.results("PageInfo.htm").find("<DT><BR>Location Errors:  1\r\n"), std::string::npos);

@@ -44,10 +44,12 @@ struct Heard {
         case QAccessible::DescriptionChanged:
             return control + " description " + read(event, QAccessible::Description);
         case QAccessible::ValueChanged:
-            return control + " value " + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString().toStdString();
+            return control + " value "
+                + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString().toStdString();
         case QAccessible::TextUpdated: {
             auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-            return control + " text " + update->textRemoved().toStdString() + " > " + update->textInserted().toStdString();
+            return control + " text " + update->textRemoved().toStdString() + " > "
+                + update->textInserted().toStdString();
         }
         case QAccessible::TextInserted:
             return control + " typed " + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString();
@@ -70,7 +72,7 @@ struct Controls {
         gauge.setObjectName("gagProgress");
         location.setObjectName("edURL");
         // On the screen, where a screen reader finds them.
-        for (QWidget* control : std::initializer_list<QWidget*> {&status, &light, &gauge, &location})
+        for (QWidget* control : std::initializer_list<QWidget*>{&status, &light, &gauge, &location})
             control->winId();
     }
     QLabel status;
@@ -111,14 +113,13 @@ const PacedCase kPacedCases[] = {
      },
      "imgStatus description Working", "imgStatus description Working"},
     {"the gauge's value",
-     [](Controls& c, AnnouncementPacer& pacer, int n) {
-         announce(pacer, QAccessibleValueChangeEvent(&c.gauge, n));
-     },
+     [](Controls& c, AnnouncementPacer& pacer, int n) { announce(pacer, QAccessibleValueChangeEvent(&c.gauge, n)); },
      "gagProgress value 1", "gagProgress value 5"},
     {"the location box's new text",
      [](Controls& c, AnnouncementPacer& pacer, int n) {
-         announce(pacer, QAccessibleTextUpdateEvent(&c.location, 0, QString::fromStdString(numbered("link", n - 1)),
-                                                    QString::fromStdString(numbered("link", n))));
+         announce(pacer,
+                  QAccessibleTextUpdateEvent(&c.location, 0, QString::fromStdString(numbered("link", n - 1)),
+                                             QString::fromStdString(numbered("link", n))));
      },
      "edURL text link0 > link1", "edURL text link1 > link5"},
 };
@@ -133,7 +134,7 @@ TEST(AnnouncementPacer, TellsAControlsFirstChangeAtOnceAndTheRestOfTheIntervalAs
         AnnouncementPacer pacer(clock, 20, heard.sink());
 
         c.change(controls, pacer, 1);
-        EXPECT_EQ(heard.lines, std::vector<std::string> {c.first}) << "the first change is told at once";
+        EXPECT_EQ(heard.lines, std::vector<std::string>{c.first}) << "the first change is told at once";
         for (int n = 2; n <= 5; ++n) {
             clock.advance(4);
             c.change(controls, pacer, n);
@@ -142,7 +143,7 @@ TEST(AnnouncementPacer, TellsAControlsFirstChangeAtOnceAndTheRestOfTheIntervalAs
         clock.advance(3);
         EXPECT_EQ(heard.lines.size(), 1u);
         clock.advance(1);
-        EXPECT_EQ(heard.lines, (std::vector<std::string> {c.first, c.last})) << "and told as one at its end";
+        EXPECT_EQ(heard.lines, (std::vector<std::string>{c.first, c.last})) << "and told as one at its end";
         clock.advance(100);
         EXPECT_EQ(heard.lines.size(), 2u) << "nothing more to tell";
         EXPECT_EQ(clock.enabledTimerCount(), 0);
@@ -203,13 +204,13 @@ TEST(AnnouncementPacer, TellsNothingOfAWindowThatHasNeverBeenShown)
     announce(pacer, QAccessibleTextInsertEvent(&box, 0, "60"));
     announce(pacer, QAccessibleEvent(&box, QAccessible::Focus));
     clock.advance(100);
-    EXPECT_EQ(heard.lines, std::vector<std::string> {});
+    EXPECT_EQ(heard.lines, std::vector<std::string>{});
 
     window.show();
     label.setText("Time Out");
     announce(pacer, QAccessibleEvent(&label, QAccessible::NameChanged));
     announce(pacer, QAccessibleTextInsertEvent(&box, 2, "0"));
-    EXPECT_EQ(heard.lines, (std::vector<std::string> {"lblTimeOut name Time Out", "edTimeOut typed 0"}));
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"lblTimeOut name Time Out", "edTimeOut typed 0"}));
     window.hide();
     announce(pacer, QAccessibleEvent(&box, QAccessible::Focus));
     EXPECT_EQ(heard.lines.back(), "edTimeOut focus") << "a window once shown is told of as before";
@@ -235,9 +236,9 @@ TEST(AnnouncementPacer, PacesEachControlApartAndNeverHoldsItsOtherEvents)
     announce(*pacer, QAccessibleTextInsertEvent(&controls.location, 6, "y"));
     announce(*pacer, QAccessibleEvent(&controls.status, QAccessible::Focus));
     EXPECT_EQ(heard.lines,
-              (std::vector<std::string> {"lblStatus name Connecting", "imgStatus description Working",
-                                         "edURL text  > index.htm", "edURL text index.htm > a.htm", "edURL typed x",
-                                         "edURL typed y", "lblStatus name Looking For", "lblStatus focus"}));
+              (std::vector<std::string>{"lblStatus name Connecting", "imgStatus description Working",
+                                        "edURL text  > index.htm", "edURL text index.htm > a.htm", "edURL typed x",
+                                        "edURL typed y", "lblStatus name Looking For", "lblStatus focus"}));
 
     // A change held for a control that is destroyed or gone is not told; one held when the
     // pacer goes is.
@@ -258,8 +259,9 @@ TEST(AnnouncementPacer, PacesEachControlApartAndNeverHoldsItsOtherEvents)
     announce(*pacer, QAccessibleValueChangeEvent(&controls.gauge, 1));
     announce(*pacer, QAccessibleValueChangeEvent(&controls.gauge, 2));
     pacer.reset();
-    EXPECT_EQ(heard.lines, (std::vector<std::string> {"destroyed name Ending", "gone name Going", "destroyed destroyed",
-                                                      "gagProgress value 1", "gagProgress value 2"}));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"destroyed name Ending", "gone name Going", "destroyed destroyed",
+                                        "gagProgress value 1", "gagProgress value 2"}));
 }
 
 } // namespace

@@ -34,8 +34,9 @@ struct BrowserRig : ProgramRig {
         });
         a = folder.write("a.htm", "");
         b = folder.write("b.htm", "<HTML><HEAD><TITLE>B</TITLE></HEAD><BODY><P>Page B</P></BODY></HTML>\r\n");
-        folder.write("a.htm", "<HTML><HEAD><TITLE>A</TITLE></HEAD><BODY>\r\n<A HREF=\"" + b
-                                  + "\">to b</A>\r\n<A HREF=\"#end\">end</A>\r\n<A NAME=\"end\">x</A>\r\n</BODY></HTML>\r\n");
+        folder.write("a.htm",
+                     "<HTML><HEAD><TITLE>A</TITLE></HEAD><BODY>\r\n<A HREF=\"" + b
+                         + "\">to b</A>\r\n<A HREF=\"#end\">end</A>\r\n<A NAME=\"end\">x</A>\r\n</BODY></HTML>\r\n");
     }
     ~BrowserRig() { sockets.pump.setHook({}); }
 
@@ -124,9 +125,9 @@ TEST(SitepatrolBrowser, APageWithALongRunShowsItWholeAndKeepsItsTextAndLinks)
     std::string run(1024 * 1024, '0');
     for (std::size_t i = 0; i < run.size(); ++i)
         run[i] = "0123456789abcdef"[i % 16];
-    const std::string blob = rig.folder.write(
-        "blob.htm", "<HTML><HEAD><TITLE>Blob</TITLE></HEAD><BODY>\r\n<P>" + run + "</P>\r\n<A HREF=\"" + rig.b
-                        + "\">to b</A>\r\n</BODY></HTML>\r\n");
+    const std::string blob = rig.folder.write("blob.htm",
+                                              "<HTML><HEAD><TITLE>Blob</TITLE></HEAD><BODY>\r\n<P>" + run
+                                                  + "</P>\r\n<A HREF=\"" + rig.b + "\">to b</A>\r\n</BODY></HTML>\r\n");
     rig.go(blob);
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
@@ -152,18 +153,18 @@ TEST(SitepatrolBrowser, OpenFileInBrowserStartsTheChosenProgramOnTheFile)
     rig.dialogs.answerFile(std::string("/usr/bin/firefox"));
     main.mnuBrowserClick();
     EXPECT_EQ(rig.dialogs.records().at(0).file.title, "Open file with browser");
-    const platform::RecordingLauncher::Start start {"program", "/usr/bin/firefox", {rig.a}};
-    EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {start}));
+    const platform::RecordingLauncher::Start start{"program", "/usr/bin/firefox", {rig.a}};
+    EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start>{start}));
 
     rig.launcher.setSucceeds(false);
     rig.dialogs.answerFile(std::string("/usr/bin/firefox"));
     main.mnuBrowserClick();
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could not open Browser."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Could not open Browser."}));
 
     rig.dialogs.clearRecords();
     control<QLineEdit>(main, "edURL").setText("missing.htm");
     main.mnuBrowserClick();
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could not find file \"missing.htm\"."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Could not find file \"missing.htm\"."}));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ using platform::DialogRecord;
 
 std::vector<std::string> longPage(int paragraphs)
 {
-    std::vector<std::string> lines {"<HTML><BODY>"};
+    std::vector<std::string> lines{"<HTML><BODY>"};
     for (int i = 0; i < paragraphs; ++i)
         lines.push_back("<P>Paragraph " + std::to_string(i) + "</P>");
     lines.push_back("<P>Alpha beta ALPHA a.b</P>");
@@ -71,7 +71,7 @@ TEST(SitepatrolCommands, FindsInThePaneWithoutRegardToCaseFromThePositionAndAgai
     control<QAction>(main, "mnuBrowserFindNext").trigger();
     EXPECT_EQ(control<platform::THTMLViewer>(main, "htmlView").textCursor().selectionStart(), 11);
     control<QAction>(main, "mnuBrowserFindNext").trigger();
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"alpha\" not found."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Search string \"alpha\" not found."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Information);
 
     // A new search starts at the top again; pattern characters and markup are plain text.
@@ -81,8 +81,8 @@ TEST(SitepatrolCommands, FindsInThePaneWithoutRegardToCaseFromThePositionAndAgai
     mnuEditBrowserFind.trigger();
     mnuEditBrowserFind.trigger();
     mnuEditBrowserFind.trigger();
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"A.B\" not found.",
-                                                                     "Search string \"<P>\" not found."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+              (std::vector<std::string>{"Search string \"A.B\" not found.", "Search string \"<P>\" not found."}));
     EXPECT_EQ(rig.dialogs.records()[0].find.text, "alpha");
 }
 
@@ -105,14 +105,14 @@ TEST(SitepatrolCommands, FindAndF3ShowTheMatchWhollyWithRoomAroundIt)
         std::string text;
         std::vector<std::string> found;
     };
-    std::vector<std::string> links {"<HTML><HEAD><TITLE>Index</TITLE></HEAD><BODY>", "<H1>Index</H1>"};
+    std::vector<std::string> links{"<HTML><HEAD><TITLE>Index</TITLE></HEAD><BODY>", "<H1>Index</H1>"};
     for (int i = 0; i < 1000; ++i) {
         links.push_back("<P><A HREF=\"page" + std::to_string(i) + ".htm\">");
         links.push_back("Link number " + std::to_string(i) + "</A></P>");
     }
     links.push_back("</BODY></HTML>");
     // A manual too long to be laid out whole as it is loaded.
-    std::vector<std::string> manual {"<HTML><BODY>"};
+    std::vector<std::string> manual{"<HTML><BODY>"};
     for (int i = 0; i < 30000; ++i)
         manual.push_back("<P>Section " + std::to_string(i) + " of the manual.</P>");
     manual.push_back("</BODY></HTML>");
@@ -161,14 +161,13 @@ TEST(SitepatrolCommands, FindInListSelectsEveryEntryHoldingTheTextAndUnselectCle
     control<QToolButton>(main, "sbFind").click();
     EXPECT_EQ(rig.dialogs.records().at(0).find.left, 175);
     EXPECT_EQ(rig.dialogs.records().at(0).find.top, 175);
-    EXPECT_EQ(selectedEntries(&lstURLList),
-              (std::vector<std::string> {"news:comp.lang", "http://b.example/News.htm"}));
+    EXPECT_EQ(selectedEntries(&lstURLList), (std::vector<std::string>{"news:comp.lang", "http://b.example/News.htm"}));
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 
     rig.dialogs.answerFind(std::string("gopher"));
     control<QAction>(main, "mnuListFind").trigger();
     EXPECT_TRUE(selectedEntries(&lstURLList).empty());
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Search string \"gopher\" not found."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Search string \"gopher\" not found."}));
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
     lstURLList.item(0)->setSelected(true);
@@ -201,7 +200,8 @@ TEST(SitepatrolCommands, SaveAsAsksOnlyItsOwnQuestionAndWritesCrLf)
     rig.dialogs.answerFile(file);
     rig.dialogs.answerMessage(platform::Answer::No);
     mnuSaveAs.trigger();
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {file + "\r\nalready exists.\r\nOverwrite old file?"}));
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+              (std::vector<std::string>{file + "\r\nalready exists.\r\nOverwrite old file?"}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_EQ(rig.dialogs.lastMessage().buttons, platform::Buttons::YesNo);
     EXPECT_EQ(rig.folder.read("saved.htm"), "<HTML>\r\n<BODY>text</BODY></HTML>\r\n");
@@ -247,7 +247,7 @@ TEST(SitepatrolCommands, PrintsThePaneLikeThePrintButtonAndSaysWhereItWent)
     main.sbPrintClick();
     EXPECT_FALSE(std::filesystem::exists(rig.folder.file("run.pdf")));
 
-    rig.dialogs.answerPrintSetup(platform::PrintSetup {"", rig.folder.file("chosen.pdf"), ""});
+    rig.dialogs.answerPrintSetup(platform::PrintSetup{"", rig.folder.file("chosen.pdf"), ""});
     control<QAction>(main, "mnuPrintSetup").trigger();
     EXPECT_EQ(rig.state().Printer.outputFile, rig.folder.file("chosen.pdf"));
     EXPECT_EQ(rig.dialogs.records().back().printSetup.fallbackFile, rig.folder.file("print.pdf"));
@@ -327,8 +327,8 @@ TEST(SitepatrolCommands, ClearHelpAndTheProgressWindowsCancel)
 
     control<QAction>(main, "mnuHelpContents").trigger();
     control<QToolButton>(main, "sbSearchHelp").click();
-    const platform::RecordingLauncher::Start help {"help", {}, {rig.state().SetUp->HelpFile, ""}};
-    EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start> {help, help}));
+    const platform::RecordingLauncher::Start help{"help", {}, {rig.state().SetUp->HelpFile, ""}};
+    EXPECT_EQ(rig.launcher.starts(), (std::vector<platform::RecordingLauncher::Start>{help, help}));
 
     rig.program->frmInformation().btnCancel->click();
     EXPECT_TRUE(rig.state().Stopped());
@@ -343,7 +343,7 @@ TEST(SitepatrolCommands, ClosingDuringARunAsksAndNoKeepsTheRunGoing)
     rig.dialogs.answerMessage(platform::Answer::No);
     control<QAction>(main, "mnuExit").trigger();
     EXPECT_EQ(rig.dialogs.messageTexts(),
-              (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
+              (std::vector<std::string>{"Sitepatrol is currently verifying links.  Exit anyway?"}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(rig.state().VerifyRunning());

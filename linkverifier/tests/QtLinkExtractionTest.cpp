@@ -66,23 +66,24 @@ TEST(LinkExtraction, OnlyWhatStandsInsideATagIsALink)
 {
     // A page of a manual about links: examples shown as text, a script that builds links, a style
     // sheet, a comment, pictures named in single quotes and arrows in quoted titles.
-    const std::string page = "<HTML><HEAD><TITLE>Writing links</TITLE>\r\n"
-                             "<STYLE TYPE=\"text/css\">\r\n"
-                             "a[href^=\"http\"] { background: url(\"ext.png\") }\r\n"
-                             "</STYLE>\r\n"
-                             "<SCRIPT SRC=\"menu.js\"></SCRIPT>\r\n"
-                             "</HEAD>\r\n"
-                             "<BODY BACKGROUND='paper.gif'>\r\n"
-                             "<P><A HREF=\"../index.htm\"><img title=\"<-\" alt=\"<-\" src=\"../images/left.gif\"></A>\r\n"
-                             "<img src='images/logo.gif' width=215>\r\n"
-                             "<H2>A link</H2>\r\n"
-                             "<P>It is written <CODE>&lt;a href=\"document.html\"&gt;</CODE> around its text.\r\n"
-                             "<!-- <A HREF=\"draft.htm\">the draft</A> -->\r\n"
-                             "<SCRIPT>\r\n"
-                             "for (var i = 0; i < n; i++) { h += \"<a href='\" + x[i] + \"'>\" + t[i] + \"</a>\"; }\r\n"
-                             "</SCRIPT>\r\n"
-                             "<P>See <A HREF='quoted.htm'>the old page</A> and <A HREF=\"next.htm\">the next one</A>.\r\n"
-                             "</BODY></HTML>\r\n";
+    const std::string page =
+        "<HTML><HEAD><TITLE>Writing links</TITLE>\r\n"
+        "<STYLE TYPE=\"text/css\">\r\n"
+        "a[href^=\"http\"] { background: url(\"ext.png\") }\r\n"
+        "</STYLE>\r\n"
+        "<SCRIPT SRC=\"menu.js\"></SCRIPT>\r\n"
+        "</HEAD>\r\n"
+        "<BODY BACKGROUND='paper.gif'>\r\n"
+        "<P><A HREF=\"../index.htm\"><img title=\"<-\" alt=\"<-\" src=\"../images/left.gif\"></A>\r\n"
+        "<img src='images/logo.gif' width=215>\r\n"
+        "<H2>A link</H2>\r\n"
+        "<P>It is written <CODE>&lt;a href=\"document.html\"&gt;</CODE> around its text.\r\n"
+        "<!-- <A HREF=\"draft.htm\">the draft</A> -->\r\n"
+        "<SCRIPT>\r\n"
+        "for (var i = 0; i < n; i++) { h += \"<a href='\" + x[i] + \"'>\" + t[i] + \"</a>\"; }\r\n"
+        "</SCRIPT>\r\n"
+        "<P>See <A HREF='quoted.htm'>the old page</A> and <A HREF=\"next.htm\">the next one</A>.\r\n"
+        "</BODY></HTML>\r\n";
     const std::vector<std::string> paths{"/b/paper.gif", "/index.htm", "/images/left.gif", "/b/images/logo.gif",
                                          "/b/next.htm"};
     WebServer web(siteOf(page, paths));
@@ -146,25 +147,31 @@ TEST(LinkExtraction, HostileMarkupRequestsOnlyWhatThePageNamedAsALink)
         {"an unterminated SCRIPT hides the rest of the page from the search",
          "<A HREF=\"before.htm\">before</A>\r\n<SCRIPT>\r\nvar shown = 1;\r\n<A HREF=\"after.htm\">after</A>\r\n"
          "<IMG SRC=\"after.gif\">\r\n",
-         {"/b/before.htm"}, 0},
+         {"/b/before.htm"},
+         0},
         {"a </SCRIPT> inside a string of the script ends it, as a browser ends it",
          "<SCRIPT>\r\nvar end = \"</SCRIPT>\"; h += \"<a href='\" + x + \"'>\";\r\n</SCRIPT>\r\n"
          "<A HREF=\"next.htm\">next</A>\r\n",
-         {"/b/next.htm"}, 0},
+         {"/b/next.htm"},
+         0},
         {"an unterminated quote in an IMG tag",
          "<img src=\"logo.gif width=215>\r\n<p>Welcome to <a href=\"x.htm\">x</a>\r\n<A HREF=\"y.htm\">y</A>\r\n",
-         {"/b/logo.gif", "/b/y.htm"}, 1},
+         {"/b/logo.gif", "/b/y.htm"},
+         1},
         {"an unterminated single quote in an IMG tag",
          "<img src='logo.gif width=215>\r\n<A HREF=\"y.htm\">Bob's page</A>\r\n<A HREF=\"z.htm\">z</A>\r\n",
-         {"/b/logo.gif", "/b/z.htm"}, 1},
+         {"/b/logo.gif", "/b/z.htm"},
+         1},
         {"an unquoted or single-quoted HREF takes no other attribute's text",
          "<A HREF=x.htm TITLE=\"other.htm\">x</A>\r\n<A HREF='y.htm' TITLE=\"z.htm\">y</A>\r\n"
          "<A HREF=\"w.htm\">w</A>\r\n",
-         {"/b/w.htm"}, 0},
+         {"/b/w.htm"},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string page = "<HTML><HEAD><TITLE>Hostile</TITLE></HEAD>\r\n<BODY>\r\n" + c.body + "</BODY></HTML>\r\n";
+        const std::string page =
+            "<HTML><HEAD><TITLE>Hostile</TITLE></HEAD>\r\n<BODY>\r\n" + c.body + "</BODY></HTML>\r\n";
         WebServer web(siteOf(page, c.paths));
         WindowRig rig;
         const std::string location = web.location("/b/index.htm");
@@ -198,12 +205,18 @@ TEST(LinkExtraction, ALinkAndTheSameLinkWithAnAnchorAreOneEntryCheckedOnce)
                    {"/b/Guide.htm", lt::sendAndClose(kFine)}});
     const std::string faq = web.location("/docs/FAQ");
     const std::string page = "<HTML><HEAD><TITLE>Contents</TITLE></HEAD>\r\n<BODY>\r\n"
-                             "<A HREF=\"" + faq + "\">Questions</A>\r\n"
-                             "<A HREF=\"" + faq + "#why\">Why?</A>\r\n"
-                             "<A HREF=\"Guide.htm#Intro\">The guide</A>\r\n"
-                             "<A HREF=\"" + faq + "#how\">How?</A>\r\n"
-                             "<A HREF=\"Guide.htm\">The guide again</A>\r\n"
-                             "</BODY></HTML>\r\n";
+                             "<A HREF=\""
+        + faq
+        + "\">Questions</A>\r\n"
+          "<A HREF=\""
+        + faq
+        + "#why\">Why?</A>\r\n"
+          "<A HREF=\"Guide.htm#Intro\">The guide</A>\r\n"
+          "<A HREF=\""
+        + faq
+        + "#how\">How?</A>\r\n"
+          "<A HREF=\"Guide.htm\">The guide again</A>\r\n"
+          "</BODY></HTML>\r\n";
     pageReply = lt::httpReply(page);
     WindowRig rig;
     const std::string location = web.location("/b/index.htm");
@@ -236,8 +249,10 @@ TEST(LinkExtraction, LinksThatDifferOnlyInTheLetterCaseOfTheirPathAreTwoLinks)
                              "<DL><DT><A HREF=\"EOF.htm\">EOF</A> the end-of-file constant\r\n"
                              "<DT><A HREF=\"eof.htm\">eof()</A> tells whether the end was reached\r\n"
                              "<DT><A HREF=\"find.htm?q=Name\">Name</A> <A HREF=\"find.htm?q=name\">name</A>\r\n"
-                             "<DT><A HREF=\"" + upperSite + "/ref/EOF.htm#top\">EOF</A> again\r\n"
-                             "</DL></BODY></HTML>\r\n";
+                             "<DT><A HREF=\""
+        + upperSite
+        + "/ref/EOF.htm#top\">EOF</A> again\r\n"
+          "</DL></BODY></HTML>\r\n";
     pageReply = lt::httpReply(page);
     WindowRig rig;
     const std::string location = web.location("/ref/index.htm");

@@ -95,8 +95,8 @@ TEST(LinkVerdicts, ANewsLinkAsksTheNewsServerOfThePreferencesFromOkAndFromTheNex
 {
     struct NewsCase {
         const char* name;
-        bool stored;           // in the settings file at start, else typed into Preferences and OK
-        const char* reply;     // to "GROUP comp.lang.c"
+        bool stored;       // in the settings file at start, else typed into Preferences and OK
+        const char* reply; // to "GROUP comp.lang.c"
         bool valid;
     };
     const NewsCase cases[] = {
@@ -223,12 +223,14 @@ TEST(LinkVerdicts, AnAttributeIsFoundOnlyUnderItsOwnName)
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/bg.gif"), get("/b/pic.png"),
-                                                            get("/b/real.png"), get("/b/y.gif"), get("/b/target.htm")}));
+    EXPECT_EQ(web.requestLines(),
+              (std::vector<std::string>{get("/b/index.htm"), get("/b/bg.gif"), get("/b/pic.png"), get("/b/real.png"),
+                                        get("/b/y.gif"), get("/b/target.htm")}));
     std::string successes;
     for (const auto& link : links)
         successes += webSuccess(link);
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines), resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
+              resultPage(page, successes, "", {pageText("", body).size(), 5, 5, 4}));
 }
 
 TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
@@ -249,15 +251,15 @@ TEST(LinkVerdicts, CharacterReferencesInALinkAreDecodedBeforeItIsUsed)
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
     const std::string site = web.location("");
-    EXPECT_EQ(rig.links(), (std::vector<std::string>{site + "/search?a=1&b=2", site + "/b/caf\xC3\xA9.htm",
-                                                     site + "/x/y.htm", site + "/b/pic&more.gif",
-                                                     site + "/b/a&copy;b.htm"}));
+    EXPECT_EQ(rig.links(),
+              (std::vector<std::string>{site + "/search?a=1&b=2", site + "/b/caf\xC3\xA9.htm", site + "/x/y.htm",
+                                        site + "/b/pic&more.gif", site + "/b/a&copy;b.htm"}));
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/search?a=1&b=2"),
-                                                            get("/b/caf%C3%A9.htm"), get("/x/y.htm"),
-                                                            get("/b/pic&more.gif"), get("/b/a&copy;b.htm")}));
+    EXPECT_EQ(web.requestLines(),
+              (std::vector<std::string>{get("/b/index.htm"), get("/search?a=1&b=2"), get("/b/caf%C3%A9.htm"),
+                                        get("/x/y.htm"), get("/b/pic&more.gif"), get("/b/a&copy;b.htm")}));
     // The result page escapes the links again, as it escapes every link.
     const std::string successes = webSuccess(site + "/search?a=1&amp;b=2") + webSuccess(site + "/b/caf\xC3\xA9.htm")
         + webSuccess(site + "/x/y.htm") + webSuccess(site + "/b/pic&amp;more.gif");
@@ -279,11 +281,13 @@ TEST(LinkVerdicts, HostileValuesAreDecodedSafelyAndALineBreakIsNeverSent)
                              "<A HREF=\"lf&#x0A;.htm\">an LF</A>\r\n"
                              "<IMG SRC=\"end.gif&#10;\">\r\n"
                              "<IMG SRC=\"DATA:image/png;base64,AAAA\">\r\n"
-                             "<A HREF=\"/q?" + amps + "\">100 KB of references</A>\r\n"
-                             "</BODY>\r\n";
+                             "<A HREF=\"/q?"
+        + amps
+        + "\">100 KB of references</A>\r\n"
+          "</BODY>\r\n";
     const std::string query = "/q?" + std::string(amps.size() / 5, '&');
-    WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
-                   {query, lt::sendAndClose(kFine)}});
+    WebServer web(
+        {{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))}, {query, lt::sendAndClose(kFine)}});
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
@@ -293,8 +297,8 @@ TEST(LinkVerdicts, HostileValuesAreDecodedSafelyAndALineBreakIsNeverSent)
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(web.requestLines(), (std::vector<std::string>{get("/b/index.htm"), get("/b/open.htm&"),
-                                                            get("/b/big.htm?c=&"), get(query)}));
+    EXPECT_EQ(web.requestLines(),
+              (std::vector<std::string>{get("/b/index.htm"), get("/b/open.htm&"), get("/b/big.htm?c=&"), get(query)}));
     EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 1 of 3");
 }
 
@@ -305,8 +309,8 @@ TEST(LinkVerdicts, ARootRelativeLinkOfAWebPageIsThePageOfTheSiteNeverAFileOnThis
     const std::string secret = disk.write("secret.htm", "<HTML><BODY><P>Local secret</P></BODY></HTML>");
     disk.write("http:/host/about", "a file in a folder named like a scheme");
     const std::string schemeLike = disk.path().string() + "/http://host/about";
-    const std::string body = "<BODY>\r\n<A HREF=\"" + secret + "\">secret</A>\r\n<A HREF=\"" + schemeLike
-        + "\">about</A>\r\n</BODY>\r\n";
+    const std::string body =
+        "<BODY>\r\n<A HREF=\"" + secret + "\">secret</A>\r\n<A HREF=\"" + schemeLike + "\">about</A>\r\n</BODY>\r\n";
     WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))},
                    {secret, lt::sendAndClose(lt::httpReply("<HTML><BODY><P>The site's page</P></BODY></HTML>"))}});
     WindowRig rig;
@@ -336,18 +340,29 @@ TEST(LinkVerdicts, TheLinksOfAWebPageAreJoinedToTheBaseItsHeadNames)
         std::vector<std::string> requested;
     };
     const BaseCase cases[] = {
-        {"a web base", "<BASE HREF=\"@/sub/\">\r\n", {"@/sub/", "@/sub/t.txt", "@/r.htm"},
+        {"a web base",
+         "<BASE HREF=\"@/sub/\">\r\n",
+         {"@/sub/", "@/sub/t.txt", "@/r.htm"},
          {"/sub/", "/sub/t.txt", "/r.htm"}},
-        {"a web base with a reference in it", "<base href=\"@/s&amp;t/\">\r\n", {"@/s&t/", "@/s&t/t.txt", "@/r.htm"},
+        {"a web base with a reference in it",
+         "<base href=\"@/s&amp;t/\">\r\n",
+         {"@/s&t/", "@/s&t/t.txt", "@/r.htm"},
          {"/s&t/", "/s&t/t.txt", "/r.htm"}},
-        {"the first of two bases", "<BASE HREF=\"@/first/\">\r\n<BASE HREF=\"@/second/\">\r\n",
-         {"@/first/", "@/second/", "@/first/t.txt", "@/r.htm"}, {"/first/", "/second/", "/first/t.txt", "/r.htm"}},
-        {"a script is no base", "<BASE HREF=\"javascript:alert(1)\">\r\n", {"@/b/t.txt", "@/r.htm"},
+        {"the first of two bases",
+         "<BASE HREF=\"@/first/\">\r\n<BASE HREF=\"@/second/\">\r\n",
+         {"@/first/", "@/second/", "@/first/t.txt", "@/r.htm"},
+         {"/first/", "/second/", "/first/t.txt", "/r.htm"}},
+        {"a script is no base",
+         "<BASE HREF=\"javascript:alert(1)\">\r\n",
+         {"@/b/t.txt", "@/r.htm"},
          {"/b/t.txt", "/r.htm"}},
-        {"a relative base is none", "<BASE HREF=\"other/\">\r\n", {"@/b/other/", "@/b/t.txt", "@/r.htm"},
+        {"a relative base is none",
+         "<BASE HREF=\"other/\">\r\n",
+         {"@/b/other/", "@/b/t.txt", "@/r.htm"},
          {"/b/other/", "/b/t.txt", "/r.htm"}},
         {"a first base that is no web location leaves the second unused",
-         "<BASE HREF=\"/root/\">\r\n<BASE HREF=\"@/second/\">\r\n", {"@/root/", "@/second/", "@/b/t.txt", "@/r.htm"},
+         "<BASE HREF=\"/root/\">\r\n<BASE HREF=\"@/second/\">\r\n",
+         {"@/root/", "@/second/", "@/b/t.txt", "@/r.htm"},
          {"/root/", "/second/", "/b/t.txt", "/r.htm"}},
     };
     const std::string body = "<BODY>\r\n<A HREF=\"t.txt\">text</A>\r\n<A HREF=\"/r.htm\">root</A>\r\n</BODY>\r\n";
@@ -403,8 +418,9 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
     const std::string folder = web.location("/b/");
-    EXPECT_EQ(rig.links(), (std::vector<std::string>{folder + "about", folder + "docs", folder + "missing",
-                                                     folder + "private", folder + "broken", folder + "gone.htm"}));
+    EXPECT_EQ(rig.links(),
+              (std::vector<std::string>{folder + "about", folder + "docs", folder + "missing", folder + "private",
+                                        folder + "broken", folder + "gone.htm"}));
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
@@ -413,7 +429,8 @@ TEST(LinkVerdicts, AFileNamedWithoutAnExtensionThatIsNotFoundAsAFolderIsAskedFor
                                         get("/b/missing/"), get("/b/missing"), get("/b/private/"), get("/b/private"),
                                         get("/b/broken/"), get("/b/gone.htm")}));
     EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
-              resultPage(page, webSuccess(folder + "about") + webSuccess(folder + "docs/") + webSuccess(folder + "private"),
+              resultPage(page,
+                         webSuccess(folder + "about") + webSuccess(folder + "docs/") + webSuccess(folder + "private"),
                          failure(folder + "missing", "Could not find this file.")
                              + failure(folder + "broken/", "Server Error.  The server returned an uknown error.")
                              + failure(folder + "gone.htm", "Could not find this file."),
@@ -436,19 +453,31 @@ TEST(LinkVerdicts, AnAbsoluteLinkToAFileWithoutAnExtensionIsListedAndAskedForAsW
     const auto site = [&self](const std::string& path) { return self->location(path); };
     const auto bodyOf = [&](const std::string& root) {
         return "<BODY>\r\n"
-               "<P><A HREF=\"" + root + "/LICENSE\">the licence</A>\r\n"
-               "<A HREF=\"" + root + "/issues/91860#top\">an issue</A>\r\n"
-               "<A HREF=\"" + root + "/docs\">the manual</A>\r\n"
-               "<A HREF=\"" + root + "/NOTHERE\">a missing file</A>\r\n"
-               "<A HREF=\"" + root + "\">the site</A></P>\r\n"
-               "</BODY>\r\n";
+               "<P><A HREF=\""
+            + root
+            + "/LICENSE\">the licence</A>\r\n"
+              "<A HREF=\""
+            + root
+            + "/issues/91860#top\">an issue</A>\r\n"
+              "<A HREF=\""
+            + root
+            + "/docs\">the manual</A>\r\n"
+              "<A HREF=\""
+            + root
+            + "/NOTHERE\">a missing file</A>\r\n"
+              "<A HREF=\""
+            + root
+            + "\">the site</A></P>\r\n"
+              "</BODY>\r\n";
     };
-    const std::string plain = "HTTP/1.1 200 OK\r\nServer: static\r\nContent-Type: text/plain\r\n\r\nPermission is granted.\r\n";
+    const std::string plain =
+        "HTTP/1.1 200 OK\r\nServer: static\r\nContent-Type: text/plain\r\n\r\nPermission is granted.\r\n";
     std::string body;
     WebServer web({{"/b/index.htm", [&](lt::Peer& peer) { peer.send(lt::httpReply(pageText("", body))); }},
                    {"/LICENSE", lt::sendAndClose(plain)},
                    {"/issues/91860", lt::sendAndClose(kFine)},
-                   {"/docs", [&](lt::Peer& peer) {
+                   {"/docs",
+                    [&](lt::Peer& peer) {
                         peer.send("HTTP/1.1 301 Moved Permanently\r\nServer: static\r\nLocation: " + site("/docs/")
                                   + "\r\nContent-Type: text/html\r\n\r\n<HTML><BODY>Moved</BODY></HTML>");
                     }},
@@ -460,15 +489,16 @@ TEST(LinkVerdicts, AnAbsoluteLinkToAFileWithoutAnExtensionIsListedAndAskedForAsW
     WindowRig rig;
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
-    EXPECT_EQ(rig.links(), (std::vector<std::string>{root + "/LICENSE", root + "/issues/91860", root + "/docs",
-                                                     root + "/NOTHERE", root + "/"}));
+    EXPECT_EQ(rig.links(),
+              (std::vector<std::string>{root + "/LICENSE", root + "/issues/91860", root + "/docs", root + "/NOTHERE",
+                                        root + "/"}));
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
-    EXPECT_EQ(web.requestLines(),
-              (std::vector<std::string>{get("/b/index.htm"), get("/LICENSE/"), get("/LICENSE"), get("/issues/91860/"),
-                                        get("/issues/91860"), get("/docs/"), get("/NOTHERE/"), get("/NOTHERE"),
-                                        get("/")}));
+    EXPECT_EQ(
+        web.requestLines(),
+        (std::vector<std::string>{get("/b/index.htm"), get("/LICENSE/"), get("/LICENSE"), get("/issues/91860/"),
+                                  get("/issues/91860"), get("/docs/"), get("/NOTHERE/"), get("/NOTHERE"), get("/")}));
     const std::string successes = success(root + "/LICENSE", "No Title", "This link was found successfully.")
         + webSuccess(root + "/issues/91860") + webSuccess(root + "/docs/") + webSuccess(root + "/");
     EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
@@ -487,7 +517,7 @@ TEST(LinkVerdicts, APictureIsAskedForAtTheAddressItsSourceNames)
                              "<IMG SRC=\"big.png?n=1\"><IMG SRC=\"big.png?n=12\">\r\n"
                              "<IMG SRC=count.cgi?id=42 WIDTH=1></P>\r\n"
                              "</BODY>\r\n";
-    const std::vector<std::string> paths{"/b/pic.png", "/b/logo.png", "/b/spaced.png", "/_static/plus.png",
+    const std::vector<std::string> paths{"/b/pic.png",     "/b/logo.png",     "/b/spaced.png",     "/_static/plus.png",
                                          "/b/big.png?n=1", "/b/big.png?n=12", "/b/count.cgi?id=42"};
     std::map<std::string, lt::Script> scripts{{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))}};
     for (const auto& path : paths)
@@ -509,34 +539,38 @@ TEST(LinkVerdicts, APictureIsAskedForAtTheAddressItsSourceNames)
     ASSERT_TRUE(rig.pressCheckLinks());
 
     EXPECT_EQ(web.requestLines(), requests);
-    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines), resultPage(page, successes, "", {pageText("", body).size(), 7, 7, 7}));
+    EXPECT_EQ(lt::joinedWithCrLf(rig.state().Page->PageLines),
+              resultPage(page, successes, "", {pageText("", body).size(), 7, 7, 7}));
 }
 
 TEST(LinkVerdicts, AMailAddressWithEscapesIsCheckedAsTheAddressTheyStandFor)
 {
-    const std::string body = "<BODY>\r\n"
-                             "<P><A HREF=\"mailto:someone&#37;&#52;&#48;127.0.0.1\">escaped</A>\r\n"
-                             "<A HREF=\"mailto:Jane%2eDoe%40127.0.0.1?subject=Hello%20there\">escaped, with a subject</A>\r\n"
-                             "<A HREF=\"mailto:x%0D%0AQUIT%40127.0.0.1\">a line break</A>\r\n"
-                             "<A HREF=\"mailto:bad%4Gescape@127.0.0.1\">not an escape</A></P>\r\n"
-                             "</BODY>\r\n";
+    const std::string body =
+        "<BODY>\r\n"
+        "<P><A HREF=\"mailto:someone&#37;&#52;&#48;127.0.0.1\">escaped</A>\r\n"
+        "<A HREF=\"mailto:Jane%2eDoe%40127.0.0.1?subject=Hello%20there\">escaped, with a subject</A>\r\n"
+        "<A HREF=\"mailto:x%0D%0AQUIT%40127.0.0.1\">a line break</A>\r\n"
+        "<A HREF=\"mailto:bad%4Gescape@127.0.0.1\">not an escape</A></P>\r\n"
+        "</BODY>\r\n";
     WebServer web({{"/b/index.htm", lt::sendAndClose(lt::httpReply(pageText("", body)))}});
-    ScriptedServer mail(lt::dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Someone <someone@127.0.0.1>\r\n",
-                                                            "221 bye\r\n"}));
+    ScriptedServer mail(
+        lt::dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Someone <someone@127.0.0.1>\r\n", "221 bye\r\n"}));
     WindowRig rig;
     rig.main().networkEngine().requests.ports.mail = mail.portText();
     const std::string page = web.location("/b/index.htm");
     ASSERT_TRUE(rig.fetchTyped(page));
-    const std::vector<std::string> links{"mailto:someone%40127.0.0.1", "mailto:Jane%2eDoe%40127.0.0.1?subject=Hello%20there",
+    const std::vector<std::string> links{"mailto:someone%40127.0.0.1",
+                                         "mailto:Jane%2eDoe%40127.0.0.1?subject=Hello%20there",
                                          "mailto:x%0D%0AQUIT%40127.0.0.1", "mailto:bad%4Gescape@127.0.0.1"};
     EXPECT_EQ(rig.links(), links);
 
     ASSERT_TRUE(rig.pressCheckLinks());
 
     // The line break never reaches the server: that address cannot be resolved.
-    EXPECT_EQ(mail.received(3), (std::vector<std::string>{"HELO localhost \r\nVRFY someone\r\nQUIT \r\n",
-                                                          "HELO localhost \r\nVRFY Jane.Doe\r\nQUIT \r\n",
-                                                          "HELO localhost \r\nVRFY bad%4Gescape\r\nQUIT \r\n"}));
+    EXPECT_EQ(mail.received(3),
+              (std::vector<std::string>{"HELO localhost \r\nVRFY someone\r\nQUIT \r\n",
+                                        "HELO localhost \r\nVRFY Jane.Doe\r\nQUIT \r\n",
+                                        "HELO localhost \r\nVRFY bad%4Gescape\r\nQUIT \r\n"}));
     const auto mailSuccess = [](const std::string& link) {
         return success(link, "", "This e-mail address was found successfully.")
             + "<DD><H5> Someone   \"someone@127.0.0.1\"</H5>\r\n";

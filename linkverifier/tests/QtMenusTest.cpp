@@ -134,7 +134,7 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
 {
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
-    const std::vector<std::string> menus {
+    const std::vector<std::string> menus{
         "mnuFile \"&File\"",
         "  mnuOpenFile \"&Open File...\"",
         "  ----",
@@ -259,7 +259,7 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
     };
     EXPECT_EQ(menuListing(main), menus);
 
-    const std::vector<std::string> tools {
+    const std::vector<std::string> tools{
         "sbOpenFile \"Open\" tip \"Open HTML File\" status \"Open HTML File\" reads \"Open HTML File\"",
         "sbSaveFileAs \"Save\" tip \"Save File As\" status \"Save File As\" reads \"Save File As\"",
         "sbPrint \"Print\" tip \"Print HTML Window\" status \"Print HTML Window\" reads \"Print HTML Window\"",
@@ -275,7 +275,8 @@ TEST(SitepatrolMenus, EachMenuPopupAndToolRowHoldsItsItemsInOrder)
         "sbFullPage \"Full Page\" tip \"View Full Page\" status \"View Full Page\" reads \"View Full Page\"",
         "sbHalfPage \"Default\" tip \"View Default\" status \"View Default\" reads \"View Default\"",
         "sbToolBar \"Tools\" tip \"Show Tool Bar\" status \"Show Tool Bar\" reads \"Show Tool Bar\"",
-        "sbLinkInfo \"Link Info\" tip \"Show Link Information\" status \"Show Link Information\" reads \"Show Link Information\"",
+        "sbLinkInfo \"Link Info\" tip \"Show Link Information\" status \"Show Link Information\" reads \"Show Link "
+        "Information\"",
         "sbStatusBar \"Status\" tip \"Show Status Bar\" status \"Show Status Bar\" reads \"Show Status Bar\"",
         "====",
         "btnCheckLinks \"Check Link&s\" tip \"\" status \"\" reads \"Check Links\"",
@@ -305,18 +306,29 @@ TEST(SitepatrolMenus, EveryToolCommandHasAMenuBarItemThatReadsOutItsCaption)
         for (int at = 0; at < reader->childCount(); ++at)
             heard[text(menu->actions().at(at)->objectName())] = text(reader->child(at)->text(QAccessible::Name));
     }
-    const std::map<std::string, std::string> toolItems {
-        {"mnuOpenFile", "Open File..."},        {"mnuSaveAs", "Save File As..."},
-        {"mnuPrint", "Print"},                  {"mnuStop", "Stop"},
-        {"mnuClear", "Clear All Windows"},      {"mnuListFind", "Find In List"},
-        {"mnuViewResults", "View Results"},     {"mnuViewHTML", "View HTML"},
-        {"mnuNetwork", "Network Status"},       {"mnuHelpContents", "Contents"},
-        {"mnuSearchHelp", "Search for Help on..."}, {"mnuFullPage", "View Full Page"},
-        {"mnuHalfPage", "View Default"},        {"mnuOptionsShowTool", "Show Tool Bar"},
-        {"mnuOptionsLinkInfo", "Show Link Information"}, {"mnuOptionsShowStatus", "Show Status Bar"},
-        {"mnuCheckLinks", "Check Links"},       {"mnuPageList", "Check Page List"},
-        {"mnuInternetPageList", "Open Page List"}, {"mnuPause", "Pause Check"},
-        {"mnuMainIndex", "Back To Main Index"}, {"mnuBackToTop", "Back To Top"},
+    const std::map<std::string, std::string> toolItems{
+        {"mnuOpenFile", "Open File..."},
+        {"mnuSaveAs", "Save File As..."},
+        {"mnuPrint", "Print"},
+        {"mnuStop", "Stop"},
+        {"mnuClear", "Clear All Windows"},
+        {"mnuListFind", "Find In List"},
+        {"mnuViewResults", "View Results"},
+        {"mnuViewHTML", "View HTML"},
+        {"mnuNetwork", "Network Status"},
+        {"mnuHelpContents", "Contents"},
+        {"mnuSearchHelp", "Search for Help on..."},
+        {"mnuFullPage", "View Full Page"},
+        {"mnuHalfPage", "View Default"},
+        {"mnuOptionsShowTool", "Show Tool Bar"},
+        {"mnuOptionsLinkInfo", "Show Link Information"},
+        {"mnuOptionsShowStatus", "Show Status Bar"},
+        {"mnuCheckLinks", "Check Links"},
+        {"mnuPageList", "Check Page List"},
+        {"mnuInternetPageList", "Open Page List"},
+        {"mnuPause", "Pause Check"},
+        {"mnuMainIndex", "Back To Main Index"},
+        {"mnuBackToTop", "Back To Top"},
     };
     for (const auto& [item, caption] : toolItems)
         EXPECT_EQ(heard[item], caption) << item;
@@ -327,18 +339,70 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     ProgramRig rig;
     TfrmSitepatrol& main = rig.main();
     FetchView& view = main.fetchView();
-    const std::vector<std::string> atStart {
-        "mnuCurrentPageList", "mnuViewResults", "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint",
-        "mnuViewHTML", "mnuBrowser", "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind",
-        "mnuBrowserFindNext", "mnuListFind", "mnuEditUnselect", "mnuBackToTop", "mnuClear", "mnuCheckLinks",
-        "mnuPageList", "mnuStop", "mnuPause", "mnuAddAll", "mnuAddToBeChecked", "mnuRemoveFromChecked",
-        "mnuMainIndex", "mnuHalfPage", "popGoToLocation", "popCheckLinks",
-        "popCheckPageList", "popViewResults", "popHttp", "popMailto", "popNews", "popFtp", "popGopher",
-        "popWithErrors", "popWithoutErrors", "popInvert", "popRemoveWith", "popRemoveWithout",
-        "popBackToPageList", "popFind", "popUnSelectAll", "popBackToMain", "popBackToTop", "popBrowserFind",
-        "popBrowserFindNext", "popViewHTML", "popHalfPage", "popPageAddAll", "popPageAddToList",
-        "popPageGoToLocation", "sbSaveFileAs", "sbPrint", "sbStop", "sbClear", "sbFind", "sbViewResults",
-        "sbViewHTML", "sbHalfPage", "btnCheckLinks", "btnCheckPageList", "btnPause", "btnMainIndex",
+    const std::vector<std::string> atStart{
+        "mnuCurrentPageList",
+        "mnuViewResults",
+        "mnuViewPrevious",
+        "mnuViewPrevList",
+        "mnuSaveAs",
+        "mnuPrint",
+        "mnuViewHTML",
+        "mnuBrowser",
+        "mnuGoToLinkLocation",
+        "mnuGoToPageLocation",
+        "mnuEditBrowserFind",
+        "mnuBrowserFindNext",
+        "mnuListFind",
+        "mnuEditUnselect",
+        "mnuBackToTop",
+        "mnuClear",
+        "mnuCheckLinks",
+        "mnuPageList",
+        "mnuStop",
+        "mnuPause",
+        "mnuAddAll",
+        "mnuAddToBeChecked",
+        "mnuRemoveFromChecked",
+        "mnuMainIndex",
+        "mnuHalfPage",
+        "popGoToLocation",
+        "popCheckLinks",
+        "popCheckPageList",
+        "popViewResults",
+        "popHttp",
+        "popMailto",
+        "popNews",
+        "popFtp",
+        "popGopher",
+        "popWithErrors",
+        "popWithoutErrors",
+        "popInvert",
+        "popRemoveWith",
+        "popRemoveWithout",
+        "popBackToPageList",
+        "popFind",
+        "popUnSelectAll",
+        "popBackToMain",
+        "popBackToTop",
+        "popBrowserFind",
+        "popBrowserFindNext",
+        "popViewHTML",
+        "popHalfPage",
+        "popPageAddAll",
+        "popPageAddToList",
+        "popPageGoToLocation",
+        "sbSaveFileAs",
+        "sbPrint",
+        "sbStop",
+        "sbClear",
+        "sbFind",
+        "sbViewResults",
+        "sbViewHTML",
+        "sbHalfPage",
+        "btnCheckLinks",
+        "btnCheckPageList",
+        "btnPause",
+        "btnMainIndex",
         "btnBackToTop",
     };
     EXPECT_EQ(disabledItems(main), atStart);
@@ -355,10 +419,9 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     for (const Command command : {Command::sbViewHTML, Command::sbViewResults, Command::btnCheckLinks,
                                   Command::btnCheckPageList, Command::btnMainIndex, Command::sbClear})
         view.setEnabled(command, true);
-    const std::vector<std::string> withPage {
-        "mnuCurrentPageList", "mnuViewPrevList", "mnuBackToTop", "mnuStop", "mnuPause", "mnuHalfPage",
-        "popHalfPage", "sbSaveFileAs", "sbPrint", "sbStop", "sbFind",
-        "sbHalfPage", "btnPause", "btnBackToTop",
+    const std::vector<std::string> withPage{
+        "mnuCurrentPageList", "mnuViewPrevList", "mnuBackToTop", "mnuStop", "mnuPause",   "mnuHalfPage", "popHalfPage",
+        "sbSaveFileAs",       "sbPrint",         "sbStop",       "sbFind",  "sbHalfPage", "btnPause",    "btnBackToTop",
     };
     EXPECT_EQ(disabledItems(main), withPage);
 
@@ -368,20 +431,58 @@ TEST(SitepatrolMenus, ItemsAreEnabledByTheStateTheyOpenIn)
     rig.state().connectionReported(Connection::Reading);
     for (const Command command : {Command::sbStop, Command::btnPause})
         view.setEnabled(command, true);
-    for (const Command command : {Command::btnCheckLinks, Command::btnCheckPageList, Command::btnPageList,
-                                  Command::sbOpenFile})
+    for (const Command command :
+         {Command::btnCheckLinks, Command::btnCheckPageList, Command::btnPageList, Command::sbOpenFile})
         view.setEnabled(command, false);
-    const std::vector<std::string> whileRunning {
-        "mnuOpenFile", "mnuViewPrevious", "mnuViewPrevList", "mnuSaveAs", "mnuPrint", "mnuViewHTML",
-        "mnuBrowser", "mnuGoToLinkLocation", "mnuGoToPageLocation", "mnuEditBrowserFind",
-        "mnuBrowserFindNext", "mnuBackToTop", "mnuCheckLinks", "mnuPageList", "mnuInternetPageList", "mnuAddAll", "mnuAddToBeChecked",
-        "mnuRemoveFromChecked", "mnuInternetAddWeb", "mnuInternetAddFile", "mnuInternetDelete", "mnuwebSite",
-        "mnuEMail", "mnuNewsGroup", "mnuFTPSite", "mnuGopherSite", "mnuLookupByAddress", "mnuLookupByName",
-        "mnuLookupByService", "mnuLookupByPort", "mnuPreferences", "mnuDeleteResults", "mnuHalfPage",
+    const std::vector<std::string> whileRunning{
+        "mnuOpenFile",
+        "mnuViewPrevious",
+        "mnuViewPrevList",
+        "mnuSaveAs",
+        "mnuPrint",
+        "mnuViewHTML",
+        "mnuBrowser",
+        "mnuGoToLinkLocation",
+        "mnuGoToPageLocation",
+        "mnuEditBrowserFind",
+        "mnuBrowserFindNext",
+        "mnuBackToTop",
+        "mnuCheckLinks",
+        "mnuPageList",
+        "mnuInternetPageList",
+        "mnuAddAll",
+        "mnuAddToBeChecked",
+        "mnuRemoveFromChecked",
+        "mnuInternetAddWeb",
+        "mnuInternetAddFile",
+        "mnuInternetDelete",
+        "mnuwebSite",
+        "mnuEMail",
+        "mnuNewsGroup",
+        "mnuFTPSite",
+        "mnuGopherSite",
+        "mnuLookupByAddress",
+        "mnuLookupByName",
+        "mnuLookupByService",
+        "mnuLookupByPort",
+        "mnuPreferences",
+        "mnuDeleteResults",
+        "mnuHalfPage",
         "popGoToLocation",
-        "popCheckLinks", "popCheckPageList", "popHalfPage", "popPageGoToLocation", "popPreferences",
-        "sbOpenFile", "sbSaveFileAs", "sbPrint", "sbFind", "sbHalfPage", "btnCheckLinks", "btnCheckPageList",
-        "btnPageList", "btnBackToTop",
+        "popCheckLinks",
+        "popCheckPageList",
+        "popHalfPage",
+        "popPageGoToLocation",
+        "popPreferences",
+        "sbOpenFile",
+        "sbSaveFileAs",
+        "sbPrint",
+        "sbFind",
+        "sbHalfPage",
+        "btnCheckLinks",
+        "btnCheckPageList",
+        "btnPageList",
+        "btnBackToTop",
     };
     EXPECT_EQ(disabledItems(main), whileRunning);
 }

@@ -17,8 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,18 +91,20 @@ void expectIdle(WindowRig& rig)
 
 TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInformationPage)
 {
-    WebServer server({{"/one.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("One", {"ok.htm"})))},
-                      {"/ok.htm", lt::sendAndClose(kFine)},
-                      {"/gone.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("404 Not Found", {"ok.htm", "lost.htm"}),
-                                                                   "404 Not Found"))}});
+    WebServer server(
+        {{"/one.htm", lt::sendAndClose(lt::httpReply(pageOfLinks("One", {"ok.htm"})))},
+         {"/ok.htm", lt::sendAndClose(kFine)},
+         {"/gone.htm",
+          lt::sendAndClose(lt::httpReply(pageOfLinks("404 Not Found", {"ok.htm", "lost.htm"}), "404 Not Found"))}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     const std::string one = server.location("/one.htm");
     const std::string gone = server.location("/gone.htm");
     checkPageList(rig, {one, gone});
 
-    EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")),
-              (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, one, false), entry(rig, 2, gone, true)}));
+    EXPECT_EQ(
+        listTexts(control<QListWidget>(main, "lstURLList")),
+        (StringList{rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, one, false), entry(rig, 2, gone, true)}));
     EXPECT_EQ(rig.state().Results->LastResultList, listTexts(control<QListWidget>(main, "lstURLList")));
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Verifying Page List");
     EXPECT_TRUE(control<QToolButton>(main, "sbViewResults").isEnabled());
@@ -113,126 +115,77 @@ TEST(PageListRunWindow, TwoPagesOneOfThemNotFoundGiveTheirResultFilesAndTheInfor
 
     const std::string site = server.location("");
     const std::string folder = rig.folder.path().string();
-    const std::string result1 = std::string()
-        + "<HTML><HEAD><TITLE>\r\n"
-        + "Results from link checking\r\n"
-        + "</TITLE></HEAD><BODY>\r\n"
-        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+    const std::string result1 = std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n"
+        + "</TITLE></HEAD><BODY>\r\n" + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
         + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
         + "The following is a description of the links that were checked.<P>\r\n"
         + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
-        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
-        + "<HR WIDTH=25% ALIGN=Center>\r\n"
-        + "<HR WIDTH=50% ALIGN=Center>\r\n"
-        + "<HR WIDTH=75% ALIGN=Center>\r\n"
-        + "Results for <DT><A HREF=\"" + site + "/one.htm\">\r\n"
-        + site + "/one.htm</A><BR><BR>\r\n"
+        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n" + "<HR WIDTH=25% ALIGN=Center>\r\n"
+        + "<HR WIDTH=50% ALIGN=Center>\r\n" + "<HR WIDTH=75% ALIGN=Center>\r\n" + "Results for <DT><A HREF=\"" + site
+        + "/one.htm\">\r\n" + site + "/one.htm</A><BR><BR>\r\n"
         + "<H4>Page and verification information listed below.</H4><P>\r\n"
-        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
-        + "<DL>\r\n"
-        + "<DT><A HREF=\"" + site + "/ok.htm\">\r\n"
-        + "<BR><DT><I>FINE</I><BR>\r\n"
-        + "<I>" + site + "/ok.htm</I></A>\r\n"
-        + "<DD><H5>This link was found successfully.</H5>\r\n"
-        + "<H5>Verification Time<BR>\r\n"
-        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n"
-        + "</DL><P><HR>\r\n"
-        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
-        + "<DL>\r\n"
-        + "<H5>Of the links checked, all were valid.</H5>\r\n"
-        + "</DL><P><HR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n"
-        + "<H5>File Size:  97\r\n"
-        + "<BR>Verification Started: 12:00:00 am\r\n"
-        + "<BR>Verification Finished: 12:00:00 am\r\n"
-        + "<BR>Links Found In Page:  1\r\n"
-        + "<BR>Links Checked:  1\r\n"
-        + "<BR>Valid Links:  1\r\n"
-        + "<BR>Invalid Links:  0\r\n"
-        + "<BR>Moved Links:  0\r\n"
-        + "<BR>Images In Page:  0\r\n"
+        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n" + "<DL>\r\n" + "<DT><A HREF=\"" + site
+        + "/ok.htm\">\r\n" + "<BR><DT><I>FINE</I><BR>\r\n" + "<I>" + site + "/ok.htm</I></A>\r\n"
+        + "<DD><H5>This link was found successfully.</H5>\r\n" + "<H5>Verification Time<BR>\r\n"
+        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n" + "</DL><P><HR>\r\n"
+        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n" + "<DL>\r\n"
+        + "<H5>Of the links checked, all were valid.</H5>\r\n" + "</DL><P><HR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<H5>File Size:  97\r\n"
+        + "<BR>Verification Started: 12:00:00 am\r\n" + "<BR>Verification Finished: 12:00:00 am\r\n"
+        + "<BR>Links Found In Page:  1\r\n" + "<BR>Links Checked:  1\r\n" + "<BR>Valid Links:  1\r\n"
+        + "<BR>Invalid Links:  0\r\n" + "<BR>Moved Links:  0\r\n" + "<BR>Images In Page:  0\r\n"
         + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
-        + "</H5>\r\n"
-        + "</BODY></HTML>\r\n";
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
+          "10/4/2024 12:00:00 AM\r\n"
+        + "</H5>\r\n" + "</BODY></HTML>\r\n";
     EXPECT_EQ(rig.folder.read("Results/result1.htm"), result1);
     // The server's own page says it was not found: its links are checked all the same, and the
     // page error section comes first.
-    const std::string result2 = std::string()
-        + "<HTML><HEAD><TITLE>\r\n"
-        + "Results from link checking\r\n"
-        + "</TITLE></HEAD><BODY>\r\n"
-        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+    const std::string result2 = std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n"
+        + "</TITLE></HEAD><BODY>\r\n" + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
         + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
         + "The following is a description of the links that were checked.<P>\r\n"
         + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
-        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
-        + "<HR WIDTH=25% ALIGN=Center>\r\n"
-        + "<HR WIDTH=50% ALIGN=Center>\r\n"
-        + "<HR WIDTH=75% ALIGN=Center>\r\n"
+        + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n" + "<HR WIDTH=25% ALIGN=Center>\r\n"
+        + "<HR WIDTH=50% ALIGN=Center>\r\n" + "<HR WIDTH=75% ALIGN=Center>\r\n"
         + "<P><H5>Sitepatrol encountered an error with this page.</H5><BR>\r\n"
         + "<H5>The error is listed below.</H5><BR>\r\n"
         + "<H5><UL><LI>Could Not Find File For Verification.</LI></UL></H5><BR>\r\n"
-        + "<H5>Sitepatrol still verified any links found on this page.</H5><HR><P>\r\n"
-        + "Results for <DT><A HREF=\"" + site + "/gone.htm\">\r\n"
-        + site + "/gone.htm</A><BR><BR>\r\n"
+        + "<H5>Sitepatrol still verified any links found on this page.</H5><HR><P>\r\n" + "Results for <DT><A HREF=\""
+        + site + "/gone.htm\">\r\n" + site + "/gone.htm</A><BR><BR>\r\n"
         + "<H4>Page and verification information listed below.</H4><P>\r\n"
-        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
-        + "<DL>\r\n"
-        + "<DT><A HREF=\"" + site + "/ok.htm\">\r\n"
-        + "<BR><DT><I>FINE</I><BR>\r\n"
-        + "<I>" + site + "/ok.htm</I></A>\r\n"
-        + "<DD><H5>This link was found successfully.</H5>\r\n"
-        + "<H5>Verification Time<BR>\r\n"
-        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n"
-        + "</DL><P><HR>\r\n"
-        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n"
-        + "<DL>\r\n"
-        + "<BR><DT><A HREF=\"" + site + "/lost.htm\">\r\n"
-        + "<BR><DT><I>No Title</I><BR>\r\n"
-        + "<I>" + site + "/lost.htm</I></A>\r\n"
-        + "<DD><H5>Could not find this file.</H5>\r\n"
-        + "</DL><P><HR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n"
-        + "<H5>File Size:  145\r\n"
-        + "<BR>Verification Started: 12:00:00 am\r\n"
-        + "<BR>Verification Finished: 12:00:00 am\r\n"
-        + "<BR>Links Found In Page:  2\r\n"
-        + "<BR>Links Checked:  2\r\n"
-        + "<BR>Valid Links:  1\r\n"
-        + "<BR>Invalid Links:  1\r\n"
-        + "<BR>Moved Links:  0\r\n"
-        + "<BR>Images In Page:  0\r\n"
+        + "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n" + "<DL>\r\n" + "<DT><A HREF=\"" + site
+        + "/ok.htm\">\r\n" + "<BR><DT><I>FINE</I><BR>\r\n" + "<I>" + site + "/ok.htm</I></A>\r\n"
+        + "<DD><H5>This link was found successfully.</H5>\r\n" + "<H5>Verification Time<BR>\r\n"
+        + "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n" + "</DL><P><HR>\r\n"
+        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n" + "<DL>\r\n" + "<BR><DT><A HREF=\"" + site
+        + "/lost.htm\">\r\n" + "<BR><DT><I>No Title</I><BR>\r\n" + "<I>" + site + "/lost.htm</I></A>\r\n"
+        + "<DD><H5>Could not find this file.</H5>\r\n" + "</DL><P><HR>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<H5>File Size:  145\r\n"
+        + "<BR>Verification Started: 12:00:00 am\r\n" + "<BR>Verification Finished: 12:00:00 am\r\n"
+        + "<BR>Links Found In Page:  2\r\n" + "<BR>Links Checked:  2\r\n" + "<BR>Valid Links:  1\r\n"
+        + "<BR>Invalid Links:  1\r\n" + "<BR>Moved Links:  0\r\n" + "<BR>Images In Page:  0\r\n"
         + "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
-        + "</H5>\r\n"
-        + "</BODY></HTML>\r\n";
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
+          "10/4/2024 12:00:00 AM\r\n"
+        + "</H5>\r\n" + "</BODY></HTML>\r\n";
     EXPECT_EQ(rig.folder.read("Results/result2.htm"), result2);
     const std::string pageInfo = std::string()
         + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
-        + "<P><H4>Verification Information</H4><P>\r\n"
-        + "<DL><H5>\r\n"
+        + "<P><H4>Verification Information</H4><P>\r\n" + "<DL><H5>\r\n"
         + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Total Pages:  2\r\n"
-        + "<DT><BR>Total File Size of All Pages:  242\r\n"
-        + "<DT><BR>Location Errors:  1\r\n"
-        + "<DT><BR>Locations With Errors:  1\r\n"
-        + "<DT><BR>Links Found In All Pages:  3\r\n"
-        + "<DT><BR>Valid Links In All Pages:  2\r\n"
-        + "<DT><BR>Invalid Links In All Pages:  1\r\n"
-        + "<DT><BR>Moved Links In All Pages:  0\r\n"
-        + "<DT><BR>Image Links In All Pages:  0\r\n"
-        + "</DL></H5><HR><P>\r\n"
-        + "<H5>Pages With No Errors</H5><UL>\r\n"
-        + "<LI><A HREF=\"" + folder + "/Results/result1.htm\">\r\n"
-        + folder + "/Results/result1.htm  (Page-" + site + "/one.htm)</A><BR>\r\n"
-        + "</UL><HR><P>\r\n"
-        + "<H5>Pages With Errors</H5><UL>\r\n"
-        + "<LI><A HREF=\"" + folder + "/Results/result2.htm\">\r\n"
-        + folder + "/Results/result2.htm has ERRORS (Page-" + site + "/gone.htm)</A><BR>\r\n"
-        + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on 10/4/2024 12:00:00 AM\r\n"
+        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n" + "<DT>Total Pages:  2\r\n"
+        + "<DT><BR>Total File Size of All Pages:  242\r\n" + "<DT><BR>Location Errors:  1\r\n"
+        + "<DT><BR>Locations With Errors:  1\r\n" + "<DT><BR>Links Found In All Pages:  3\r\n"
+        + "<DT><BR>Valid Links In All Pages:  2\r\n" + "<DT><BR>Invalid Links In All Pages:  1\r\n"
+        + "<DT><BR>Moved Links In All Pages:  0\r\n" + "<DT><BR>Image Links In All Pages:  0\r\n"
+        + "</DL></H5><HR><P>\r\n" + "<H5>Pages With No Errors</H5><UL>\r\n" + "<LI><A HREF=\"" + folder
+        + "/Results/result1.htm\">\r\n" + folder + "/Results/result1.htm  (Page-" + site + "/one.htm)</A><BR>\r\n"
+        + "</UL><HR><P>\r\n" + "<H5>Pages With Errors</H5><UL>\r\n" + "<LI><A HREF=\"" + folder
+        + "/Results/result2.htm\">\r\n" + folder + "/Results/result2.htm has ERRORS (Page-" + site
+        + "/gone.htm)</A><BR>\r\n" + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
+          "10/4/2024 12:00:00 AM\r\n"
         + "</H5>\r\n";
     EXPECT_EQ(rig.folder.read("Results/PageInfo.htm"), pageInfo);
 }
@@ -253,7 +206,7 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
         const char* name;
         StopAt at;
         StringList pages;
-        int written;       // result files written
+        int written;        // result files written
         bool lastHasErrors; // the last one written is cancelled
     };
     const Row rows[] = {
@@ -283,7 +236,7 @@ TEST(PageListRunWindow, AStopAtEveryStageWritesTheCurrentPageCancelledAndEndsIdl
         rig.eachRound = {};
 
         EXPECT_TRUE(stopped);
-        StringList entries {rig.folder.file("Results/PageInfo.htm")};
+        StringList entries{rig.folder.file("Results/PageInfo.htm")};
         for (int number = 1; number <= row.written; ++number)
             entries.push_back(entry(rig, number, row.pages[number - 1], number == row.written && row.lastHasErrors));
         EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")), entries);
@@ -300,7 +253,8 @@ TEST(PageListRunWindow, AStopInTheMiddleOfAPageCountsTheLinksItChecked)
 {
     // The second page's seventh link gets no answer: the stop comes while it is asked for, after
     // four links worked and two were not found.
-    const StringList longLinks = {"p1.htm", "p2.htm", "p3.htm", "p4.htm", "p5.htm", "p6.htm", "p7.htm", "p8.htm", "p9.htm"};
+    const StringList longLinks = {"p1.htm", "p2.htm", "p3.htm", "p4.htm", "p5.htm",
+                                  "p6.htm", "p7.htm", "p8.htm", "p9.htm"};
     const std::string first = pageOfLinks("First", {"p1.htm", "p2.htm", "gone.htm"});
     const std::string second = pageOfLinks("Second", longLinks);
     std::map<std::string, lt::Script> scripts{{"/first.htm", lt::sendAndClose(lt::httpReply(first))},
@@ -326,24 +280,27 @@ TEST(PageListRunWindow, AStopInTheMiddleOfAPageCountsTheLinksItChecked)
 
     ASSERT_TRUE(stopped);
     EXPECT_EQ(server.requestLines(),
-              (std::vector<std::string> {"GET /first.htm HTTP/1.0", "GET /p1.htm HTTP/1.0", "GET /p2.htm HTTP/1.0",
-                                         "GET /gone.htm HTTP/1.0", "GET /second.htm HTTP/1.0", "GET /p1.htm HTTP/1.0",
-                                         "GET /p2.htm HTTP/1.0", "GET /p3.htm HTTP/1.0", "GET /p4.htm HTTP/1.0",
-                                         "GET /p5.htm HTTP/1.0", "GET /p6.htm HTTP/1.0", "GET /p7.htm HTTP/1.0"}));
+              (std::vector<std::string>{"GET /first.htm HTTP/1.0", "GET /p1.htm HTTP/1.0", "GET /p2.htm HTTP/1.0",
+                                        "GET /gone.htm HTTP/1.0", "GET /second.htm HTTP/1.0", "GET /p1.htm HTTP/1.0",
+                                        "GET /p2.htm HTTP/1.0", "GET /p3.htm HTTP/1.0", "GET /p4.htm HTTP/1.0",
+                                        "GET /p5.htm HTTP/1.0", "GET /p6.htm HTTP/1.0", "GET /p7.htm HTTP/1.0"}));
     const auto link = [&](const std::string& name) { return server.location("/" + name); };
     const std::string notFound = "Could not find this file.";
-    EXPECT_EQ(rig.folder.read("Results/result1.htm"),
-              lt::resultPageText(firstPage,
-                                 lt::webSuccessRecord(link("p1.htm"), "FINE") + lt::webSuccessRecord(link("p2.htm"), "FINE"),
-                                 lt::webFailureRecord(link("gone.htm"), "No Title", notFound), {first.size(), 3, 2, 0, 0}));
+    EXPECT_EQ(
+        rig.folder.read("Results/result1.htm"),
+        lt::resultPageText(firstPage,
+                           lt::webSuccessRecord(link("p1.htm"), "FINE") + lt::webSuccessRecord(link("p2.htm"), "FINE"),
+                           lt::webFailureRecord(link("gone.htm"), "No Title", notFound), {first.size(), 3, 2, 0, 0}));
     std::string successes;
     for (const char* name : {"p1.htm", "p2.htm", "p4.htm", "p5.htm"})
         successes += lt::webSuccessRecord(link(name), "FINE");
     const std::string failures = lt::webFailureRecord(link("p3.htm"), "No Title", notFound)
-        + lt::webFailureRecord(link("p6.htm"), "No Title", notFound) + "<BR><H2>**Verification Was Cancelled**</H2>\r\n";
-    EXPECT_EQ(rig.folder.read("Results/result2.htm"),
-              lt::resultPageText(secondPage, successes, failures,
-                                 {.fileSize = second.size(), .found = 9, .valid = 4, .moved = 0, .images = 0, .checked = 6}));
+        + lt::webFailureRecord(link("p6.htm"), "No Title", notFound)
+        + "<BR><H2>**Verification Was Cancelled**</H2>\r\n";
+    EXPECT_EQ(
+        rig.folder.read("Results/result2.htm"),
+        lt::resultPageText(secondPage, successes, failures,
+                           {.fileSize = second.size(), .found = 9, .valid = 4, .moved = 0, .images = 0, .checked = 6}));
     EXPECT_FALSE(lt::exists(rig.folder, "Results/result3.htm"));
 
     const std::string results = rig.folder.path().string() + "/Results/";
@@ -394,9 +351,9 @@ TEST(PageListRunWindow, EscapeStopsTheRunWithPrintAndSaveOffUntilItEnds)
     EXPECT_EQ(roundsWithPrintOrSave, 0);
     const std::vector<std::string> lines = server.requestLines();
     EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
-              (std::vector<std::string> {"GET /a.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"}));
+              (std::vector<std::string>{"GET /a.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"}));
     EXPECT_EQ(listTexts(control<QListWidget>(main, "lstURLList")),
-              (StringList {rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, server.location("/a.htm"), true)}));
+              (StringList{rig.folder.file("Results/PageInfo.htm"), entry(rig, 1, server.location("/a.htm"), true)}));
     EXPECT_TRUE(rig.folder.read("Results/PageInfo.htm").starts_with("<H2>**Verification Was Cancelled**</H2>\r\n"));
     EXPECT_FALSE(control<QAction>(main, "mnuStop").isEnabled());
     expectIdle(rig);
@@ -470,7 +427,7 @@ TEST(PageListRunWindow, ExitDuringTheRunEndsItIdleWithoutTheInformationPage)
 
     EXPECT_TRUE(closed);
     ASSERT_EQ(rig.dialogs.messageTexts(),
-              std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"});
+              std::vector<std::string>{"Sitepatrol is currently verifying links.  Exit anyway?"});
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_FALSE(rig.state().PageListRun());
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -542,7 +499,7 @@ TEST(PageListRunWindow, WhileThePageListRunsNoOtherRunStartsAndExitAsksFirst)
     rig.dialogs.answerMessage(platform::Answer::No);
     EXPECT_FALSE(main.close());
     EXPECT_EQ(rig.dialogs.messageTexts(),
-              std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"});
+              std::vector<std::string>{"Sitepatrol is currently verifying links.  Exit anyway?"});
     EXPECT_FALSE(rig.state().ApplicationTerminating());
     rig.state().endPageListRun();
 }

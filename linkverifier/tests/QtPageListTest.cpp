@@ -56,11 +56,12 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         SCOPED_TRACE(static_cast<int>(choice));
         ProgramRig rig;
         TfrmSitepatrol& main = rig.main();
-        const std::string localPage = rig.folder.write("site/local.htm",
-                                                       "<HTML><HEAD><BASE HREF=\"http://site.example/\"></HEAD></HTML>\r\n");
+        const std::string localPage =
+            rig.folder.write("site/local.htm", "<HTML><HEAD><BASE HREF=\"http://site.example/\"></HEAD></HTML>\r\n");
         // A hand-edited list: web pages differing in case, a local file, a mail link, unquoted.
-        rig.folder.write(kPageListFileName, "<A HREF=\"http://b.example/\">b</A> <a href=http://B.example/>B</a>\r\n"
-                                            "<A HREF=\"mailto:me@example.org\">me</A>\r\n");
+        rig.folder.write(kPageListFileName,
+                         "<A HREF=\"http://b.example/\">b</A> <a href=http://B.example/>B</a>\r\n"
+                         "<A HREF=\"mailto:me@example.org\">me</A>\r\n");
         chooseOption(main, choice);
         // The page shown stays shown: the commands read the list into their own.
         writable(rig.state().Page).PageLines = {"<P>shown page"};
@@ -69,8 +70,9 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         main.mnuInternetAddWebClick();
         rig.dialogs.answerFile(localPage);
         main.mnuInternetAddFileClick();
-        EXPECT_EQ(fileEntries(rig), (StringList {"http://B.example/", "http://b.example/", "http://new.example/page.htm",
-                                                 "mailto:me@example.org", localPage}));
+        EXPECT_EQ(fileEntries(rig),
+                  (StringList{"http://B.example/", "http://b.example/", "http://new.example/page.htm",
+                              "mailto:me@example.org", localPage}));
         EXPECT_EQ(rig.state().Options.Links, choice);
         EXPECT_EQ(control<QAction>(main, "mnuOptionsLocal").isChecked(), choice == LinkChoice::Local);
 
@@ -88,9 +90,9 @@ TEST(PageList, AddAndDeleteUnderEveryLinkOptionKeepEveryPageAndTheOption)
         EXPECT_EQ(rig.dialogs.records().back().kind, platform::DialogRecord::Kind::Form);
         EXPECT_EQ(rig.dialogs.records().back().formCaption, "Delete From Page List");
         EXPECT_EQ(fileEntries(rig),
-                  (StringList {localPage, "http://B.example/", "http://b.example/", "mailto:me@example.org"}));
+                  (StringList{localPage, "http://B.example/", "http://b.example/", "mailto:me@example.org"}));
         EXPECT_EQ(rig.state().Options.Links, choice);
-        EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>shown page"});
+        EXPECT_EQ(rig.state().Page->PageLines, StringList{"<P>shown page"});
         EXPECT_TRUE(rig.dialogs.messageTexts().empty());
         EXPECT_FALSE(control<QToolButton>(main, "sbStop").isEnabled());
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
@@ -102,9 +104,10 @@ TEST(PageList, AddingToAMissingListMakesItWithTheNewPage)
     ProgramRig rig;
     rig.dialogs.answerInput("  http://a.example/  ");
     rig.main().mnuInternetAddWebClick();
-    EXPECT_EQ(rig.folder.read(kPageListFileName), kHead
-                                                     + "<DT><A HREF=\"http://a.example/\">http://a.example/</A><P>\r\n"
-                                                       "</BODY></HTML>\r\n");
+    EXPECT_EQ(rig.folder.read(kPageListFileName),
+              kHead
+                  + "<DT><A HREF=\"http://a.example/\">http://a.example/</A><P>\r\n"
+                    "</BODY></HTML>\r\n");
 }
 
 TEST(PageList, AddWebPageRefusesWhatItCannotCheck)
@@ -142,10 +145,11 @@ TEST(PageList, OpenListsThePagesItCanCheckOrSaysThereAreNone)
     TfrmSitepatrol& main = rig.main();
     main.mnuOptionsRemoteClick();
     writable(rig.state().Page).PageLines = {"<P>shown page"};
-    const std::string list = rig.folder.write("mine.htm", "<A HREF=\"http://a.example/\">a</A>\r\n"
-                                                          "<A HREF=\"relative.htm\">r</A>\r\n"
-                                                          "<A HREF=\"/abs/page.htm\">p</A>\r\n"
-                                                          "<A HREF=\"https://s.example/\">s</A>\r\n");
+    const std::string list = rig.folder.write("mine.htm",
+                                              "<A HREF=\"http://a.example/\">a</A>\r\n"
+                                              "<A HREF=\"relative.htm\">r</A>\r\n"
+                                              "<A HREF=\"/abs/page.htm\">p</A>\r\n"
+                                              "<A HREF=\"https://s.example/\">s</A>\r\n");
     rig.dialogs.answerFile(list);
     main.mnuInternetPageListClick();
     const auto& request = rig.dialogs.records().front().file;
@@ -153,7 +157,7 @@ TEST(PageList, OpenListsThePagesItCanCheckOrSaysThereAreNone)
     EXPECT_EQ(request.fileName, "pagelist.htm");
     EXPECT_EQ(request.initialFolder, rig.folder.path().string());
     EXPECT_EQ(listTexts(control<QListWidget>(main, "lstPageList")),
-              (StringList {"http://a.example/", "/abs/page.htm", "https://s.example/"}));
+              (StringList{"http://a.example/", "/abs/page.htm", "https://s.example/"}));
     EXPECT_FALSE(control<QWidget>(main, "panPageList").isHidden());
     EXPECT_EQ(control<QLabel>(main, "lblDocLoc").text(), "3 sites in Page List");
     EXPECT_EQ(rig.state().Options.Links, LinkChoice::Remote);
@@ -181,8 +185,9 @@ TEST(PageList, AListThatCannotBeReadIsReportedAndLeftAsItIs)
     rig.dialogs.answerInput("http://a.example/");
     rig.main().mnuInternetAddWebClick();
     rig.main().mnuInternetDeleteClick();
-    const std::string message = "Could not read the page list " + rig.folder.file(kPageListFileName) + ": Is a directory.";
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {message, message}));
+    const std::string message =
+        "Could not read the page list " + rig.folder.file(kPageListFileName) + ": Is a directory.";
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{message, message}));
     EXPECT_TRUE(std::filesystem::is_directory(rig.folder.path() / kPageListFileName));
 }
 
@@ -195,7 +200,7 @@ TEST(PageList, ListCommandsFillTheListOfPagesToBeChecked)
     control<QWidget>(main, "panPageList").show();
     main.popPageAddAllClick();
     main.popPageAddAllClick();
-    EXPECT_EQ(listTexts(lstURLList), (StringList {"http://a.example/", "http://b.example/", "http://A.example/"}));
+    EXPECT_EQ(listTexts(lstURLList), (StringList{"http://a.example/", "http://b.example/", "http://A.example/"}));
     EXPECT_TRUE(control<QPushButton>(main, "btnCheckPageList").isEnabled());
     EXPECT_TRUE(control<QToolButton>(main, "sbFind").isEnabled());
     EXPECT_TRUE(control<QAction>(main, "mnuEditUnselect").isEnabled());
@@ -203,11 +208,11 @@ TEST(PageList, ListCommandsFillTheListOfPagesToBeChecked)
     lstURLList.item(0)->setSelected(true);
     lstURLList.item(2)->setSelected(true);
     main.popBackToPageListClick();
-    EXPECT_EQ(listTexts(lstURLList), StringList {"http://b.example/"});
+    EXPECT_EQ(listTexts(lstURLList), StringList{"http://b.example/"});
 
     control<QListWidget>(main, "lstPageList").item(2)->setSelected(true);
     main.popPageAddToListClick();
-    EXPECT_EQ(listTexts(lstURLList), (StringList {"http://b.example/", "http://A.example/"}));
+    EXPECT_EQ(listTexts(lstURLList), (StringList{"http://b.example/", "http://A.example/"}));
 
     main.popPageListPopup();
     EXPECT_TRUE(control<QAction>(main, "popPageAddAll").isEnabled());
@@ -250,7 +255,7 @@ TEST(PageList, StartUpLoadsThePageListWhenThePreferenceAsks)
     rig.folder.write(kPageListFileName, kHead + "<DT><A HREF=\"http://a.example/\">http://a.example/</A><P>\r\n");
     rig.quit();
     rig.start();
-    EXPECT_EQ(listTexts(control<QListWidget>(rig.main(), "lstPageList")), StringList {"http://a.example/"});
+    EXPECT_EQ(listTexts(control<QListWidget>(rig.main(), "lstPageList")), StringList{"http://a.example/"});
     EXPECT_FALSE(control<QWidget>(rig.main(), "panPageList").isHidden());
 }
 

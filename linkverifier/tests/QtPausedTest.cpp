@@ -76,7 +76,7 @@ TEST(TfrmPaused, ShowsItsClockOnTheTimeSourceAndContinueEndsThePause)
     });
     dialogs.showForm(form);
 
-    EXPECT_EQ(times, (std::vector<std::string> {"00:00:00", "00:00:59", "00:01:00"}));
+    EXPECT_EQ(times, (std::vector<std::string>{"00:00:00", "00:00:59", "00:01:00"}));
     EXPECT_EQ(dialogs.records().back().formCaption, "Link Checking Paused");
     EXPECT_FALSE(form.tmrTimer().isEnabled());
 }

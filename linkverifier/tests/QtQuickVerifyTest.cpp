@@ -72,26 +72,31 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
     const std::string link = server.location(path);
     const std::string escaped = "http://127.0.0.1:" + server.portText() + "/a&quot;b&lt;i&gt;.htm";
     const std::string shownLink = "http://127.0.0.1:" + server.portText() + "/a\"b&lt;i&gt;.htm";
-    EXPECT_EQ(joined(rig.state().Page->PageLines),
-              "<HTML><HEAD><TITLE>\r\n"
-              "Results from link checking\r\n"
-              "</TITLE></HEAD><BODY>\r\n"
-              "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
-              "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
-              "The following is a description of the links that were checked.<P>\r\n"
-              "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
-              "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
-              "<HR WIDTH=25% ALIGN=Center>\r\n"
-              "<HR WIDTH=50% ALIGN=Center>\r\n"
-              "<HR WIDTH=75% ALIGN=Center>\r\n"
-              "Results for <DT><A HREF=\"Quick Verification\">\r\n"
-              "Quick Verification</A><BR><BR>\r\n"
-              "<H4>Page and verification information listed below.</H4><P>\r\n"
-              "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
-              "<DL>\r\n"
-              "<DT><A HREF=\"" + escaped + "\">\r\n"
+    EXPECT_EQ(
+        joined(rig.state().Page->PageLines),
+        "<HTML><HEAD><TITLE>\r\n"
+        "Results from link checking\r\n"
+        "</TITLE></HEAD><BODY>\r\n"
+        "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+        "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+        "The following is a description of the links that were checked.<P>\r\n"
+        "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
+        "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n"
+        "<HR WIDTH=25% ALIGN=Center>\r\n"
+        "<HR WIDTH=50% ALIGN=Center>\r\n"
+        "<HR WIDTH=75% ALIGN=Center>\r\n"
+        "Results for <DT><A HREF=\"Quick Verification\">\r\n"
+        "Quick Verification</A><BR><BR>\r\n"
+        "<H4>Page and verification information listed below.</H4><P>\r\n"
+        "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n"
+        "<DL>\r\n"
+        "<DT><A HREF=\""
+            + escaped
+            + "\">\r\n"
               "<BR><DT><I>FINE</I><BR>\r\n"
-              "<I>" + shownLink + "</I></A>\r\n"
+              "<I>"
+            + shownLink
+            + "</I></A>\r\n"
               "<DD><H5>This link was found successfully.</H5>\r\n"
               "<H5>Verification Time<BR>\r\n"
               "Start: 12:00:00 am - Finish: 12:00:00 am</H5>\r\n"
@@ -117,7 +122,7 @@ TEST(QuickVerification, AWebPageWithQuotesAndBracketsGivesTheWholeResultPageAndS
               "</BODY></HTML>\r\n");
     // On screen the answer is text: in the pane, in the link list and in the checked links.
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains(QString::fromStdString(link)));
-    EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{link}));
     EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().back(),
               link + "-  Found In Quick Verification- This link was found successfully.");
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
@@ -141,7 +146,7 @@ TEST(QuickVerification, ALongFailingLinkIsShownWholeOnTheResultPageAndFoundThere
     quickCheck(rig, "mnuwebSite", server.location(path));
     const std::string link = server.location(path);
     ASSERT_NE(joined(rig.state().Page->PageLines).find("<A NAME=\"Failure\">"), std::string::npos);
-    EXPECT_EQ(rig.links(), (std::vector<std::string> {link}));
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{link}));
 
     // The failed link shows whole, on the lines the pane breaks it into, and Find In Browser
     // finds its end and the whole of it.
@@ -163,8 +168,8 @@ struct KindCase {
     // The answer and the location checked, for the port of the case's server.
     std::function<std::string(const std::string& port)> answer;
     std::function<std::string(const std::string& port)> checked;
-    const char* word;       // the last result word shown
-    const char* entryEnd;   // how the checked-links entry ends
+    const char* word;     // the last result word shown
+    const char* entryEnd; // how the checked-links entry ends
 };
 
 TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
@@ -172,20 +177,19 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
     const std::string tenKilobytes = "/" + std::string(10 * 1024, 'k') + ".htm";
     const KindCase cases[] = {
         {"web page without a scheme", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
-         [](auto& p) { return " 127.0.0.1:" + p + "/ok.htm\t"; }, [](auto& p) { return "http://127.0.0.1:" + p + "/ok.htm"; },
-         "File OK", "- This link was found successfully."},
+         [](auto& p) { return " 127.0.0.1:" + p + "/ok.htm\t"; },
+         [](auto& p) { return "http://127.0.0.1:" + p + "/ok.htm"; }, "File OK", "- This link was found successfully."},
         {"web page with a scheme in capitals", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
-         [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; }, [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; },
-         "File OK", "- This link was found successfully."},
+         [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; },
+         [](auto& p) { return "HTTP://127.0.0.1:" + p + "/ok.htm"; }, "File OK", "- This link was found successfully."},
         {"web page of 10 KB", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
          [&](auto& p) { return "127.0.0.1:" + p + tenKilobytes; },
-         [&](auto& p) { return "http://127.0.0.1:" + p + tenKilobytes; }, "File OK", "- This link was found successfully."},
-        {"empty web page", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
-         [](auto&) { return ""; }, [](auto&) { return "http://"; }, "Error in Quick V...fication",
-         "-  Could not resolve this location."},
-        {"blank web page", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.",
-         [](auto&) { return "   "; }, [](auto&) { return "http://"; }, "Error in Quick V...fication",
-         "-  Could not resolve this location."},
+         [&](auto& p) { return "http://127.0.0.1:" + p + tenKilobytes; }, "File OK",
+         "- This link was found successfully."},
+        {"empty web page", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.", [](auto&) { return ""; },
+         [](auto&) { return "http://"; }, "Error in Quick V...fication", "-  Could not resolve this location."},
+        {"blank web page", "mnuwebSite", "Web Page Check", "Enter a Web Page to Verify.", [](auto&) { return "   "; },
+         [](auto&) { return "http://"; }, "Error in Quick V...fication", "-  Could not resolve this location."},
         {"e-mail address", "mnuEMail", "E-Mail Check", "Enter an E-Mail Address to Verify.",
          [](auto&) { return "jane@127.0.0.1"; }, [](auto&) { return "mailto:jane@127.0.0.1"; }, "Mail OK",
          "- This e-mail address was found successfully.-   Jane <jane@127.0.0.1>"},
@@ -209,16 +213,17 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         std::unique_ptr<ScriptedServer> peer;
         std::string port;
         if (name.find("web") != std::string::npos) {
-            web = std::make_unique<WebServer>(std::map<std::string, lt::Script> {
+            web = std::make_unique<WebServer>(std::map<std::string, lt::Script>{
                 {"/ok.htm", lt::sendAndClose(kFine)}, {tenKilobytes, lt::sendAndClose(kFine)}});
             port = web->portText();
         } else {
             const bool mail = name.find("mail") != std::string::npos;
             const bool news = name.find("news") != std::string::npos;
             peer = std::make_unique<ScriptedServer>(
-                mail   ? lt::dialogue("220 mail ready\r\n", {"250 hello\r\n", "250 Jane <jane@127.0.0.1>\r\n", "221 bye\r\n"})
-                : news ? lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.test\r\n"})
-                       : lt::dialogue(name.find("ftp") != std::string::npos ? "220 ftp ready\r\n" : "", {}));
+                mail       ? lt::dialogue("220 mail ready\r\n",
+                                          {"250 hello\r\n", "250 Jane <jane@127.0.0.1>\r\n", "221 bye\r\n"})
+                    : news ? lt::dialogue("200 news ready\r\n", {"211 3 1 3 comp.test\r\n"})
+                           : lt::dialogue(name.find("ftp") != std::string::npos ? "220 ftp ready\r\n" : "", {}));
             port = peer->portText();
         }
         WindowRig rig;
@@ -235,9 +240,10 @@ TEST(QuickVerification, EachKindChecksItsAnswerWithItsPrefixUnlessItHoldsAKey)
         ASSERT_EQ(rig.dialogs.records().size(), 1u);
         EXPECT_EQ(rig.dialogs.records()[0].input.caption, c.caption);
         EXPECT_EQ(rig.dialogs.records()[0].input.prompt, c.prompt);
-        EXPECT_EQ(rig.links(), (std::vector<std::string> {checked}));
+        EXPECT_EQ(rig.links(), (std::vector<std::string>{checked}));
         ASSERT_FALSE(rig.state().Visits->CheckedLinks.entries().empty());
-        EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().back(), checked + "-  Found In Quick Verification" + c.entryEnd);
+        EXPECT_EQ(rig.state().Visits->CheckedLinks.entries().back(),
+                  checked + "-  Found In Quick Verification" + c.entryEnd);
         EXPECT_EQ(control<QLabel>(main, "lblBytesRead").text(), c.word);
         // However long the location, the labels that showed it keep the window's size.
         QCoreApplication::processEvents();
@@ -307,7 +313,7 @@ TEST(QuickVerification, ExitDuringTheCheckEndsItAtItsNextPollAndTheWindowOutlive
 
     ASSERT_TRUE(exited);
     EXPECT_EQ(rig.dialogs.messageTexts(),
-              (std::vector<std::string> {"Sitepatrol is currently verifying links.  Exit anyway?"}));
+              (std::vector<std::string>{"Sitepatrol is currently verifying links.  Exit anyway?"}));
     EXPECT_TRUE(rig.state().ApplicationTerminating());
     EXPECT_FALSE(rig.state().VerifyRunning());
     EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "");
@@ -356,7 +362,7 @@ TEST(QuickVerification, CancelInTheInputBoxAndAnItemThatIsOffLeaveTheWindowAsItW
 
     quickCheck(rig, "mnuGopherSite", std::nullopt);
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
-    EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{"http://shown.example/a.htm"}));
     EXPECT_EQ(control<QLineEdit>(main, "edURL").text(), "http://shown.example/");
 
     // While the stop button is on, a fetch or a run is going: the command asks nothing.
@@ -364,7 +370,7 @@ TEST(QuickVerification, CancelInTheInputBoxAndAnItemThatIsOffLeaveTheWindowAsItW
     quickCheck(rig, "mnuEMail", "jane@127.0.0.1");
     EXPECT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_FALSE(rig.state().VerifyRunning());
-    EXPECT_EQ(rig.links(), (std::vector<std::string> {"http://shown.example/a.htm"}));
+    EXPECT_EQ(rig.links(), (std::vector<std::string>{"http://shown.example/a.htm"}));
 }
 
 TEST(QuickVerification, TheMenuCarriesTheFiveItemsInOrder)
@@ -375,10 +381,10 @@ TEST(QuickVerification, TheMenuCarriesTheFiveItemsInOrder)
     const qsizetype first = items.indexOf(&control<QAction>(main, "mnuwebSite"));
     ASSERT_GE(first, 0);
     const std::vector<std::pair<const char*, const char*>> expected = {{"mnuwebSite", "Web &Page"},
-                                                                        {"mnuEMail", "&E-Mail Address"},
-                                                                        {"mnuNewsGroup", "&News Group"},
-                                                                        {"mnuFTPSite", "&FTP Site"},
-                                                                        {"mnuGopherSite", "&Gopher Site"}};
+                                                                       {"mnuEMail", "&E-Mail Address"},
+                                                                       {"mnuNewsGroup", "&News Group"},
+                                                                       {"mnuFTPSite", "&FTP Site"},
+                                                                       {"mnuGopherSite", "&Gopher Site"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const QAction& item = control<QAction>(main, expected[i].first);
         ASSERT_LT(first + static_cast<qsizetype>(i), items.size());

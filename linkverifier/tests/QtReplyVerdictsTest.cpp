@@ -119,28 +119,31 @@ TEST(ReplyVerdicts, AFoundPageIsJudgedByItsTitleAndAnErrorStatusByAllItsText)
                               "status of 301 or 302 and a Location.</P>\r\n"
                               "<P>The requested URL is matched against each rule in turn; a request for a forbidden "
                               "folder is refused with 403.</P>\r\n";
-    const std::vector<std::string> pages{"rewrite.htm", "select.htm", "soft404.htm", "missing.htm",  "private.htm",
-                                         "bare.htm",    "untitled.htm", "long.htm",  "gone.htm",     "moved.htm"};
+    const std::vector<std::string> pages{"rewrite.htm", "select.htm",   "soft404.htm", "missing.htm", "private.htm",
+                                         "bare.htm",    "untitled.htm", "long.htm",    "gone.htm",    "moved.htm"};
     const std::string index = indexPage(pages);
     WebServer web({
         {"/manual/index.htm", lt::sendAndClose(reply("200 OK", index))},
         {"/manual/rewrite.htm", lt::sendAndClose(reply("200 OK", manualPage(titled("Rewriting URLs"), prose)))},
         {"/manual/select.htm",
-         lt::sendAndClose(reply("200 OK", manualPage(titled("Selectors"),
-                                                     "<P>Paths that select elements not found in the document give "
-                                                     "an empty set; an invalid URL is an error.</P>\r\n")))},
+         lt::sendAndClose(reply("200 OK",
+                                manualPage(titled("Selectors"),
+                                           "<P>Paths that select elements not found in the document give "
+                                           "an empty set; an invalid URL is an error.</P>\r\n")))},
         {"/manual/soft404.htm",
          lt::sendAndClose(reply("200 OK", manualPage(titled("404 Not Found"), "<P>Try the index.</P>\r\n")))},
         {"/manual/missing.htm",
-         lt::sendAndClose(reply("200 OK", "<HTML><HEAD><TITLE>File Not Found</TITLE></HEAD><BODY>\r\n"
-                                          "<P>Sorry.</P></BODY></HTML>\r\n"))},
+         lt::sendAndClose(reply("200 OK",
+                                "<HTML><HEAD><TITLE>File Not Found</TITLE></HEAD><BODY>\r\n"
+                                "<P>Sorry.</P></BODY></HTML>\r\n"))},
         {"/manual/private.htm",
          lt::sendAndClose(reply("200 OK", manualPage(titled("403 Access Forbidden"), "<P>Log in first.</P>\r\n")))},
         {"/manual/bare.htm",
          lt::sendAndClose("HTTP/1.1 200\r\nContent-Type: text/html\r\n\r\n"
                           + manualPage(titled("Bare status"), "<P>Not found? See the index.</P>\r\n"))},
         {"/manual/untitled.htm",
-         lt::sendAndClose(reply("200 OK", manualPage("", "<P>The file was not found? Server error? Read on.</P>\r\n")))},
+         lt::sendAndClose(
+             reply("200 OK", manualPage("", "<P>The file was not found? Server error? Read on.</P>\r\n")))},
         {"/manual/long.htm", lt::sendAndClose(reply("200 OK", manualPage(titled(longTitle), "<P>Text.</P>\r\n")))},
         {"/manual/gone.htm",
          lt::sendAndClose(reply("410 Gone", manualPage(titled("Gone"), "<P>This page was redirected.</P>\r\n")))},
@@ -170,7 +173,8 @@ TEST(ReplyVerdicts, AFoundPageIsJudgedByItsTitleAndAnErrorStatusByAllItsText)
         + lt::webFailureRecord(links[3], "FILE NOT FOUND", kNotFound)
         + lt::webFailureRecord(links[4], "403 ACCESS FORBIDDEN", kForbidden)
         + lt::webFailureRecord(links[8], "GONE", kRedirected) + lt::webFailureRecord(links[9], "MOVED", kMoved);
-    EXPECT_EQ(joined(rig.state().Page->PageLines), lt::resultPageText(page, successes, failures, {index.size(), 10, 5, 1, 0}));
+    EXPECT_EQ(joined(rig.state().Page->PageLines),
+              lt::resultPageText(page, successes, failures, {index.size(), 10, 5, 1, 0}));
     EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 5 of 10");
     EXPECT_TRUE(rig.state().Reply->ReplyLines.empty());
 }
@@ -216,16 +220,19 @@ TEST(ReplyVerdicts, APictureAPdfOrATextFileIsNoMovedPage)
     checkLinks(rig);
 
     // A name without an extension is asked for as a folder first, then as written.
-    EXPECT_EQ(requestLines(web),
-              (std::vector<std::string>{get("/d/index.htm"), get("/d/logo.gif"), get("/d/shot.png"), get("/d/guide.pdf"),
-                                        get("/d/notes.txt"), get("/d/plain/"), get("/d/plain"), get("/d/short/"),
-                                        get("/d/short"), get("/d/zero/"), get("/d/zero"), get("/d/broken.gif")}));
-    const std::string successes = lt::webSuccessRecord(links[0], "No Title") + lt::webSuccessRecord(links[1], "No Title")
-        + lt::webSuccessRecord(links[2], "No Title") + lt::webSuccessRecord(links[3], "No Title")
-        + lt::webSuccessRecord(links[4], "No Title");
+    EXPECT_EQ(
+        requestLines(web),
+        (std::vector<std::string>{get("/d/index.htm"), get("/d/logo.gif"), get("/d/shot.png"), get("/d/guide.pdf"),
+                                  get("/d/notes.txt"), get("/d/plain/"), get("/d/plain"), get("/d/short/"),
+                                  get("/d/short"), get("/d/zero/"), get("/d/zero"), get("/d/broken.gif")}));
+    const std::string successes = lt::webSuccessRecord(links[0], "No Title")
+        + lt::webSuccessRecord(links[1], "No Title") + lt::webSuccessRecord(links[2], "No Title")
+        + lt::webSuccessRecord(links[3], "No Title") + lt::webSuccessRecord(links[4], "No Title");
     const std::string failures = lt::webFailureRecord(links[5], "No Title", kMoved)
-        + lt::webFailureRecord(links[6], "404 NOT FOUND", kNotFound) + lt::webFailureRecord(links[7], "No Title", kNotFound);
-    EXPECT_EQ(joined(rig.state().Page->PageLines), lt::resultPageText(page, successes, failures, {body.size(), 8, 5, 1, 2}));
+        + lt::webFailureRecord(links[6], "404 NOT FOUND", kNotFound)
+        + lt::webFailureRecord(links[7], "No Title", kNotFound);
+    EXPECT_EQ(joined(rig.state().Page->PageLines),
+              lt::resultPageText(page, successes, failures, {body.size(), 8, 5, 1, 2}));
 }
 
 // A long page of the manual: `links` links, 100 KB of prose, and `late` in a paragraph of its own
@@ -235,8 +242,9 @@ std::string longPage(int links, const std::string& late)
     std::string text = "<H1>Configuration directives</H1>\r\n";
     for (int link = 0; link < links; ++link)
         text += "<P><A HREF=\"d" + std::to_string(link) + ".htm\">directive " + std::to_string(link) + "</A></P>\r\n";
-    const std::string paragraph = "<P>Each directive is read when the server starts; a directive given in a section "
-                                  "applies to the requests that the section selects, and the last one read wins.</P>\r\n";
+    const std::string paragraph =
+        "<P>Each directive is read when the server starts; a directive given in a section "
+        "applies to the requests that the section selects, and the last one read wins.</P>\r\n";
     while (text.size() < 90 * 1024)
         text += paragraph;
     text += "<P>" + late + "</P>\r\n";
@@ -351,10 +359,11 @@ TEST(ReplyVerdicts, APageStillComingWhenTheCheckEndsHasTimedOut)
     const std::string link = web.location("/s/slow.htm");
     EXPECT_EQ(requestLines(web), (std::vector<std::string>{get("/s/index.htm"), get("/s/slow.htm")}));
     EXPECT_EQ(joined(rig.state().Page->PageLines),
-              lt::resultPageText(page, "",
-                                 lt::webFailureRecord(link, "No Title", "Timed Out Verifying-Connecting To " + link
-                                                                            + ".\r\nServer May Be Down."),
-                                 {indexPage({"slow.htm"}).size(), 1, 0, 0, 0, "12:00:12"}));
+              lt::resultPageText(
+                  page, "",
+                  lt::webFailureRecord(link, "No Title",
+                                       "Timed Out Verifying-Connecting To " + link + ".\r\nServer May Be Down."),
+                  {indexPage({"slow.htm"}).size(), 1, 0, 0, 0, "12:00:12"}));
 }
 
 // A picture as a server of today sends it: `size` bytes of a PNG, zero bytes, "<" and letters
@@ -421,7 +430,8 @@ TEST(ReplyVerdicts, AFoundPictureWorksOnEveryPressHoweverTheRestOfItComes)
         checkLinks(rig);
         for (const auto& name : names)
             requested.push_back(get("/p/" + name));
-        EXPECT_EQ(joined(rig.state().Page->PageLines), lt::resultPageText(page, successes, "", {body.size(), 12, 12, 0, 12}));
+        EXPECT_EQ(joined(rig.state().Page->PageLines),
+                  lt::resultPageText(page, successes, "", {body.size(), 12, 12, 0, 12}));
         EXPECT_EQ(control<QLabel>(rig.main(), "lblDocLoc").text(), "Found 12 of 12");
     }
     EXPECT_EQ(requestLines(web), requested);

@@ -44,9 +44,10 @@ std::vector<bool> selection(const QListWidget& list)
 void addRunEntries(ProgramRig& rig)
 {
     const std::string results = rig.folder.file("Results");
-    control<QListWidget>(rig.main(), "lstURLList").addItems({QString::fromStdString(results + "/PageInfo.htm"),
-                                     QString::fromStdString(results + "/result1.htm  (Page-http://a.example/)"),
-                                     QString::fromStdString(results + "/result2.htm has ERRORS (Page-http://b.example/)")});
+    control<QListWidget>(rig.main(), "lstURLList")
+        .addItems({QString::fromStdString(results + "/PageInfo.htm"),
+                   QString::fromStdString(results + "/result1.htm  (Page-http://a.example/)"),
+                   QString::fromStdString(results + "/result2.htm has ERRORS (Page-http://b.example/)")});
 }
 
 TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
@@ -61,8 +62,8 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
     lstURLList.item(2)->setSelected(true);
     lstURLList.item(1)->setSelected(true);
     main.sbViewResultsClick();
-    EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>first"});
-    EXPECT_EQ(rig.state().Results->LastResultPage, StringList {"<P>first"});
+    EXPECT_EQ(rig.state().Page->PageLines, StringList{"<P>first"});
+    EXPECT_EQ(rig.state().Results->LastResultPage, StringList{"<P>first"});
     EXPECT_EQ(rig.state().Page->CurrentDocument, rig.folder.file("Results/result1.htm"));
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("first"));
 
@@ -70,7 +71,7 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
     lstURLList.item(0)->setSelected(true);
     main.sbViewResultsClick();
     EXPECT_EQ(rig.state().Page->CurrentDocument, rig.folder.file("Results/PageInfo.htm"));
-    EXPECT_EQ(rig.state().Page->PageLines, StringList {"<H3>Page List Information</H3>"});
+    EXPECT_EQ(rig.state().Page->PageLines, StringList{"<H3>Page List Information</H3>"});
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 
     struct Case {
@@ -79,7 +80,8 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
         std::string box;
     };
     const Case cases[] = {
-        {"a gone file", [&] { std::filesystem::remove(rig.folder.file("Results/result2.htm")); }, "Could Not Load File."},
+        {"a gone file", [&] { std::filesystem::remove(rig.folder.file("Results/result2.htm")); },
+         "Could Not Load File."},
         {"a page too large for the pane",
          [&] {
              rig.folder.write("Results/result2.htm", "<P>a page longer than the limit\r\n");
@@ -94,7 +96,7 @@ TEST(ResultViewers, ViewResultsShowsTheFirstSelectedEntrysPage)
         lstURLList.clearSelection();
         lstURLList.item(2)->setSelected(true);
         main.sbViewResultsClick();
-        EXPECT_EQ(rig.dialogs.messageTexts(), std::vector<std::string> {c.box});
+        EXPECT_EQ(rig.dialogs.messageTexts(), std::vector<std::string>{c.box});
         EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
     }
 }
@@ -107,13 +109,13 @@ TEST(ResultViewers, SelectInvertAndRemoveWorkOnTheResultEntries)
     addRunEntries(rig);
     lstURLList.addItem(QStringLiteral("mailto:me@example.org"));
     main.popWithErrorsClick();
-    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {false, false, true, false}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool>{false, false, true, false}));
     main.popHttpClick();
-    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {false, true, true, false}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool>{false, true, true, false}));
     main.popInvertClick();
-    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {true, false, false, true}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool>{true, false, false, true}));
     main.SelectListEntries(9);
-    EXPECT_EQ(selection(lstURLList), (std::vector<bool> {true, false, false, true}));
+    EXPECT_EQ(selection(lstURLList), (std::vector<bool>{true, false, false, true}));
     main.popListBoxPopup();
     EXPECT_TRUE(control<QAction>(main, "popRemoveWithout").isEnabled());
 
@@ -133,7 +135,7 @@ TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
     writable(rig.state().Results).LastResultList = {"/r/PageInfo.htm", "/r/result1.htm  (Page-http://a.example/)"};
     writable(rig.state().Page).PageLines = {"<P>shown"};
     main.mnuViewPreviousClick();
-    EXPECT_EQ(rig.state().Page->PageLines, StringList {"<P>previous"});
+    EXPECT_EQ(rig.state().Page->PageLines, StringList{"<P>previous"});
     EXPECT_TRUE(control<platform::THTMLViewer>(main, "htmlView").toPlainText().contains("previous"));
     main.mnuViewPrevListClick();
     EXPECT_EQ(listTexts(lstURLList), rig.state().Results->LastResultList);
@@ -148,9 +150,9 @@ TEST(ResultViewers, PreviousResultsComeBackAsPageAndList)
 TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
 {
     ProgramRig rig;
-    for (const char* name : {"Results/result1.htm", "Results/result2.htm", "Results/result3.htm",
-                             "Results/result2049.htm", "Results/result.htm", "Results/PageInfo.htm",
-                             "List/PList0.lst", "List/LList3.lst"})
+    for (const char* name :
+         {"Results/result1.htm", "Results/result2.htm", "Results/result3.htm", "Results/result2049.htm",
+          "Results/result.htm", "Results/PageInfo.htm", "List/PList0.lst", "List/LList3.lst"})
         rig.folder.write(name, "x\r\n");
     writable(rig.state().Visits).VisitedPages.addDiskFile(rig.folder.file("List/PList0.lst"));
     std::vector<std::string> hints;
@@ -161,10 +163,11 @@ TEST(ResultViewers, DeleteResultCacheNamesEachFileAndKeepsTheListedSpillFiles)
     });
     rig.main().mnuDeleteResultsClick();
     rig.sockets.pump.setHook({});
-    EXPECT_EQ(hints, (std::vector<std::string> {"Deleting " + rig.folder.file("Results/result1.htm"),
-                                                "Deleting " + rig.folder.file("Results/result2.htm"),
-                                                "Deleting " + rig.folder.file("Results/result3.htm"),
-                                                "Deleting " + rig.folder.file("List/LList3.lst")}));
+    EXPECT_EQ(hints,
+              (std::vector<std::string>{"Deleting " + rig.folder.file("Results/result1.htm"),
+                                        "Deleting " + rig.folder.file("Results/result2.htm"),
+                                        "Deleting " + rig.folder.file("Results/result3.htm"),
+                                        "Deleting " + rig.folder.file("List/LList3.lst")}));
     EXPECT_TRUE(control<QLabel>(rig.main(), "lblHintURL").text().isEmpty());
     for (const char* kept : {"Results/result2049.htm", "Results/result.htm", "Results/PageInfo.htm", "List/PList0.lst"})
         EXPECT_TRUE(linkverifier::testing::exists(rig.folder, kept)) << kept;
@@ -201,7 +204,7 @@ TEST(ResultViewers, LinkInformationShowsEntriesAndOpensSpillFiles)
     TfrmOpenList* linkWindow = TfrmOpenList::last();
     ASSERT_NE(linkWindow, nullptr);
     EXPECT_EQ(linkWindow->windowTitle(), "Sitepatrol V1.0 - Opened List From Disk");
-    EXPECT_EQ(listTexts(*linkWindow->lstList), (StringList {"http://x.example/", "http://y.example/"}));
+    EXPECT_EQ(listTexts(*linkWindow->lstList), (StringList{"http://x.example/", "http://y.example/"}));
     information->lstPageDisk->setCurrentRow(0);
     information->lstPageDiskDblClick();
     ASSERT_NE(TfrmOpenList::last(), linkWindow);
@@ -265,7 +268,8 @@ TEST(ResultViewers, TheListWindowAndTheSkipListShowLongEntriesWholeAndScrollSide
     {
         SCOPED_TRACE("skip list");
         TfrmPref& pref = rig.program->frmPref();
-        pref.lstSkip->addItems({QString(70, QLatin1Char('s')) + QStringLiteral(".example"), QStringLiteral("a.example")});
+        pref.lstSkip->addItems(
+            {QString(70, QLatin1Char('s')) + QStringLiteral(".example"), QStringLiteral("a.example")});
         pref.show();
         QCoreApplication::processEvents();
         expectLongEntryShownWhole(*pref.lstSkip);

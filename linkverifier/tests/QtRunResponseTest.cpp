@@ -71,9 +71,9 @@ struct LiveSockets {
 // and the launcher are the tests' own.
 struct LiveRig {
     LiveRig()
-        : services {dialogs, cursor, pump, clock, texts, launcher, {1024, 768}}
+        : services{dialogs, cursor, pump, clock, texts, launcher, {1024, 768}}
         , sockets(pump, clock)
-        , program(std::make_unique<SitepatrolProgram>(services, folder.path(), std::vector<std::string> {}))
+        , program(std::make_unique<SitepatrolProgram>(services, folder.path(), std::vector<std::string>{}))
     {
     }
 

@@ -141,8 +141,9 @@ TEST(ScreenReader, APageOpenedAndAPageRefusedAreHeardFromTheStatusPanel)
     QLabel& imgStatus = control<QLabel>(main, "imgStatus");
     QLabel& lblStatus = control<QLabel>(main, "lblStatus");
     QLabel& lblBytesRead = control<QLabel>(main, "lblBytesRead");
-    const std::string page = rig.folder.write("page.htm", "<HTML><HEAD><BASE HREF=\"http://example.org/site/\">\r\n"
-                                                          "</HEAD><BODY><A HREF=\"a.htm\">a</A></BODY></HTML>\r\n");
+    const std::string page = rig.folder.write("page.htm",
+                                              "<HTML><HEAD><BASE HREF=\"http://example.org/site/\">\r\n"
+                                              "</HEAD><BODY><A HREF=\"a.htm\">a</A></BODY></HTML>\r\n");
     EXPECT_EQ(heard(&imgStatus), "Status Light");
     EXPECT_EQ(heard(&imgStatus, QAccessible::Description), "Idle");
 
@@ -160,7 +161,7 @@ TEST(ScreenReader, APageOpenedAndAPageRefusedAreHeardFromTheStatusPanel)
     rig.dialogs.answerFile(unbased);
     rig.dialogs.answerInput("http://example.org/\"><B>bold</B>");
     control<QToolButton>(main, "sbOpenFile").click();
-    EXPECT_EQ(rig.dialogs.messageTexts(), Texts {"Could not resolve this location."});
+    EXPECT_EQ(rig.dialogs.messageTexts(), Texts{"Could not resolve this location."});
     EXPECT_EQ(rig.folder.read("unbased.htm"), "<HTML><A HREF=\"b.htm\">b</A></HTML>\r\n");
     EXPECT_EQ(heard(&imgStatus, QAccessible::Description), "Error");
     EXPECT_TRUE(lblBytesRead.text().startsWith("Error in "));
@@ -208,7 +209,7 @@ TEST(ScreenReader, TheStatusLightSaysItsStateAsItsDescription)
 std::vector<QAccessibleInterface*> accessiblesOf(QAccessibleInterface* root, QAccessible::Role role)
 {
     std::vector<QAccessibleInterface*> found;
-    std::vector<QAccessibleInterface*> open {root};
+    std::vector<QAccessibleInterface*> open{root};
     for (std::size_t visited = 0; !open.empty() && visited < 10000; ++visited) {
         QAccessibleInterface* next = open.back();
         open.pop_back();
@@ -231,11 +232,12 @@ TEST(ScreenReader, TheAboutPagesFormButtonsAreButtonsTheKeyboardPresses)
     ASSERT_TRUE(about.isVisible());
 
     Texts buttons;
-    for (QAccessibleInterface* button : accessiblesOf(QAccessible::queryAccessibleInterface(&about), QAccessible::Button)) {
+    for (QAccessibleInterface* button :
+         accessiblesOf(QAccessible::queryAccessibleInterface(&about), QAccessible::Button)) {
         buttons.push_back(button->text(QAccessible::Name).toStdString());
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
-    EXPECT_EQ(buttons, (Texts {"Print Sitepatrol Information", "Close Sitepatrol About Box"}));
+    EXPECT_EQ(buttons, (Texts{"Print Sitepatrol Information", "Close Sitepatrol About Box"}));
 
     // Tab leads from the page to its buttons; the space bar presses the one reached.
     about.htmlAbout->setFocus();
@@ -276,7 +278,7 @@ TEST(ScreenReader, NoLabelOfAnyWindowHidesWhatItShowsBehindAFixedName)
             label->setText(shown);
         }
     }
-    EXPECT_EQ(hiding, Texts {});
+    EXPECT_EQ(hiding, Texts{});
     EXPECT_GE(walked, 40);
 }
 

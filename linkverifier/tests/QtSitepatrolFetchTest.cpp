@@ -84,8 +84,9 @@ TEST(SitepatrolFetch, AWebLocationTypedAndEnteredIsShownWithItsLinks)
 
 TEST(SitepatrolFetch, TheReadTimerEndsAPageWhoseServerFallsSilent)
 {
-    WebServer server({{"/open.htm", lt::sendAndKeepOpen(lt::httpReply("<HTML><TITLE>Open</TITLE><BODY>"
-                                                                      "<A HREF=\"a.htm\">a</A> no end"))}});
+    WebServer server({{"/open.htm",
+                       lt::sendAndKeepOpen(lt::httpReply("<HTML><TITLE>Open</TITLE><BODY>"
+                                                         "<A HREF=\"a.htm\">a</A> no end"))}});
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
     control<QLineEdit>(main, "edURL").setText(QString::fromStdString(server.location("/open.htm")));
@@ -107,11 +108,12 @@ TEST(SitepatrolFetch, OpenFileShowsTheChosenFileWithItsLinks)
 {
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
-    const std::string file = rig.folder.write("chosen page.htm", "<HTML><HEAD><TITLE> Chosen </TITLE>\r\n"
-                                                                 "<BASE HREF=\"http://example.org/site/\">\r\n"
-                                                                 "</HEAD><BODY><A HREF=\"a.htm\">a</A>\r\n"
-                                                                 "<IMG SRC=\"pic.gif\"><A HREF=\"caf\xe9.htm\">\r\n"
-                                                                 "</BODY></HTML>\r\n");
+    const std::string file = rig.folder.write("chosen page.htm",
+                                              "<HTML><HEAD><TITLE> Chosen </TITLE>\r\n"
+                                              "<BASE HREF=\"http://example.org/site/\">\r\n"
+                                              "</HEAD><BODY><A HREF=\"a.htm\">a</A>\r\n"
+                                              "<IMG SRC=\"pic.gif\"><A HREF=\"caf\xe9.htm\">\r\n"
+                                              "</BODY></HTML>\r\n");
     rig.dialogs.answerFile(file);
     control<QToolButton>(main, "sbOpenFile").click();
 
@@ -145,10 +147,11 @@ TEST(SitepatrolFetch, OpenFileKeepsTheWordsAtItsLineEndsApart)
         SCOPED_TRACE(end.size() == 1 ? "LF" : "CR LF");
         FetchWindowRig rig;
         TfrmSitepatrol& main = rig.main();
-        const std::string file = rig.folder.write("options.htm", "<HTML><HEAD><TITLE>Options</TITLE>" + end
-                + "<BASE HREF=\"http://example.org/manual/\"></HEAD>" + end + "<BODY><H2>Options</H2>" + end + "<P>The"
-                + end + "options," + end + "each on a line of its own," + end + "change how it" + end
-                + "<A HREF=\"run.htm\">runs</A>." + end + "</P></BODY></HTML>" + end);
+        const std::string file = rig.folder.write(
+            "options.htm",
+            "<HTML><HEAD><TITLE>Options</TITLE>" + end + "<BASE HREF=\"http://example.org/manual/\"></HEAD>" + end
+                + "<BODY><H2>Options</H2>" + end + "<P>The" + end + "options," + end + "each on a line of its own,"
+                + end + "change how it" + end + "<A HREF=\"run.htm\">runs</A>." + end + "</P></BODY></HTML>" + end);
         rig.dialogs.answerFile(file);
         control<QToolButton>(main, "sbOpenFile").click();
 
@@ -170,10 +173,11 @@ TEST(SitepatrolFetch, TheFileMenusOpenItemOpensAFileFromTheKeyboardAsTheButtonWo
     FetchWindowRig rig;
     TfrmSitepatrol& main = rig.main();
     QAction& mnuOpenFile = control<QAction>(main, "mnuOpenFile");
-    const std::string file = rig.folder.write("keyed.htm", "<HTML><HEAD><TITLE>Keyed</TITLE>\r\n"
-                                                           "<BASE HREF=\"http://example.org/\"></HEAD><BODY>\r\n"
-                                                           "<A HREF=\"http://example.org/a.htm\">a</A>\r\n"
-                                                           "</BODY></HTML>\r\n");
+    const std::string file = rig.folder.write("keyed.htm",
+                                              "<HTML><HEAD><TITLE>Keyed</TITLE>\r\n"
+                                              "<BASE HREF=\"http://example.org/\"></HEAD><BODY>\r\n"
+                                              "<A HREF=\"http://example.org/a.htm\">a</A>\r\n"
+                                              "</BODY></HTML>\r\n");
     rig.dialogs.answerFile(file);
     // Alt+F opens the File menu; O is its Open item.
     rig.pressKey(Qt::Key_F, Qt::AltModifier);
@@ -185,7 +189,7 @@ TEST(SitepatrolFetch, TheFileMenusOpenItemOpensAFileFromTheKeyboardAsTheButtonWo
     ASSERT_EQ(rig.dialogs.records().size(), 1u);
     EXPECT_EQ(rig.dialogs.records()[0].file.title, "Open HTML File To Verify");
     EXPECT_EQ(control<QLineEdit>(main, "edURL").text().toStdString(), file);
-    EXPECT_EQ(main.fetchView().linkList(), (StringList {"http://example.org/", "http://example.org/a.htm"}));
+    EXPECT_EQ(main.fetchView().linkList(), (StringList{"http://example.org/", "http://example.org/a.htm"}));
     EXPECT_EQ(control<QLabel>(main, "lblStatus").text(), "Done Preparing HTML Document");
 
     // Off with the button, and then the item does nothing.

@@ -57,12 +57,15 @@ TEST(SitepatrolRun, CheckLinksChecksEveryLinkAndShowsTheResultPage)
 {
     socketclient::testing::RefusingPort refusing;
     const std::string refused = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/x.htm";
-    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"ok.htm", "gone.htm", "moved.htm", refused,
-                                                                               "away.htm", "busy.htm"})))},
-                      {"/ok.htm", lt::sendAndClose(kFine)},
-                      {"/moved.htm", lt::sendAndClose(lt::httpReply("<HTML><BODY>This page has moved.</BODY></HTML>"))},
-                      {"/away.htm", lt::sendAndClose("HTTP/1.1 410 Gone\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")},
-                      {"/busy.htm", lt::sendAndClose("HTTP/1.1 503 Service Unavailable\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")}});
+    WebServer server(
+        {{"/index.htm",
+          lt::sendAndClose(
+              lt::httpReply(pageOfLinks({"ok.htm", "gone.htm", "moved.htm", refused, "away.htm", "busy.htm"})))},
+         {"/ok.htm", lt::sendAndClose(kFine)},
+         {"/moved.htm", lt::sendAndClose(lt::httpReply("<HTML><BODY>This page has moved.</BODY></HTML>"))},
+         {"/away.htm", lt::sendAndClose("HTTP/1.1 410 Gone\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")},
+         {"/busy.htm",
+          lt::sendAndClose("HTTP/1.1 503 Service Unavailable\r\n\r\n<HTML><BODY><P>x</P></BODY></HTML>")}});
     WindowRig rig;
     TfrmSitepatrol& main = rig.main();
     QPushButton& btnCheckLinks = control<QPushButton>(main, "btnCheckLinks");
@@ -102,8 +105,8 @@ struct CheckedRecords {
         for (int i = 0; i <= 10; ++i) {
             const std::string page = "ok" + std::to_string(i) + ".htm";
             links.push_back(page);
-            scripts["/" + page] = lt::sendAndClose(lt::httpReply(
-                "<HTML><HEAD><TITLE>Page " + std::to_string(i) + "</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>"));
+            scripts["/" + page] = lt::sendAndClose(lt::httpReply("<HTML><HEAD><TITLE>Page " + std::to_string(i)
+                                                                 + "</TITLE></HEAD><BODY><P>Text.</P></BODY></HTML>"));
         }
         links.push_back("gone.htm");
         scripts["/index.htm"] = lt::sendAndClose(lt::httpReply(pageOfLinks(links)));
@@ -241,12 +244,13 @@ TEST(SitepatrolRun, StopEndsTheRunWithoutAResultPageAndPutsTheLocationBack)
 
 TEST(SitepatrolRun, EscapeAndTheStopItemStopARunningCheckAndNothingElse)
 {
-    WebServer server({{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"slow.htm", "a.htm", "b.htm", "c.htm"})))},
-                      {"/slow.htm", lt::sayNothing()},
-                      {"/a.htm", lt::sendAndClose(kFine)},
-                      {"/b.htm", lt::sendAndClose(kFine)},
-                      {"/c.htm", lt::sendAndClose(kFine)}});
-    const std::vector<std::string> untilStopped {"GET /index.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"};
+    WebServer server(
+        {{"/index.htm", lt::sendAndClose(lt::httpReply(pageOfLinks({"slow.htm", "a.htm", "b.htm", "c.htm"})))},
+         {"/slow.htm", lt::sayNothing()},
+         {"/a.htm", lt::sendAndClose(kFine)},
+         {"/b.htm", lt::sendAndClose(kFine)},
+         {"/c.htm", lt::sendAndClose(kFine)}});
+    const std::vector<std::string> untilStopped{"GET /index.htm HTTP/1.0", "GET /slow.htm HTTP/1.0"};
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "Escape" : "the Stop item");
         WindowRig rig;
@@ -283,7 +287,7 @@ TEST(SitepatrolRun, EscapeAndTheStopItemStopARunningCheckAndNothingElse)
         rig.eachRound = {};
 
         EXPECT_TRUE(stopOnDuringRun);
-        EXPECT_EQ(offDuringRun, (std::vector<std::string> {"sbPrint", "sbSaveFileAs", "sbOpenFile", "mnuOpenFile"}));
+        EXPECT_EQ(offDuringRun, (std::vector<std::string>{"sbPrint", "sbSaveFileAs", "sbOpenFile", "mnuOpenFile"}));
         const std::vector<std::string> lines = server.requestLines();
         EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
                   untilStopped);

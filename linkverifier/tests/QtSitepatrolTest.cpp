@@ -29,8 +29,7 @@ using namespace linkverifier;
 using linkverifier::testing::control;
 using linkverifier::testing::ProgramRig;
 
-template <typename T>
-bool hasChild(QWidget& window, const char* name)
+template <typename T> bool hasChild(QWidget& window, const char* name)
 {
     return window.findChild<T*>(QString::fromLatin1(name)) != nullptr;
 }
@@ -92,7 +91,8 @@ TEST(Sitepatrol, StartUpMakesTheFoldersTheObjectsAndTheTimers)
     EXPECT_EQ(timers.tmrLinkCheck->interval(), 12500);
     EXPECT_EQ(timers.tmrCancel->interval(), 30000);
     EXPECT_EQ(timers.tmrDeath->interval(), 90000);
-    for (auto* timer : {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
+    for (auto* timer :
+         {timers.tmrBaseRead.get(), timers.tmrLinkCheck.get(), timers.tmrCancel.get(), timers.tmrDeath.get()})
         EXPECT_FALSE(timer->isEnabled());
 
     EXPECT_EQ(rig.program->AboutBox().windowTitle(), "About Sitepatrol");
@@ -176,10 +176,14 @@ TEST(Sitepatrol, OnlyTheThreeKindsOfExceptionShowABoxAndNeverInAPageListRun)
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {"a rejected location", std::make_exception_ptr(EInvalidLocation("ERROR 30001 Could Not Resolve Location.")),
-         false, {"ERROR 30001 Could Not Resolve Location."}},
+        {"a rejected location",
+         std::make_exception_ptr(EInvalidLocation("ERROR 30001 Could Not Resolve Location.")),
+         false,
+         {"ERROR 30001 Could Not Resolve Location."}},
         {"the same in a page-list run",
-         std::make_exception_ptr(EInvalidLocation("ERROR 30001 Could Not Resolve Location.")), true, {}},
+         std::make_exception_ptr(EInvalidLocation("ERROR 30001 Could Not Resolve Location.")),
+         true,
+         {}},
         {"anything else", std::make_exception_ptr(std::logic_error("bug")), false, {}},
     };
     for (const auto& c : cases) {

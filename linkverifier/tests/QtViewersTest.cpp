@@ -62,7 +62,7 @@ TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
     EXPECT_EQ(source.size(), QSize(524, 324));
     EXPECT_TRUE(source.isVisible());
     EXPECT_EQ(source.listing().entries,
-              (std::vector<std::string> {"1.  <HTML>", "2.  <A HREF=\"a.htm\">a</A>", "3.  text"}));
+              (std::vector<std::string>{"1.  <HTML>", "2.  <A HREF=\"a.htm\">a</A>", "3.  text"}));
     EXPECT_EQ(source.lstResult->model()->rowCount(), 3);
     EXPECT_EQ(source.lblFileName->text(), "3 of 3 lines of HTML code displayed.");
     TfrmInformation& information = rig.program->frmInformation();
@@ -74,16 +74,17 @@ TEST(SitepatrolViewers, ViewHtmlListsTheNonEmptyLinesAndPrintsThem)
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
     source.btnPrint->click();
-    EXPECT_EQ(joined(printer.lines()), "\r\n"
-                                       "1.  <HTML>\r\n"
-                                       "2.  <A HREF=\"a.htm\">a</A>\r\n"
-                                       "3.  text\r\n"
-                                       "\r\n"
-                                       "3 of 3 lines of HTML code displayed.\r\n"
-                                       "\r\n"
-                                       "End Of Printing\r\n");
+    EXPECT_EQ(joined(printer.lines()),
+              "\r\n"
+              "1.  <HTML>\r\n"
+              "2.  <A HREF=\"a.htm\">a</A>\r\n"
+              "3.  text\r\n"
+              "\r\n"
+              "3 of 3 lines of HTML code displayed.\r\n"
+              "\r\n"
+              "End Of Printing\r\n");
     EXPECT_EQ(printer.setup().outputFile, rig.folder.file("source.pdf"));
-    EXPECT_EQ(printer.font(), (platform::TextFont {"Times New Roman", 12}));
+    EXPECT_EQ(printer.font(), (platform::TextFont{"Times New Roman", 12}));
     EXPECT_EQ(source.lblPrinting->text(), "");
     EXPECT_EQ(rig.cursor.cursor(), platform::CursorShape::Normal);
 
@@ -128,8 +129,8 @@ TEST(SitepatrolViewers, TheSourceWindowScrollsToItsLongestLineFitsItsRowsAndClos
     // Scrolled to the right end, the longest line's last word is in view.
     list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
     const QModelIndex longest = list.model()->index(2, 0);
-    const int textEnd = list.visualRect(longest).left() + 2
-        + QFontMetrics(list.font()).horizontalAdvance(longest.data().toString());
+    const int textEnd =
+        list.visualRect(longest).left() + 2 + QFontMetrics(list.font()).horizontalAdvance(longest.data().toString());
     EXPECT_LE(textEnd, list.viewport()->width());
 
     // A link's row is drawn bold italic, 3 points larger; the row holds the whole of its letters.
@@ -324,7 +325,7 @@ TEST(SitepatrolViewers, TheNullAddressIsRefusedInAnErrorBox)
         EXPECT_TRUE(window.edLookup->isEnabled());
     });
     rig.main().mnuLookupByAddressClick();
-    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string> {"Could Not Find Host."}));
+    EXPECT_EQ(rig.dialogs.messageTexts(), (std::vector<std::string>{"Could Not Find Host."}));
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
 }
 

@@ -57,7 +57,7 @@ TEST(QuickVerification, TheAnswerIsTheOnlyLinkCheckedAndTheResultPageNamesTheQui
         ASSERT_EQ(rig.dialogs.records().size(), 1u);
         EXPECT_EQ(rig.dialogs.records()[0].input.caption, "Web Page Check");
         EXPECT_EQ(rig.dialogs.records()[0].input.prompt, "Enter a Web Page to Verify.");
-        EXPECT_EQ(rig.view.links, StringList {server.location("/ok.htm")});
+        EXPECT_EQ(rig.view.links, StringList{server.location("/ok.htm")});
         EXPECT_EQ(rig.view.location, "");
         EXPECT_FALSE(rig.state.VerifyRunning());
         EXPECT_EQ(rig.state.Reply->BytesRead, 0);
@@ -79,7 +79,7 @@ TEST(QuickVerification, CancelInTheInputBoxLeavesEverythingAsItWas)
     rig.quick.verify(QuickKind::FtpSite);
     EXPECT_EQ(rig.dialogs.records()[0].input.caption, "FTP Check");
     EXPECT_EQ(rig.view.location, "http://shown.example/");
-    EXPECT_EQ(rig.view.links, StringList {"http://shown.example/a.htm"});
+    EXPECT_EQ(rig.view.links, StringList{"http://shown.example/a.htm"});
     EXPECT_TRUE(rig.view.commands().isEnabled(Command::sbStop));
     EXPECT_EQ(rig.state.Page->PageSize, 1200);
     EXPECT_EQ(rig.state.Page->ImageLinkCount, 4);

@@ -64,7 +64,8 @@ const RuleCase kWebPhraseCases[] = {
     {"12 doesn't exists anymore", "It doesn't exists anymore", "No File Exists", "ERROR 30002 Could Not Find File."},
     {"13 403 access forbidden", "403 Access Forbidden", "Access Forbidden", "ERROR 30003 Access Forbidden."},
     {"14 access forbidden", "Access forbidden!", "Access Forbidden", "ERROR 30003 Access Forbidden."},
-    {"15 forbidden anywhere in the text", "Fruit was forbidden here", "Access Forbidden", "ERROR 30003 Access Forbidden."},
+    {"15 forbidden anywhere in the text", "Fruit was forbidden here", "Access Forbidden",
+     "ERROR 30003 Access Forbidden."},
     {"16 permission denied", "Permission denied", "Permission Denied", "ERROR 30003 Access Forbidden."},
     {"17 authorization required", "Authorization Required", "Need Authorization", "ERROR 30022 Need Authorization."},
     {"18 to busy as written", "The server is to busy", "Server Busy", "ERROR 30023 Server Busy."},
@@ -106,7 +107,8 @@ TEST(WebRules, PassAnOrdinaryPageAndKeepItsTitle)
 
 TEST(WebRules, SkipThePhrasesForLargePages)
 {
-    EXPECT_EQ(evaluate(Protocol::Http, ordinaryPage("Not Found"), true, 2999).failure, "ERROR 30002 Could Not Find File.");
+    EXPECT_EQ(evaluate(Protocol::Http, ordinaryPage("Not Found"), true, 2999).failure,
+              "ERROR 30002 Could Not Find File.");
     EXPECT_EQ(evaluate(Protocol::Http, ordinaryPage("Not Found"), true, 3000).failure, std::nullopt);
 }
 
@@ -155,7 +157,8 @@ struct StatusCase {
 
 const StatusCase kStatusCases[] = {
     {"200 works", "HTTP/1.1 200 OK", kShortBody, "", nullptr},
-    {"301 is judged by the moved rules", "HTTP/1.1 301 Moved Permanently", kShortBody, "File Moved", "ERROR 30018 File Moved."},
+    {"301 is judged by the moved rules", "HTTP/1.1 301 Moved Permanently", kShortBody, "File Moved",
+     "ERROR 30018 File Moved."},
     {"400 by its code", "HTTP/1.1 400 Bad Request", kShortBody, "No File Exists", "ERROR 30002 Could Not Find File."},
     {"401 by its code", "HTTP/1.1 401 Unauthorized", kShortBody, "No File Exists", "ERROR 30002 Could Not Find File."},
     {"403 by its phrase", "HTTP/1.1 403 Forbidden", kShortBody, "Access Forbidden", "ERROR 30003 Access Forbidden."},
@@ -196,11 +199,14 @@ std::string repeated(const std::string& text, int times)
 }
 
 // A page of one tag and three lines of text: the short-reply test takes it for a notice.
-const std::string kShortNotice = "<P>" + repeated("Our club pages are kept on the server of the town library now, "
-                                                  "where the members keep them up to date. ", 4);
+const std::string kShortNotice = "<P>"
+    + repeated("Our club pages are kept on the server of the town library now, "
+               "where the members keep them up to date. ",
+               4);
 // A text file of three lines that speaks of errors, without a tag.
-const std::string kTextFile = "Changes in 1.2: a file not found during the scan, a redirection loop, a forbidden folder "
-                              "and a server error no longer stop it. "
+const std::string kTextFile =
+    "Changes in 1.2: a file not found during the scan, a redirection loop, a forbidden folder "
+    "and a server error no longer stop it. "
     + repeated("The scan goes on with the next folder and lists what it skipped at the end of its log. ", 3);
 const std::string kPlainText = repeated("The scan goes on with the next folder and lists what it skipped. ", 6);
 
@@ -223,11 +229,12 @@ const FoundCase kFoundCases[] = {
      "ERROR 30002 Could Not Find File."},
     {"the first rule of the title wins", "HTTP/1.0 200 OK", "Text/HTML; charset=utf-8",
      "<TITLE>Redirected: file not found</TITLE>", "No File Exists", "ERROR 30002 Could Not Find File."},
-    {"a status line without a reason", "HTTP/1.1 200", "text/html", "<TITLE>Server Error</TITLE><P>x</P>", "Server Busy",
-     "ERROR 30025 Server Error."},
+    {"a status line without a reason", "HTTP/1.1 200", "text/html", "<TITLE>Server Error</TITLE><P>x</P>",
+     "Server Busy", "ERROR 30025 Server Error."},
     {"any 2xx status", "HTTP/1.1 203 Non-Authoritative Information", "text/html", "<TITLE>Forbidden</TITLE>",
      "Access Forbidden", "ERROR 30003 Access Forbidden."},
-    {"no title", "HTTP/1.1 200 OK", "text/html", "<HTML><BODY><P>Not found</P><P>x</P><P>y</P></BODY></HTML>", "", nullptr},
+    {"no title", "HTTP/1.1 200 OK", "text/html", "<HTML><BODY><P>Not found</P><P>x</P><P>y</P></BODY></HTML>", "",
+     nullptr},
     {"a title of 1 MB", "HTTP/1.1 200 OK", "text/html", "<TITLE>" + std::string(1024 * 1024, 'x') + "</TITLE><P>x</P>",
      "", nullptr},
     {"a title of 1 MB that ends in a phrase", "HTTP/1.1 200 OK", "text/html",
@@ -235,10 +242,12 @@ const FoundCase kFoundCases[] = {
      "ERROR 30003 Access Forbidden."},
     {"a short HTML page is still tested for a move", "HTTP/1.1 200 OK", "text/html", kShortNotice, "File Moved",
      "ERROR 30018 File Moved."},
-    {"without a type a page with a tag too", "HTTP/1.1 200 OK", "", kShortNotice, "File Moved", "ERROR 30018 File Moved."},
+    {"without a type a page with a tag too", "HTTP/1.1 200 OK", "", kShortNotice, "File Moved",
+     "ERROR 30018 File Moved."},
     {"without a type and without a tag it is a file", "HTTP/1.1 200 OK", "", kTextFile, "", nullptr},
     {"a text file", "HTTP/1.1 200 OK", "text/plain", kTextFile + kShortNotice, "", nullptr},
-    {"a picture", "HTTP/1.1 200 OK", "image/gif", std::string("GIF89a\0\0", 8) + "<TITLE>Not Found</TITLE>", "", nullptr},
+    {"a picture", "HTTP/1.1 200 OK", "image/gif", std::string("GIF89a\0\0", 8) + "<TITLE>Not Found</TITLE>", "",
+     nullptr},
     {"a body that starts with a zero byte", "HTTP/1.1 200", "",
      std::string(1, '\0') + "<HTML><HEAD><TITLE>File Not Found</TITLE></HEAD></HTML>", "No File Exists",
      "ERROR 30002 Could Not Find File."},
@@ -300,12 +309,12 @@ const CodeCase kCodeCases[] = {
     {"gopher 3", Protocol::Gopher, "3 error", "Gopher Error", "ERROR 30009 Gopher returned an error."},
     {"gopher 7", Protocol::Gopher, "7search", "", nullptr},
     {"gopher: a letter", Protocol::Gopher, "iInfo line", "", "ERROR 30021 Unknown Error."},
-    {"mail 250 keeps the detail from the blank after the code", Protocol::MailTo, "250 John Smith <john@example.com>\r\n",
-     "", nullptr, " John Smith <john@example.com>"},
+    {"mail 250 keeps the detail from the blank after the code", Protocol::MailTo,
+     "250 John Smith <john@example.com>\r\n", "", nullptr, " John Smith <john@example.com>"},
     {"mail: the line is trimmed first", Protocol::MailTo, "  550 no such user  ", "Not Found",
      "ERROR 30019 No User Found.", " no such user"},
-    {"mail 251", Protocol::MailTo, "251 forward to <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
-     " forward to <x@y>"},
+    {"mail 251", Protocol::MailTo, "251 forward to <x@y>", "User Not Local",
+     "ERROR 30012 Not Local.  Has Forward Address.", " forward to <x@y>"},
     {"mail 551", Protocol::MailTo, "551 try <x@y>", "User Not Local", "ERROR 30012 Not Local.  Has Forward Address.",
      " try <x@y>"},
     {"mail 252", Protocol::MailTo, "252 cannot verify", "Not Available", "ERROR 30015 Verification Unavailable.",
@@ -316,7 +325,8 @@ const CodeCase kCodeCases[] = {
     {"mail 554", Protocol::MailTo, "554 refused", "Not Available", "ERROR 30015 Verification Unavailable.", " refused"},
     {"mail 421", Protocol::MailTo, "421 closing", "Unavailable", "ERROR 30013 Mail System UnAvailable.", " closing"},
     {"mail 450", Protocol::MailTo, "450 busy", "Mail busy", "ERROR 30014 Mail System Busy.", " busy"},
-    {"mail 505 is not in 500 to 504", Protocol::MailTo, "505 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
+    {"mail 505 is not in 500 to 504", Protocol::MailTo, "505 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.",
+     "X"},
     {"mail 599 leaves the detail X", Protocol::MailTo, "599 odd", "Mail Error", "ERROR 30016 Unknown Mail Error.", "X"},
     {"mail: not a number leaves X", Protocol::MailTo, "hello", "", "ERROR 30021 Unknown Error.", "X"},
     {"mail: a reply of several lines keeps one line of detail", Protocol::MailTo,
@@ -340,7 +350,7 @@ TEST(CodeRules, JudgeTheFirstReplyLineByItsCode)
 TEST(CodeRules, AnEmptyReplyWorksAndOtherKindsHaveNoRules)
 {
     for (const Protocol kind : {Protocol::News, Protocol::Ftp, Protocol::Gopher, Protocol::MailTo, Protocol::Http,
-                                    Protocol::File, Protocol::LocalFile, Protocol::Unresolvable}) {
+                                Protocol::File, Protocol::LocalFile, Protocol::Unresolvable}) {
         SCOPED_TRACE(static_cast<int>(kind));
         EXPECT_EQ(evaluate(kind, {}).failure, std::nullopt);
     }
@@ -370,10 +380,14 @@ struct OutcomeCase {
 
 const OutcomeCase kOutcomeCases[] = {
     {"stopped", Connection::Stopped, true, false, Protocol::Http, true, OutcomeStep::Cancel},
-    {"closed with nothing received", Connection::Disconnected, false, false, Protocol::Http, false, OutcomeStep::TimeOutRules},
-    {"timed out with nothing received", Connection::TimedOut, true, false, Protocol::Http, false, OutcomeStep::TimeOutRules},
-    {"closed after the whole reply came in", Connection::Disconnected, true, false, Protocol::Http, true, OutcomeStep::JudgeReply},
-    {"timed out after a reply came in", Connection::TimedOut, false, false, Protocol::Ftp, true, OutcomeStep::JudgeReply},
+    {"closed with nothing received", Connection::Disconnected, false, false, Protocol::Http, false,
+     OutcomeStep::TimeOutRules},
+    {"timed out with nothing received", Connection::TimedOut, true, false, Protocol::Http, false,
+     OutcomeStep::TimeOutRules},
+    {"closed after the whole reply came in", Connection::Disconnected, true, false, Protocol::Http, true,
+     OutcomeStep::JudgeReply},
+    {"timed out after a reply came in", Connection::TimedOut, false, false, Protocol::Ftp, true,
+     OutcomeStep::JudgeReply},
     {"a web reply closed by a time limit while it came", Connection::Disconnected, false, false, Protocol::Http, true,
      OutcomeStep::CutShort},
     {"a secure reply timed out while it came", Connection::TimedOut, false, false, Protocol::Https, true,

@@ -2,9 +2,9 @@
 // the wire, the handlers each protocol gets, failed connects, the mail and news dialogues, the
 // local-file read, and the resolution of locations into the request's pieces.
 
+#include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/failures/EInvalidLocation.h"
 #include "linkverifier/logic/fetch/PageIntake.h"
-#include "linkverifier/logic/network/Requests.h"
 #include "linkverifier/logic/network/ServerResolution.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/PartSetUp.h"
@@ -86,8 +86,10 @@ TEST(SendGet, SendsTheWholeRequestAndHandsOnTheReply)
     pumpUntil(rig, [&] { return rig.state.ConnectionState() == Connection::Disconnected; });
 
     const std::string request = "GET /p/page.htm HTTP/1.0\r\n"
-                                "Host: 127.0.0.1:" + server.portText() + "\r\n"
-                                "\r\n";
+                                "Host: 127.0.0.1:"
+        + server.portText()
+        + "\r\n"
+          "\r\n";
     EXPECT_EQ(server.received(), std::vector<std::string>{request});
     EXPECT_EQ(joined(rig.state.Reply->ReplyLines), kPage);
     EXPECT_EQ(rig.state.Network.BytesSent(), static_cast<std::int64_t>(request.size()));
@@ -282,9 +284,10 @@ TEST(VerifyMailUser, GreetsWithThePeersNameAndReadsWholeReplies)
     }));
     rig.requests.ports.mail = mail.portText();
     rig.check("mailto:ann@127.0.0.1");
-    EXPECT_EQ(mail.received().at(0), "HELO localhost \r\n"
-                                     "VRFY ann\r\n"
-                                     "QUIT \r\n");
+    EXPECT_EQ(mail.received().at(0),
+              "HELO localhost \r\n"
+              "VRFY ann\r\n"
+              "QUIT \r\n");
     EXPECT_EQ(rig.state.SmtpStep(), MailStep::Complete);
     EXPECT_EQ(joined(rig.state.Reply->ReplyLines), "250 Ann Example <ann@mx.example>\r\n");
 }

@@ -32,7 +32,8 @@ const SelectCase kSelectCases[] = {
     {"ftp links in any case", 3, {false, false, false, false, false, true, false, false}},
     {"gopher links", 4, {false, false, false, false, false, false, true, false}},
     {"with errors needs the blank after the words", 5, {false, false, true, false, false, false, false, false}},
-    {"without errors takes all others, the information page too", 6,
+    {"without errors takes all others, the information page too",
+     6,
      {true, true, false, true, true, true, true, false}},
 };
 
@@ -50,8 +51,8 @@ TEST(ResultEntries, SelectsEntriesByKind)
 
 TEST(ResultEntries, RemovesFromTheLastEntryToTheFirst)
 {
-    EXPECT_EQ(entriesToRemove(kEntries, RemoveResults::WithErrors), (std::vector<std::size_t> {7, 2}));
-    EXPECT_EQ(entriesToRemove(kEntries, RemoveResults::WithoutErrors), (std::vector<std::size_t> {6, 5, 4, 3, 1, 0}));
+    EXPECT_EQ(entriesToRemove(kEntries, RemoveResults::WithErrors), (std::vector<std::size_t>{7, 2}));
+    EXPECT_EQ(entriesToRemove(kEntries, RemoveResults::WithoutErrors), (std::vector<std::size_t>{6, 5, 4, 3, 1, 0}));
 }
 
 TEST(ResultEntries, AnEntryNamesItsFile)

@@ -59,9 +59,8 @@ const std::string kHead = "<HTML><HEAD><TITLE>\r\n"
 
 std::string pageTitle(const std::string& page)
 {
-    return "Results for <DT><A HREF=\"" + page + "\">\r\n"
-         + page + "</A><BR><BR>\r\n"
-         + "<H4>Page and verification information listed below.</H4><P>\r\n";
+    return "Results for <DT><A HREF=\"" + page + "\">\r\n" + page + "</A><BR><BR>\r\n"
+        + "<H4>Page and verification information listed below.</H4><P>\r\n";
 }
 
 const std::string kZeroInformation = "<P><H4>Verification Information</H4><P>\r\n"
@@ -92,11 +91,10 @@ const std::string kFooter = "</H5><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">
                             "</H5>\r\n"
                             "</BODY></HTML>\r\n";
 
-const SuccessRecord kWebSuccess {"http://example.com/a.htm", Protocol::Http, "Page A", "10:32:20 AM", "10:32:21 AM",
-                                 ""};
-const SuccessRecord kNewsSuccess {"news:comp.lang", Protocol::News, "", "10:32:22 AM", "10:32:23 AM", ""};
-const SuccessRecord kMailSuccess {"mailto:jo@example.com", Protocol::MailTo, "", "10:32:24 AM", "10:32:25 AM",
-                                  "Jo Bloggs   \"jo@example.com\""};
+const SuccessRecord kWebSuccess{"http://example.com/a.htm", Protocol::Http, "Page A", "10:32:20 AM", "10:32:21 AM", ""};
+const SuccessRecord kNewsSuccess{"news:comp.lang", Protocol::News, "", "10:32:22 AM", "10:32:23 AM", ""};
+const SuccessRecord kMailSuccess{"mailto:jo@example.com", Protocol::MailTo, "",
+                                 "10:32:24 AM",           "10:32:25 AM",    "Jo Bloggs   \"jo@example.com\""};
 
 const std::string kSuccessRecords = "<DT><A HREF=\"http://example.com/a.htm\">\r\n"
                                     "<BR><DT><I>Page A</I><BR>\r\n"
@@ -116,11 +114,14 @@ const std::string kSuccessRecords = "<DT><A HREF=\"http://example.com/a.htm\">\r
                                     "Start: 10:32:24 am - Finish: 10:32:25 am</H5>\r\n"
                                     "<DD><H5>Jo Bloggs   \"jo@example.com\"</H5>\r\n";
 
-const FailureRecord kWebFailure {"http://example.com/gone.htm", Protocol::Http, "No Title", "Could not find this file.",
-                                 30002, ""};
-const FailureRecord kForwardFailure {"mailto:old@example.com", Protocol::MailTo, "",
-                                     "Not A Local User.  Forward Address Was Provided. \r\nnew@example.com", 30012,
-                                     "new@example.com"};
+const FailureRecord kWebFailure{"http://example.com/gone.htm", Protocol::Http, "No Title",
+                                "Could not find this file.",   30002,          ""};
+const FailureRecord kForwardFailure{"mailto:old@example.com",
+                                    Protocol::MailTo,
+                                    "",
+                                    "Not A Local User.  Forward Address Was Provided. \r\nnew@example.com",
+                                    30012,
+                                    "new@example.com"};
 
 const std::string kFailureRecords = "<BR><DT><A HREF=\"http://example.com/gone.htm\">\r\n"
                                     "<BR><DT><I>No Title</I><BR>\r\n"
@@ -135,16 +136,16 @@ const std::string kFailureRecords = "<BR><DT><A HREF=\"http://example.com/gone.h
 std::string sections(const std::string& successes, const std::string& failures)
 {
     return "<A NAME=\"Success\"><H4>Successful Links</H4></A>\r\n<DL>\r\n" + successes + "</DL><P><HR>\r\n"
-         + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n<DL>\r\n" + failures + "</DL><P><HR>\r\n";
+        + "<A NAME=\"Failure\"><H4>Failed Links</H4></A>\r\n<DL>\r\n" + failures + "</DL><P><HR>\r\n";
 }
 
 TEST(ResultPages, AnEmptyRunSaysNoneWereValidAndLeavesTheFailuresEmpty)
 {
     ResultRig rig;
     rig.pages.WriteResultPage("http://example.com/");
-    EXPECT_EQ(rig.header(), kHead + pageTitle("http://example.com/")
-                                + sections("<H5>Of the links checked, none were valid.</H5>\r\n", "")
-                                + kZeroInformation + kFooter);
+    EXPECT_EQ(rig.header(),
+              kHead + pageTitle("http://example.com/")
+                  + sections("<H5>Of the links checked, none were valid.</H5>\r\n", "") + kZeroInformation + kFooter);
     EXPECT_EQ(rig.state.Results->LastResultPage, rig.state.HTMLResult->HeaderLines);
     EXPECT_EQ(rig.pump.count(), 1);
 }
@@ -158,11 +159,17 @@ TEST(ResultPages, RecordsOfEveryKindFillTheirSections)
         std::string sectionText;
     };
     const Case cases[] = {
-        {"successes only", {kWebSuccess, kNewsSuccess, kMailSuccess}, {},
+        {"successes only",
+         {kWebSuccess, kNewsSuccess, kMailSuccess},
+         {},
          sections(kSuccessRecords, "<H5>Of the links checked, all were valid.</H5>\r\n")},
-        {"failures only", {}, {kWebFailure, kForwardFailure},
+        {"failures only",
+         {},
+         {kWebFailure, kForwardFailure},
          sections("<H5>Of the links checked, none were valid.</H5>\r\n", kFailureRecords)},
-        {"both", {kWebSuccess, kNewsSuccess, kMailSuccess}, {kWebFailure, kForwardFailure},
+        {"both",
+         {kWebSuccess, kNewsSuccess, kMailSuccess},
+         {kWebFailure, kForwardFailure},
          sections(kSuccessRecords, kFailureRecords)},
     };
     for (const auto& c : cases) {
@@ -183,13 +190,12 @@ TEST(ResultPages, OutsideTextIsEscapedAndTheFixedTextIsNot)
     ResultRig rig;
     rig.state.HTMLResult->AddSuccessRecord(
         {"http://x/?a=1&b=\"2\"><script>", Protocol::Http, "<B>Bold</B> & co", "1:00:00 AM", "1:00:01 AM", ""});
-    rig.state.HTMLResult->AddFailureRecord(
-        {"mailto:<x>", Protocol::MailTo, "", "Timed Out Verifying-Connecting To <x>.\r\nServer May Be Down.", 10060,
-         ""});
+    rig.state.HTMLResult->AddFailureRecord({"mailto:<x>", Protocol::MailTo, "",
+                                            "Timed Out Verifying-Connecting To <x>.\r\nServer May Be Down.", 10060,
+                                            ""});
     writable(rig.state.SetUp).MakerAddress = "http://maker.example/?a=1&b=2";
     rig.pages.WriteResultPage("http://x/\"<page>\"");
-    const std::string expected =
-        kHead + "Results for <DT><A HREF=\"http://x/&quot;&lt;page&gt;&quot;\">\r\n"
+    const std::string expected = kHead + "Results for <DT><A HREF=\"http://x/&quot;&lt;page&gt;&quot;\">\r\n"
         + "http://x/\"&lt;page&gt;\"</A><BR><BR>\r\n"
         + "<H4>Page and verification information listed below.</H4><P>\r\n"
         + sections("<DT><A HREF=\"http://x/?a=1&amp;b=&quot;2&quot;&gt;&lt;script&gt;\">\r\n"
@@ -227,10 +233,11 @@ TEST(ResultPages, ThePageErrorSectionFollowsTheHead)
 {
     ResultRig rig;
     rig.pages.AppendPageError("Could Not Find File For Verification.");
-    EXPECT_EQ(rig.header(), kHead + "<P><H5>Sitepatrol encountered an error with this page.</H5><BR>\r\n"
-                                + "<H5>The error is listed below.</H5><BR>\r\n"
-                                + "<H5><UL><LI>Could Not Find File For Verification.</LI></UL></H5><BR>\r\n"
-                                + "<H5>Sitepatrol still verified any links found on this page.</H5><HR><P>\r\n");
+    EXPECT_EQ(rig.header(),
+              kHead + "<P><H5>Sitepatrol encountered an error with this page.</H5><BR>\r\n"
+                  + "<H5>The error is listed below.</H5><BR>\r\n"
+                  + "<H5><UL><LI>Could Not Find File For Verification.</LI></UL></H5><BR>\r\n"
+                  + "<H5>Sitepatrol still verified any links found on this page.</H5><HR><P>\r\n");
 }
 
 TEST(ResultPages, APageTooLargeForThePaneIsSavedAndNoted)
@@ -252,8 +259,7 @@ TEST(ResultPages, APageTooLargeForThePaneIsSavedAndNoted)
               "<H5>Sitepatrol could not display the result page.   The HTML file was to large.</H5><BR>\r\n"
               "<H5>Your file has been saved to disk.</H5><BR>\r\n"
               "<P><H5>Your file has been saved as "
-                  + file + ".</H5><P>\r\n"
-                  + "<IMG SRC=\"FarrowgateImage.jpg\"><BR>\r\n"
+                  + file + ".</H5><P>\r\n" + "<IMG SRC=\"FarrowgateImage.jpg\"><BR>\r\n"
                   + "<H5>This page was created by Sitepatrol V1.0 on Friday, October 4, 2024 12:00:00 AM</H5>\r\n"
                   + "</BODY></HTML>\r\n");
 }
@@ -291,9 +297,10 @@ TEST(ResultPages, PageListBlocksAndTheirFiles)
 
     rig.pages.StartFailedPage("http://b.example/<x>");
     EXPECT_TRUE(rig.state.HTMLResult->FailedLines.empty());
-    EXPECT_EQ(rig.header(), kHead + "<H4>No Results Available For \r\n"
-                                + "<A HREF=\"http://b.example/&lt;x&gt;\">http://b.example/&lt;x&gt;</A>.</H4>\r\n"
-                                + "<BR>Error listed below</H5>\r\n");
+    EXPECT_EQ(rig.header(),
+              kHead + "<H4>No Results Available For \r\n"
+                  + "<A HREF=\"http://b.example/&lt;x&gt;\">http://b.example/&lt;x&gt;</A>.</H4>\r\n"
+                  + "<BR>Error listed below</H5>\r\n");
     ASSERT_TRUE(rig.pages.SavePageResult(2));
     EXPECT_EQ(rig.folder.read("Results/result2.htm"), rig.header());
 }
@@ -314,12 +321,12 @@ TEST(ResultPages, ThePageListInformationPageListsThePagesByErrors)
 {
     ResultRig rig;
     const std::string folder = rig.folder.path().string();
-    const StringList entries {
+    const StringList entries{
         folder + "/Results/PageInfo.htm",
         pageResultEntry(rig.folder.path(), 1, "http://a.example/?x=1&y=2", false),
         pageResultEntry(rig.folder.path(), 2, "http://b.example/", true),
     };
-    StringList lines {"<H2>**Verification Was Cancelled**</H2>"};
+    StringList lines{"<H2>**Verification Was Cancelled**</H2>"};
     PageInfoTotals totals;
     totals.startText = "10/4/2024 10:00:00 AM";
     totals.finishText = "10/4/2024 10:05:00 AM";
@@ -332,36 +339,38 @@ TEST(ResultPages, ThePageListInformationPageListsThePagesByErrors)
     totals.totalFileSize = 5000000000;
     totals.locationsWithErrors = 1;
     ASSERT_TRUE(rig.pages.WritePageInfo(entries, lines, totals));
-    const std::string expected =
-        "<H2>**Verification Was Cancelled**</H2>\r\n"
-        "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
-        "<P><H4>Verification Information</H4><P>\r\n"
-        "<DL><H5>\r\n"
-        "<DT>Verification Started: 10/4/2024 10:00:00 am<BR>\r\n"
-        "<DT>Verification Finished: 10/4/2024 10:05:00 am<BR>\r\n"
-        "<DT>Total Pages:  3\r\n"
-        "<DT><BR>Total File Size of All Pages:  5000000000\r\n"
-        "<DT><BR>Location Errors:  1\r\n"
-        "<DT><BR>Locations With Errors:  1\r\n"
-        "<DT><BR>Links Found In All Pages:  40\r\n"
-        "<DT><BR>Valid Links In All Pages:  30\r\n"
-        "<DT><BR>Invalid Links In All Pages:  10\r\n"
-        "<DT><BR>Moved Links In All Pages:  2\r\n"
-        "<DT><BR>Image Links In All Pages:  4\r\n"
-        "</DL></H5><HR><P>\r\n"
-        "<H5>Pages With No Errors</H5><UL>\r\n"
-        "<LI><A HREF=\"" + folder + "/Results/PageInfo.htm\">\r\n"
-        + folder + "/Results/PageInfo.htm</A><BR>\r\n"
-        "<LI><A HREF=\"" + folder + "/Results/result1.htm\">\r\n"
-        + folder + "/Results/result1.htm  (Page-http://a.example/?x=1&amp;y=2)</A><BR>\r\n"
-        "</UL><HR><P>\r\n"
-        "<H5>Pages With Errors</H5><UL>\r\n"
-        "<LI><A HREF=\"" + folder + "/Results/result2.htm\">\r\n"
-        + folder + "/Results/result2.htm has ERRORS (Page-http://b.example/)</A><BR>\r\n"
-        "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
-        "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
-        "10/4/2024 12:00:00 AM\r\n"
-        "</H5>\r\n";
+    const std::string expected = "<H2>**Verification Was Cancelled**</H2>\r\n"
+                                 "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
+                                 "<P><H4>Verification Information</H4><P>\r\n"
+                                 "<DL><H5>\r\n"
+                                 "<DT>Verification Started: 10/4/2024 10:00:00 am<BR>\r\n"
+                                 "<DT>Verification Finished: 10/4/2024 10:05:00 am<BR>\r\n"
+                                 "<DT>Total Pages:  3\r\n"
+                                 "<DT><BR>Total File Size of All Pages:  5000000000\r\n"
+                                 "<DT><BR>Location Errors:  1\r\n"
+                                 "<DT><BR>Locations With Errors:  1\r\n"
+                                 "<DT><BR>Links Found In All Pages:  40\r\n"
+                                 "<DT><BR>Valid Links In All Pages:  30\r\n"
+                                 "<DT><BR>Invalid Links In All Pages:  10\r\n"
+                                 "<DT><BR>Moved Links In All Pages:  2\r\n"
+                                 "<DT><BR>Image Links In All Pages:  4\r\n"
+                                 "</DL></H5><HR><P>\r\n"
+                                 "<H5>Pages With No Errors</H5><UL>\r\n"
+                                 "<LI><A HREF=\""
+        + folder + "/Results/PageInfo.htm\">\r\n" + folder
+        + "/Results/PageInfo.htm</A><BR>\r\n"
+          "<LI><A HREF=\""
+        + folder + "/Results/result1.htm\">\r\n" + folder
+        + "/Results/result1.htm  (Page-http://a.example/?x=1&amp;y=2)</A><BR>\r\n"
+          "</UL><HR><P>\r\n"
+          "<H5>Pages With Errors</H5><UL>\r\n"
+          "<LI><A HREF=\""
+        + folder + "/Results/result2.htm\">\r\n" + folder
+        + "/Results/result2.htm has ERRORS (Page-http://b.example/)</A><BR>\r\n"
+          "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+          "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A> on "
+          "10/4/2024 12:00:00 AM\r\n"
+          "</H5>\r\n";
     EXPECT_EQ(joinedWithCrLf(lines), expected);
     EXPECT_EQ(rig.folder.read("Results/PageInfo.htm"), expected);
 }

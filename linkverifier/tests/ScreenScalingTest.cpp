@@ -13,7 +13,7 @@ TEST(ScreenScaling, TheDesignSizeFollowsTheScreenWidth)
         int width;
         int height;
     };
-    const Case cases[] = {{320, 640, 480}, {640, 640, 480}, {799, 640, 480}, {800, 800, 600},
+    const Case cases[] = {{320, 640, 480},  {640, 640, 480},   {799, 640, 480},  {800, 800, 600},
                           {1023, 800, 600}, {1024, 1024, 768}, {1920, 1024, 768}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screenWidth);
@@ -34,12 +34,9 @@ TEST(ScreenScaling, AWindowKeepsItsDesignedSizeUnlessTheScreenIsWider)
         int fontFactor;
     };
     const Case cases[] = {
-        {640, 480, false, 792, 560, 1},
-        {800, 600, false, 792, 560, 1},
-        {1024, 768, false, 792, 560, 1},
-        {1280, 1024, true, 990, 746, 1}, // 1280/1024 across, 1024/768 down
-        {1920, 1080, true, 1485, 787, 1},
-        {2560, 1600, true, 1980, 1166, 2},
+        {640, 480, false, 792, 560, 1},   {800, 600, false, 792, 560, 1},
+        {1024, 768, false, 792, 560, 1},  {1280, 1024, true, 990, 746, 1}, // 1280/1024 across, 1024/768 down
+        {1920, 1080, true, 1485, 787, 1}, {2560, 1600, true, 1980, 1166, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screenWidth);

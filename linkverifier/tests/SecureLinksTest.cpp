@@ -47,12 +47,18 @@ TEST(SecureLinks, TheRequestGoesInsideTheSessionAndTheReplyComesOutInPieces)
     }
     const auto received = server.received(2);
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0], "GET /secure/page.htm HTTP/1.0\r\n"
-                           "Host: localhost:" + server.portText() + "\r\n"
-                           "\r\n");
-    EXPECT_EQ(received[1], "GET /secure/page.htm HTTP/1.0\r\n"
-                           "Host: 127.0.0.1:" + server.portText() + "\r\n"
-                           "\r\n");
+    EXPECT_EQ(received[0],
+              "GET /secure/page.htm HTTP/1.0\r\n"
+              "Host: localhost:"
+                  + server.portText()
+                  + "\r\n"
+                    "\r\n");
+    EXPECT_EQ(received[1],
+              "GET /secure/page.htm HTTP/1.0\r\n"
+              "Host: 127.0.0.1:"
+                  + server.portText()
+                  + "\r\n"
+                    "\r\n");
     // The name goes to the server in the hello; an address does not.
     EXPECT_EQ(server.serverNames(), (std::vector<std::string>{"localhost", ""}));
 }
@@ -118,7 +124,8 @@ TEST(SecureLinks, ServersThatBreakTheHandshakeEndItAtOnceOrByTheClock)
          },
          false},
         {"closes early", [](Peer& peer) { peer.readMore(); }, false},
-        {"resets", [](Peer& peer) {
+        {"resets",
+         [](Peer& peer) {
              peer.readMore();
              peer.reset();
          },

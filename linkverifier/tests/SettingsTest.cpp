@@ -24,8 +24,8 @@ struct SettingsRig {
 
     linkverifier::testing::TempFolder folder;
     platform::ScriptedDialogs dialogs;
-    FileProblems problems {dialogs};
-    SettingsFile file {folder.path(), problems};
+    FileProblems problems{dialogs};
+    SettingsFile file{folder.path(), problems};
 };
 
 const std::string kDefaultIni = linkverifier::testing::kDefaultSettingsFile;
@@ -42,21 +42,16 @@ TEST(Settings, TimeOutRules)
 {
     struct Case {
         const char* text;
-        const char* stored;   // as the settings file is read
-        const char* leftAs;   // after the user leaves the field
-        int seconds;          // what the connections use
+        const char* stored; // as the settings file is read
+        const char* leftAs; // after the user leaves the field
+        int seconds;        // what the connections use
     };
     const Case cases[] = {
-        {"60", "60", "60", 60},
-        {"5", "5", "15", 5},
-        {"200", "200", "150", 200},
-        {"abc", "60", "60", 60},
-        {"", "60", "60", 60},
-        {"0", "60", "15", 60},
-        {"-3", "60", "15", 60},
-        {"86400", "86400", "150", 86400},
-        {"86401", "60", "150", 60},
-        {" 30 ", "60", "30", 60},
+        {"60", "60", "60", 60},     {"5", "5", "15", 5},
+        {"200", "200", "150", 200}, {"abc", "60", "60", 60},
+        {"", "60", "60", 60},       {"0", "60", "15", 60},
+        {"-3", "60", "15", 60},     {"86400", "86400", "150", 86400},
+        {"86401", "60", "150", 60}, {" 30 ", "60", "30", 60},
         {"$10", "$10", "$10", 16},
     };
     for (const auto& c : cases) {
@@ -71,7 +66,7 @@ TEST(Settings, AMissingFileGivesTheDefaults)
 {
     SettingsRig rig;
     const LoadedSettings loaded = rig.file.load();
-    EXPECT_EQ(loaded.preferences, Preferences {});
+    EXPECT_EQ(loaded.preferences, Preferences{});
     EXPECT_EQ(loaded.SavedLinkChoice, 0);
     EXPECT_TRUE(rig.dialogs.records().empty());
 }
@@ -85,10 +80,10 @@ TEST(Settings, ReadsEveryKeyByTheProfileRules)
         int savedChoice = 0;
     };
     const Case cases[] = {
-        {"local wins over remote", "[links]\nlocal=1\nremote=1\n",
-         [](Preferences& p) { p.Links = LinkChoice::Local; }, 2},
-        {"remote wins over all", "[LINKS]\r\nAll=1\r\nRemote=1\r\n", [](Preferences& p) { p.Links = LinkChoice::Remote; },
-         1},
+        {"local wins over remote", "[links]\nlocal=1\nremote=1\n", [](Preferences& p) { p.Links = LinkChoice::Local; },
+         2},
+        {"remote wins over all", "[LINKS]\r\nAll=1\r\nRemote=1\r\n",
+         [](Preferences& p) { p.Links = LinkChoice::Remote; }, 1},
         {"nothing chosen leaves all", "[LINKS]\r\nAll=0\r\nLocal=0\r\nRemote=0\r\n", [](Preferences&) {}, 0},
         {"hexadecimal and other numbers",
          "[DESKTOP]\r\nToolBar=0x0\r\nLink=0X10\r\nStatus= 0 \r\nFull Screen=-1\r\n[INCLUDE]\r\nMoved=0x\r\n"
@@ -99,8 +94,8 @@ TEST(Settings, ReadsEveryKeyByTheProfileRules)
              p.Status = false;
              p.EMail = false;
          }},
-        {"unreadable booleans give the defaults", "[INCLUDE]\r\nMoved=yes\r\nE-Mail=\r\nImages=1x\r\n[STARTUP]\r\nPageList=abc\r\n",
-         [](Preferences&) {}},
+        {"unreadable booleans give the defaults",
+         "[INCLUDE]\r\nMoved=yes\r\nE-Mail=\r\nImages=1x\r\n[STARTUP]\r\nPageList=abc\r\n", [](Preferences&) {}},
         {"strings and a stored time-out", "[NEWS SERVER]\r\nNews=\"news.example.com\"\r\n[TIME OUT]\r\nTimeOut=5\r\n",
          [](Preferences& p) {
              p.NewsServer = "news.example.com";
@@ -128,7 +123,7 @@ TEST(Settings, ReadsEveryKeyByTheProfileRules)
 TEST(Settings, SavingWritesEveryKeyInOrder)
 {
     SettingsRig rig;
-    rig.file.save(Preferences {});
+    rig.file.save(Preferences{});
     EXPECT_EQ(rig.folder.read("Sitepatrol.INI"), kDefaultIni);
     EXPECT_FALSE(linkverifier::testing::exists(rig.folder, "verif.skp"));
 }
@@ -143,7 +138,8 @@ TEST(Settings, SavingKeepsTheRestOfTheFileAndCannotSplitALine)
     rig.file.save(prefs);
     EXPECT_EQ(rig.folder.read("Sitepatrol.INI"),
               "; comment\r\n[OTHER]\r\nKeep=this\r\n[links]\r\nLocal=0\r\nAll=0\r\nRemote=1\r\n"
-                  + kDefaultIni.substr(kDefaultIni.find("[DESKTOP]"), kDefaultIni.find("News=") - kDefaultIni.find("[DESKTOP]"))
+                  + kDefaultIni.substr(kDefaultIni.find("[DESKTOP]"),
+                                       kDefaultIni.find("News=") - kDefaultIni.find("[DESKTOP]"))
                   + "News=news  [LINKS]  All=0\r\n[TIME OUT]\r\nTimeOut=abc\r\n");
 }
 
@@ -151,7 +147,7 @@ TEST(Settings, TheSkipFileTakesAnyLineEndsAndManyEntries)
 {
     SettingsRig rig("", "ads.example\r\nbanner.example\nlast.example\r   \r\n\r\n");
     EXPECT_EQ(rig.file.load().preferences.Skip,
-              (std::vector<std::string> {"ads.example", "banner.example", "last.example"}));
+              (std::vector<std::string>{"ads.example", "banner.example", "last.example"}));
 
     std::string many;
     for (int i = 0; i < 100000; ++i)
@@ -181,7 +177,7 @@ TEST(Settings, FilesThatCannotBeReadAreNeverWrittenOver)
     rig.folder.write("Sitepatrol.INI/inside", "x");
     rig.folder.write("verif.skp/inside", "y");
     Preferences prefs = rig.file.load().preferences;
-    EXPECT_EQ(prefs, Preferences {});
+    EXPECT_EQ(prefs, Preferences{});
     prefs.Skip = {"new.example"};
     rig.file.save(prefs);
     prefs.Skip.clear();
@@ -195,7 +191,7 @@ TEST(Settings, AFolderThatCannotBeWrittenIsReportedOnce)
 {
     SettingsRig rig;
     rig.folder.write("blocked", "a file, not a folder");
-    SettingsFile file {rig.folder.file("blocked"), rig.problems};
+    SettingsFile file{rig.folder.file("blocked"), rig.problems};
     Preferences prefs = file.load().preferences;
     prefs.Skip = {"a.example"};
     file.save(prefs);
@@ -223,7 +219,7 @@ TEST(Settings, TheOptionsMenuAndThePreferencesFollowEachOther)
     toggleShowTool(state);
     toggleLinkInfo(state);
     toggleShowStatus(state);
-    const OptionTicks expected {LinkChoice::Remote, false, false, false, false, false, false};
+    const OptionTicks expected{LinkChoice::Remote, false, false, false, false, false, false};
     EXPECT_EQ(state.Options, expected);
     EXPECT_EQ(ticksOf(state.Prefs), expected);
 
@@ -246,7 +242,10 @@ TEST(Settings, HideTakesTheTickOfThePanelUnderTheMouse)
     const HideCase cases[] = {
         {"the tool panel", Panel::Tool, true, {LinkChoice::All, true, true, true, false, true, true}},
         {"the status panel", Panel::Status, true, {LinkChoice::All, true, true, true, true, true, false}},
-        {"the link information panel", Panel::Information, true, {LinkChoice::All, true, true, true, true, false, true}},
+        {"the link information panel",
+         Panel::Information,
+         true,
+         {LinkChoice::All, true, true, true, true, false, true}},
         {"no panel", Panel::None, false, {LinkChoice::All, true, true, true, true, true, true}},
     };
     for (const auto& c : cases) {
@@ -295,7 +294,7 @@ TEST(Settings, ThePreferencesWindowsChoicesReachThePreferences)
         {"Default, the skip list kept", [](SitepatrolState& state) { restoreDefaults(state); },
          [](Preferences& p) {
              const auto skip = p.Skip;
-             p = Preferences {};
+             p = Preferences{};
              p.Skip = skip;
          }},
         {"an entry added", [](SitepatrolState& state) { EXPECT_EQ(addSkipEntry(state, "b\nc"), "b c"); },
@@ -322,7 +321,7 @@ TEST(Settings, ThePreferencesWindowsChoicesReachThePreferences)
         c.expected(expected);
         EXPECT_EQ(state.Prefs, expected);
         // The menu's ticks follow only when the preferences are applied.
-        EXPECT_EQ(state.Options, OptionTicks {});
+        EXPECT_EQ(state.Options, OptionTicks{});
         applyPreferences(state);
         EXPECT_EQ(state.Options, ticksOf(expected));
     }

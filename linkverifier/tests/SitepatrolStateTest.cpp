@@ -13,8 +13,8 @@ TEST(SitepatrolState, OnlyTheEndingStatesEndAWait)
                                    Connection::TimedOut, Connection::Stopped, Connection::ChoosingFile}) {
         SCOPED_TRACE(static_cast<int>(value));
         state.connectionReported(value);
-        EXPECT_EQ(state.connectionWaitOver(), value == Connection::Disconnected || value == Connection::TimedOut
-                                                  || value == Connection::Stopped);
+        EXPECT_EQ(state.connectionWaitOver(),
+                  value == Connection::Disconnected || value == Connection::TimedOut || value == Connection::Stopped);
     }
 }
 
@@ -29,8 +29,8 @@ TEST(SitepatrolState, ALinksWaitEndsWithItsConnectionsItsReplyOrTheRunsEnd)
     const Case cases[] = {
         {"a connection still being made", [](linkverifier::SitepatrolState&) {}, false},
         {"the link checked", [](linkverifier::SitepatrolState& s) { s.linkChecked(); }, true},
-        {"the connection closed", [](linkverifier::SitepatrolState& s) { s.connectionReported(Connection::Disconnected); },
-         true},
+        {"the connection closed",
+         [](linkverifier::SitepatrolState& s) { s.connectionReported(Connection::Disconnected); }, true},
         {"the connection reading", [](linkverifier::SitepatrolState& s) { s.connectionReported(Connection::Reading); },
          false},
         {"the run stopped", [](linkverifier::SitepatrolState& s) { s.finishStop(); }, true},

@@ -2,9 +2,9 @@
 // they move to, and the check read handlers run by the real request routines against loopback
 // servers (what each keeps of a reply, the flags it sets, the panel its connect fills).
 
+#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/logic/links/Locations.h"
 #include "linkverifier/logic/network/ServerResolution.h"
-#include "linkverifier/logic/network/SocketHandlers.h"
 #include "linkverifier/tests/support/FetchRig.h"
 #include "linkverifier/tests/support/LoopbackServers.h"
 #include "linkverifier/tests/support/PartSetUp.h"
@@ -139,9 +139,9 @@ void check(FetchRig& rig, const std::string& link, int rounds = 300)
 
 TEST(SocketHandlers, AWebLinksReplyKeepsItsStatusLineAndAllItsBytes)
 {
-    lt::ScriptedServer server(lt::answerRequests("HTTP/1.1 404 Not Found\r\nServer: x\r\nX-Long: " +
-                                                 std::string(600, 'h') + "\r\n\r\n<HTML>missing" +
-                                                 std::string(1, '\0') + "binary"));
+    lt::ScriptedServer server(
+        lt::answerRequests("HTTP/1.1 404 Not Found\r\nServer: x\r\nX-Long: " + std::string(600, 'h')
+                           + "\r\n\r\n<HTML>missing" + std::string(1, '\0') + "binary"));
     FetchRig rig;
     check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm");
     EXPECT_EQ(rig.state.Reply->ReplyLines,
@@ -190,19 +190,42 @@ TEST(SocketHandlers, AWebLinksReplyEndsAtTheServersCloseOrItsEndMarkerAndNoSoone
         std::string contentType;
     };
     const EndCase cases[] = {
-        {"the close ends a page without a marker", {html + "<P>one", " two", " three"}, true, "HTTP/1.0 200 OK",
-         "<P>one two three", "text/html"},
-        {"a marker cut between two pieces", {html + "<HTML><BODY>text</BO", "dy>after", "</HTML>"}, false,
-         "HTTP/1.0 200 OK", "<HTML><BODY>text</BOdy>", "text/html"},
-        {"the first marker, in a piece with more", {html + "<P>a</P></html><P>b</P></BODY>"}, false, "HTTP/1.0 200 OK",
-         "<P>a</P></html>", "text/html"},
+        {"the close ends a page without a marker",
+         {html + "<P>one", " two", " three"},
+         true,
+         "HTTP/1.0 200 OK",
+         "<P>one two three",
+         "text/html"},
+        {"a marker cut between two pieces",
+         {html + "<HTML><BODY>text</BO", "dy>after", "</HTML>"},
+         false,
+         "HTTP/1.0 200 OK",
+         "<HTML><BODY>text</BOdy>",
+         "text/html"},
+        {"the first marker, in a piece with more",
+         {html + "<P>a</P></html><P>b</P></BODY>"},
+         false,
+         "HTTP/1.0 200 OK",
+         "<P>a</P></html>",
+         "text/html"},
         {"a found picture ends with its header, nothing of it kept",
          {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 9000\r\n\r\n\x89PNG", std::string(4000, 'p')},
-         false, "HTTP/1.1 200 OK", "", "image/png"},
-        {"a missing picture is read to the close", {"HTTP/1.1 404 Not Found\r\nContent-Type: image/gif\r\n\r\nGIF", "89a"},
-         true, "HTTP/1.1 404 Not Found", "GIF89a", "image/gif"},
-        {"a reply without a header", {"<HTML><TITLE>Old</TITLE>", "</HTML> more"}, false, "",
-         "<HTML><TITLE>Old</TITLE></HTML>", ""},
+         false,
+         "HTTP/1.1 200 OK",
+         "",
+         "image/png"},
+        {"a missing picture is read to the close",
+         {"HTTP/1.1 404 Not Found\r\nContent-Type: image/gif\r\n\r\nGIF", "89a"},
+         true,
+         "HTTP/1.1 404 Not Found",
+         "GIF89a",
+         "image/gif"},
+        {"a reply without a header",
+         {"<HTML><TITLE>Old</TITLE>", "</HTML> more"},
+         false,
+         "",
+         "<HTML><TITLE>Old</TITLE></HTML>",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,15 +272,15 @@ TEST(SocketHandlers, AWebLinksReplyStopsAt16MB)
             return;
         peer.send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n");
         const std::string block = "<P>" + std::string(4090, 'x') + "</P>";
-        for (std::size_t sent = 0; sent < 32u * 1024 * 1024 && peer.sendWhileOpen(block); sent += block.size()) {
-        }
+        for (std::size_t sent = 0; sent < 32u * 1024 * 1024 && peer.sendWhileOpen(block); sent += block.size()) { }
     });
     FetchRig rig;
     check(rig, "http://127.0.0.1:" + server.portText() + "/p.htm", 20000);
     EXPECT_TRUE(rig.state.CheckDone());
     EXPECT_TRUE(rig.state.Client->Connected());
     const std::size_t header = std::string("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n").size();
-    EXPECT_EQ(bodyOf(rig.state.Reply->ReplyLines).size(), static_cast<std::size_t>(SocketHandlers::kMaxPageBytes) - header);
+    EXPECT_EQ(bodyOf(rig.state.Reply->ReplyLines).size(),
+              static_cast<std::size_t>(SocketHandlers::kMaxPageBytes) - header);
 }
 
 TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
@@ -274,7 +297,8 @@ TEST(SocketHandlers, TheNewsMailGopherAndFtpReadsKeepTheirReplies)
         EXPECT_EQ(rig.view.text(Label::lblBytesRead), "37 bytes read");
     }
     {
-        lt::ScriptedServer mail(lt::dialogue("220 mx ready\r\n", {"250 hello\r\n", "250 Ann <ann@mx>\r\n", "221 bye\r\n"}));
+        lt::ScriptedServer mail(
+            lt::dialogue("220 mx ready\r\n", {"250 hello\r\n", "250 Ann <ann@mx>\r\n", "221 bye\r\n"}));
         FetchRig rig;
         rig.engine.requests.ports.mail = mail.portText();
         check(rig, "mailto:ann@127.0.0.1");

@@ -48,11 +48,11 @@ TEST(SourceListing, NumbersTheNonEmptyLinesAndShowsProgressPerPageLine)
 {
     RecordingPass pass;
     const SourceListing listing = listSource({"<HTML>", "", "<BODY>", "text", ""}, pass);
-    EXPECT_EQ(listing.entries, (std::vector<std::string> {"1.  <HTML>", "2.  <BODY>", "3.  text"}));
+    EXPECT_EQ(listing.entries, (std::vector<std::string>{"1.  <HTML>", "2.  <BODY>", "3.  text"}));
     EXPECT_EQ(listing.lineCount, 3u);
     EXPECT_EQ(listing.countText(), "3 of 3 lines of HTML code displayed.");
     ASSERT_EQ(pass.progress.size(), 5u);
-    EXPECT_EQ(pass.progress.back(), (std::pair<std::size_t, std::size_t> {5, 5}));
+    EXPECT_EQ(pass.progress.back(), (std::pair<std::size_t, std::size_t>{5, 5}));
     EXPECT_EQ(pass.asked, 5);
 
     RecordingPass empty;
@@ -65,15 +65,15 @@ TEST(SourceListing, PrintsThreeEntriesAsEightLines)
     RecordingPass pass;
     platform::PrintSetup setup;
     setup.outputFile = "/tmp/x.pdf";
-    const platform::TextFont font {"Times New Roman", 12};
+    const platform::TextFont font{"Times New Roman", 12};
     EXPECT_EQ(printSource(printer, setup, font, {"1.  <HTML>", "2.  <P>", "3.  text"},
                           "3 of 3 lines of HTML code displayed.", pass),
               SourcePrint::Printed);
-    EXPECT_EQ(printer.lines(), (std::vector<std::string> {"", "1.  <HTML>", "2.  <P>", "3.  text", "",
-                                                          "3 of 3 lines of HTML code displayed.", "",
-                                                          "End Of Printing"}));
+    EXPECT_EQ(printer.lines(),
+              (std::vector<std::string>{"", "1.  <HTML>", "2.  <P>", "3.  text", "",
+                                        "3 of 3 lines of HTML code displayed.", "", "End Of Printing"}));
     EXPECT_EQ(pass.statuses,
-              (std::vector<std::string> {"Printing Line 1 of 3", "Printing Line 2 of 3", "Printing Line 3 of 3"}));
+              (std::vector<std::string>{"Printing Line 1 of 3", "Printing Line 2 of 3", "Printing Line 3 of 3"}));
     EXPECT_EQ(printer.font(), font);
     EXPECT_EQ(printer.setup().outputFile, "/tmp/x.pdf");
     EXPECT_EQ(printer.documents(), 1);
@@ -92,7 +92,7 @@ TEST(SourceListing, PrintingThatCannotBeginOrIsStoppedEndsThere)
     RecordingPass stopping;
     stopping.stopAt = 2;
     EXPECT_EQ(printSource(printer, {}, {}, {"1.  a", "2.  b", "3.  c"}, "3 of 3", stopping), SourcePrint::Stopped);
-    EXPECT_EQ(printer.lines(), (std::vector<std::string> {"", "1.  a", "2.  b"}));
+    EXPECT_EQ(printer.lines(), (std::vector<std::string>{"", "1.  a", "2.  b"}));
     EXPECT_FALSE(printer.isOpen());
 }
 

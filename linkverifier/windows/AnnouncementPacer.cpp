@@ -116,7 +116,7 @@ void AnnouncementPacer::announce(QAccessibleEvent* event)
         return;
     }
     const std::int64_t now = m_clock.nowMs();
-    const Key key {event->object(), event->type()};
+    const Key key{event->object(), event->type()};
     const auto held = findHeld(event);
     const auto told = m_toldAt.constFind(key);
     if (held != m_held.end() && event->type() == QAccessible::TextUpdated

@@ -63,9 +63,9 @@ private:
     struct Held {
         QPointer<QObject> control;
         QAccessible::Event type;
-        QVariant value;   // a gauge's value
-        QString removed;  // a replaced text: what the screen reader heard last
-        QString inserted; // ... and what the control shows now
+        QVariant value;       // a gauge's value
+        QString removed;      // a replaced text: what the screen reader heard last
+        QString inserted;     // ... and what the control shows now
         std::int64_t due = 0; // an interval after the control's last change told
     };
     using Key = QPair<const QObject*, int>;

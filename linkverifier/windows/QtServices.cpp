@@ -24,7 +24,7 @@ ScreenSize primaryScreen()
 
 QtServices::QtServices()
     : m_launcher(m_dialogs, "Sitepatrol")
-    , m_services {m_dialogs, m_cursor, m_pump, m_clock, m_timeTexts, m_launcher, primaryScreen()}
+    , m_services{m_dialogs, m_cursor, m_pump, m_clock, m_timeTexts, m_launcher, primaryScreen()}
 {
     socketclient::SockServices sockets;
     sockets.pump = &m_pump;

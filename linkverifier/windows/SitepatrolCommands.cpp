@@ -104,7 +104,8 @@ void SitepatrolCommands::viewSource()
         information->show();
     }
     lblHintURL->setText(QStringLiteral("View HTML Code"));
-    auto* source = new TfrmViewHTML(m_services, *m_textPrinter, [this] { return currentPrinter(m_state); }, &m_window);
+    auto* source = new TfrmViewHTML(
+        m_services, *m_textPrinter, [this] { return currentPrinter(m_state); }, &m_window);
     source->setWindowTitle(QStringLiteral("Sitepatrol - View HTML Code"));
     QPointer<TfrmViewHTML> alive(source);
     ListingPass pass(m_services, information);
@@ -123,7 +124,8 @@ void SitepatrolCommands::openLookup(std::uint8_t mode)
     try {
         // Freed here once its modal run is over, which is only after every handler it ran
         // (a waited lookup included) has unwound.
-        TfrmLookup window(m_services, [this](std::exception_ptr error) { m_appException(error); }, &m_window);
+        TfrmLookup window(
+            m_services, [this](std::exception_ptr error) { m_appException(error); }, &m_window);
         window.SetMode(mode);
         if (!window.closeRequested())
             m_services.dialogs.showForm(window);

@@ -116,15 +116,33 @@ void SitepatrolFetchView::setText(Label label, const std::string& text)
 {
     QLabel* shown = nullptr;
     switch (label) {
-    case Label::lblStatus: shown = &m_controls.lblStatus; break;
-    case Label::lblBytesRead: shown = &m_controls.lblBytesRead; break;
-    case Label::lblOfBytes: shown = &m_controls.lblOfBytes; break;
-    case Label::lblHintURL: shown = &m_controls.lblHintURL; break;
-    case Label::lblDocLoc: shown = &m_controls.lblDocLoc; break;
-    case Label::lblProtocol: shown = &m_controls.lblProtocol; break;
-    case Label::lblHost: shown = &m_controls.lblHost; break;
-    case Label::lblAddress: shown = &m_controls.lblAddress; break;
-    case Label::lblPort: shown = &m_controls.lblPort; break;
+    case Label::lblStatus:
+        shown = &m_controls.lblStatus;
+        break;
+    case Label::lblBytesRead:
+        shown = &m_controls.lblBytesRead;
+        break;
+    case Label::lblOfBytes:
+        shown = &m_controls.lblOfBytes;
+        break;
+    case Label::lblHintURL:
+        shown = &m_controls.lblHintURL;
+        break;
+    case Label::lblDocLoc:
+        shown = &m_controls.lblDocLoc;
+        break;
+    case Label::lblProtocol:
+        shown = &m_controls.lblProtocol;
+        break;
+    case Label::lblHost:
+        shown = &m_controls.lblHost;
+        break;
+    case Label::lblAddress:
+        shown = &m_controls.lblAddress;
+        break;
+    case Label::lblPort:
+        shown = &m_controls.lblPort;
+        break;
     }
     if (shown)
         shown->setText(platform::toQString(text));

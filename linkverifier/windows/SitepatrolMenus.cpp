@@ -205,13 +205,13 @@ const MenuRow kSelectRows[] = {
     command("popWithErrors", "Results &With Errors", &T::popWithErrorsClick, WhenOpened),
     command("popWithoutErrors", "Results With&out Errors", &T::popWithoutErrorsClick, WhenOpened),
 };
-const MenuTable kSelectMenu {"popSelect", "&Select", kSelectRows};
+const MenuTable kSelectMenu{"popSelect", "&Select", kSelectRows};
 
 const MenuRow kRemoveRows[] = {
     command("popRemoveWith", "&With Errors", &T::popRemoveWithClick, WhenOpened),
     command("popRemoveWithout", "With&out Errors", &T::popRemoveWithoutClick, WhenOpened),
 };
-const MenuTable kRemoveMenu {"popRemove", "Re&move Results", kRemoveRows};
+const MenuTable kRemoveMenu{"popRemove", "Re&move Results", kRemoveRows};
 
 const MenuRow kLinkListRows[] = {
     command("popGoToLocation", "&Go To This Location", &T::popGoToLocationClick, WhenPressedToo),

@@ -74,7 +74,7 @@ private:
     TfrmSitepatrol& m_form;
     std::function<MenuState()> m_menuState;
     // By Menu.
-    std::array<QMenu*, static_cast<std::size_t>(Menu::popWindow) + 1> m_menus {};
+    std::array<QMenu*, static_cast<std::size_t>(Menu::popWindow) + 1> m_menus{};
     // The tool panel's buttons, and the menu items, that a command switches on and off.
     std::vector<std::pair<Command, QAbstractButton*>> m_commandButtons;
     std::vector<std::pair<Command, QAction*>> m_commandItems;

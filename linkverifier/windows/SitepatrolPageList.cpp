@@ -59,7 +59,8 @@ void SitepatrolPageList::addAllToBeChecked()
 void SitepatrolPageList::addSelectedToBeChecked()
 {
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    const StringList added = pagesNotYetListed(listEntries(*lstURLList), listEntries(*lstPageList, ListEntries::Selected));
+    const StringList added =
+        pagesNotYetListed(listEntries(*lstURLList), listEntries(*lstPageList, ListEntries::Selected));
     if (!added.empty()) {
         lstURLList->addItems(toQStringList(added));
         enableCheckedPageCommands();

@@ -25,8 +25,7 @@ class TfrmLookup : public QDialog, public platform::ModalForm, private LookupVie
 
 public:
     // What a handler of the window throws goes to `exceptionHandler`.
-    TfrmLookup(Services& services, std::function<void(std::exception_ptr)> exceptionHandler,
-               QWidget* parent = nullptr);
+    TfrmLookup(Services& services, std::function<void(std::exception_ptr)> exceptionHandler, QWidget* parent = nullptr);
     ~TfrmLookup() override;
 
     void SetMode(std::uint8_t mode);

@@ -35,8 +35,7 @@ constexpr int kHelpContext = 100;
 
 // A tick box or a radio button of the window: its caption, its name and where the window keeps
 // it.
-template <typename Choice>
-struct ChoiceRow {
+template <typename Choice> struct ChoiceRow {
     const char* caption;
     const char* name;
     Choice** choice;
@@ -152,11 +151,15 @@ QBoxLayout* TfrmPref::buildChoices()
     };
     // The groups' boxes start ticked, the two below them do not.
     const TickGroup groups[] = {
-        {&GroupBox1, "GroupBox1", "Include",
+        {&GroupBox1,
+         "GroupBox1",
+         "Include",
          {{"&Moved Documents", "chkMoved", &chkMoved},
           {"&E-Mail Addresses", "chkEMail", &chkEMail},
           {"&Graphic Images", "chkImages", &chkImages}}},
-        {&GroupBox2, "GroupBox2", "Screen Display",
+        {&GroupBox2,
+         "GroupBox2",
+         "Screen Display",
          {{"Show Tool &Bar", "chkTool", &chkTool},
           {"Show Link &Information", "chkLinkInfo", &chkLinkInfo},
           {"Show &Status", "chkStatus", &chkStatus}}},
@@ -312,8 +315,8 @@ void TfrmPref::edTimeOutExit()
 
 void TfrmPref::btnAddClick()
 {
-    const auto answer = m_main.services().dialogs.input(
-        {"Skip Domain", "Enter the domain name to skip while verifying.", ""});
+    const auto answer =
+        m_main.services().dialogs.input({"Skip Domain", "Enter the domain name to skip while verifying.", ""});
     if (!answer)
         return;
     if (const auto entry = addSkipEntry(m_main.state(), *answer))
@@ -390,7 +393,9 @@ void TfrmPref::controlsChanged()
     if (m_refreshing)
         return;
     Preferences controls;
-    controls.Links = radLocal->isChecked() ? LinkChoice::Local : radRemote->isChecked() ? LinkChoice::Remote : LinkChoice::All;
+    controls.Links = radLocal->isChecked() ? LinkChoice::Local
+        : radRemote->isChecked()           ? LinkChoice::Remote
+                                           : LinkChoice::All;
     controls.Moved = chkMoved->isChecked();
     controls.EMail = chkEMail->isChecked();
     controls.Images = chkImages->isChecked();

@@ -189,8 +189,8 @@ TfrmSitepatrol::TfrmSitepatrol(SitepatrolState& state, Services& services, QPoin
                 [this](const std::string& text) { setStatusText(text); })
     , m_resultPages(state, services.pump, services.clock, services.timeTexts)
     , m_failures(state, services.dialogs, services.cursor, services.pump, m_spiller,
-                 FailureHooks {[this](const std::string& text) { setStatusText(text); }, [this] { StopClient(); },
-                               [this] { RecreateClient(); }, [this] { ShowConnectionLostPage(); }})
+                 FailureHooks{[this](const std::string& text) { setStatusText(text); }, [this] { StopClient(); },
+                              [this] { RecreateClient(); }, [this] { ShowConnectionLostPage(); }})
 {
     setObjectName(QStringLiteral("frmSitepatrol"));
     setWindowTitle(QStringLiteral("Sitepatrol"));
@@ -432,7 +432,7 @@ void TfrmSitepatrol::buildStatusTexts()
 
 void TfrmSitepatrol::wireFetch()
 {
-    const SitepatrolFetchView::Controls controls {
+    const SitepatrolFetchView::Controls controls{
         .window = *this,
         .edURL = *edURL,
         .lblStatus = *lblStatus,
@@ -458,9 +458,9 @@ void TfrmSitepatrol::wireFetch()
     m_fetchView = std::make_unique<SitepatrolFetchView>(
         controls, [this] { return m_information.data(); }, [this] { refresh(); });
     refresh();
-    m_networkEngine = std::make_unique<NetworkEngine>(NetworkEngine::Collaborators {
-        m_state, *m_fetchView, m_timers, m_failures, m_services.pump, m_services.cursor, m_services.dialogs,
-        m_services.clock});
+    m_networkEngine = std::make_unique<NetworkEngine>(
+        NetworkEngine::Collaborators{m_state, *m_fetchView, m_timers, m_failures, m_services.pump, m_services.cursor,
+                                     m_services.dialogs, m_services.clock});
     m_timers.tmrBaseRead->setOnTimer([this] { guarded([this] { tmrBaseReadTimer(); }); });
 
     m_locationKeys = std::make_unique<LocationKeys>(*this);
@@ -468,42 +468,43 @@ void TfrmSitepatrol::wireFetch()
     connect(edURL, &QLineEdit::textChanged, this, [this] { guarded([this] { edURLChange(); }); });
     connect(btnLocation, &QAbstractButton::clicked, this, [this] { guarded([this] { btnLocationClick(); }); });
     for (QListWidget* list : {lstURLList, lstPageList})
-        connect(list, &QListWidget::itemClicked, this, [this, list] { guarded([this, list] { lstURLListClick(list); }); });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list] { guarded([this, list] { lstURLListClick(list); }); });
 }
 
 void TfrmSitepatrol::wireRun()
 {
     m_runView = std::make_unique<SitepatrolRunView>(m_state, m_services, *this, *lstURLList);
-    m_runSupervisor = std::make_unique<RunSupervisor>(RunSupervisor::Collaborators {
-        m_state, *m_fetchView, *m_runView, *m_networkEngine, m_timers, m_resultPages, m_services.pump, m_services.cursor,
-        m_services.dialogs});
-    m_linkRun = std::make_unique<LinkRun>(LinkRun::Collaborators {
-        m_state, *m_fetchView, *m_runView, *m_networkEngine, *m_runSupervisor, m_timers, m_failures, m_resultPages,
-        m_services.pump, m_services.cursor, m_services.clock});
+    m_runSupervisor = std::make_unique<RunSupervisor>(
+        RunSupervisor::Collaborators{m_state, *m_fetchView, *m_runView, *m_networkEngine, m_timers, m_resultPages,
+                                     m_services.pump, m_services.cursor, m_services.dialogs});
+    m_linkRun = std::make_unique<LinkRun>(LinkRun::Collaborators{m_state, *m_fetchView, *m_runView, *m_networkEngine,
+                                                                 *m_runSupervisor, m_timers, m_failures, m_resultPages,
+                                                                 m_services.pump, m_services.cursor, m_services.clock});
     m_fetchView->cancelVerification = [this] { m_runSupervisor->CancelVerification(); };
-    m_quickVerification = std::make_unique<QuickVerification>(QuickVerification::Collaborators {
+    m_quickVerification = std::make_unique<QuickVerification>(QuickVerification::Collaborators{
         m_state, *m_fetchView, *m_runSupervisor, *m_linkRun, m_services.dialogs, m_services.pump});
 }
 
 void TfrmSitepatrol::wireParts()
 {
-    const SitepatrolPart part {m_state, m_services, *m_fetchView, *this};
-    m_pageList = std::make_unique<SitepatrolPageList>(part, *m_menus, [this] { refreshOptions(); }, *lstURLList,
-                                                      *lstPageList, *panPageList);
-    m_pageListCommands = std::make_unique<PageListCommands>(PageListCommands::Collaborators {
-        m_state, *m_fetchView, *m_pageList, m_networkEngine->fetch, m_timers, m_services.dialogs,
-        m_services.cursor, m_services.pump});
-    m_engineLife = std::make_unique<EngineLife>(EngineLife::Collaborators {
-        m_state, *m_fetchView, *m_networkEngine, m_timers, m_fileProblems, m_services.dialogs, m_services.cursor,
-        m_services.pump});
+    const SitepatrolPart part{m_state, m_services, *m_fetchView, *this};
+    m_pageList = std::make_unique<SitepatrolPageList>(
+        part, *m_menus, [this] { refreshOptions(); }, *lstURLList, *lstPageList, *panPageList);
+    m_pageListCommands = std::make_unique<PageListCommands>(
+        PageListCommands::Collaborators{m_state, *m_fetchView, *m_pageList, m_networkEngine->fetch, m_timers,
+                                        m_services.dialogs, m_services.cursor, m_services.pump});
+    m_engineLife = std::make_unique<EngineLife>(EngineLife::Collaborators{m_state, *m_fetchView, *m_networkEngine,
+                                                                          m_timers, m_fileProblems, m_services.dialogs,
+                                                                          m_services.cursor, m_services.pump});
     m_commands = std::make_unique<SitepatrolCommands>(
         part, [this] { return m_information.data(); }, [this](std::exception_ptr error) { AppException(error); },
         [this] { ResetDisplay(); }, *htmlView, *lstURLList, *lblHintURL);
     m_browser = std::make_unique<SitepatrolBrowser>(
         part, m_networkEngine->fetch, [this](const std::function<void()>& handler) { guarded(handler); }, *htmlView,
         *edURL, *lblStatus, *lblHintURL);
-    m_results = std::make_unique<SitepatrolResults>(part, [this] { ResetDisplay(); }, *lstURLList, *htmlView,
-                                                    *lblHintURL);
+    m_results = std::make_unique<SitepatrolResults>(
+        part, [this] { ResetDisplay(); }, *lstURLList, *htmlView, *lblHintURL);
 }
 
 void TfrmSitepatrol::wirePopups()
@@ -742,15 +743,42 @@ void TfrmSitepatrol::guarded(const std::function<void()>& handler)
     }
 }
 
-void TfrmSitepatrol::mnuFileClick() { m_menus->refreshMenu(Menu::mnuFile); }
-void TfrmSitepatrol::mnuEditClick() { m_menus->refreshMenu(Menu::mnuEdit); }
-void TfrmSitepatrol::mnuInternetClick() { m_menus->refreshMenu(Menu::mnuInternet); }
-void TfrmSitepatrol::mnuLookupClick() { m_menus->refreshMenu(Menu::mnuLookup); }
-void TfrmSitepatrol::mnuOptionsClick() { m_menus->refreshMenu(Menu::mnuOptions); }
-void TfrmSitepatrol::popListBoxPopup() { m_menus->refreshMenu(Menu::popListBox); }
-void TfrmSitepatrol::popBrowserPopup() { m_menus->refreshMenu(Menu::popBrowser); }
-void TfrmSitepatrol::popPageListPopup() { m_menus->refreshMenu(Menu::popPageList); }
-void TfrmSitepatrol::popWindowPopup() { m_menus->refreshMenu(Menu::popWindow); }
+void TfrmSitepatrol::mnuFileClick()
+{
+    m_menus->refreshMenu(Menu::mnuFile);
+}
+void TfrmSitepatrol::mnuEditClick()
+{
+    m_menus->refreshMenu(Menu::mnuEdit);
+}
+void TfrmSitepatrol::mnuInternetClick()
+{
+    m_menus->refreshMenu(Menu::mnuInternet);
+}
+void TfrmSitepatrol::mnuLookupClick()
+{
+    m_menus->refreshMenu(Menu::mnuLookup);
+}
+void TfrmSitepatrol::mnuOptionsClick()
+{
+    m_menus->refreshMenu(Menu::mnuOptions);
+}
+void TfrmSitepatrol::popListBoxPopup()
+{
+    m_menus->refreshMenu(Menu::popListBox);
+}
+void TfrmSitepatrol::popBrowserPopup()
+{
+    m_menus->refreshMenu(Menu::popBrowser);
+}
+void TfrmSitepatrol::popPageListPopup()
+{
+    m_menus->refreshMenu(Menu::popPageList);
+}
+void TfrmSitepatrol::popWindowPopup()
+{
+    m_menus->refreshMenu(Menu::popWindow);
+}
 
 void TfrmSitepatrol::mnuViewHTMLClick()
 {
@@ -762,18 +790,51 @@ void TfrmSitepatrol::mnuAboutClick()
     showInFront(m_about, Activation::Take);
 }
 
-void TfrmSitepatrol::mnuLookupByAddressClick() { m_commands->openLookup(lookup::HostByAddress); }
-void TfrmSitepatrol::mnuLookupByNameClick() { m_commands->openLookup(lookup::AddressByHost); }
-void TfrmSitepatrol::mnuLookupByServiceClick() { m_commands->openLookup(lookup::PortByService); }
-void TfrmSitepatrol::mnuLookupByPortClick() { m_commands->openLookup(lookup::ServiceByPort); }
+void TfrmSitepatrol::mnuLookupByAddressClick()
+{
+    m_commands->openLookup(lookup::HostByAddress);
+}
+void TfrmSitepatrol::mnuLookupByNameClick()
+{
+    m_commands->openLookup(lookup::AddressByHost);
+}
+void TfrmSitepatrol::mnuLookupByServiceClick()
+{
+    m_commands->openLookup(lookup::PortByService);
+}
+void TfrmSitepatrol::mnuLookupByPortClick()
+{
+    m_commands->openLookup(lookup::ServiceByPort);
+}
 
-void TfrmSitepatrol::mnuEditBrowserFindClick() { m_commands->findInBrowser(); }
-void TfrmSitepatrol::mnuBrowserFindNextClick() { m_commands->findNextInBrowser(); }
-void TfrmSitepatrol::popFindClick() { m_commands->findInList(); }
-void TfrmSitepatrol::sbPrintClick() { m_commands->printPane(); }
-void TfrmSitepatrol::mnuPrintSetupClick() { m_commands->setUpPrinter(); }
-void TfrmSitepatrol::sbSaveFileAsClick() { m_commands->savePageAs(); }
-void TfrmSitepatrol::sbClearClick() { m_commands->clearWindow(); }
+void TfrmSitepatrol::mnuEditBrowserFindClick()
+{
+    m_commands->findInBrowser();
+}
+void TfrmSitepatrol::mnuBrowserFindNextClick()
+{
+    m_commands->findNextInBrowser();
+}
+void TfrmSitepatrol::popFindClick()
+{
+    m_commands->findInList();
+}
+void TfrmSitepatrol::sbPrintClick()
+{
+    m_commands->printPane();
+}
+void TfrmSitepatrol::mnuPrintSetupClick()
+{
+    m_commands->setUpPrinter();
+}
+void TfrmSitepatrol::sbSaveFileAsClick()
+{
+    m_commands->savePageAs();
+}
+void TfrmSitepatrol::sbClearClick()
+{
+    m_commands->clearWindow();
+}
 
 void TfrmSitepatrol::btnBackToTopClick()
 {
@@ -787,9 +848,18 @@ void TfrmSitepatrol::popWindowHideClick()
         refreshOptions();
 }
 
-void TfrmSitepatrol::panToolMouseMove() { coverPanel(m_state, Panel::Tool); }
-void TfrmSitepatrol::panStatusMouseMove() { coverPanel(m_state, Panel::Status); }
-void TfrmSitepatrol::panInformationMouseMove() { coverPanel(m_state, Panel::Information); }
+void TfrmSitepatrol::panToolMouseMove()
+{
+    coverPanel(m_state, Panel::Tool);
+}
+void TfrmSitepatrol::panStatusMouseMove()
+{
+    coverPanel(m_state, Panel::Status);
+}
+void TfrmSitepatrol::panInformationMouseMove()
+{
+    coverPanel(m_state, Panel::Information);
+}
 
 bool TfrmSitepatrol::eventFilter(QObject* watched, QEvent* event)
 {
@@ -834,8 +904,8 @@ bool TfrmSitepatrol::confirmClose()
     if (!m_state.VerifyRunning() && !m_state.PageListRun())
         return true;
     m_services.cursor.setCursor(platform::CursorShape::Busy);
-    const platform::Answer answer = m_services.dialogs.ask(
-        platform::MessageKind::Warning, kCaption, "Sitepatrol is currently verifying links.  Exit anyway?");
+    const platform::Answer answer = m_services.dialogs.ask(platform::MessageKind::Warning, kCaption,
+                                                           "Sitepatrol is currently verifying links.  Exit anyway?");
     m_services.cursor.setCursor(platform::CursorShape::Normal);
     return answer == platform::Answer::Yes;
 }
@@ -847,7 +917,6 @@ void TfrmSitepatrol::pressStop()
     sbStopClick();
     m_services.pump.processEvents();
 }
-
 
 void TfrmSitepatrol::btnMainIndexClick()
 {
@@ -917,8 +986,8 @@ void TfrmSitepatrol::btnCheckPageListClick()
     if (m_state.VerifyRunning() || m_state.PageListRun())
         return;
     WindowSteps steps(*this);
-    PageListRun run({m_state, *m_fetchView, steps, m_timers, m_resultPages, m_failures, m_fileProblems,
-                     m_services.pump, m_services.cursor, m_services.clock});
+    PageListRun run({m_state, *m_fetchView, steps, m_timers, m_resultPages, m_failures, m_fileProblems, m_services.pump,
+                     m_services.cursor, m_services.clock});
     run.btnCheckPageListClick();
     refresh();
 }
@@ -948,39 +1017,114 @@ void TfrmSitepatrol::LoadPageListAtStartUp()
     m_pageListCommands->LoadPageListAtStartUp();
 }
 
-void TfrmSitepatrol::popPageAddAllClick() { m_pageList->addAllToBeChecked(); }
-void TfrmSitepatrol::popPageAddToListClick() { m_pageList->addSelectedToBeChecked(); }
-void TfrmSitepatrol::popBackToPageListClick() { m_pageList->removeFromBeingChecked(); }
-void TfrmSitepatrol::popPageGoToLocationClick() { m_browser->goToEntryOf(lstPageList); }
-void TfrmSitepatrol::mnuCurrentPageListClick() { m_pageList->showCurrentPageList(); }
+void TfrmSitepatrol::popPageAddAllClick()
+{
+    m_pageList->addAllToBeChecked();
+}
+void TfrmSitepatrol::popPageAddToListClick()
+{
+    m_pageList->addSelectedToBeChecked();
+}
+void TfrmSitepatrol::popBackToPageListClick()
+{
+    m_pageList->removeFromBeingChecked();
+}
+void TfrmSitepatrol::popPageGoToLocationClick()
+{
+    m_browser->goToEntryOf(lstPageList);
+}
+void TfrmSitepatrol::mnuCurrentPageListClick()
+{
+    m_pageList->showCurrentPageList();
+}
 
-void TfrmSitepatrol::sbViewResultsClick() { m_results->viewSelectedResult(); }
-void TfrmSitepatrol::mnuViewPreviousClick() { m_results->viewPreviousResultPage(); }
-void TfrmSitepatrol::mnuViewPrevListClick() { m_results->viewPreviousResultList(); }
+void TfrmSitepatrol::sbViewResultsClick()
+{
+    m_results->viewSelectedResult();
+}
+void TfrmSitepatrol::mnuViewPreviousClick()
+{
+    m_results->viewPreviousResultPage();
+}
+void TfrmSitepatrol::mnuViewPrevListClick()
+{
+    m_results->viewPreviousResultList();
+}
 
 void TfrmSitepatrol::mnuInformationClick()
 {
     showInFront(m_linkInformation, Activation::Keep);
 }
 
-void TfrmSitepatrol::SelectListEntries(int kind) { m_results->selectEntries(kind); }
-void TfrmSitepatrol::popHttpClick() { SelectListEntries(selection::WebLinks); }
-void TfrmSitepatrol::popMailtoClick() { SelectListEntries(selection::MailLinks); }
-void TfrmSitepatrol::popNewsClick() { SelectListEntries(selection::NewsLinks); }
-void TfrmSitepatrol::popFtpClick() { SelectListEntries(selection::FtpLinks); }
-void TfrmSitepatrol::popGopherClick() { SelectListEntries(selection::GopherLinks); }
-void TfrmSitepatrol::popWithErrorsClick() { SelectListEntries(selection::WithErrors); }
-void TfrmSitepatrol::popWithoutErrorsClick() { SelectListEntries(selection::WithoutErrors); }
-void TfrmSitepatrol::popInvertClick() { m_results->invertSelection(); }
-void TfrmSitepatrol::popRemoveWithClick() { m_results->removeResults(RemoveResults::WithErrors); }
-void TfrmSitepatrol::popRemoveWithoutClick() { m_results->removeResults(RemoveResults::WithoutErrors); }
-void TfrmSitepatrol::mnuDeleteResultsClick() { m_results->deleteResultCache(); }
+void TfrmSitepatrol::SelectListEntries(int kind)
+{
+    m_results->selectEntries(kind);
+}
+void TfrmSitepatrol::popHttpClick()
+{
+    SelectListEntries(selection::WebLinks);
+}
+void TfrmSitepatrol::popMailtoClick()
+{
+    SelectListEntries(selection::MailLinks);
+}
+void TfrmSitepatrol::popNewsClick()
+{
+    SelectListEntries(selection::NewsLinks);
+}
+void TfrmSitepatrol::popFtpClick()
+{
+    SelectListEntries(selection::FtpLinks);
+}
+void TfrmSitepatrol::popGopherClick()
+{
+    SelectListEntries(selection::GopherLinks);
+}
+void TfrmSitepatrol::popWithErrorsClick()
+{
+    SelectListEntries(selection::WithErrors);
+}
+void TfrmSitepatrol::popWithoutErrorsClick()
+{
+    SelectListEntries(selection::WithoutErrors);
+}
+void TfrmSitepatrol::popInvertClick()
+{
+    m_results->invertSelection();
+}
+void TfrmSitepatrol::popRemoveWithClick()
+{
+    m_results->removeResults(RemoveResults::WithErrors);
+}
+void TfrmSitepatrol::popRemoveWithoutClick()
+{
+    m_results->removeResults(RemoveResults::WithoutErrors);
+}
+void TfrmSitepatrol::mnuDeleteResultsClick()
+{
+    m_results->deleteResultCache();
+}
 
-void TfrmSitepatrol::mnuwebSiteClick() { quickVerify(QuickKind::WebPage); }
-void TfrmSitepatrol::mnuEMailClick() { quickVerify(QuickKind::EMail); }
-void TfrmSitepatrol::mnuNewsGroupClick() { quickVerify(QuickKind::NewsGroup); }
-void TfrmSitepatrol::mnuFTPSiteClick() { quickVerify(QuickKind::FtpSite); }
-void TfrmSitepatrol::mnuGopherSiteClick() { quickVerify(QuickKind::GopherSite); }
+void TfrmSitepatrol::mnuwebSiteClick()
+{
+    quickVerify(QuickKind::WebPage);
+}
+void TfrmSitepatrol::mnuEMailClick()
+{
+    quickVerify(QuickKind::EMail);
+}
+void TfrmSitepatrol::mnuNewsGroupClick()
+{
+    quickVerify(QuickKind::NewsGroup);
+}
+void TfrmSitepatrol::mnuFTPSiteClick()
+{
+    quickVerify(QuickKind::FtpSite);
+}
+void TfrmSitepatrol::mnuGopherSiteClick()
+{
+    quickVerify(QuickKind::GopherSite);
+}
 
 void TfrmSitepatrol::quickVerify(QuickKind kind)
 {

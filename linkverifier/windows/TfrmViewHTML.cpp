@@ -65,9 +65,12 @@ QFont entryFont(QFont font, SourceLineKind kind)
 QColor entryColour(SourceLineKind kind)
 {
     switch (kind) {
-    case SourceLineKind::Anchor: return kMaroon;
-    case SourceLineKind::Tag: return Qt::white;
-    case SourceLineKind::Text: break;
+    case SourceLineKind::Anchor:
+        return kMaroon;
+    case SourceLineKind::Tag:
+        return Qt::white;
+    case SourceLineKind::Text:
+        break;
     }
     return Qt::yellow;
 }
@@ -112,10 +115,7 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return {m_width, m_height};
-    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {m_width, m_height}; }
 
 private:
     int m_width = 0;
@@ -304,9 +304,9 @@ void TfrmViewHTML::btnPrintClick()
     m_services.cursor.setCursor(platform::CursorShape::Busy);
     const platform::PrintSetup setup = m_currentPrinter();
     PrintingPass pass(m_services, *lblPrinting, m_closeAfterPrinting);
-    const SourcePrint outcome = printSource(m_printer, setup, {"Times New Roman", kFontPixels},
-                                            m_model->listing().entries,
-                                            platform::fromQString(lblFileName->text()), pass);
+    const SourcePrint outcome =
+        printSource(m_printer, setup, {"Times New Roman", kFontPixels}, m_model->listing().entries,
+                    platform::fromQString(lblFileName->text()), pass);
     lblPrinting->clear();
     m_services.cursor.setCursor(platform::CursorShape::Normal);
     m_printing = false;

@@ -29,7 +29,7 @@ private:
 
     QFontMetrics m_metrics;
     // The widths of the printable ASCII characters, each on its own; -1 for the others.
-    std::array<int, 128> m_ascii {};
+    std::array<int, 128> m_ascii{};
     int m_widest = 0;
 };
 

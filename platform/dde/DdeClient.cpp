@@ -12,7 +12,7 @@ std::optional<std::string> NoDdeServers::request(const std::string&)
     return std::nullopt;
 }
 
-void NoDdeServers::disconnect() {}
+void NoDdeServers::disconnect() { }
 
 bool RecordingDde::connect(const std::string& service, const std::string& topic)
 {
@@ -27,7 +27,8 @@ bool RecordingDde::connect(const std::string& service, const std::string& topic)
 
 std::optional<std::string> RecordingDde::request(const std::string& item)
 {
-    m_steps.push_back({"request", m_connected ? m_service : std::string(), m_connected ? m_topic : std::string(), item});
+    m_steps.push_back(
+        {"request", m_connected ? m_service : std::string(), m_connected ? m_topic : std::string(), item});
     if (!m_connected)
         return std::nullopt;
     return m_reply;

@@ -9,8 +9,7 @@ EHTMLError::EHTMLError(const std::string& message)
 
 std::string documentTooLargeMessage(std::size_t size, std::size_t limit)
 {
-    return "Document too large to display (" + std::to_string(size) + " bytes, at most " + std::to_string(limit)
-        + ").";
+    return "Document too large to display (" + std::to_string(size) + " bytes, at most " + std::to_string(limit) + ").";
 }
 
 } // namespace platform

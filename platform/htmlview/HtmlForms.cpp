@@ -37,8 +37,8 @@ std::string attributeValue(std::string_view tag, std::string_view upperTag, std:
         if (next < tag.size() && (tag[next] == '"' || tag[next] == '\'')) {
             const char quote = tag[next];
             const auto close = tag.find(quote, next + 1);
-            return std::string(tag.substr(next + 1, close == std::string_view::npos ? std::string_view::npos
-                                                                                    : close - next - 1));
+            return std::string(
+                tag.substr(next + 1, close == std::string_view::npos ? std::string_view::npos : close - next - 1));
         }
         std::size_t end = next;
         while (end < tag.size() && !isBlank(tag[end]) && tag[end] != '>')
@@ -125,8 +125,8 @@ ButtonedHtml withSubmitButtons(std::string_view html)
             // The zero-width space makes the place text, which after a heading or a paragraph
             // starts a line of its own as the button's caption did, where a picture alone would
             // join the heading's line.
-            result.html += "&#8203;<img src=\"" + std::string(kSubmitButtonPrefix)
-                + std::to_string(result.buttons.size()) + "\">";
+            result.html +=
+                "&#8203;<img src=\"" + std::string(kSubmitButtonPrefix) + std::to_string(result.buttons.size()) + "\">";
             const std::string value = attributeValue(tag, upperTag, "VALUE");
             result.buttons.push_back({formCount - 1, value.empty() ? std::string("Submit") : value});
             copied = end;

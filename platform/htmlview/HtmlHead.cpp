@@ -35,8 +35,8 @@ std::string tagName(std::string_view html, std::size_t at)
 
 bool belongsInHead(const std::string& name)
 {
-    static constexpr std::array<const char*, 7> kHeadElements {"TITLE", "META", "LINK", "BASE", "STYLE", "SCRIPT",
-                                                               "NOSCRIPT"};
+    static constexpr std::array<const char*, 7> kHeadElements{"TITLE", "META",   "LINK",    "BASE",
+                                                              "STYLE", "SCRIPT", "NOSCRIPT"};
     for (const char* element : kHeadElements) {
         if (name == element || name == std::string("/") + element)
             return true;

@@ -34,9 +34,9 @@ std::string tagName(std::string_view upper, std::size_t at)
 // of the table read on its own must stand in too.
 bool setsTheLook(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 19> kElements {
-        "FONT", "BASEFONT", "B", "I", "U", "S", "STRIKE", "EM", "STRONG", "SMALL", "BIG", "TT", "CODE", "SPAN",
-        "SUB", "SUP", "CENTER", "DIV", "BLOCKQUOTE"};
+    static constexpr std::array<std::string_view, 19> kElements{
+        "FONT", "BASEFONT", "B",    "I",    "U",   "S",   "STRIKE", "EM",  "STRONG",    "SMALL",
+        "BIG",  "TT",       "CODE", "SPAN", "SUB", "SUP", "CENTER", "DIV", "BLOCKQUOTE"};
     return std::find(kElements.begin(), kElements.end(), name) != kElements.end();
 }
 
@@ -53,8 +53,8 @@ int rowSpan(std::string_view upperTag)
     if (at == std::string_view::npos)
         return 1;
     std::size_t next = at + 7;
-    while (next < upperTag.size() && (isBlank(upperTag[next]) || upperTag[next] == '=' || upperTag[next] == '"'
-                                      || upperTag[next] == '\''))
+    while (next < upperTag.size()
+           && (isBlank(upperTag[next]) || upperTag[next] == '=' || upperTag[next] == '"' || upperTag[next] == '\''))
         ++next;
     int span = 0;
     while (next < upperTag.size() && upperTag[next] >= '0' && upperTag[next] <= '9' && span < 100000)
@@ -121,8 +121,8 @@ std::vector<std::string> htmlPieces(std::string_view html, std::size_t pieceByte
             open.push_back({name, tag});
         } else if (depth == 0 && name.size() > 1 && name[0] == '/' && setsTheLook(std::string_view(name).substr(1))) {
             const std::string_view closed = std::string_view(name).substr(1);
-            const auto element = std::find_if(open.rbegin(), open.rend(),
-                                              [&](const OpenElement& each) { return each.name == closed; });
+            const auto element =
+                std::find_if(open.rbegin(), open.rend(), [&](const OpenElement& each) { return each.name == closed; });
             if (element != open.rend())
                 open.erase(std::next(element).base(), open.end());
         }

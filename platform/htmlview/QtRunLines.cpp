@@ -106,7 +106,7 @@ std::vector<int> lineStarts(const QString& paragraph, int longest)
     };
     std::vector<int> starts;
     // The lines still to read, the next one last.
-    std::vector<Line> pending {{0, paragraph.size()}};
+    std::vector<Line> pending{{0, paragraph.size()}};
     while (!pending.empty()) {
         const Line line = pending.back();
         pending.pop_back();
@@ -152,7 +152,7 @@ RunLineFormats runLineFormats(const QTextBlock& block)
         continued.clearProperty(QTextFormat::ObjectIndex);
         continued.setIndent(own.indent() + list->format().indent());
     }
-    RunLineFormats formats {own, continued, continued};
+    RunLineFormats formats{own, continued, continued};
     for (QTextBlockFormat* format : {&formats.first, &formats.middle}) {
         QTextFormat::PageBreakFlags breaks = format->pageBreakPolicy();
         breaks.setFlag(QTextFormat::PageBreak_AlwaysAfter, false);

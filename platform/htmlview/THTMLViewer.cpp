@@ -180,8 +180,8 @@ void THTMLViewer::setDefaultFonts(const QString& proportional, const QString& pr
     QFont font(proportional);
     font.setPointSize(pointSize);
     document()->setDefaultFont(font);
-    document()->setDefaultStyleSheet(QStringLiteral("pre, tt, code, kbd, samp { font-family: \"%1\"; }")
-                                         .arg(preformatted));
+    document()->setDefaultStyleSheet(
+        QStringLiteral("pre, tt, code, kbd, samp { font-family: \"%1\"; }").arg(preformatted));
 }
 
 void THTMLViewer::submitForm(std::size_t index)
@@ -396,7 +396,8 @@ void THTMLViewer::moveFormButtons()
 
 std::optional<std::size_t> THTMLViewer::formButtonIndex(const QString& name) const
 {
-    const QString prefix = QString::fromLatin1(kSubmitButtonPrefix.data(), static_cast<qsizetype>(kSubmitButtonPrefix.size()));
+    const QString prefix =
+        QString::fromLatin1(kSubmitButtonPrefix.data(), static_cast<qsizetype>(kSubmitButtonPrefix.size()));
     if (!name.startsWith(prefix))
         return std::nullopt;
     bool valid = false;

@@ -12,7 +12,8 @@ QtMessageDispatch::QtMessageDispatch()
     QCoreApplication* application = QCoreApplication::instance();
     setPostedMessageWaker([application] {
         // Queued to the application's thread, whichever thread posted.
-        QMetaObject::invokeMethod(application, [] { dispatchPostedMessages(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [] { dispatchPostedMessages(); }, Qt::QueuedConnection);
     });
 }
 

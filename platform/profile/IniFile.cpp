@@ -54,7 +54,7 @@ void IniFile::addLine(std::string line)
         return;
     }
     if (m_sections.empty())
-        m_sections.push_back(Section {});
+        m_sections.push_back(Section{});
     Section& section = m_sections.back();
     Line entry;
     const auto equals = line.find('=');

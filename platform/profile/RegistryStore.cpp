@@ -135,7 +135,8 @@ std::optional<std::int32_t> RegistryStore::readInt(const std::string& key, const
     return value->number;
 }
 
-std::string RegistryStore::readString(const std::string& key, const std::string& name, const std::string& fallback) const
+std::string RegistryStore::readString(const std::string& key, const std::string& name,
+                                      const std::string& fallback) const
 {
     return readString(key, name).value_or(fallback);
 }

@@ -43,7 +43,7 @@ Date dateFromDayNumber(long long days)
 Date localDate(std::chrono::system_clock::time_point instant)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
-    std::tm parts {};
+    std::tm parts{};
     localtime_r(&seconds, &parts);
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }

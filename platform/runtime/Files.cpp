@@ -76,7 +76,7 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
         m_temporary.clear();
         return;
     }
-    struct stat existing {};
+    struct stat existing { };
     if (::stat(path.c_str(), &existing) == 0) {
         ::fchmod(m_fd, existing.st_mode & 07777);
     } else {

@@ -11,8 +11,7 @@ namespace platform {
 // it may run while an exception passes through.
 //
 //     platform::ScopeExit rearm([&] { timer.setEnabled(true); });
-template <typename Function>
-class [[nodiscard]] ScopeExit {
+template <typename Function> class [[nodiscard]] ScopeExit {
 public:
     explicit ScopeExit(Function function)
         : m_function(std::move(function))

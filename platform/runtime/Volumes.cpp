@@ -38,9 +38,8 @@ std::vector<std::filesystem::path> volumesOfMountTable(std::string_view table)
         if (deviceEnd == std::string::npos || line.front() != '/')
             continue;
         const auto pathEnd = line.find(' ', deviceEnd + 1);
-        const std::string path = unescapedMountPath(
-            std::string_view(line).substr(deviceEnd + 1, pathEnd == std::string::npos ? std::string::npos
-                                                                                      : pathEnd - deviceEnd - 1));
+        const std::string path = unescapedMountPath(std::string_view(line).substr(
+            deviceEnd + 1, pathEnd == std::string::npos ? std::string::npos : pathEnd - deviceEnd - 1));
         if (!path.empty() && std::find(volumes.begin(), volumes.end(), path) == volumes.end())
             volumes.emplace_back(path);
     }

@@ -60,8 +60,8 @@ public:
     {
         m_bytes.append(reinterpret_cast<const char*>(data.getConstArray()), static_cast<std::size_t>(data.getLength()));
     }
-    void SAL_CALL flush() override {}
-    void SAL_CALL closeOutput() override {}
+    void SAL_CALL flush() override { }
+    void SAL_CALL closeOutput() override { }
 
     const std::string& bytes() const { return m_bytes; }
 

@@ -19,6 +19,6 @@ bool CalcSpreadsheet::openNewSheet(SpreadsheetConnection&)
     return false;
 }
 
-void CalcSpreadsheet::skipTipOfTheDay(SpreadsheetConnection&, int) {}
+void CalcSpreadsheet::skipTipOfTheDay(SpreadsheetConnection&, int) { }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// Stands in for the spreadsheet program's automation object: reaching a running instance or starting one, and reading the user's selection.
+// Stands in for the spreadsheet program's automation object: reaching a running instance or starting one, and reading
+// the user's selection.
 
 #include <memory>
 #include <optional>

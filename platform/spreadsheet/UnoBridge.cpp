@@ -23,7 +23,7 @@ Reference<css::uno::XComponentContext> localContext()
         // The bridge writes to the office's pipe without asking the system to spare the signal,
         // so an office that goes away mid-call would end this process: a failed write is reported
         // as a lost connection instead.
-        struct sigaction ignore {};
+        struct sigaction ignore { };
         ignore.sa_handler = SIG_IGN;
         ::sigaction(SIGPIPE, &ignore, nullptr);
         try {

@@ -1,5 +1,6 @@
 #pragma once
-// The few pieces every user of the office's remote API needs: the process's own context, the text conversions, the connection over a pipe and the office's settings.
+// The few pieces every user of the office's remote API needs: the process's own context, the text conversions, the
+// connection over a pipe and the office's settings.
 
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>

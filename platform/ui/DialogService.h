@@ -113,8 +113,7 @@ public:
     void inform(const std::string& caption, const std::string& text);
     void warn(const std::string& caption, const std::string& text);
     void error(const std::string& caption, const std::string& text);
-    Answer ask(MessageKind kind, const std::string& caption, const std::string& text,
-               Buttons buttons = Buttons::YesNo);
+    Answer ask(MessageKind kind, const std::string& caption, const std::string& text, Buttons buttons = Buttons::YesNo);
 };
 
 // The Windows colour value of red, green and blue, and its parts.
@@ -123,9 +122,18 @@ constexpr std::uint32_t rgb(std::uint8_t red, std::uint8_t green, std::uint8_t b
     return static_cast<std::uint32_t>(red) | (static_cast<std::uint32_t>(green) << 8)
         | (static_cast<std::uint32_t>(blue) << 16);
 }
-constexpr std::uint8_t redOf(std::uint32_t colour) { return colour & 0xFF; }
-constexpr std::uint8_t greenOf(std::uint32_t colour) { return (colour >> 8) & 0xFF; }
-constexpr std::uint8_t blueOf(std::uint32_t colour) { return (colour >> 16) & 0xFF; }
+constexpr std::uint8_t redOf(std::uint32_t colour)
+{
+    return colour & 0xFF;
+}
+constexpr std::uint8_t greenOf(std::uint32_t colour)
+{
+    return (colour >> 8) & 0xFF;
+}
+constexpr std::uint8_t blueOf(std::uint32_t colour)
+{
+    return (colour >> 16) & 0xFF;
+}
 
 // One filter of a Windows filter string: its description and its patterns.
 struct FileFilter {

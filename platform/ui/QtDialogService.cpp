@@ -136,8 +136,8 @@ void QtDialogService::setParent(QWidget* parent)
 
 std::unique_ptr<QMessageBox> QtDialogService::messageBox(const MessageRequest& request, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(iconOf(request.kind), toQString(request.caption),
-                                             toQString(request.text), buttonsOf(request.buttons), parent);
+    auto box = std::make_unique<QMessageBox>(iconOf(request.kind), toQString(request.caption), toQString(request.text),
+                                             buttonsOf(request.buttons), parent);
     // The texts carry locations, page titles and server replies: never read them as markup.
     box->setTextFormat(Qt::PlainText);
     if (request.defaultAnswer)
@@ -173,7 +173,8 @@ std::optional<FileDialogResult> QtDialogService::runFileDialog(const FileDialogR
 {
     QFileDialog dialog(m_parent, toQString(request.title));
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    dialog.setFileMode(saving ? QFileDialog::AnyFile
+                              : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     if (!request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = qtFilters(request.filter);
@@ -235,8 +236,8 @@ std::optional<std::string> QtDialogService::input(const InputRequest& request)
 
 std::optional<std::string> QtDialogService::chooseFolder(const FolderRequest& request)
 {
-    const QString folder = QFileDialog::getExistingDirectory(m_parent, toQString(request.title),
-                                                             toQString(request.initialFolder));
+    const QString folder =
+        QFileDialog::getExistingDirectory(m_parent, toQString(request.title), toQString(request.initialFolder));
     if (folder.isEmpty())
         return std::nullopt;
     return fromQString(folder);
@@ -273,9 +274,8 @@ std::optional<std::string> QtDialogService::findText(const FindRequest& request)
     buttons->addButton(QDialogButtonBox::Cancel);
     findNext->setDefault(true);
     findNext->setEnabled(!text->text().isEmpty());
-    QObject::connect(text, &QLineEdit::textChanged, findNext, [findNext](const QString& now) {
-        findNext->setEnabled(!now.isEmpty());
-    });
+    QObject::connect(text, &QLineEdit::textChanged, findNext,
+                     [findNext](const QString& now) { findNext->setEnabled(!now.isEmpty()); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

@@ -59,10 +59,20 @@ bool isGraphicalEditor(const QString& command)
     const QString name = QFileInfo(words.first()).fileName();
     // Editors that only ever draw in a terminal; "editor" and "sensible-editor" are Debian's
     // names for the console editor.
-    static const QStringList terminalOnly = {
-        "vi",   "vim",  "nvim", "nvi",   "elvis", "vis", "nano",   "pico",  "ed",     "ex",
-        "red",  "joe",  "jed",  "jmacs", "jstar", "jpico", "micro", "mcedit", "ne",   "kak",
-        "hx",   "helix", "mg",  "zile",  "editor", "sensible-editor", "busybox"};
+    static const QStringList terminalOnly = {"vi",     "vim",
+                                             "nvim",   "nvi",
+                                             "elvis",  "vis",
+                                             "nano",   "pico",
+                                             "ed",     "ex",
+                                             "red",    "joe",
+                                             "jed",    "jmacs",
+                                             "jstar",  "jpico",
+                                             "micro",  "mcedit",
+                                             "ne",     "kak",
+                                             "hx",     "helix",
+                                             "mg",     "zile",
+                                             "editor", "sensible-editor",
+                                             "busybox"};
     if (terminalOnly.contains(name))
         return false;
     // Emacs draws a window of its own unless it is told to stay in the terminal.
@@ -147,12 +157,13 @@ bool QtLauncher::start(const LaunchCommand& command, const std::string& subject)
     opener->setArguments(command.arguments);
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(opener, &QProcess::finished, opener, [this, opener, subject, program](int exitCode, QProcess::ExitStatus status) {
-        opener->deleteLater();
-        if (status == QProcess::NormalExit && exitCode == 0)
-            return;
-        report(subject + " could not be opened: " + program + " found no program for it.");
-    });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [this, opener, subject, program](int exitCode, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status == QProcess::NormalExit && exitCode == 0)
+                             return;
+                         report(subject + " could not be opened: " + program + " found no program for it.");
+                     });
     opener->start();
     if (opener->waitForStarted(kOpenerStartMs))
         return true;
@@ -177,8 +188,8 @@ bool QtLauncher::startProgram(const std::string& program, const std::vector<std:
         // Qt puts the failed call in front of the system's reason: "execv: Permission denied".
         const QString text = process.errorString();
         const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
-        *whyNot = program.empty() ? std::string("no program is named")
-                                  : fromQString(colon < 0 ? text : text.mid(colon + 2));
+        *whyNot =
+            program.empty() ? std::string("no program is named") : fromQString(colon < 0 ? text : text.mid(colon + 2));
     }
     return false;
 }

@@ -24,8 +24,7 @@ Answer closingAnswer(Buttons buttons)
     return Answer::Cancel;
 }
 
-template <typename T>
-bool takeFront(std::deque<T>& queue, T& value)
+template <typename T> bool takeFront(std::deque<T>& queue, T& value)
 {
     if (queue.empty())
         return false;
@@ -42,7 +41,7 @@ void ScriptedDialogs::answerFile(std::optional<std::string> fileName, int filter
         m_files.emplace_back(std::nullopt);
         return;
     }
-    m_files.emplace_back(FileDialogResult {*fileName, filterIndex});
+    m_files.emplace_back(FileDialogResult{*fileName, filterIndex});
 }
 
 std::vector<std::string> ScriptedDialogs::messageTexts() const
@@ -65,8 +64,8 @@ const MessageRequest& ScriptedDialogs::lastMessage() const
 
 int ScriptedDialogs::unscriptedCount() const
 {
-    return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
-                                          [](const DialogRecord& r) { return !r.scripted; }));
+    return static_cast<int>(
+        std::count_if(m_records.begin(), m_records.end(), [](const DialogRecord& r) { return !r.scripted; }));
 }
 
 bool ScriptedDialogs::allAnswersUsed() const

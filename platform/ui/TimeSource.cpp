@@ -119,8 +119,8 @@ void ManualTimeSource::setWallClock(std::chrono::system_clock::time_point instan
 
 int ManualTimeSource::enabledTimerCount() const
 {
-    return static_cast<int>(std::count_if(m_timers.begin(), m_timers.end(),
-                                          [](const ManualTimer* t) { return t->isRunning(); }));
+    return static_cast<int>(
+        std::count_if(m_timers.begin(), m_timers.end(), [](const ManualTimer* t) { return t->isRunning(); }));
 }
 
 void ManualTimeSource::add(ManualTimer* timer)

@@ -158,13 +158,13 @@ using WSACleanup_fn = int (*)();
 using WSAGetLastError_fn = int (*)();
 using WSAIsBlocking_fn = int (*)();
 using WSACancelBlockingCall_fn = int (*)();
-using WSAAsyncGetServByName_fn = HANDLE (*)(HWND hWnd, unsigned wMsg, const char* name, const char* proto,
-                                            char* buf, int buflen);
+using WSAAsyncGetServByName_fn = HANDLE (*)(HWND hWnd, unsigned wMsg, const char* name, const char* proto, char* buf,
+                                            int buflen);
 using WSAAsyncGetServByPort_fn = HANDLE (*)(HWND hWnd, unsigned wMsg, int port, const char* proto, char* buf,
                                             int buflen);
 using WSAAsyncGetHostByName_fn = HANDLE (*)(HWND hWnd, unsigned wMsg, const char* name, char* buf, int buflen);
-using WSAAsyncGetHostByAddr_fn = HANDLE (*)(HWND hWnd, unsigned wMsg, const char* addr, int len, int type,
-                                            char* buf, int buflen);
+using WSAAsyncGetHostByAddr_fn = HANDLE (*)(HWND hWnd, unsigned wMsg, const char* addr, int len, int type, char* buf,
+                                            int buflen);
 using WSACancelAsyncRequest_fn = int (*)(HANDLE hAsyncTaskHandle);
 using WSAAsyncSelect_fn = int (*)(SOCKET s, HWND hWnd, unsigned wMsg, long lEvent);
 

@@ -93,8 +93,9 @@ tAsyncInfo* TAsyncDataList::FindByHandle(platform::winsock::HANDLE Handle) const
 
 void TAsyncDataList::Remove(const tAsyncInfo* info)
 {
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [info](const auto& item) { return item.get() == info; }),
-                  m_items.end());
+    m_items.erase(
+        std::remove_if(m_items.begin(), m_items.end(), [info](const auto& item) { return item.get() == info; }),
+        m_items.end());
 }
 
 } // namespace socketclient

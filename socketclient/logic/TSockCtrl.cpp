@@ -64,8 +64,10 @@ TSockCtrl::BusyScope::~BusyScope()
 
 TSockCtrl::TSockCtrl()
 {
-    m_handle = platform::createMessageWindow(
-        [this](unsigned message, platform::WParam wParam, platform::LParam lParam) { return WndProc(message, wParam, lParam); });
+    m_handle =
+        platform::createMessageWindow([this](unsigned message, platform::WParam wParam, platform::LParam lParam) {
+            return WndProc(message, wParam, lParam);
+        });
     try {
         StartWinsock();
     } catch (...) {
@@ -352,10 +354,10 @@ std::uint32_t TSockCtrl::LookupHostAddress(const std::string& HostName)
         RaiseSockError(WSAENAMETOOLONG, 20001);
     auto buffer = std::make_unique<ReplyBuffer>();
     TSockCtrl::TimeOutScope timeOut(*this);
-    const HANDLE handle = CheckAsyncHandle(
-        WinsockAPI().WSAAsyncGetHostByName(m_handle, kWaitedLookupReply, HostName.c_str(), buffer->bytes,
-                                           MAXGETHOSTSTRUCT),
-        20003);
+    const HANDLE handle =
+        CheckAsyncHandle(WinsockAPI().WSAAsyncGetHostByName(m_handle, kWaitedLookupReply, HostName.c_str(),
+                                                            buffer->bytes, MAXGETHOSTSTRUCT),
+                         20003);
     const RequestScope request(*this, handle);
     const std::uint16_t error = WaitForReply(handle);
     if (error != 0)
@@ -373,10 +375,10 @@ std::uint16_t TSockCtrl::LookupServicePort(const std::string& ServiceName)
     auto buffer = std::make_unique<ReplyBuffer>();
     TSockCtrl::TimeOutScope timeOut(*this);
     tWinsockAPI& api = WinsockAPI();
-    const HANDLE handle = CheckAsyncHandle(api.WSAAsyncGetServByName(m_handle, kWaitedLookupReply, ServiceName.c_str(),
-                                                                     m_protocolName.c_str(), buffer->bytes,
-                                                                     MAXGETHOSTSTRUCT),
-                                           20004);
+    const HANDLE handle =
+        CheckAsyncHandle(api.WSAAsyncGetServByName(m_handle, kWaitedLookupReply, ServiceName.c_str(),
+                                                   m_protocolName.c_str(), buffer->bytes, MAXGETHOSTSTRUCT),
+                         20004);
     const RequestScope request(*this, handle);
     const std::uint16_t error = WaitForReply(handle);
     if (error != 0)
@@ -392,10 +394,10 @@ std::string TSockCtrl::LookupServiceName(std::uint16_t Port)
     auto buffer = std::make_unique<ReplyBuffer>();
     TSockCtrl::TimeOutScope timeOut(*this);
     tWinsockAPI& api = WinsockAPI();
-    const HANDLE handle = CheckAsyncHandle(api.WSAAsyncGetServByPort(m_handle, kWaitedLookupReply, api.htons(Port),
-                                                                     m_protocolName.c_str(), buffer->bytes,
-                                                                     MAXGETHOSTSTRUCT),
-                                           20005);
+    const HANDLE handle =
+        CheckAsyncHandle(api.WSAAsyncGetServByPort(m_handle, kWaitedLookupReply, api.htons(Port),
+                                                   m_protocolName.c_str(), buffer->bytes, MAXGETHOSTSTRUCT),
+                         20005);
     const RequestScope request(*this, handle);
     const std::uint16_t error = WaitForReply(handle);
     if (error != 0)

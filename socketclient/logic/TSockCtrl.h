@@ -235,7 +235,6 @@ struct FreeComponent {
     void operator()(TSockCtrl* control) const { control->Free(); }
 };
 
-template <class T>
-using ComponentPtr = std::unique_ptr<T, FreeComponent>;
+template <class T> using ComponentPtr = std::unique_ptr<T, FreeComponent>;
 
 } // namespace socketclient

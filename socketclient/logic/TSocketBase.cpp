@@ -100,10 +100,10 @@ void TSocketBase::GetPeerName(std::string& Name)
     auto buffer = std::make_unique<ReplyBuffer>();
     TSockCtrl::TimeOutScope timeOut(m_owner);
     const std::uint32_t address = m_sockAddr.sin_addr.s_addr;
-    const HANDLE handle = m_owner.CheckAsyncHandle(
-        api.WSAAsyncGetHostByAddr(m_owner.Handle(), kWaitedLookupReply, reinterpret_cast<const char*>(&address), 4,
-                                  kAfInet, buffer->bytes, MAXGETHOSTSTRUCT),
-        20002);
+    const HANDLE handle = m_owner.CheckAsyncHandle(api.WSAAsyncGetHostByAddr(m_owner.Handle(), kWaitedLookupReply,
+                                                                             reinterpret_cast<const char*>(&address), 4,
+                                                                             kAfInet, buffer->bytes, MAXGETHOSTSTRUCT),
+                                                   20002);
     const TSockCtrl::RequestScope request(m_owner, handle);
     const std::uint16_t error = m_owner.WaitForReply(handle);
     if (error == 0)

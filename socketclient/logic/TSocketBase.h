@@ -53,7 +53,7 @@ public:
     virtual int Send(const void* Buffer, int Length) = 0;
     virtual int Receive(void* Buffer, int Length) = 0;
     // Called after the address is resolved and before bind or connect.
-    virtual void PrepareSocket() {}
+    virtual void PrepareSocket() { }
     virtual void Listen(const std::string& HostName, std::string& IPAddress, const std::string& ServiceName,
                         std::uint16_t Port, int Backlog) = 0;
     virtual void Connect(const std::string& HostName, std::string& IPAddress, const std::string& ServiceName,

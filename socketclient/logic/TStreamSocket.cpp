@@ -98,8 +98,8 @@ int TStreamSocket::Receive(void* Buffer, int Length)
     if (m_socketHandle == INVALID_SOCKET || !m_connected)
         RaiseSockText(20018);
     try {
-        return CheckResult(WinsockAPI().recv(m_socketHandle, static_cast<char*>(Buffer), Length, 0),
-                           WSAEWOULDBLOCK, 20014);
+        return CheckResult(WinsockAPI().recv(m_socketHandle, static_cast<char*>(Buffer), Length, 0), WSAEWOULDBLOCK,
+                           20014);
     } catch (const ESockError&) {
         Close();
         throw;

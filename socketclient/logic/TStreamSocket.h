@@ -14,8 +14,8 @@ public:
 
     int Send(const void* Buffer, int Length) override;
     int Receive(void* Buffer, int Length) override;
-    void Listen(const std::string& HostName, std::string& IPAddress, const std::string& ServiceName,
-                std::uint16_t Port, int Backlog) override;
+    void Listen(const std::string& HostName, std::string& IPAddress, const std::string& ServiceName, std::uint16_t Port,
+                int Backlog) override;
     void Connect(const std::string& HostName, std::string& IPAddress, const std::string& ServiceName,
                  std::uint16_t Port, TAsyncOptions Options) override;
     void Close() override;

@@ -54,8 +54,8 @@ void* tWinsockAPI::GetProc(const std::string& FunctionName)
             SetDLLName(kDefaultName);
         m_libraryHandle = platform::loadLibrary(*m_dllName);
         if (m_libraryHandle < 32) {
-            throw std::runtime_error("Unable to load Library \"" + *m_dllName + "\" Error " +
-                                     std::to_string(m_libraryHandle));
+            throw std::runtime_error("Unable to load Library \"" + *m_dllName + "\" Error "
+                                     + std::to_string(m_libraryHandle));
         }
     }
     void* address = platform::getProcAddress(m_libraryHandle, FunctionName);
@@ -162,8 +162,7 @@ HANDLE tWinsockAPI::WSAAsyncGetServByName(HWND hWnd, unsigned wMsg, const char* 
     return entry(m_slots.WSAAsyncGetServByName, "WSAAsyncGetServByName")(hWnd, wMsg, name, proto, buf, buflen);
 }
 
-HANDLE tWinsockAPI::WSAAsyncGetServByPort(HWND hWnd, unsigned wMsg, int port, const char* proto, char* buf,
-                                          int buflen)
+HANDLE tWinsockAPI::WSAAsyncGetServByPort(HWND hWnd, unsigned wMsg, int port, const char* proto, char* buf, int buflen)
 {
     return entry(m_slots.WSAAsyncGetServByPort, "WSAAsyncGetServByPort")(hWnd, wMsg, port, proto, buf, buflen);
 }

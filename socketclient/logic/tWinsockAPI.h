@@ -55,8 +55,7 @@ public:
     HANDLE WSAAsyncGetServByName(HWND hWnd, unsigned wMsg, const char* name, const char* proto, char* buf, int buflen);
     HANDLE WSAAsyncGetServByPort(HWND hWnd, unsigned wMsg, int port, const char* proto, char* buf, int buflen);
     HANDLE WSAAsyncGetHostByName(HWND hWnd, unsigned wMsg, const char* name, char* buf, int buflen);
-    HANDLE WSAAsyncGetHostByAddr(HWND hWnd, unsigned wMsg, const char* addr, int len, int type, char* buf,
-                                 int buflen);
+    HANDLE WSAAsyncGetHostByAddr(HWND hWnd, unsigned wMsg, const char* addr, int len, int type, char* buf, int buflen);
     int WSACancelAsyncRequest(HANDLE hAsyncTaskHandle);
     int WSAAsyncSelect(SOCKET s, HWND hWnd, unsigned wMsg, long lEvent);
 
@@ -67,8 +66,7 @@ public:
     static bool IsNumeric(const std::string& Text);
 
 private:
-    template <typename Function>
-    Function entry(Function& slot, const char* name)
+    template <typename Function> Function entry(Function& slot, const char* name)
     {
         if (!slot)
             slot = reinterpret_cast<Function>(GetProc(name));

@@ -46,8 +46,8 @@ TEST(ClientSocket, ReadsAddressPortAndProtocolByTheirRules)
         const char* service;
     };
     const PortCase ports[] = {
-        {"80", 80, "http"},        {"smtp", 25, "smtp"},   {"no-such-service", 0, "no-such-service"},
-        {"-1", 0, "-1"},           {"61000", 61000, ""},   {"65561", 25, "smtp"},
+        {"80", 80, "http"}, {"smtp", 25, "smtp"}, {"no-such-service", 0, "no-such-service"},
+        {"-1", 0, "-1"},    {"61000", 61000, ""}, {"65561", 25, "smtp"},
     };
     for (const auto& c : ports) {
         SCOPED_TRACE(c.text);
@@ -130,8 +130,8 @@ TEST(ClientSocket, ConnectsSendsReadsInPiecesAndClosesWithEveryInfoCodeInOrder)
     EXPECT_EQ(log.data, reply);
     EXPECT_EQ(server.received(), request);
     const std::vector<std::string> expected = {
-        "info 1", "info 2", "info 3", "connect 0", "write", "info 6", "info 5", "read 512", "info 5", "read 512",
-        "info 5", "read 276", "disconnect", "info 7",
+        "info 1",   "info 2", "info 3",   "connect 0", "write",    "info 6",     "info 5",
+        "read 512", "info 5", "read 512", "info 5",    "read 276", "disconnect", "info 7",
     };
     EXPECT_EQ(log.lines, expected);
     EXPECT_FALSE(client->Connected());
@@ -253,7 +253,8 @@ TEST(ClientSocket, HoldsNotificationsBackDuringAWaitAndReplaysThemAfterwards)
     const auto socket = client->Socket()->SocketHandle();
     auto select = [&](platform::WParam handle, int error) {
         platform::postMessage(client->Handle(), kSelectNotification, handle,
-                              static_cast<platform::LParam>(WSAMakeAsyncReply(platform::winsock::FD_READ, static_cast<std::uint16_t>(error))));
+                              static_cast<platform::LParam>(
+                                  WSAMakeAsyncReply(platform::winsock::FD_READ, static_cast<std::uint16_t>(error))));
     };
 
     environment.pump.setHookFirst(true);

@@ -82,7 +82,9 @@ TEST(QtClientSocket, FetchesAReplyInPiecesWithEveryInfoCodeInOrder)
         std::vector<int> pieces;
         std::string page;
         bool connected = false;
-        client->OnInfo = [&codes](TSockCtrl*, TSockInfo code, TSocketBase*) { codes.push_back(static_cast<int>(code)); };
+        client->OnInfo = [&codes](TSockCtrl*, TSockInfo code, TSocketBase*) {
+            codes.push_back(static_cast<int>(code));
+        };
         client->OnConnect = [&connected](TSockCtrl*, TSocketBase* socket) { connected = socket->LastError() == 0; };
         client->OnRead = [&](TSockCtrl* sender, TSocketBase* socket) {
             if (!sender->Connected())

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <vector>
 
 namespace {
@@ -105,13 +104,15 @@ TEST(StreamSocket, AResetConnectionFailsSendReceiveAndPeerNameWithTheirTemplates
              char buffer[8];
              s.Receive(buffer, 8);
          },
-         "Error 10054 (Connection reset by peer) recieving", {5, 7}},
+         "Error 10054 (Connection reset by peer) recieving",
+         {5, 7}},
         {"peer name",
          [](TSocketBase& s) {
              std::string name;
              s.GetPeerName(name);
          },
-         "Error 10057 (Socket is not connected) calling getpeername", {}},
+         "Error 10057 (Socket is not connected) calling getpeername",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +124,9 @@ TEST(StreamSocket, AResetConnectionFailsSendReceiveAndPeerNameWithTheirTemplates
         client->Socket()->Send("x\r\n", 3);
         ASSERT_TRUE(pumpUntil([&] { return disconnected; }));
         std::vector<int> codes;
-        client->OnInfo = [&codes](TSockCtrl*, TSockInfo code, TSocketBase*) { codes.push_back(static_cast<int>(code)); };
+        client->OnInfo = [&codes](TSockCtrl*, TSockInfo code, TSocketBase*) {
+            codes.push_back(static_cast<int>(code));
+        };
         EXPECT_EQ(messageOf([&] { c.call(*client->Socket()); }), c.message);
         EXPECT_EQ(codes, c.codes);
     }

@@ -120,8 +120,9 @@ TEST(WinsockLoader, TellsDottedAddressesAndNumbersApart)
         bool numeric;
     };
     const TextCase cases[] = {
-        {"10.1.2.3", true, false},   {"255.255.255.255", false, false}, {"localhost", false, false},
-        {"80", true, true},          {"-1", false, false},              {"smtp", false, false},
+        {"10.1.2.3", true, false},   {"255.255.255.255", false, false},
+        {"localhost", false, false}, {"80", true, true},
+        {"-1", false, false},        {"smtp", false, false},
         {" 25", false, true},        {"", false, false},
     };
     for (const auto& c : cases) {

@@ -131,8 +131,8 @@ std::string withoutExponent(const std::string& text)
         return sign + "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
     if (pointAt >= static_cast<int>(digits.size()))
         return sign + digits + std::string(static_cast<std::size_t>(pointAt) - digits.size(), '0');
-    return sign + digits.substr(0, static_cast<std::size_t>(pointAt)) + "." +
-           digits.substr(static_cast<std::size_t>(pointAt));
+    return sign + digits.substr(0, static_cast<std::size_t>(pointAt)) + "."
+        + digits.substr(static_cast<std::size_t>(pointAt));
 }
 
 } // namespace

@@ -224,8 +224,7 @@ public:
     }
 
 private:
-    template <typename... Place>
-    std::string text(const Place&... place)
+    template <typename... Place> std::string text(const Place&... place)
     {
         return m_ini.readValue(place...).value_or("");
     }
@@ -268,8 +267,7 @@ private:
 
     // Says which of a group of option keys the document lacks, rather than calling the empty
     // value of a missing key malformed.
-    template <typename Keys>
-    Failure missingKeys(const Keys& keys)
+    template <typename Keys> Failure missingKeys(const Keys& keys)
     {
         std::vector<std::string> missing;
         for (const auto& [key, value] : keys) {
@@ -306,7 +304,8 @@ std::string MessageDocuments::protectedValue(const std::string& text)
     if (text.empty())
         return text;
     const bool blankAtAnEnd = platform::trim(text) != text;
-    const bool enclosed = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    const bool enclosed =
+        text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
     return blankAtAnEnd || enclosed ? "\"" + text + "\"" : text;
 }
 
@@ -322,8 +321,9 @@ SaveOutcome MessageDocuments::SaveFile()
         return SaveOutcome::Cancelled;
     std::string error;
     if (!writeDocument(chosen->fileName, error)) {
-        m_dialogs.error(kCaption, "The file \"" + chosen->fileName + "\" could not be saved: " + error
-                                      + ". A file already there is unchanged.");
+        m_dialogs.error(kCaption,
+                        "The file \"" + chosen->fileName + "\" could not be saved: " + error
+                            + ". A file already there is unchanged.");
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Saved;
@@ -391,8 +391,9 @@ bool MessageDocuments::OpenFile()
     std::string error;
     const std::optional<DocumentContent> content = readDocument(chosen->fileName, error);
     if (!content) {
-        m_dialogs.error(kCaption, "The file \"" + chosen->fileName + "\" cannot be opened: " + error
-                                      + ". Nothing has been changed.");
+        m_dialogs.error(kCaption,
+                        "The file \"" + chosen->fileName + "\" cannot be opened: " + error
+                            + ". Nothing has been changed.");
         return false;
     }
     apply(*content);

@@ -115,8 +115,8 @@ std::string MessageEditor::withoutLeadingBlanks(const std::string& text)
 {
     if (text.empty() || text.front() != ' ')
         return text;
-    m_dialogs.message({platform::MessageKind::Warning, "Browser Error", kLeadingBlanksText,
-                       platform::Buttons::Ok, std::nullopt});
+    m_dialogs.message(
+        {platform::MessageKind::Warning, "Browser Error", kLeadingBlanksText, platform::Buttons::Ok, std::nullopt});
     return withoutLeadingSpaces(text);
 }
 
@@ -130,8 +130,7 @@ void MessageEditor::ButAdd_Click()
     const std::string text = m_state.txtMainText;
     m_context.FirstClick = false;
     if (!isBlank(text)) {
-        m_state.messages.push_back({withoutLeadingBlanks(text), GetScrollStyleCode(), m_state.Text1,
-                                    m_state.txtBreak});
+        m_state.messages.push_back({withoutLeadingBlanks(text), GetScrollStyleCode(), m_state.Text1, m_state.txtBreak});
         txtMainText_Change("");
     }
     disableEditButtons();
@@ -148,8 +147,8 @@ void MessageEditor::butUpdate_Click()
     if (!isBlank(text)) {
         const std::string stored = withoutLeadingBlanks(text);
         if (position >= 0 && position < static_cast<int>(m_state.messages.size()))
-            m_state.messages[static_cast<std::size_t>(position)] = {stored, GetScrollStyleCode(),
-                                                                    m_state.Text1, m_state.txtBreak};
+            m_state.messages[static_cast<std::size_t>(position)] = {stored, GetScrollStyleCode(), m_state.Text1,
+                                                                    m_state.txtBreak};
     }
     txtMainText_Change("");
     disableEditButtons();
@@ -172,9 +171,9 @@ void MessageEditor::butRemoveItem_Click()
 
 void MessageEditor::ButClearAll_Click()
 {
-    const platform::Answer answer = m_dialogs.ask(platform::MessageKind::Warning, "Warning",
-                                                  "Do you really want to delete all elements in the list?",
-                                                  platform::Buttons::YesNo);
+    const platform::Answer answer =
+        m_dialogs.ask(platform::MessageKind::Warning, "Warning",
+                      "Do you really want to delete all elements in the list?", platform::Buttons::YesNo);
     if (answer == platform::Answer::Yes) {
         m_state.messages.clear();
         m_state.selectedMessage = -1;
@@ -259,8 +258,8 @@ bool MessageEditor::hasWorkingDirectory()
     if (!m_ini.ReadIni(kWorkingDirectoryKey).empty())
         return true;
     m_dialogs.message({platform::MessageKind::Information, kCaption,
-                       "Before you include any links, you must select a working directory.",
-                       platform::Buttons::Ok, std::nullopt});
+                       "Before you include any links, you must select a working directory.", platform::Buttons::Ok,
+                       std::nullopt});
     return false;
 }
 
@@ -312,8 +311,8 @@ void MessageEditor::selectLink(int index)
 
 bool MessageEditor::offerToSave(const std::string& question)
 {
-    const platform::Answer answer = m_dialogs.ask(platform::MessageKind::Confirmation, kCaption, question,
-                                                  platform::Buttons::YesNoCancel);
+    const platform::Answer answer =
+        m_dialogs.ask(platform::MessageKind::Confirmation, kCaption, question, platform::Buttons::YesNoCancel);
     if (answer == platform::Answer::No)
         return true;
     if (answer != platform::Answer::Yes)

@@ -92,8 +92,9 @@ void OutputCommands::clipboardOutput(const std::function<std::string()>& compile
     if (clear == ClearClipboard::Yes)
         m_clipboard.clear();
     m_clipboard.setText(block);
-    m_dialogs.inform("Information", std::string("The code for Tickerly has been placed in the Clipboard.")
-                                        + " Use the Paste Function in your editor to add this code to your HTML document.");
+    m_dialogs.inform("Information",
+                     std::string("The code for Tickerly has been placed in the Clipboard.")
+                         + " Use the Paste Function in your editor to add this code to your HTML document.");
 }
 
 std::string OutputCommands::previewPage(const std::string& block, const std::string& title)
@@ -136,13 +137,15 @@ PreviewOutcome OutputCommands::previewOutput(const std::function<std::string()>&
     if (m_launcher.startProgram(m_context.BrowserFile, {path}, &whyNot))
         return PreviewOutcome::BrowserStarted;
     if (FileExists(m_context.BrowserFile)) {
-        m_dialogs.warn(kCaption, "The browser \"" + m_context.BrowserFile + "\" could not be started: " + whyNot
-                                     + ". Please choose another browser in the Options.");
+        m_dialogs.warn(kCaption,
+                       "The browser \"" + m_context.BrowserFile + "\" could not be started: " + whyNot
+                           + ". Please choose another browser in the Options.");
         return PreviewOutcome::StartFailed;
     }
-    m_dialogs.warn(kCaption, std::string("An error occured While trying to load the ") + "browser you have specified."
-                                   + " Please check that you have typed"
-                                   + " the name and path correctly, or choose another browser");
+    m_dialogs.warn(kCaption,
+                   std::string("An error occured While trying to load the ") + "browser you have specified."
+                       + " Please check that you have typed"
+                       + " the name and path correctly, or choose another browser");
     return PreviewOutcome::BrowserNotFound;
 }
 

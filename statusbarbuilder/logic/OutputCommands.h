@@ -49,7 +49,14 @@ private:
 enum class ClearClipboard { Yes, No };
 
 // How a preview ended.
-enum class PreviewOutcome { ShownByRunningBrowser, BrowserStarted, NoBrowser, BrowserNotFound, StartFailed, PageNotWritten };
+enum class PreviewOutcome {
+    ShownByRunningBrowser,
+    BrowserStarted,
+    NoBrowser,
+    BrowserNotFound,
+    StartFailed,
+    PageNotWritten
+};
 
 // The delivery of the block. It does not build the block (the caller's compile does, after
 // PreviewMode is set) and does not open the settings window: NoBrowser tells the caller to.

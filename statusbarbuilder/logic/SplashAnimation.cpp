@@ -50,8 +50,7 @@ SplashEnd playSplashAnimation(SplashCanvas& canvas, SoundPlayer& sounds, platfor
     for (int frame = 1; frame <= kSplashFrameCount; ++frame) {
         for (FramePart part : {FramePart::Mask, FramePart::Sprite}) {
             const PictureSize size = canvas.pictureSize(frame, part);
-            canvas.draw(frame, part, centredPosition(kCentreX, size.width),
-                        centredPosition(kCentreY, size.height));
+            canvas.draw(frame, part, centredPosition(kCentreX, size.width), centredPosition(kCentreY, size.height));
         }
         canvas.repaintNow();
         if (frame <= kFramesWithSound)

@@ -42,14 +42,12 @@ std::string NameWithoutExtension(const std::string& name)
     return name.substr(0, name.find('.'));
 }
 
-void ReplaceAllInPlace(std::string& text, std::string_view find, std::string_view replacement,
-                       CompareMode mode)
+void ReplaceAllInPlace(std::string& text, std::string_view find, std::string_view replacement, CompareMode mode)
 {
     if (find.empty())
         return;
     // Searching a folded copy keeps every position valid, since folding keeps the length.
-    const std::string foldedFind = mode == CompareMode::IgnoreCase ? platform::upperCase(find)
-                                                                   : std::string(find);
+    const std::string foldedFind = mode == CompareMode::IgnoreCase ? platform::upperCase(find) : std::string(find);
     const std::string folded = mode == CompareMode::IgnoreCase ? platform::upperCase(text) : text;
     std::string result;
     result.reserve(text.size());

@@ -28,8 +28,7 @@ enum class CompareMode { CaseSensitive, IgnoreCase };
 
 // Replaces every `find` in `text` by `replacement`, left to right; replaced text is never
 // searched again, so replacing "a" by "aa" ends. An empty `find` changes nothing.
-void ReplaceAllInPlace(std::string& text, std::string_view find, std::string_view replacement,
-                       CompareMode mode);
+void ReplaceAllInPlace(std::string& text, std::string_view find, std::string_view replacement, CompareMode mode);
 
 // `folder` and `name` joined with one separator between them.
 std::string joinPath(const std::string& folder, const std::string& name);

@@ -42,34 +42,33 @@ CodeInput workedExample()
 
 std::string block(const std::string& params, const std::string& order, const std::string& links)
 {
-    return kScript + kAppletOpen + params + "<param name=\"order\" VALUE=\"" + order + "\">\r\n" + "\r\n"
-           + kSignature + "</applet>\r\n" + "\r\n" + links + "\r\n";
+    return kScript + kAppletOpen + params + "<param name=\"order\" VALUE=\"" + order + "\">\r\n" + "\r\n" + kSignature
+        + "</applet>\r\n" + "\r\n" + links + "\r\n";
 }
 
 } // namespace
 
 TEST(TickerlyCodeGenerator, BuildsTheWorkedExampleByteForByte)
 {
-    const std::string expected =
-        kScript +
-        "<applet code=tickerlypro.class width=1 height=2 name=\"tickerlypro\">\r\n"
-        "<param name=\"line1\" value=\"Welcome\">\r\n"
-        "<param name=\"delay1\" value=\"1000\">\r\n"
-        "<param name=\"breaktime1\" value=\"2000\">\r\n"
-        "<param name=\"type1\" value=\"normal\">\r\n"
-        "\r\n"
-        "<param name=\"line2\" value=\"Sale today\">\r\n"
-        "<param name=\"delay2\" value=\"500\">\r\n"
-        "<param name=\"breaktime2\" value=\"1500\">\r\n"
-        "<param name=\"type2\" value=\"typewriter\">\r\n"
-        "\r\n"
-        "<param name=\"order\" VALUE=\"random\">\r\n"
-        "\r\n"
-        "<-- This was created by TICKERLY v2.0 status bar messages -->\r\n"
-        "</applet>\r\n"
-        "\r\n"
-        "<BR><A HREF=\"prices.htm\" onMouseOver=\"showref(this);\">prices.htm</A> <BR>\r\n"
-        "\r\n";
+    const std::string expected = kScript
+        + "<applet code=tickerlypro.class width=1 height=2 name=\"tickerlypro\">\r\n"
+          "<param name=\"line1\" value=\"Welcome\">\r\n"
+          "<param name=\"delay1\" value=\"1000\">\r\n"
+          "<param name=\"breaktime1\" value=\"2000\">\r\n"
+          "<param name=\"type1\" value=\"normal\">\r\n"
+          "\r\n"
+          "<param name=\"line2\" value=\"Sale today\">\r\n"
+          "<param name=\"delay2\" value=\"500\">\r\n"
+          "<param name=\"breaktime2\" value=\"1500\">\r\n"
+          "<param name=\"type2\" value=\"typewriter\">\r\n"
+          "\r\n"
+          "<param name=\"order\" VALUE=\"random\">\r\n"
+          "\r\n"
+          "<-- This was created by TICKERLY v2.0 status bar messages -->\r\n"
+          "</applet>\r\n"
+          "\r\n"
+          "<BR><A HREF=\"prices.htm\" onMouseOver=\"showref(this);\">prices.htm</A> <BR>\r\n"
+          "\r\n";
     EXPECT_EQ(CompileCode(workedExample()), expected);
 }
 
@@ -78,12 +77,12 @@ TEST(TickerlyCodeGenerator, EmptyListAndNoLinks)
     CodeInput input;
     input.order = LineOrder::Forward;
     const std::string expected = kScript + kAppletOpen
-                                 + "<param name=\"order\" VALUE=\"forward\">\r\n"
-                                   "\r\n"
-                                 + kSignature
-                                 + "</applet>\r\n"
-                                   "\r\n"
-                                   "\r\n";
+        + "<param name=\"order\" VALUE=\"forward\">\r\n"
+          "\r\n"
+        + kSignature
+        + "</applet>\r\n"
+          "\r\n"
+          "\r\n";
     EXPECT_EQ(CompileCode(input), expected);
 }
 
@@ -117,19 +116,24 @@ struct MessageCase {
 };
 
 const MessageCase kMessageCases[] = {
-    {"normal style, whole seconds", {"Hi", "4", "1", "0"},
+    {"normal style, whole seconds",
+     {"Hi", "4", "1", "0"},
      "<param name=\"line1\" value=\"Hi\">\r\n<param name=\"delay1\" value=\"1000\">\r\n"
      "<param name=\"breaktime1\" value=\"0\">\r\n<param name=\"type1\" value=\"normal\">\r\n\r\n"},
-    {"scroll style, slider steps", {"Hi", "6", "0.025", "2.5"},
+    {"scroll style, slider steps",
+     {"Hi", "6", "0.025", "2.5"},
      "<param name=\"line1\" value=\"Hi\">\r\n<param name=\"delay1\" value=\"25\">\r\n"
      "<param name=\"breaktime1\" value=\"2500\">\r\n<param name=\"type1\" value=\"scroll\">\r\n\r\n"},
-    {"type writer, fifteen digits", {"Hi", "7", "4.025", "5"},
+    {"type writer, fifteen digits",
+     {"Hi", "7", "4.025", "5"},
      "<param name=\"line1\" value=\"Hi\">\r\n<param name=\"delay1\" value=\"4025\">\r\n"
      "<param name=\"breaktime1\" value=\"5000\">\r\n<param name=\"type1\" value=\"typewriter\">\r\n\r\n"},
-    {"unknown code and empty code scroll", {"Hi", "", "1.2345678", "x"},
+    {"unknown code and empty code scroll",
+     {"Hi", "", "1.2345678", "x"},
      "<param name=\"line1\" value=\"Hi\">\r\n<param name=\"delay1\" value=\"1234.5678\">\r\n"
      "<param name=\"breaktime1\" value=\"0\">\r\n<param name=\"type1\" value=\"scroll\">\r\n\r\n"},
-    {"text inserted unchanged", {"a \"quoted\" <b>\r\nline", "9", "1e3", "0.0000001"},
+    {"text inserted unchanged",
+     {"a \"quoted\" <b>\r\nline", "9", "1e3", "0.0000001"},
      "<param name=\"line1\" value=\"a \"quoted\" <b>\r\nline\">\r\n<param name=\"delay1\" value=\"1000000\">\r\n"
      "<param name=\"breaktime1\" value=\"0.0001\">\r\n<param name=\"type1\" value=\"scroll\">\r\n\r\n"},
 };
@@ -165,20 +169,41 @@ struct LinkCase {
 };
 
 const LinkCase kLinkCases[] = {
-    {"clipboard never prefixes", false, "/home/ann/web", {"prices.htm"},
+    {"clipboard never prefixes",
+     false,
+     "/home/ann/web",
+     {"prices.htm"},
      "<BR><A HREF=\"prices.htm\" onMouseOver=\"showref(this);\">prices.htm</A> <BR>\r\n"},
-    {"preview prefixes a local link", true, "/home/ann/web", {"prices.htm"},
+    {"preview prefixes a local link",
+     true,
+     "/home/ann/web",
+     {"prices.htm"},
      "<BR><A HREF=\"file:///home/ann/web/prices.htm\" onMouseOver=\"showref(this);\">prices.htm</A> <BR>\r\n"},
-    {"folder ending in a separator", true, "/home/ann/web/", {"index.htm"},
+    {"folder ending in a separator",
+     true,
+     "/home/ann/web/",
+     {"index.htm"},
      "<BR><A HREF=\"file:///home/ann/web/index.htm\" onMouseOver=\"showref(this);\">index.htm</A> <BR>\r\n"},
-    {"http in any case is left alone", true, "/home/ann/web", {"HTTPdocs.htm", "http://x.example/a"},
+    {"http in any case is left alone",
+     true,
+     "/home/ann/web",
+     {"HTTPdocs.htm", "http://x.example/a"},
      "<BR><A HREF=\"HTTPdocs.htm\" onMouseOver=\"showref(this);\">HTTPdocs.htm</A> <BR>\r\n"
      "<A HREF=\"http://x.example/a\" onMouseOver=\"showref(this);\">http://x.example/a</A> <BR>\r\n"},
-    {"empty working directory", true, "", {"a.htm"},
+    {"empty working directory",
+     true,
+     "",
+     {"a.htm"},
      "<BR><A HREF=\"file:///a.htm\" onMouseOver=\"showref(this);\">a.htm</A> <BR>\r\n"},
-    {"relative working directory", true, "web", {"a.htm"},
+    {"relative working directory",
+     true,
+     "web",
+     {"a.htm"},
      "<BR><A HREF=\"file:///web/a.htm\" onMouseOver=\"showref(this);\">a.htm</A> <BR>\r\n"},
-    {"targets inserted unchanged", false, "", {"a\"b<c>.htm", ""},
+    {"targets inserted unchanged",
+     false,
+     "",
+     {"a\"b<c>.htm", ""},
      "<BR><A HREF=\"a\"b<c>.htm\" onMouseOver=\"showref(this);\">a\"b<c>.htm</A> <BR>\r\n"
      "<A HREF=\"\" onMouseOver=\"showref(this);\"></A> <BR>\r\n"},
 };

@@ -1,8 +1,8 @@
 #include "statusbarbuilder/logic/MessageDocuments.h"
 
+#include "TempFolder.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
-#include "TempFolder.h"
 
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -54,41 +54,40 @@ void fillExample(EditorState& state)
     state.links = {"prices.htm", "http://x.example/"};
 }
 
-const std::string kExampleDocument =
-    "[Txt Content]\r\n"
-    "Value=draft\r\n"
-    "[List Count]\r\n"
-    "Value=3\r\n"
-    "[Scroll Style]\r\n"
-    "Normal=False\r\n"
-    "Scroll Forward=True\r\n"
-    "Type Writer=False\r\n"
-    "[Delay]\r\n"
-    "Scroll=1.5\r\n"
-    "[Break]\r\n"
-    "Scroll=2.5\r\n"
-    "[List Content]\r\n"
-    "line0=Welcome\r\n"
-    "Style0=4\r\n"
-    "Delay0=1\r\n"
-    "Break0=2\r\n"
-    "line1=Sale today\r\n"
-    "Style1=7\r\n"
-    "Delay1=0.5\r\n"
-    "Break1=1.5\r\n"
-    "line2=Bye\r\n"
-    "Style2=6\r\n"
-    "Delay2=0.025\r\n"
-    "Break2=5\r\n"
-    "[Multi Line Order]\r\n"
-    "forward=False\r\n"
-    "Reverse=False\r\n"
-    "Random=True\r\n"
-    "[Tickerly Links]\r\n"
-    "Text=half.htm\r\n"
-    "Count=2\r\n"
-    "Link0=prices.htm\r\n"
-    "Link1=http://x.example/\r\n";
+const std::string kExampleDocument = "[Txt Content]\r\n"
+                                     "Value=draft\r\n"
+                                     "[List Count]\r\n"
+                                     "Value=3\r\n"
+                                     "[Scroll Style]\r\n"
+                                     "Normal=False\r\n"
+                                     "Scroll Forward=True\r\n"
+                                     "Type Writer=False\r\n"
+                                     "[Delay]\r\n"
+                                     "Scroll=1.5\r\n"
+                                     "[Break]\r\n"
+                                     "Scroll=2.5\r\n"
+                                     "[List Content]\r\n"
+                                     "line0=Welcome\r\n"
+                                     "Style0=4\r\n"
+                                     "Delay0=1\r\n"
+                                     "Break0=2\r\n"
+                                     "line1=Sale today\r\n"
+                                     "Style1=7\r\n"
+                                     "Delay1=0.5\r\n"
+                                     "Break1=1.5\r\n"
+                                     "line2=Bye\r\n"
+                                     "Style2=6\r\n"
+                                     "Delay2=0.025\r\n"
+                                     "Break2=5\r\n"
+                                     "[Multi Line Order]\r\n"
+                                     "forward=False\r\n"
+                                     "Reverse=False\r\n"
+                                     "Random=True\r\n"
+                                     "[Tickerly Links]\r\n"
+                                     "Text=half.htm\r\n"
+                                     "Count=2\r\n"
+                                     "Link0=prices.htm\r\n"
+                                     "Link1=http://x.example/\r\n";
 
 } // namespace
 
@@ -189,16 +188,8 @@ TEST(TickerlyMessageDocuments, OpensWhatItSaved)
 TEST(TickerlyMessageDocuments, AwkwardTextsSurviveARoundTrip)
 {
     const std::vector<std::string> texts = {
-        "  leading and trailing  ",
-        "\"quoted\"",
-        "'single'",
-        "\"half quoted",
-        "a \"middle\" quote",
-        std::string(600, 'x'),
-        " ",
-        "\t tab",
-        "=equals=",
-        "[not a section]",
+        "  leading and trailing  ", "\"quoted\"", "'single'", "\"half quoted", "a \"middle\" quote",
+        std::string(600, 'x'),      " ",          "\t tab",   "=equals=",      "[not a section]",
         "; not a comment",
     };
     Rig writer;
@@ -304,8 +295,9 @@ TEST(TickerlyMessageDocuments, RefusesADocumentThatDoesNotReadAndChangesNothing)
         EXPECT_EQ(rig.state().txtMainText, before.txtMainText);
         EXPECT_EQ(rig.state().links, before.links);
         EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Error);
-        EXPECT_EQ(rig.dialogs.lastMessage().text, "The file \"" + rig.folder.file("bad.tkr") + "\" cannot be opened: "
-                                                      + c.reason + ". Nothing has been changed.");
+        EXPECT_EQ(rig.dialogs.lastMessage().text,
+                  "The file \"" + rig.folder.file("bad.tkr") + "\" cannot be opened: " + c.reason
+                      + ". Nothing has been changed.");
         EXPECT_EQ(rig.context.IniFile, rig.folder.file("tickerly.ini"));
         // Settings go to the settings file again, never into the document.
         EXPECT_EQ(rig.ini.ReadIni("Links", "Remind"), "True");

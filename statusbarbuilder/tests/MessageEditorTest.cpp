@@ -1,8 +1,8 @@
 #include "statusbarbuilder/logic/MessageEditor.h"
 
+#include "TempFolder.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
-#include "TempFolder.h"
 
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -73,65 +73,89 @@ struct StateCase {
 const StateCase kStateCases[] = {
     {"after start", [](Rig&) {}, {true, false, false, false}},
     {"after Add", [](Rig& r) { r.addMessage("One"); }, {false, false, true, true}},
-    {"after a message is loaded", [](Rig& r) {
+    {"after a message is loaded",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.List1_MouseDown(0);
-     }, {true, true, true, true}},
-    {"after Update", [](Rig& r) {
+     },
+     {true, true, true, true}},
+    {"after Update",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.List1_MouseDown(0);
          r.editor.butUpdate_Click();
-     }, {false, false, true, true}},
-    {"after Insert", [](Rig& r) {
+     },
+     {false, false, true, true}},
+    {"after Insert",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.List1_MouseDown(0);
          r.editor.List1_DblClick();
-     }, {false, false, true, true}},
-    {"after Remove of one of two", [](Rig& r) {
+     },
+     {false, false, true, true}},
+    {"after Remove of one of two",
+     [](Rig& r) {
          r.addMessage("One");
          r.addMessage("Two");
          r.editor.List1_MouseDown(0);
          r.editor.butRemoveItem_Click();
-     }, {false, false, true, true}},
-    {"after Remove of the only message", [](Rig& r) {
+     },
+     {false, false, true, true}},
+    {"after Remove of the only message",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.List1_MouseDown(0);
          r.editor.butRemoveItem_Click();
-     }, {false, false, false, false}},
-    {"after Clear answered Yes", [](Rig& r) {
+     },
+     {false, false, false, false}},
+    {"after Clear answered Yes",
+     [](Rig& r) {
          r.addMessage("One");
          r.dialogs.answerMessage(Answer::Yes);
          r.editor.ButClearAll_Click();
-     }, {false, false, false, true}},
-    {"after Clear answered No", [](Rig& r) {
+     },
+     {false, false, false, true}},
+    {"after Clear answered No",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.List1_MouseDown(0);
          r.dialogs.answerMessage(Answer::No);
          r.editor.ButClearAll_Click();
-     }, {true, true, false, true}},
-    {"after New", [](Rig& r) {
+     },
+     {true, true, false, true}},
+    {"after New",
+     [](Rig& r) {
          r.addMessage("One");
          r.dialogs.answerMessage(Answer::No);
          r.editor.butNew_Click();
-     }, {false, false, false, false}},
-    {"after Open returning OK", [](Rig& r) {
+     },
+     {false, false, false, false}},
+    {"after Open returning OK",
+     [](Rig& r) {
          r.context.DocumentTouched = false;
          r.editor.ButOpen_Click();
-     }, {true, false, false, true}},
-    {"after Open cancelled", [](Rig& r) {
+     },
+     {true, false, false, true}},
+    {"after Open cancelled",
+     [](Rig& r) {
          r.context.DocumentTouched = false;
          r.documents.openSucceeds = false;
          r.editor.ButOpen_Click();
-     }, {true, false, false, false}},
-    {"after Refresh", [](Rig& r) {
+     },
+     {true, false, false, false}},
+    {"after Refresh",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.List1_MouseDown(0);
          r.editor.Command1_Click();
-     }, {false, false, true, true}},
-    {"typing into the empty box", [](Rig& r) {
+     },
+     {false, false, true, true}},
+    {"typing into the empty box",
+     [](Rig& r) {
          r.addMessage("One");
          r.editor.txtMainText_Change("T");
-     }, {true, false, true, true}},
+     },
+     {true, false, true, true}},
     {"a drop onto the list", [](Rig& r) { r.editor.List1_DragDrop(); }, {true, false, false, true}},
 };
 

@@ -1,8 +1,8 @@
 #include "statusbarbuilder/logic/OptionsSettings.h"
 
+#include "TempFolder.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "statusbarbuilder/logic/OutputCommands.h"
 
+#include "TempFolder.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
-#include "TempFolder.h"
 
 #include "platform/dde/DdeClient.h"
 #include "platform/ui/Clipboard.h"

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "statusbarbuilder/logic/ProgramContext.h"
 #include "statusbarbuilder/logic/TickerlyIni.h"
 #include "statusbarbuilder/windows/Options.h"
@@ -5,7 +6,6 @@
 #include "statusbarbuilder/windows/Splash.h"
 #include "statusbarbuilder/windows/frmOpenDir.h"
 #include "statusbarbuilder/windows/txtNetscape.h"
-#include "TempFolder.h"
 
 #include "platform/dde/DdeClient.h"
 #include "platform/ui/Clipboard.h"
@@ -14,8 +14,8 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/TimeSource.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -53,8 +53,7 @@ struct WindowRig {
         window = std::make_unique<txtNetscape>(context, ini, services, folder.file("tickerly.hlp"));
         window->setModalOptionsOpener([this] { ++modalOptions; });
     }
-    template <typename T>
-    T* child(const char* name)
+    template <typename T> T* child(const char* name)
     {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -92,10 +91,11 @@ TEST(TickerlyWindows, MainWindowStartsAsTheEditorSays)
     EXPECT_TRUE(rig.child<QRadioButton>("SSOption1")->isChecked());
     EXPECT_EQ(rig.child<QSlider>("Slider1")->value(), 40);
     EXPECT_EQ(rig.child<QLineEdit>("Text1")->text(), "1");
-    for (const char* name : {"List1", "List2", "List3", "List4", "cmbList", "txtDestination", "vaBtn1", "vaBtn2",
-                             "Picture11", "Picture5", "butPreview", "ButOpen", "butSave", "butOptions", "ButQuit",
-                             "ButHelp", "Command1", "SSOption6", "SSOption7", "SSOption3", "SSOption2", "Slider2",
-                             "txtBreak", "ButClearAll", "butUpdate"})
+    for (const char* name :
+         {"List1",   "List2",     "List3",       "List4",      "cmbList",   "txtDestination", "vaBtn1",
+          "vaBtn2",  "Picture11", "Picture5",    "butPreview", "ButOpen",   "butSave",        "butOptions",
+          "ButQuit", "ButHelp",   "Command1",    "SSOption6",  "SSOption7", "SSOption3",      "SSOption2",
+          "Slider2", "txtBreak",  "ButClearAll", "butUpdate"})
         EXPECT_NE(rig.window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -453,7 +453,8 @@ TEST(TickerlyWindows, FolderPickerStoresTheChosenFolderAtOnce)
     folders->setCurrentRow(1);
     picker.ssOpen_Click();
     EXPECT_EQ(options->findChild<QLineEdit*>("txtWorking")->text().toStdString(), rig.folder.file("site/pages"));
-    EXPECT_EQ(rig.folder.read("tickerly.ini"), "[Working Directory]\r\nDirectory=" + rig.folder.file("site/pages") + "\r\n");
+    EXPECT_EQ(rig.folder.read("tickerly.ini"),
+              "[Working Directory]\r\nDirectory=" + rig.folder.file("site/pages") + "\r\n");
 }
 
 TEST(TickerlyWindows, FolderPickerOpensMidScreenAndItsParentEntryChoosesTheFolderAbove)
@@ -465,8 +466,9 @@ TEST(TickerlyWindows, FolderPickerOpensMidScreenAndItsParentEntryChoosesTheFolde
     options->move(0, 0);
     frmOpenDir picker(*options);
     const QRect screen = picker.screen()->geometry();
-    EXPECT_EQ(picker.pos(), QPoint(screen.left() + (screen.width() - picker.width()) / 2,
-                                   screen.top() + (screen.height() - picker.height()) / 2));
+    EXPECT_EQ(picker.pos(),
+              QPoint(screen.left() + (screen.width() - picker.width()) / 2,
+                     screen.top() + (screen.height() - picker.height()) / 2));
 
     picker.dirPics_Change(QString::fromStdString(rig.folder.file("site/pages")));
     auto* folders = picker.findChild<QListWidget*>("dirPics");
@@ -526,9 +528,9 @@ TEST(TickerlyWindows, TabFromTheLinkBoxReachesEveryControlAndCycles)
 
     // Add, Remove and Update are disabled now; of each option group Tab reaches the chosen option.
     const std::vector<std::string> cycle = {
-        "Picture11", "vaBtn1", "vaBtn2", "cmbList", "butPreview", "butNew", "ButOpen", "butSave",
-        "ButCompile", "butOptions", "ButQuit", "ButHelp", "ButClearAll", "txtMainText", "Command1", "List1",
-        "SSOption4", "Slider1", "Text1", "Slider2", "txtBreak", "SSOption1", "txtDestination"};
+        "Picture11",  "vaBtn1",     "vaBtn2",  "cmbList", "butPreview",  "butNew",      "ButOpen",       "butSave",
+        "ButCompile", "butOptions", "ButQuit", "ButHelp", "ButClearAll", "txtMainText", "Command1",      "List1",
+        "SSOption4",  "Slider1",    "Text1",   "Slider2", "txtBreak",    "SSOption1",   "txtDestination"};
     const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
     for (int round = 0; round < 2; ++round) {
         for (const std::string& name : cycle) {
@@ -566,7 +568,8 @@ TEST(TickerlyWindows, SecondsBoxesShowTheLongestValueWholeAndTheScaleStandsAtIts
         option.initFrom(box);
         option.rect = box->contentsRect();
         option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+        const QRect area = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
                                .marginsRemoved(box->textMargins())
                                .adjusted(2, 0, -2, 0);
         EXPECT_GT(area.width(), QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("0.025")));
@@ -601,6 +604,7 @@ TEST(TickerlyWindows, PreviewSaysWhyTheBrowserCouldNotBeStarted)
     EXPECT_EQ(rig.dialogs.lastMessage().caption, "Tickerly");
     EXPECT_EQ(rig.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_EQ(rig.dialogs.lastMessage().text,
-              "The browser \"" + browser + "\" could not be started: Permission denied. Please choose another "
-              "browser in the Options.");
+              "The browser \"" + browser
+                  + "\" could not be started: Permission denied. Please choose another "
+                    "browser in the Options.");
 }

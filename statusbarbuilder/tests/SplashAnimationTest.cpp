@@ -62,12 +62,30 @@ TEST(TickerlySplashAnimation, DrawsSevenMaskedFramesWithSoundsAndPauses)
     const std::int64_t start = clock.nowMs();
     EXPECT_EQ(playSplashAnimation(recorder, recorder, clock, pump, "/p/Sound1.wav"), SplashEnd::Played);
     const std::vector<std::string> expected = {
-        "mask1 at 99,156",   "sprite1 at 100,156", "shown", "sound /p/Sound1.wav",
-        "mask2 at 98,155",   "sprite2 at 99,155",  "shown", "sound /p/Sound1.wav",
-        "mask3 at 98,154",   "sprite3 at 98,154",  "shown", "sound /p/Sound1.wav",
-        "mask4 at 98,154",   "sprite4 at 98,154",  "shown", "mask5 at 97,154",
-        "sprite5 at 98,154", "shown",              "mask6 at 96,153",    "sprite6 at 97,153",
-        "shown",             "mask7 at 96,152",    "sprite7 at 96,152",  "shown",
+        "mask1 at 99,156",
+        "sprite1 at 100,156",
+        "shown",
+        "sound /p/Sound1.wav",
+        "mask2 at 98,155",
+        "sprite2 at 99,155",
+        "shown",
+        "sound /p/Sound1.wav",
+        "mask3 at 98,154",
+        "sprite3 at 98,154",
+        "shown",
+        "sound /p/Sound1.wav",
+        "mask4 at 98,154",
+        "sprite4 at 98,154",
+        "shown",
+        "mask5 at 97,154",
+        "sprite5 at 98,154",
+        "shown",
+        "mask6 at 96,153",
+        "sprite6 at 97,153",
+        "shown",
+        "mask7 at 96,152",
+        "sprite7 at 96,152",
+        "shown",
     };
     EXPECT_EQ(recorder.steps, expected);
     // The pauses add up to 0.1 + 3 * 0.08 + 2.5 seconds; each clock reading moves it on by 1 ms.

@@ -1,7 +1,7 @@
 #include "statusbarbuilder/logic/TickerlyIni.h"
 
-#include "statusbarbuilder/logic/ProgramContext.h"
 #include "TempFolder.h"
+#include "statusbarbuilder/logic/ProgramContext.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,7 @@ void centreOnScreen(QWidget& window)
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    window.move(area.left() + (area.width() - window.width()) / 2,
-                area.top() + (area.height() - window.height()) / 2);
+    window.move(area.left() + (area.width() - window.width()) / 2, area.top() + (area.height() - window.height()) / 2);
 }
 
 } // namespace statusbarbuilder

@@ -19,10 +19,10 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,9 +459,9 @@ void txtNetscape::linkOutcome(LinkOutcome outcome)
 void txtNetscape::setStyleOption(ScrollStyle style)
 {
     QRadioButton* chosen = style == ScrollStyle::Normal ? SSOption4
-                           : style == ScrollStyle::Scroll ? SSOption6
-                           : style == ScrollStyle::TypeWriter ? SSOption7
-                                                              : nullptr;
+        : style == ScrollStyle::Scroll                  ? SSOption6
+        : style == ScrollStyle::TypeWriter              ? SSOption7
+                                                        : nullptr;
     // An exclusive group cannot be emptied by unchecking, so it is opened up for a moment.
     m_styleGroup->setExclusive(false);
     for (QRadioButton* button : {SSOption4, SSOption6, SSOption7})
@@ -472,9 +472,9 @@ void txtNetscape::setStyleOption(ScrollStyle style)
 void txtNetscape::setOrderOption(LineOrder order)
 {
     QRadioButton* chosen = order == LineOrder::Forward ? SSOption1
-                           : order == LineOrder::Reverse ? SSOption3
-                           : order == LineOrder::Random ? SSOption2
-                                                        : nullptr;
+        : order == LineOrder::Reverse                  ? SSOption3
+        : order == LineOrder::Random                   ? SSOption2
+                                                       : nullptr;
     m_orderGroup->setExclusive(false);
     for (QRadioButton* button : {SSOption1, SSOption3, SSOption2})
         button->setChecked(button == chosen);
@@ -613,8 +613,8 @@ void txtNetscape::ButCompile_Click()
         return;
     }
     if (!m_frmMessage)
-        m_frmMessage = new frmMessage(m_ini, [this, compile] { m_output.clipboardOutput(compile, ClearClipboard::No); },
-                                      this);
+        m_frmMessage = new frmMessage(
+            m_ini, [this, compile] { m_output.clipboardOutput(compile, ClearClipboard::No); }, this);
     m_frmMessage->show();
     m_frmMessage->raise();
 }
@@ -626,7 +626,8 @@ void txtNetscape::butPreview_Click()
         return;
     }
     if (!m_frmMessage2)
-        m_frmMessage2 = new frmMessage2(m_ini, [this] { preview(kNoticePreviewTitle); }, this);
+        m_frmMessage2 = new frmMessage2(
+            m_ini, [this] { preview(kNoticePreviewTitle); }, this);
     m_frmMessage2->show();
     m_frmMessage2->raise();
 }

@@ -30,10 +30,11 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kSeed = 20240131;
 
-const char* const kWords[] = {"apple",  "basket", "candle",   "dragon", "engine",  "feather", "garden", "harbour",
-                              "island", "jacket", "kettle",   "ladder", "meadow",  "needle",  "orchard", "pepper",
-                              "quarry", "ribbon", "saddle",   "tunnel", "umbrella", "valley", "walnut",  "yarrow"};
-const char* const kCities[] = {"Aberdeen", "Bergen", "Cordoba", "Dresden", "Eindhoven", "Florence", "Geneva", "Hamburg"};
+const char* const kWords[] = {"apple",  "basket", "candle", "dragon", "engine",   "feather", "garden",  "harbour",
+                              "island", "jacket", "kettle", "ladder", "meadow",   "needle",  "orchard", "pepper",
+                              "quarry", "ribbon", "saddle", "tunnel", "umbrella", "valley",  "walnut",  "yarrow"};
+const char* const kCities[] = {"Aberdeen",  "Bergen",   "Cordoba", "Dresden",
+                               "Eindhoven", "Florence", "Geneva",  "Hamburg"};
 
 // Ten fields: id, price, date, two words, quantity, code, city, flag and a note that is now and
 // then quoted because it holds a comma.
@@ -48,10 +49,11 @@ void writeCsv(const fs::path& file, int rows)
     for (int r = 1; r < rows; ++r) {
         const unsigned cents = random() % 100000;
         char line[256];
-        std::snprintf(line, sizeof line, "%d,%u.%02u,%04u-%02u-%02u,%s,%s,%u,%c%c-%04u,%s,%s,", r, cents / 100, cents % 100,
-                      1990 + random() % 35, 1 + random() % 12, 1 + random() % 28, pick(kWords), pick(kWords),
-                      random() % 500, static_cast<char>('A' + random() % 26), static_cast<char>('A' + random() % 26),
-                      random() % 10000, pick(kCities), random() % 2 ? "yes" : "no");
+        std::snprintf(line, sizeof line, "%d,%u.%02u,%04u-%02u-%02u,%s,%s,%u,%c%c-%04u,%s,%s,", r, cents / 100,
+                      cents % 100, 1990 + random() % 35, 1 + random() % 12, 1 + random() % 28, pick(kWords),
+                      pick(kWords), random() % 500, static_cast<char>('A' + random() % 26),
+                      static_cast<char>('A' + random() % 26), random() % 10000, pick(kCities),
+                      random() % 2 ? "yes" : "no");
         text += line;
         if (random() % 20 == 0)
             text += std::string("\"") + pick(kWords) + ", " + pick(kWords) + "\"";

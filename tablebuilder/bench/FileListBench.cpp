@@ -33,16 +33,15 @@ class NameAndSize : public FileSetupChooser {
 public:
     std::optional<FileSetupChoice> chooseFileSetup(const std::string&) override
     {
-        return FileSetupChoice{{FileProperty::FileName, FileProperty::Size, FileProperty::Date},
-                               "http://example.org/", ""};
+        return FileSetupChoice{
+            {FileProperty::FileName, FileProperty::Size, FileProperty::Date}, "http://example.org/", ""};
     }
 };
 
 // The paths of a folder of `count` small files, made once per size.
 std::vector<std::string> folderOf(int count)
 {
-    const fs::path folder = fs::temp_directory_path()
-        / ("cellforge-bench-files-" + std::to_string(count));
+    const fs::path folder = fs::temp_directory_path() / ("cellforge-bench-files-" + std::to_string(count));
     if (!fs::exists(folder / ("file" + std::to_string(count - 1) + ".htm"))) {
         fs::create_directories(folder);
         for (int i = 0; i < count; ++i)
@@ -66,8 +65,7 @@ struct Form {
     platform::RegistryStore registry{fs::temp_directory_path() / "cellforge-bench-registry.ini"};
     platform::FakeSpreadsheet spreadsheet;
     TMainForm form{Services{dialogs, launcher, clock, cursor, pump, registry, tables, browser, setup, spreadsheet,
-                            [](QDialog&) { return int(QDialog::Rejected); },
-                            fs::temp_directory_path().string()}};
+                            [](QDialog&) { return int(QDialog::Rejected); }, fs::temp_directory_path().string()}};
 
     // What the folder search hands over: every path of the folder, then the end of the search.
     void list(const std::vector<std::string>& paths)

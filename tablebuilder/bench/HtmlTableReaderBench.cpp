@@ -6,10 +6,10 @@
 //   tablebuilder_reader_bench --fixture=FILE   writes the 100,000-line document and stops, so
 //                                              other readers can be timed on the same file.
 
+#include "tablebuilder/bench/SilentProgress.h"
 #include "tablebuilder/logic/HtmlTableReader.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/logic/TableFinder.h"
-#include "tablebuilder/bench/SilentProgress.h"
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Lines.h"

@@ -9,10 +9,10 @@ namespace tablebuilder {
 
 class SilentProgress : public ProgressView {
 public:
-    void showProgress(const std::string&) override {}
-    void setProgressText(const std::string&) override {}
+    void showProgress(const std::string&) override { }
+    void setProgressText(const std::string&) override { }
     void setProgressPosition(int position) override { benchmark::DoNotOptimize(position); }
-    void hideProgress() override {}
+    void hideProgress() override { }
 };
 
 } // namespace tablebuilder

@@ -22,10 +22,10 @@ using namespace tablebuilder;
 
 class SilentProgress : public ProgressView {
 public:
-    void showProgress(const std::string&) override {}
-    void setProgressText(const std::string&) override {}
-    void setProgressPosition(int) override {}
-    void hideProgress() override {}
+    void showProgress(const std::string&) override { }
+    void setProgressText(const std::string&) override { }
+    void setProgressPosition(int) override { }
+    void hideProgress() override { }
 };
 
 // Ids, words, prices and dates, as a user's sheet holds them; a fixed seed.
@@ -37,10 +37,19 @@ std::vector<std::vector<std::string>> sheetRows(int rows, int columns)
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             switch (column % 4) {
-            case 0: cells[row].push_back(std::to_string(row + 1)); break;
-            case 1: cells[row].push_back(kWords[random() % 8]); break;
-            case 2: cells[row].push_back(std::to_string(random() % 10000) + "." + std::to_string(random() % 100)); break;
-            default: cells[row].push_back("2024-0" + std::to_string(1 + random() % 9) + "-1" + std::to_string(random() % 10)); break;
+            case 0:
+                cells[row].push_back(std::to_string(row + 1));
+                break;
+            case 1:
+                cells[row].push_back(kWords[random() % 8]);
+                break;
+            case 2:
+                cells[row].push_back(std::to_string(random() % 10000) + "." + std::to_string(random() % 100));
+                break;
+            default:
+                cells[row].push_back("2024-0" + std::to_string(1 + random() % 9) + "-1"
+                                     + std::to_string(random() % 10));
+                break;
             }
         }
     }

@@ -81,9 +81,16 @@ int main(int argc, char** argv)
     if (which == "bare") {
         window = std::make_unique<QMainWindow>();
     } else {
-        tablebuilder::Services services{dialogs,  launcher,       time,           cursor,
-                                        pump,     registry,       chooser,        browserChooser,
-                                        fileSetupChooser,         spreadsheet,
+        tablebuilder::Services services{dialogs,
+                                        launcher,
+                                        time,
+                                        cursor,
+                                        pump,
+                                        registry,
+                                        chooser,
+                                        browserChooser,
+                                        fileSetupChooser,
+                                        spreadsheet,
                                         tablebuilder::execModally,
                                         platform::programFolder("cellforge").string()};
         window = std::make_unique<tablebuilder::TMainForm>(services);

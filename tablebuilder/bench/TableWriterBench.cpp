@@ -2,11 +2,11 @@
 // table, and its insertion into a 50,000-line document in place of a table in the middle; and
 // how the table finder grows with a page written on one line.
 
+#include "tablebuilder/bench/SilentProgress.h"
 #include "tablebuilder/logic/HtmlTableWriter.h"
 #include "tablebuilder/logic/TableEditor.h"
 #include "tablebuilder/logic/TableFinder.h"
 #include "tablebuilder/logic/WorkingFolder.h"
-#include "tablebuilder/bench/SilentProgress.h"
 
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -117,16 +117,8 @@ void BM_FindTablesOnOneLine(benchmark::State& state)
 }
 
 BENCHMARK(BM_ExportToFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_InsertIntoDocument)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_FindTablesOnOneLine)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_InsertIntoDocument)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FindTablesOnOneLine)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 

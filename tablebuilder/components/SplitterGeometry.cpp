@@ -44,8 +44,7 @@ int JPSplitDrag::releasedSize(int mouse, int controlStart) const
     return std::max(0, position - controlStart);
 }
 
-JPArrangement arrangeJPSplitter(TOrientation orientation, const FreeArea& free, bool hasBothControls,
-                                int barThickness)
+JPArrangement arrangeJPSplitter(TOrientation orientation, const FreeArea& free, bool hasBothControls, int barThickness)
 {
     // Worked out for a horizontal bar, then turned for a vertical one.
     const bool vertical = orientation == TOrientation::soVertical;

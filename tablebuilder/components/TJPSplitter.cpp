@@ -131,7 +131,8 @@ void TJPSplitter::mouseReleaseEvent(QMouseEvent* event)
     const JPSplitDrag current = drag();
     m_dragStart = -1;
     if (QWidget* control = m_leftTop) {
-        const int size = current.releasedSize(along(event->position().toPoint()), isVertical() ? control->x() : control->y());
+        const int size =
+            current.releasedSize(along(event->position().toPoint()), isVertical() ? control->x() : control->y());
         if (isVertical())
             control->resize(size, control->height());
         else

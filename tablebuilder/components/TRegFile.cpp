@@ -40,14 +40,12 @@ RegFileError regError(long code)
 const RegFileError kCantOpen{"Can't open a Key"};
 const RegFileError kInvalidType{"Invalid variant type"};
 
-template <typename T>
-void put(std::string& record, std::size_t at, T value)
+template <typename T> void put(std::string& record, std::size_t at, T value)
 {
     std::memcpy(record.data() + at, &value, sizeof value);
 }
 
-template <typename T>
-T take(const std::string& record, std::size_t at)
+template <typename T> T take(const std::string& record, std::size_t at)
 {
     T value{};
     std::memcpy(&value, record.data() + at, sizeof value);

@@ -77,8 +77,8 @@ void TSplitter::arrange()
     if (!parent)
         return;
     if (!m_leftTop || !m_rightBottom) {
-        for (QWidget* widget : {static_cast<QWidget*>(m_leftTop), static_cast<QWidget*>(m_rightBottom),
-                                static_cast<QWidget*>(this)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(m_leftTop), static_cast<QWidget*>(m_rightBottom), static_cast<QWidget*>(this)}) {
             if (widget)
                 setAlign(widget, TAlign::alNone);
         }

@@ -37,8 +37,8 @@ void AutoSaver::AutoSaveTimerOnTimer(const std::string& location, const std::str
     const std::string name = autoSaveName(location, documentName);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(name).parent_path(), ignored);
-    const platform::WriteResult written
-        = platform::writeFileAtomic(name, platform::encodeText(platform::joinLines(lines()), format));
+    const platform::WriteResult written =
+        platform::writeFileAtomic(name, platform::encodeText(platform::joinLines(lines()), format));
     if (written)
         return;
     m_reporting = true;

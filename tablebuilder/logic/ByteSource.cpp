@@ -32,10 +32,7 @@ public:
         }
     }
 
-    bool seek(std::uint64_t offset) override
-    {
-        return ::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) >= 0;
-    }
+    bool seek(std::uint64_t offset) override { return ::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) >= 0; }
 
 private:
     int m_fd;
@@ -48,7 +45,7 @@ std::unique_ptr<ByteSource> openFileSource(const std::filesystem::path& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         ::close(fd);
         return nullptr;

@@ -48,8 +48,7 @@ void cutsOf(const LineTags& tags, std::size_t size, std::vector<std::size_t>& cu
         // shows where each row begins and ends.
         while (row < tags.rowTags.size() && tags.rowTags[row].first < start)
             ++row;
-        if (row < tags.rowTags.size() && tags.rowTags[row].first == start
-            && tags.rowTags[row].second < end) {
+        if (row < tags.rowTags.size() && tags.rowTags[row].first == start && tags.rowTags[row].second < end) {
             start = tags.rowTags[row].second;
             cuts.push_back(start);
             continue;
@@ -63,8 +62,7 @@ void cutsOf(const LineTags& tags, std::size_t size, std::vector<std::size_t>& cu
 // Walks the tags of the document, `depth` tables deep at its start, and hands each line in turn
 // to `visit` with the offsets where it is cut and whether a cell begins on it. A line is handed on
 // once the scan has passed it for good, so `visit` may take the line's text away.
-template <typename Visit>
-void walkLines(const std::vector<std::string>& lines, int depth, Visit&& visit)
+template <typename Visit> void walkLines(const std::vector<std::string>& lines, int depth, Visit&& visit)
 {
     LineTags current;
     std::vector<std::size_t> cuts;
@@ -86,8 +84,7 @@ void walkLines(const std::vector<std::string>& lines, int depth, Visit&& visit)
                 --depth;
             continue;
         }
-        if (depth < 1 || (tag->name != TagName::Td && tag->name != TagName::Th
-                          && tag->name != TagName::Tr))
+        if (depth < 1 || (tag->name != TagName::Td && tag->name != TagName::Th && tag->name != TagName::Tr))
             continue;
         if (tag->name == TagName::Tr) {
             if (depth == 1 && tag->begin.line == tag->end.line)
@@ -102,8 +99,7 @@ void walkLines(const std::vector<std::string>& lines, int depth, Visit&& visit)
     passTo(lines.size());
 }
 
-void appendPieces(const std::string& line, const std::vector<std::size_t>& cuts,
-                  std::vector<std::string>& pieces)
+void appendPieces(const std::string& line, const std::vector<std::size_t>& cuts, std::vector<std::string>& pieces)
 {
     std::size_t start = 0;
     for (const std::size_t cut : cuts) {
@@ -140,8 +136,7 @@ std::optional<DocumentSplice> CheckHTML(std::vector<std::string>& lines, Progres
             // The bar follows the line index in the document as it grows.
             const std::size_t written = changing ? result.size() : i;
             const double total = static_cast<double>(written + count - i);
-            const int position =
-                kProgressMax - progressPosition((total - static_cast<double>(written)) / total);
+            const int position = kProgressMax - progressPosition((total - static_cast<double>(written)) / total);
             if (position != lastPosition)
                 progress->setProgressPosition(position);
             lastPosition = position;
@@ -154,8 +149,7 @@ std::optional<DocumentSplice> CheckHTML(std::vector<std::string>& lines, Progres
         if (!changing) {
             firstChanged = i;
             result.reserve(count + count / 2);
-            std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i),
-                      std::back_inserter(result));
+            std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i), std::back_inserter(result));
         }
         lastChanged = i;
         appendPieces(lines[i], cuts, result);

@@ -32,7 +32,8 @@ LinkBoxes linkBoxesOf(LinkItem item)
 
 std::string linkMarkup(LinkItem item, const LinkFields& fields)
 {
-    const std::string image = "<IMG SRC=\"" + fields.imageFile + "\" WIDTH=" + fields.width + " HEIGHT=" + fields.height + ">";
+    const std::string image =
+        "<IMG SRC=\"" + fields.imageFile + "\" WIDTH=" + fields.width + " HEIGHT=" + fields.height + ">";
     switch (item) {
     case LinkItem::Link:
         return "<A HREF=\"" + fields.linkTo + "\">" + fields.linkName + "</A>";

@@ -67,14 +67,12 @@ struct HtmlName {
 
 // Only the sixteen standard names have an HTML form; system colours depend on the desktop.
 constexpr std::array kHtmlNames = {
-    HtmlName{"clBlack", "#000000"},   HtmlName{"clBlue", "#0000FF"},
-    HtmlName{"clYellow", "#FFFF00"},  HtmlName{"clGreen", "#008000"},
-    HtmlName{"clLime", "#00FF00"},    HtmlName{"clNavy", "#000080"},
-    HtmlName{"clPurple", "#800080"},  HtmlName{"clAqua", "#00FFFF"},
-    HtmlName{"clSilver", "#C0C0C0"},  HtmlName{"clFuchsia", "#FF00FF"},
-    HtmlName{"clRed", "#FF0000"},     HtmlName{"clTeal", "#008080"},
-    HtmlName{"clWhite", "#FFFFFF"},   HtmlName{"clMaroon", "#800000"},
-    HtmlName{"clOlive", "#808000"},   HtmlName{"clGray", "#808080"},
+    HtmlName{"clBlack", "#000000"},   HtmlName{"clBlue", "#0000FF"},   HtmlName{"clYellow", "#FFFF00"},
+    HtmlName{"clGreen", "#008000"},   HtmlName{"clLime", "#00FF00"},   HtmlName{"clNavy", "#000080"},
+    HtmlName{"clPurple", "#800080"},  HtmlName{"clAqua", "#00FFFF"},   HtmlName{"clSilver", "#C0C0C0"},
+    HtmlName{"clFuchsia", "#FF00FF"}, HtmlName{"clRed", "#FF0000"},    HtmlName{"clTeal", "#008080"},
+    HtmlName{"clWhite", "#FFFFFF"},   HtmlName{"clMaroon", "#800000"}, HtmlName{"clOlive", "#808000"},
+    HtmlName{"clGray", "#808080"},
 };
 
 } // namespace
@@ -116,15 +114,13 @@ std::string ColorTextToHTML(std::string_view text)
     if (!platform::startsWith(text, "$"))
         return std::string(text);
     const std::string digits = platform::copy(text, 4, 6);
-    return "#" + platform::copy(digits, 5, 2) + platform::copy(digits, 3, 2)
-        + platform::copy(digits, 1, 2);
+    return "#" + platform::copy(digits, 5, 2) + platform::copy(digits, 3, 2) + platform::copy(digits, 1, 2);
 }
 
 std::string HTMLToColorText(std::string_view text)
 {
     const std::string digits = platform::copy(text, 2, 6);
-    return "$00" + platform::copy(digits, 5, 2) + platform::copy(digits, 3, 2)
-        + platform::copy(digits, 1, 2);
+    return "$00" + platform::copy(digits, 5, 2) + platform::copy(digits, 3, 2) + platform::copy(digits, 1, 2);
 }
 
 bool isHtmlColor(std::string_view text)

@@ -117,8 +117,7 @@ std::optional<CommaDelimitedCells> readCells(ByteSource& source)
 
 } // namespace
 
-CommaDelimitedFiles::CommaDelimitedFiles(TableEditor& editor, platform::DialogService& dialogs,
-                                         WorkingFolder& folder)
+CommaDelimitedFiles::CommaDelimitedFiles(TableEditor& editor, platform::DialogService& dialogs, WorkingFolder& folder)
     : m_editor(editor)
     , m_dialogs(dialogs)
     , m_folder(folder)

@@ -68,8 +68,7 @@ std::optional<std::string> Document::OpenFile()
 bool Document::mayCloseForListedFile()
 {
     return !m_modified
-        || m_dialogs.ask(platform::MessageKind::Warning, kWarningCaption,
-                         "Do you wish to Close Current Document?")
+        || m_dialogs.ask(platform::MessageKind::Warning, kWarningCaption, "Do you wish to Close Current Document?")
         == platform::Answer::Yes;
 }
 
@@ -95,8 +94,7 @@ bool Document::SaveFile(SaveMode mode, const std::vector<std::string>& lines)
         m_name = chosen->fileName;
     }
     if (m_saveWarning
-        && m_dialogs.ask(platform::MessageKind::Information, "Information",
-                         "Are you sure you wish to Save?")
+        && m_dialogs.ask(platform::MessageKind::Information, "Information", "Are you sure you wish to Save?")
             != platform::Answer::Yes)
         return false;
     // A temporary file renamed over the document: a failed write keeps the old file whole.

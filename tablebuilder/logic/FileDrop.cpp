@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::array kPropertyNames = {"FileName", "Size", "Date", "Time", "Blank"};
 
-std::string cellText(const DroppedFile& file, FileProperty property, const FileSetupChoice& choice,
-                     bool oneFile)
+std::string cellText(const DroppedFile& file, FileProperty property, const FileSetupChoice& choice, bool oneFile)
 {
     switch (property) {
     case FileProperty::FileName: {
@@ -49,8 +48,7 @@ std::optional<FileProperty> propertyNamed(std::string_view name)
     return std::nullopt;
 }
 
-void dropFiles(TableGrid& grid, CellPos topLeft, const std::vector<DroppedFile>& files,
-               const FileSetupChoice& choice)
+void dropFiles(TableGrid& grid, CellPos topLeft, const std::vector<DroppedFile>& files, const FileSetupChoice& choice)
 {
     assert(topLeft.col >= 1 && topLeft.row >= 1 && "files are dropped on data cells");
     const bool oneFile = files.size() == 1;

@@ -47,7 +47,6 @@ struct DroppedFile {
 
 // Writes one row per file from `topLeft` on, one column per chosen property, adding rows and
 // columns as needed. Written cells keep the formatting they had; nothing else changes.
-void dropFiles(TableGrid& grid, CellPos topLeft, const std::vector<DroppedFile>& files,
-               const FileSetupChoice& choice);
+void dropFiles(TableGrid& grid, CellPos topLeft, const std::vector<DroppedFile>& files, const FileSetupChoice& choice);
 
 } // namespace tablebuilder

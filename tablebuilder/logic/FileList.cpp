@@ -14,9 +14,8 @@ namespace fs = std::filesystem;
 
 std::string AddThousandSeparators(std::string_view digits)
 {
-    const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
+    const bool allDigits = std::all_of(digits.begin(), digits.end(),
+                                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
     if (digits.size() < 4 || !allDigits)
         return std::string(digits);
     std::string grouped;
@@ -33,7 +32,7 @@ std::optional<ListedFile> lookUpListedFile(const std::string& path)
 {
     // One look at the file gives its kind, size and time, which matters in a folder of
     // thousands of files.
-    struct stat facts {};
+    struct stat facts { };
     if (::stat(path.c_str(), &facts) != 0 || S_ISDIR(facts.st_mode))
         return std::nullopt;
     ListedFile file;

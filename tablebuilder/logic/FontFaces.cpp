@@ -3,8 +3,8 @@
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 namespace tablebuilder {
 

@@ -296,8 +296,8 @@ std::string cellText(const std::vector<std::string>& lines, TextPosition from, T
 // neither rows nor cells.
 class TableWalk {
 public:
-    TableWalk(TableEditor& editor, platform::DialogService& dialogs,
-              const std::vector<std::string>& lines, ProgressView& progress, HtmlImport& result)
+    TableWalk(TableEditor& editor, platform::DialogService& dialogs, const std::vector<std::string>& lines,
+              ProgressView& progress, HtmlImport& result)
         : m_editor(editor)
         , m_grid(editor.grid())
         , m_attributes(editor.attributes())
@@ -524,8 +524,8 @@ HtmlTableReader::HtmlTableReader(TableEditor& editor, platform::DialogService& d
 {
 }
 
-HtmlImport HtmlTableReader::ImportHTMLFromFile(std::vector<std::string>& lines,
-                                              TableChooser& chooser, ProgressView& progress)
+HtmlImport HtmlTableReader::ImportHTMLFromFile(std::vector<std::string>& lines, TableChooser& chooser,
+                                               ProgressView& progress)
 {
     HtmlImport result;
     progress.showProgress("Formatting HTML...");

@@ -57,8 +57,7 @@ class HtmlTableReader {
 public:
     HtmlTableReader(TableEditor& editor, platform::DialogService& dialogs);
 
-    HtmlImport ImportHTMLFromFile(std::vector<std::string>& lines, TableChooser& chooser,
-                                  ProgressView& progress);
+    HtmlImport ImportHTMLFromFile(std::vector<std::string>& lines, TableChooser& chooser, ProgressView& progress);
 
 private:
     TableEditor& m_editor;

@@ -31,8 +31,7 @@ std::string fontPart(const TFont& font, const TFont& gridFont)
         part += "FACE=\"" + font.Name + "\" ";
     if (font.Size != kDefaultSize) {
         const int difference = font.Size - kDefaultSize;
-        part += "SIZE=" + std::string(difference > 0 ? "+" : " ") + platform::intToStr(difference)
-            + " ";
+        part += "SIZE=" + std::string(difference > 0 ? "+" : " ") + platform::intToStr(difference) + " ";
     }
     std::string color = CheckColor(colorToText(font.Color));
     if (!color.empty() && !color.starts_with("#"))
@@ -44,8 +43,7 @@ std::string fontPart(const TFont& font, const TFont& gridFont)
 
 bool opensFontPart(const TFont& font, const TFont& gridFont)
 {
-    return font.Name != gridFont.Name || font.Size != kDefaultSize
-        || colorToText(font.Color) != "clBlack";
+    return font.Name != gridFont.Name || font.Size != kDefaultSize || colorToText(font.Color) != "clBlack";
 }
 
 // Where the new table goes and which old lines it replaces, with the text that shares those
@@ -64,8 +62,8 @@ Placement placeTable(const FoundTable& found, const std::vector<std::string>& li
     DocumentSplice& splice = place.splice;
     const int count = static_cast<int>(lines.size());
     splice.start = std::clamp(found.start, 0, count);
-    const bool replaces = found.kind == TableEntryKind::Table && found.closed
-        && found.end >= found.start && splice.start < count;
+    const bool replaces =
+        found.kind == TableEntryKind::Table && found.closed && found.end >= found.start && splice.start < count;
     if (!replaces)
         return place;
     const int last = std::min(found.end, count - 1);
@@ -87,7 +85,8 @@ bool hasLineBreak(std::string_view text)
 // The inserted lines, counted and handed on in pieces of whole lines.
 class BlockLines {
 public:
-    explicit BlockLines(const std::function<void(std::string_view)>& emit) : m_emit(emit)
+    explicit BlockLines(const std::function<void(std::string_view)>& emit)
+        : m_emit(emit)
     {
         m_piece.reserve(kPieceSize + 4096);
     }
@@ -99,8 +98,7 @@ public:
     }
     // A cell line whose text has line breaks takes one document line per text line, whatever
     // the line ends are, so the lines after it stay where they belong.
-    void addCellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
-                     const std::string& htmlColor)
+    void addCellLine(const TableGrid& grid, const TFont& gridFont, int col, int row, const std::string& htmlColor)
     {
         if (!hasLineBreak(grid.text(col, row))) {
             appendCellLine(m_piece, grid, gridFont, col, row, htmlColor);
@@ -161,8 +159,8 @@ TableColorScope::~TableColorScope()
         m_attributes.TableColor = HTMLToColorText(m_html);
 }
 
-void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFont, int col,
-                    int row, const std::string& htmlColor)
+void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFont, int col, int row,
+                    const std::string& htmlColor)
 {
     const char* tag = row == 1 && grid.hasHeaderMarker() ? "TH" : "TD";
     const TFontInfo* info = grid.fontInfo(col, row);
@@ -180,8 +178,7 @@ void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFo
     out.append("</").append(tag).append(">");
 }
 
-std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
-                     const std::string& htmlColor)
+std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row, const std::string& htmlColor)
 {
     std::string line;
     line.reserve(grid.text(col, row).size() + htmlColor.size() + 32);
@@ -217,9 +214,8 @@ std::string documentOpeningTag(const TableAttributes& attributes)
     return tag + ">";
 }
 
-bool writeTableText(const TableGrid& grid, const TFont& gridFont,
-                    const TableAttributes& attributes, const std::string& htmlColor,
-                    const std::function<bool(std::string_view)>& emit)
+bool writeTableText(const TableGrid& grid, const TFont& gridFont, const TableAttributes& attributes,
+                    const std::string& htmlColor, const std::function<bool(std::string_view)>& emit)
 {
     std::string piece;
     piece.reserve(kPieceSize + 4096);

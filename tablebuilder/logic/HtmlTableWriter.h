@@ -43,11 +43,10 @@ private:
 std::string tableColorToHtml(const std::string& tableColor);
 
 // One cell's line: "<TD BGCOLOR="#FFFFFF">Price</TD>" and its formatted forms.
-std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row,
-                     const std::string& htmlColor);
+std::string cellLine(const TableGrid& grid, const TFont& gridFont, int col, int row, const std::string& htmlColor);
 // The same line appended to `out`, for writers that build one long text.
-void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFont, int col,
-                    int row, const std::string& htmlColor);
+void appendCellLine(std::string& out, const TableGrid& grid, const TFont& gridFont, int col, int row,
+                    const std::string& htmlColor);
 
 // The TABLE tag of a file export and of an insertion into the document; the two differ when
 // attributes are empty.
@@ -56,9 +55,8 @@ std::string documentOpeningTag(const TableAttributes& attributes);
 
 // The file a file export writes, each line ended by CR LF, handed to `emit` in pieces; stops
 // with false as soon as `emit` gives false.
-bool writeTableText(const TableGrid& grid, const TFont& gridFont,
-                    const TableAttributes& attributes, const std::string& htmlColor,
-                    const std::function<bool(std::string_view)>& emit);
+bool writeTableText(const TableGrid& grid, const TFont& gridFont, const TableAttributes& attributes,
+                    const std::string& htmlColor, const std::function<bool(std::string_view)>& emit);
 
 enum class ExportResult { Written, Cancelled, Failed };
 
@@ -77,9 +75,9 @@ public:
     // user cancelled; the new lines, each ended by CR LF, go to `emitLines` in pieces of whole
     // lines, so a long table is never held twice. `lines` stay as they are, but an empty
     // document gains the one empty line the finder offers.
-    std::optional<DocumentSplice> InsertHTMLIntoCurrentDocument(
-        std::vector<std::string>& lines, TableChooser& chooser, ProgressView& progress,
-        const std::function<void(std::string_view)>& emitLines);
+    std::optional<DocumentSplice> InsertHTMLIntoCurrentDocument(std::vector<std::string>& lines, TableChooser& chooser,
+                                                                ProgressView& progress,
+                                                                const std::function<void(std::string_view)>& emitLines);
 
 private:
     TableEditor& m_editor;

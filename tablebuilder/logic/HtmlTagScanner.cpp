@@ -45,9 +45,8 @@ struct NamedTag {
 };
 
 constexpr std::array kTableTags = {
-    NamedTag{"TABLE", TagName::Table}, NamedTag{"CAPTION", TagName::Caption},
-    NamedTag{"THEAD", TagName::Thead}, NamedTag{"TBODY", TagName::Tbody},
-    NamedTag{"TFOOT", TagName::Tfoot}, NamedTag{"TR", TagName::Tr},
+    NamedTag{"TABLE", TagName::Table}, NamedTag{"CAPTION", TagName::Caption}, NamedTag{"THEAD", TagName::Thead},
+    NamedTag{"TBODY", TagName::Tbody}, NamedTag{"TFOOT", TagName::Tfoot},     NamedTag{"TR", TagName::Tr},
     NamedTag{"TD", TagName::Td},       NamedTag{"TH", TagName::Th},
 };
 
@@ -230,8 +229,7 @@ std::optional<HtmlTag> HtmlTagScanner::readTag(bool closing, std::size_t nameSta
 {
     const std::string& line = m_lines[m_at.line];
     std::size_t nameEnd = nameStart;
-    while (nameEnd < line.size() && !isTagSpace(line[nameEnd]) && line[nameEnd] != '/'
-           && line[nameEnd] != '>')
+    while (nameEnd < line.size() && !isTagSpace(line[nameEnd]) && line[nameEnd] != '/' && line[nameEnd] != '>')
         ++nameEnd;
     const std::string_view name = std::string_view(line).substr(nameStart, nameEnd - nameStart);
 
@@ -287,14 +285,11 @@ void HtmlTagScanner::skipRawText()
     const std::string_view element = m_rawText;
     for (; m_at.line < m_lines.size(); ++m_at.line, m_at.column = 0) {
         const std::string& line = m_lines[m_at.line];
-        for (std::size_t open = line.find("</", m_at.column); open != npos;
-             open = line.find("</", open + 1)) {
+        for (std::size_t open = line.find("</", m_at.column); open != npos; open = line.find("</", open + 1)) {
             const std::size_t after = open + 2 + element.size();
-            if (after > line.size()
-                || !sameName(std::string_view(line).substr(open + 2, element.size()), element))
+            if (after > line.size() || !sameName(std::string_view(line).substr(open + 2, element.size()), element))
                 continue;
-            if (after == line.size() || isTagSpace(line[after]) || line[after] == '/'
-                || line[after] == '>') {
+            if (after == line.size() || isTagSpace(line[after]) || line[after] == '/' || line[after] == '>') {
                 m_at.column = open;
                 m_rawText.clear();
                 return;
@@ -308,8 +303,7 @@ void HtmlTagScanner::skipRawText()
 std::string textBetween(const std::vector<std::string>& lines, TextPosition from, TextPosition to)
 {
     std::string text;
-    for (TextPosition at = from; at.line <= to.line && at.line < lines.size();
-         ++at.line, at.column = 0) {
+    for (TextPosition at = from; at.line <= to.line && at.line < lines.size(); ++at.line, at.column = 0) {
         const std::string& line = lines[at.line];
         if (at.line != from.line)
             text += ' ';

@@ -6,8 +6,7 @@
 
 namespace tablebuilder {
 
-PreferencesForm preferencesFormOf(int interval, bool autoSaveOption, const std::string& fileMask,
-                                  bool saveWarning)
+PreferencesForm preferencesFormOf(int interval, bool autoSaveOption, const std::string& fileMask, bool saveWarning)
 {
     const int minutes = interval / kMillisecondsPerMinute;
     const auto slash = fileMask.rfind('/');

@@ -21,8 +21,7 @@ struct PreferencesForm {
     bool saveWarning = false;
 };
 
-PreferencesForm preferencesFormOf(int interval, bool autoSaveOption, const std::string& fileMask,
-                                  bool saveWarning);
+PreferencesForm preferencesFormOf(int interval, bool autoSaveOption, const std::string& fileMask, bool saveWarning);
 
 // The up-down's position after a step up (+1) or down (-1), held to its range.
 int steppedPosition(int position, int step);

@@ -48,8 +48,8 @@ std::optional<RangeSize> RangeAddressToSize(std::string_view address);
 // dialog itself belongs to the window, which passes a function that shows it.
 class SpreadsheetImport {
 public:
-    SpreadsheetImport(platform::DialogService& dialogs, platform::SpreadsheetProgram& spreadsheet,
-                      TableEditor& table, ProgressView& progress);
+    SpreadsheetImport(platform::DialogService& dialogs, platform::SpreadsheetProgram& spreadsheet, TableEditor& table,
+                      ProgressView& progress);
 
     // `askToImport` shows the spreadsheet dialog and tells whether the user chose Yes. True when
     // the grid was changed, also when the import stopped part of the way.

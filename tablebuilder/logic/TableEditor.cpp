@@ -30,8 +30,7 @@ TableEditor::TableEditor(platform::DialogService& dialogs)
 
 bool TableEditor::askYesNo(const std::string& question)
 {
-    return m_dialogs.ask(platform::MessageKind::Warning, kWarningCaption, question,
-                         platform::Buttons::YesNo)
+    return m_dialogs.ask(platform::MessageKind::Warning, kWarningCaption, question, platform::Buttons::YesNo)
         == platform::Answer::Yes;
 }
 
@@ -174,8 +173,7 @@ void TableEditor::SizeOnChange(CellPos selected, const std::string& sizeText)
         info->Font.Size = *size;
         return;
     }
-    m_grid.attachFontInfo(selected.col, selected.row,
-                          makeFontInfo(kDefaultFace, *size, m_gridFont.Color));
+    m_grid.attachFontInfo(selected.col, selected.row, makeFontInfo(kDefaultFace, *size, m_gridFont.Color));
 }
 
 void TableEditor::ChangeFont(CellPos selected, const std::string& face, const std::string& sizeText)
@@ -208,8 +206,7 @@ void TableEditor::TextColor(CellPos selected)
     TFontInfo* info = m_grid.fontInfo(selected.col, selected.row);
     if (!info) {
         info = &m_grid.attachFontInfo(selected.col, selected.row,
-                                      makeFontInfo(m_gridFont.Name, m_gridFont.Size,
-                                                   m_gridFont.Color));
+                                      makeFontInfo(m_gridFont.Name, m_gridFont.Size, m_gridFont.Color));
     }
     info->Font.Color = textToColor(m_attributes.LastTextColor).value_or(clBlack);
 }
@@ -220,8 +217,7 @@ std::optional<std::string> TableEditor::Align(CellPos selected, const std::strin
         return std::nullopt;
     TFontInfo* info = m_grid.fontInfo(selected.col, selected.row);
     if (!info) {
-        info = &m_grid.attachFontInfo(selected.col, selected.row,
-                                      makeFontInfo(kDefaultFace, kDefaultSize, clBlack));
+        info = &m_grid.attachFontInfo(selected.col, selected.row, makeFontInfo(kDefaultFace, kDefaultSize, clBlack));
     }
     info->AlignText = value;
     return value;
@@ -278,13 +274,10 @@ void TableEditor::AlignBoxOnChange(const std::string& boxText)
 
 CellFormatView TableEditor::StringGrid1OnSelectCell(CellPos cell) const
 {
-    const TFontInfo* info = m_grid.isInside(cell.col, cell.row)
-        ? m_grid.fontInfo(cell.col, cell.row)
-        : nullptr;
+    const TFontInfo* info = m_grid.isInside(cell.col, cell.row) ? m_grid.fontInfo(cell.col, cell.row) : nullptr;
     if (!info)
         return {m_gridFont.Name, platform::intToStr(m_gridFont.Size), "Left"};
-    return {info->Font.Name, platform::intToStr(info->Font.Size),
-            info->AlignText.empty() ? "Left" : info->AlignText};
+    return {info->Font.Name, platform::intToStr(info->Font.Size), info->AlignText.empty() ? "Left" : info->AlignText};
 }
 
 } // namespace tablebuilder

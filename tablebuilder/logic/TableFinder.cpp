@@ -53,8 +53,7 @@ private:
 
 } // namespace
 
-std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode mode,
-                                   ProgressView* progress)
+std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode mode, ProgressView* progress)
 {
     if (lines.empty())
         lines.emplace_back();
@@ -73,8 +72,10 @@ std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode m
         bar.passTo(tag->begin.line);
         if (!tag->closing) {
             ++opened;
-            TableEntry entry{TableEntryKind::Table, "Table" + platform::intToStr(opened),
-                             platform::intToStr(static_cast<long long>(tag->begin.line)), {}};
+            TableEntry entry{TableEntryKind::Table,
+                             "Table" + platform::intToStr(opened),
+                             platform::intToStr(static_cast<long long>(tag->begin.line)),
+                             {}};
             entry.startColumn = tag->begin.column;
             entries.push_back(std::move(entry));
             open.push_back(entries.size() - 1);
@@ -98,8 +99,8 @@ std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode m
     return entries;
 }
 
-std::optional<FoundTable> FindTables(std::vector<std::string>& lines, FinderMode mode,
-                                     TableChooser& chooser, ProgressView* progress)
+std::optional<FoundTable> FindTables(std::vector<std::string>& lines, FinderMode mode, TableChooser& chooser,
+                                     ProgressView* progress)
 {
     const auto entries = listTables(lines, mode, progress);
     const auto chosen = chooser.chooseTable(entries);

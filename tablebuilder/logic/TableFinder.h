@@ -52,11 +52,10 @@ struct FoundTable {
 // its own entry and the table around it ends at its own closing tag. Tables are named Table1,
 // Table2, ... in the order of their opening tags. Tags are found in any case, and as a browser
 // finds them: a table written inside a comment, a script or an attribute value is none.
-std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode mode,
-                                   ProgressView* progress);
+std::vector<TableEntry> listTables(std::vector<std::string>& lines, FinderMode mode, ProgressView* progress);
 
 // Lists the tables and asks the user; nothing when the user cancels.
-std::optional<FoundTable> FindTables(std::vector<std::string>& lines, FinderMode mode,
-                                     TableChooser& chooser, ProgressView* progress);
+std::optional<FoundTable> FindTables(std::vector<std::string>& lines, FinderMode mode, TableChooser& chooser,
+                                     ProgressView* progress);
 
 } // namespace tablebuilder

@@ -25,8 +25,8 @@ public:
                                                        platform::FileDialogRequest request);
 
 private:
-    using FileDialog = std::optional<platform::FileDialogResult> (platform::DialogService::*)(
-        const platform::FileDialogRequest&);
+    using FileDialog =
+        std::optional<platform::FileDialogResult> (platform::DialogService::*)(const platform::FileDialogRequest&);
     std::optional<platform::FileDialogResult> runDialog(platform::DialogService& dialogs,
                                                         platform::FileDialogRequest request, FileDialog dialog);
 

@@ -16,42 +16,44 @@ struct SplitCase {
 };
 
 const SplitCase kSplitCases[] = {
-    {"a row of two cells", "<TR><TD>a</TD><TD>b</TD></TR>",
-     {"<TR>", "<TD>a</TD>", "<TD>b</TD>", "</TR>"}},
-    {"header cells in lower case", "<tr><th>a</th><th>b</th></tr>",
-     {"<tr>", "<th>a</th>", "<th>b</th>", "</tr>"}},
+    {"a row of two cells", "<TR><TD>a</TD><TD>b</TD></TR>", {"<TR>", "<TD>a</TD>", "<TD>b</TD>", "</TR>"}},
+    {"header cells in lower case", "<tr><th>a</th><th>b</th></tr>", {"<tr>", "<th>a</th>", "<th>b</th>", "</tr>"}},
     {"a data cell before a header cell", "<TD>a</TD><TH>b</TH>", {"<TD>a</TD>", "<TH>b</TH>"}},
-    {"rows side by side", "<TR><TD>a</TD></TR><TR><TD>b</TD></TR>",
+    {"rows side by side",
+     "<TR><TD>a</TD></TR><TR><TD>b</TD></TR>",
      {"<TR>", "<TD>a</TD>", "</TR>", "<TR>", "<TD>b</TD>", "</TR>"}},
-    {"the table's end stays with the row's", "<TD>a</TD></TR></TABLE>",
-     {"<TD>a</TD>", "</TR></TABLE>"}},
+    {"the table's end stays with the row's", "<TD>a</TD></TR></TABLE>", {"<TD>a</TD>", "</TR></TABLE>"}},
     {"a row tag not at the start stays", "  <TR><TD>a</TD>", {"  <TR><TD>a</TD>"}},
-    {"a row tag with attributes", "<TR VALIGN=TOP><TD>a</TD><TD>b</TD></TR>",
+    {"a row tag with attributes",
+     "<TR VALIGN=TOP><TD>a</TD><TD>b</TD></TR>",
      {"<TR VALIGN=TOP>", "<TD>a</TD>", "<TD>b</TD>", "</TR>"}},
-    {"a lower-case row tag after a row's end", "<td>a</td></tr><tr class=\"odd\"><td>b</td></tr>",
+    {"a lower-case row tag after a row's end",
+     "<td>a</td></tr><tr class=\"odd\"><td>b</td></tr>",
      {"<td>a</td>", "</tr>", "<tr class=\"odd\">", "<td>b</td>", "</tr>"}},
-    {"a row tag whose attributes follow a tab", "<Tr\tBGCOLOR=\"#CCEEFF\"><TH>a</TH>",
+    {"a row tag whose attributes follow a tab",
+     "<Tr\tBGCOLOR=\"#CCEEFF\"><TH>a</TH>",
      {"<Tr\tBGCOLOR=\"#CCEEFF\">", "<TH>a</TH>"}},
     {"a longer tag name is no row", "<TRACK><TD>a</TD>", {"<TRACK><TD>a</TD>"}},
-    {"a row tag that does not close before the cell's tag", "<TR ALIGN=LEFT<TD>a</TD>",
-     {"<TR ALIGN=LEFT<TD>a</TD>"}},
+    {"a row tag that does not close before the cell's tag", "<TR ALIGN=LEFT<TD>a</TD>", {"<TR ALIGN=LEFT<TD>a</TD>"}},
     {"text before a cell", "x<TD>a</TD>y", {"x<TD>a</TD>", "y"}},
     {"a cell that goes on below", "<TD>one", {"<TD>one"}},
-    {"the end of a cell that began above", "three</TD><TD>b</TD>",
-     {"three</TD>", "<TD>b</TD>"}},
+    {"the end of a cell that began above", "three</TD><TD>b</TD>", {"three</TD>", "<TD>b</TD>"}},
     {"no cell", "<P>a</TD></P>", {"<P>a</TD></P>"}},
     {"an empty line", "", {""}},
     {"cell tags in an attribute value and a comment",
      "<TR><TD TITLE=\"</TD><TD>\">a</TD><!-- </TD><TD> --><TD>b</TD>",
      {"<TR>", "<TD TITLE=\"</TD><TD>\">a</TD>", "<!-- </TD><TD> --><TD>b</TD>"}},
-    {"cell tags in a script", "<TD><SCRIPT>w('</TD><TD>')</SCRIPT></TD><TD>b</TD>",
+    {"cell tags in a script",
+     "<TD><SCRIPT>w('</TD><TD>')</SCRIPT></TD><TD>b</TD>",
      {"<TD><SCRIPT>w('</TD><TD>')</SCRIPT></TD>", "<TD>b</TD>"}},
-    {"section tags are no row tags", "<THEAD><TR><TH>A</TH><TH>B</TH></TR></THEAD>",
+    {"section tags are no row tags",
+     "<THEAD><TR><TH>A</TH><TH>B</TH></TR></THEAD>",
      {"<THEAD><TR><TH>A</TH>", "<TH>B</TH>", "</TR></THEAD>"}},
     {"a table inside a cell keeps its line",
      "<TD><TABLE><TR><TD>in</TD></TR></TABLE></TD><TD>b</TD>",
      {"<TD><TABLE><TR><TD>in</TD></TR></TABLE></TD>", "<TD>b</TD>"}},
-    {"NUL and Windows-1252 bytes", std::string("<TD>a\0\x80\xE9</TD><TD>\xFF</TD>", 23),
+    {"NUL and Windows-1252 bytes",
+     std::string("<TD>a\0\x80\xE9</TD><TD>\xFF</TD>", 23),
      {std::string("<TD>a\0\x80\xE9</TD>", 13), "<TD>\xFF</TD>"}},
 };
 
@@ -68,13 +70,8 @@ TEST(CellLineSplitter, CutsAfterEveryCellAndKeepsEveryCharacter)
 TEST(CellLineSplitter, ReformatsTheDocumentAsOneSplice)
 {
     std::vector<std::string> lines = {
-        "<HTML>",
-        "<TABLE BORDER=1>",
-        "<TR><TD>a</TD><TD>b</TD></TR>",
-        "<P>between</P>",
-        "<TR><TD>c</TD></TR>",
-        "</TABLE>",
-        "</HTML>",
+        "<HTML>",   "<TABLE BORDER=1>", "<TR><TD>a</TD><TD>b</TD></TR>", "<P>between</P>", "<TR><TD>c</TD></TR>",
+        "</TABLE>", "</HTML>",
     };
     RecordingProgress progress;
     const auto splice = CheckHTML(lines, &progress);
@@ -83,8 +80,8 @@ TEST(CellLineSplitter, ReformatsTheDocumentAsOneSplice)
     EXPECT_EQ(splice->removeCount, 3);
     EXPECT_EQ(splice->insertedCount, 8);
     const std::vector<std::string> expected = {
-        "<HTML>", "<TABLE BORDER=1>", "<TR>", "<TD>a</TD>", "<TD>b</TD>", "</TR>",
-        "<P>between</P>", "<TR>", "<TD>c</TD>", "</TR>", "</TABLE>", "</HTML>",
+        "<HTML>", "<TABLE BORDER=1>", "<TR>",  "<TD>a</TD>", "<TD>b</TD>", "</TR>", "<P>between</P>",
+        "<TR>",   "<TD>c</TD>",       "</TR>", "</TABLE>",   "</HTML>",
     };
     EXPECT_EQ(lines, expected);
     // 1000 - round((n - i) / n x 1000) for each cell line, n growing as lines are added.

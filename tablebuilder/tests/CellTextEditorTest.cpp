@@ -8,10 +8,14 @@ namespace {
 TEST(CellTextEditor, TheTreeItemsByTheirNames)
 {
     const std::pair<const char*, LinkItem> cases[] = {
-        {"Link", LinkItem::Link},           {"LINK", LinkItem::None},
-        {"link", LinkItem::None},           {"Linked Image", LinkItem::LinkedImage},
-        {"LINKED image", LinkItem::LinkedImage}, {"Image", LinkItem::Image},
-        {"image", LinkItem::Image},         {"Images", LinkItem::None},
+        {"Link", LinkItem::Link},
+        {"LINK", LinkItem::None},
+        {"link", LinkItem::None},
+        {"Linked Image", LinkItem::LinkedImage},
+        {"LINKED image", LinkItem::LinkedImage},
+        {"Image", LinkItem::Image},
+        {"image", LinkItem::Image},
+        {"Images", LinkItem::None},
         {"", LinkItem::None},
     };
     for (const auto& [text, item] : cases) {

@@ -63,36 +63,39 @@ TEST(CellforgeOptions, WritesThePreferencesInTheirOrder)
     options.SaveWarning = true;
     options.FileFilter = "*.html";
     ASSERT_TRUE(writePreferences(f.ini, options));
-    EXPECT_EQ(platform::readFile(f.ini), "[Options]\r\n"
-                                          "AutoSave=0\r\n"
-                                          "FileFilter=*.html\r\n"
-                                          "AutoSaveOption=0\r\n"
-                                          "SaveWarning=1\r\n");
+    EXPECT_EQ(platform::readFile(f.ini),
+              "[Options]\r\n"
+              "AutoSave=0\r\n"
+              "FileFilter=*.html\r\n"
+              "AutoSaveOption=0\r\n"
+              "SaveWarning=1\r\n");
 }
 
 TEST(CellforgeOptions, RewritingKeepsTheOtherLines)
 {
     IniFolder f;
-    ASSERT_TRUE(platform::writeFileAtomic(f.ini, "; Cellforge\r\n"
-                                                 "[Options]\r\n"
-                                                 "Browser=/usr/bin/firefox\r\n"
-                                                 "SaveWarning=0\r\n"
-                                                 "\r\n"
-                                                 "[Other]\r\n"
-                                                 "Key=1\r\n"));
-    CellforgeOptions options;
-    options.AutoSave = 300000;
-    ASSERT_TRUE(writePreferences(f.ini, options));
-    EXPECT_EQ(platform::readFile(f.ini), "; Cellforge\r\n"
+    ASSERT_TRUE(platform::writeFileAtomic(f.ini,
+                                          "; Cellforge\r\n"
                                           "[Options]\r\n"
                                           "Browser=/usr/bin/firefox\r\n"
                                           "SaveWarning=0\r\n"
-                                          "AutoSave=300000\r\n"
-                                          "FileFilter=*.*\r\n"
-                                          "AutoSaveOption=1\r\n"
                                           "\r\n"
                                           "[Other]\r\n"
-                                          "Key=1\r\n");
+                                          "Key=1\r\n"));
+    CellforgeOptions options;
+    options.AutoSave = 300000;
+    ASSERT_TRUE(writePreferences(f.ini, options));
+    EXPECT_EQ(platform::readFile(f.ini),
+              "; Cellforge\r\n"
+              "[Options]\r\n"
+              "Browser=/usr/bin/firefox\r\n"
+              "SaveWarning=0\r\n"
+              "AutoSave=300000\r\n"
+              "FileFilter=*.*\r\n"
+              "AutoSaveOption=1\r\n"
+              "\r\n"
+              "[Other]\r\n"
+              "Key=1\r\n");
 }
 
 } // namespace

@@ -101,7 +101,8 @@ const ReadCase kReadCases[] = {
     {"a lone CR after a comma is a field", "a,\r", {3, 2, {{"a", "\r"}}}},
     {"quoted comma", "\"Smith, John\",42\r\n", {3, 2, {{"Smith, John", "42"}}}},
     {"doubled quotes", "\"say \"\"hi\"\"\",x\r\n", {3, 2, {{"say \"hi\"", "x"}}}},
-    {"quoted line breaks are kept", "\"one\r\ntwo\nthree\",x\r\nnext\r\n",
+    {"quoted line breaks are kept",
+     "\"one\r\ntwo\nthree\",x\r\nnext\r\n",
      {3, 3, {{"one\r\ntwo\nthree", "x"}, {"next", ""}}}},
     {"quoted empty field keeps its column", "a,\"\"\r\n", {3, 2, {{"a", ""}}}},
     {"a quoted empty line is a row", "\"\"\r\n\"\"\r\n", {2, 3, {{""}, {""}}}},
@@ -248,10 +249,17 @@ TEST(CommaDelimitedFiles, AFileIsDecodedOnceAsAWhole)
     const FileCase files[] = {
         {"Windows-1252", "Caf\xE9,\x80\r\n", "Caf\xC3\xA9"},
         {"UTF-8", "Caf\xC3\xA9,\xE2\x82\xAC\r\n", "Caf\xC3\xA9"},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9,\xE2\x82\xAC\r\n", "Caf\xC3\xA9"},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9,\xE2\x82\xAC\r\n",
+         "Caf\xC3\xA9"},
         // The quote that nothing closes is read again as an ordinary character, after the mark.
         {"UTF-8 mark and an open quote", "\xEF\xBB\xBF\"Caf\xC3\xA9,\xE2\x82\xAC\r\n", "\"Caf\xC3\xA9"},
-        {"UTF-16 LE", std::string("\xFF\xFE" "C\0a\0f\0\xE9\0,\0\xAC\x20\r\0\n\0", 18), "Caf\xC3\xA9"},
+        {"UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "C\0a\0f\0\xE9\0,\0\xAC\x20\r\0\n\0",
+                     18),
+         "Caf\xC3\xA9"},
     };
     for (const FileCase& c : files) {
         SCOPED_TRACE(c.name);
@@ -278,9 +286,15 @@ TEST(CommaDelimitedFiles, AFileThatCannotBeReadIsReported)
 {
     Files f;
     // A file cut in the middle of a UTF-16 character cannot be read as text either.
-    ASSERT_TRUE(platform::writeFileAtomic(f.path("cut.csv"), std::string("\xFF\xFE" "a\0,", 5)));
-    ASSERT_TRUE(platform::writeFileAtomic(f.path("marked.csv"), "\xEF\xBB\xBF" "caf\xE9\r\n"));
-    for (const std::string& name : {f.path("missing.csv"), f.folder.string(), f.path("cut.csv"), f.path("marked.csv")}) {
+    ASSERT_TRUE(platform::writeFileAtomic(f.path("cut.csv"),
+                                          std::string("\xFF\xFE"
+                                                      "a\0,",
+                                                      5)));
+    ASSERT_TRUE(platform::writeFileAtomic(f.path("marked.csv"),
+                                          "\xEF\xBB\xBF"
+                                          "caf\xE9\r\n"));
+    for (const std::string& name :
+         {f.path("missing.csv"), f.folder.string(), f.path("cut.csv"), f.path("marked.csv")}) {
         f.dialogs.answerMessage(platform::Answer::Yes);
         EXPECT_EQ(f.files.ImportCSVFile(name), TransferResult::Failed);
         EXPECT_EQ(f.dialogs.lastMessage().text, "Could not Open File: " + platform::extractFileName(name));

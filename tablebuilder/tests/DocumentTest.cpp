@@ -1,9 +1,9 @@
 #include "tablebuilder/logic/Document.h"
 
-#include "tablebuilder/logic/WorkingFolder.h"
 #include "TempFolder.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tablebuilder/logic/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ TEST(Document, FollowsOpenTypingSaveAndCloseWithItsButtons)
     // The editor gets the text; the document keeps the encoding it was read in.
     EXPECT_EQ(document.OpenFile(), "<HTML>\r\n\xC3\xA9t\xC3\xA9\r\n</HTML>\r\n");
     EXPECT_EQ(document.format(), (platform::TextFormat{platform::TextEncoding::Windows1252, false}));
-    EXPECT_EQ(dialogs.records()[0].file.filter,
-              "HTML Files|*.html;*.htm|Comma Delimited File|*.csv|All Files|*.*");
+    EXPECT_EQ(dialogs.records()[0].file.filter, "HTML Files|*.html;*.htm|Comma Delimited File|*.csv|All Files|*.*");
     EXPECT_TRUE(dialogs.records()[0].file.mustExist);
     EXPECT_EQ(dialogs.records()[0].file.initialFolder, folder.path.string());
     EXPECT_EQ(document.DocumentName(), file);
@@ -68,8 +67,7 @@ TEST(Document, ANewDocumentAsksForANameAndCancelWritesNothing)
     EXPECT_TRUE(document.DocumentModified());
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(dialogs.records()[0].kind, Kind::SaveFile);
-    EXPECT_EQ(dialogs.records()[0].file.filter,
-              "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*");
+    EXPECT_EQ(dialogs.records()[0].file.filter, "HTML File|*.htm;*.html|Comma Delimited File|*.csv|All Files|*.*");
     EXPECT_TRUE(dialogs.records()[0].file.confirmOverwrite);
 
     const std::string file = folder.file("new.htm");

@@ -44,8 +44,7 @@ const DropCase kDropCases[] = {
      kThreeFiles,
      {{FileProperty::Date, FileProperty::Blank, FileProperty::Time, FileProperty::Time}, "", ""},
      {1, 2},
-     {"|||", "01/02/2024||10:00:00|10:00:00", "02/02/2024||11:00:00|11:00:00",
-      "03/02/2024||12:00:00|12:00:00"}},
+     {"|||", "01/02/2024||10:00:00|10:00:00", "02/02/2024||11:00:00|11:00:00", "03/02/2024||12:00:00|12:00:00"}},
     {"one file with a link name",
      {kThreeFiles[0]},
      {{FileProperty::FileName}, "http://x.org/", "Home"},
@@ -88,8 +87,8 @@ TEST(FileDrop, KeepsTheFormatOfAWrittenCell)
 
 TEST(FileDrop, NamesTheProperties)
 {
-    for (auto property : {FileProperty::FileName, FileProperty::Size, FileProperty::Date,
-                          FileProperty::Time, FileProperty::Blank})
+    for (auto property :
+         {FileProperty::FileName, FileProperty::Size, FileProperty::Date, FileProperty::Time, FileProperty::Blank})
         EXPECT_EQ(propertyNamed(propertyName(property)), property);
     EXPECT_EQ(propertyNamed("size"), std::nullopt);
 }

@@ -57,11 +57,10 @@ std::string exported(const TableEditor& editor)
     TableAttributes attributes = editor.attributes();
     const TableColorScope color(attributes);
     std::string text;
-    writeTableText(editor.grid(), editor.gridFont(), attributes, color.html(),
-                   [&text](std::string_view piece) {
-                       text += piece;
-                       return true;
-                   });
+    writeTableText(editor.grid(), editor.gridFont(), attributes, color.html(), [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }
 
@@ -76,8 +75,7 @@ TEST(HtmlTableReader, ReadsAnExportedTableBackAndWritesItAgainByteForByte)
     for (int i = 0; i < 6; ++i)
         grid.setText(i % 3 + 1, i / 3 + 1, texts[i]);
     source.HeaderBoxClick(true);
-    auto format = [&](int c, int r, std::string face, int size, ColorValue color,
-                      std::string align) {
+    auto format = [&](int c, int r, std::string face, int size, ColorValue color, std::string align) {
         auto info = std::make_unique<TFontInfo>();
         info->Font = {std::move(face), size, color};
         info->AlignText = std::move(align);
@@ -138,9 +136,9 @@ TEST(HtmlTableReader, ReadsAnExportedTableBackAndWritesItAgainByteForByte)
     EXPECT_EQ(import.result.borderBox, "3");
     EXPECT_EQ(import.result.alignBox, "LEFT");
     EXPECT_EQ(exported(import.editor), html);
-    EXPECT_EQ(import.progress.texts, (std::vector<std::string>{"Formatting HTML...",
-                                                               "Searching For Tables...",
-                                                               "Importing HTML To Table..."}));
+    EXPECT_EQ(
+        import.progress.texts,
+        (std::vector<std::string>{"Formatting HTML...", "Searching For Tables...", "Importing HTML To Table..."}));
     EXPECT_FALSE(import.progress.visible);
 }
 
@@ -181,16 +179,14 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(i.attributes().TableAlign, "LEFT");
      }},
     {"a cell over three lines",
-     {"<TABLE>", "<TR>", "<TD ALIGN=RIGHT><FONT SIZE=+1>one", "two", "three</FONT></TD>", "</TR>",
-      "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD ALIGN=RIGHT><FONT SIZE=+1>one", "two", "three</FONT></TD>", "</TR>", "</TABLE>"},
      [](const Import& i) {
          EXPECT_EQ(i.grid().text(1, 1), "one two three");
          EXPECT_EQ(i.info(1, 1).AlignText, "RIGHT");
          EXPECT_EQ(i.info(1, 1).Font.Size, 13);
      }},
     {"a font with size and colour",
-     {"<TABLE>", "<TR>", "<TD><FONT SIZE=+1 COLOR=\"#00FF00\">x</FONT></TD>", "<TD>plain</TD>",
-      "</TR>", "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD><FONT SIZE=+1 COLOR=\"#00FF00\">x</FONT></TD>", "<TD>plain</TD>", "</TR>", "</TABLE>"},
      [](const Import& i) {
          EXPECT_EQ(i.grid().text(1, 1), "x");
          EXPECT_EQ(i.info(1, 1).Font.Size, 13);
@@ -201,9 +197,8 @@ const ReadCase kReadCases[] = {
      }},
     {"font attributes in their other forms",
      {"<TABLE>", "<TR>", "<TD><font size=\"+1\" face=\"Arial,Helvetica\">a</font></TD>",
-      "<TD><FONT SIZE=big COLOR=Navy FACE=Courier SIZE=4>b</FONT></TD>",
-      "<TD><FONT COLOR= red>c</FONT></TD>", "<TD><FONT COLOR=pink>d</FONT></TD>",
-      "<TD><FONT>e</FONT></TD>", "</TR>", "</TABLE>"},
+      "<TD><FONT SIZE=big COLOR=Navy FACE=Courier SIZE=4>b</FONT></TD>", "<TD><FONT COLOR= red>c</FONT></TD>",
+      "<TD><FONT COLOR=pink>d</FONT></TD>", "<TD><FONT>e</FONT></TD>", "</TR>", "</TABLE>"},
      [](const Import& i) {
          EXPECT_EQ(i.grid().text(1, 1), "a");
          EXPECT_EQ(i.info(1, 1).Font.Size, 13);
@@ -217,8 +212,8 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(i.grid().text(5, 1), "e");
      }},
     {"cell alignments",
-     {"<TABLE>", "<TR>", "<TD VALIGN=TOP>a</TD>", "<TD ALIGN=\"CENTER\">b</TD>",
-      "<TD ALIGN= LEFT>c</TD>", "<TD>ALIGN=RIGHT</TD>", "</TR>", "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD VALIGN=TOP>a</TD>", "<TD ALIGN=\"CENTER\">b</TD>", "<TD ALIGN= LEFT>c</TD>",
+      "<TD>ALIGN=RIGHT</TD>", "</TR>", "</TABLE>"},
      [](const Import& i) {
          EXPECT_EQ(i.info(1, 1).AlignText, "");
          EXPECT_EQ(i.info(2, 1).AlignText, "\"CENTER\"");
@@ -226,8 +221,7 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(i.info(4, 1).AlignText, "");
      }},
     {"a header cell in a later row marks row 1",
-     {"<TABLE>", "<TR>", "<TD>a</TD>", "</TR>", "<TR>", "<TH>b</TH>", "<TD>c</TD>", "</TR>",
-      "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD>a</TD>", "</TR>", "<TR>", "<TH>b</TH>", "<TD>c</TD>", "</TR>", "</TABLE>"},
      [](const Import& i) {
          EXPECT_TRUE(i.result.header);
          EXPECT_EQ(i.grid().text(0, 1), kHeaderMarker);
@@ -249,8 +243,7 @@ const ReadCase kReadCases[] = {
      [](const Import& i) { EXPECT_EQ(i.attributes().TableColor, "$00FFFFFF"); },
      {"Could Not Set BackGround Color!"}},
     {"an empty background names no colour",
-     {"<TABLE>", "<TR>", "<TD BGCOLOR=\"#FF0000\">a</TD>", "<TD BGCOLOR=\"\">b</TD>", "</TR>",
-      "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD BGCOLOR=\"#FF0000\">a</TD>", "<TD BGCOLOR=\"\">b</TD>", "</TR>", "</TABLE>"},
      [](const Import& i) { EXPECT_EQ(i.attributes().TableColor, "$000000FF"); }},
     {"an unclosed table",
      {"<TABLE BORDER=2>", "<TR>", "<TD BGCOLOR=\"#FF0000\">a</TD>", "</TR>", "<TR>", "<TD>b</TD>"},
@@ -268,8 +261,7 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(i.attributes().TableColor, "$00FFFFFF");
      }},
     {"a font colour that is no colour",
-     {"<TABLE>", "<TR>", "<TD>a</TD>", "<TD><FONT COLOR=#GGHHII>b</FONT></TD>", "</TR>",
-      "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD>a</TD>", "<TD><FONT COLOR=#GGHHII>b</FONT></TD>", "</TR>", "</TABLE>"},
      [](const Import& i) {
          EXPECT_EQ(i.grid().text(1, 1), "a");
          EXPECT_EQ(i.grid().text(2, 1), "");
@@ -277,8 +269,8 @@ const ReadCase kReadCases[] = {
      },
      {"'$00IIHHGG' is not a valid integer value"}},
     {"rows grow the columns to the widest",
-     {"<TABLE>", "<TR>", "<TD>a</TD>", "</TR>", "<TR>", "<TD>b</TD>", "<TD>c</TD>", "<TD></TD>",
-      "</TR>", "<TR></TR>", "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD>a</TD>", "</TR>", "<TR>", "<TD>b</TD>", "<TD>c</TD>", "<TD></TD>", "</TR>", "<TR></TR>",
+      "</TABLE>"},
      [](const Import& i) {
          EXPECT_EQ(i.grid().colCount(), 4);
          EXPECT_EQ(i.grid().rowCount(), 4);
@@ -287,8 +279,7 @@ const ReadCase kReadCases[] = {
          EXPECT_EQ(i.grid().fontInfo(2, 1), nullptr);
      }},
     {"a nested table",
-     {"<TABLE>", "<TR>", "<TD>", "<TABLE>", "<TR>", "<TD>in</TD>", "</TR>", "</TABLE>", "</TD>",
-      "</TR>", "</TABLE>"},
+     {"<TABLE>", "<TR>", "<TD>", "<TABLE>", "<TR>", "<TD>in</TD>", "</TR>", "</TABLE>", "</TD>", "</TR>", "</TABLE>"},
      [](const Import& i) { EXPECT_EQ(i.grid().rowCount(), 2); }},
 };
 
@@ -344,48 +335,66 @@ struct PageCase {
 
 const PageCase kPageCases[] = {
     {"cells and rows without end tags",
-     {"<table>", "<tr><th>h1<th>h2", "<tr><td>a<td>b", "</table>"}, "Table1", {"h1|h2", "a|b"}},
+     {"<table>", "<tr><th>h1<th>h2", "<tr><td>a<td>b", "</table>"},
+     "Table1",
+     {"h1|h2", "a|b"}},
     {"a cell without its end tag before one with it",
-     {"<table>", "<tr><td>a<td>b</td></tr>", "</table>"}, "Table1", {"a|b"}},
+     {"<table>", "<tr><td>a<td>b</td></tr>", "</table>"},
+     "Table1",
+     {"a|b"}},
     {"a cell ends at the next row or the row's end",
-     {"<TABLE>", "<TR><TD>a<TR><TD>b</TR>", "<TR><TD>c", "</TABLE>"}, "Table1", {"a", "b", "c"}},
+     {"<TABLE>", "<TR><TD>a<TR><TD>b</TR>", "<TR><TD>c", "</TABLE>"},
+     "Table1",
+     {"a", "b", "c"}},
     {"a row's end and the next row's start on one line, the next cell below",
-     {"<table>", "<tr>", "<td>a</td></tr><tr>", "<td>b</td></tr>", "</table>"}, "Table1",
+     {"<table>", "<tr>", "<td>a</td></tr><tr>", "<td>b</td></tr>", "</table>"},
+     "Table1",
      {"a", "b"}},
     {"a row's end and the next row's start on one line, the next cell beside",
-     {"<table>", "<tr><td>a</td>", "</tr><tr><td>b</td>", "</tr>", "</table>"}, "Table1",
+     {"<table>", "<tr><td>a</td>", "</tr><tr><td>b</td>", "</tr>", "</table>"},
+     "Table1",
      {"a", "b"}},
     {"rows side by side on one line",
-     {"<table>", "<tr><td>a</td></tr><tr><td>b</td></tr>", "</table>"}, "Table1", {"a", "b"}},
+     {"<table>", "<tr><td>a</td></tr><tr><td>b</td></tr>", "</table>"},
+     "Table1",
+     {"a", "b"}},
     {"a table inside a cell, on one line",
      {"<table><tr><td>x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y</td>"
       "<td>z</td></tr><tr><td>w</td></tr></table>"},
-     "Table1", {"x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y|z", "w|"}},
+     "Table1",
+     {"x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y|z", "w|"}},
     {"the table inside a cell on its own",
      {"<table><tr><td>x<table><tr><td>in</td></tr><tr><td>in2</td></tr></table>y</td>"
       "<td>z</td></tr><tr><td>w</td></tr></table>"},
-     "Table2", {"in", "in2"}},
+     "Table2",
+     {"in", "in2"}},
     {"a table between rows gives the outer table no rows",
-     {"<table><tr><td>a</td></tr>", "<table><tr><td>stray</td></tr></table>",
-      "<tr><td>b</td></tr></table>"},
-     "Table1", {"a", "b"}},
+     {"<table><tr><td>a</td></tr>", "<table><tr><td>stray</td></tr></table>", "<tr><td>b</td></tr></table>"},
+     "Table1",
+     {"a", "b"}},
     {"the second of two tables on one line",
-     {"<table><tr><td>1</td></tr></table><table><tr><td>2</td></tr></table>"}, "Table2", {"2"}},
+     {"<table><tr><td>1</td></tr></table><table><tr><td>2</td></tr></table>"},
+     "Table2",
+     {"2"}},
     {"section tags and a caption are no rows and no cells",
-     {"<TABLE>", "<CAPTION>Sizes <B>in mm</B></CAPTION>", "<THEAD><TR><TH>A</TH><TH>B</TH>",
-      "<TBODY><TR><TD>1<TD>2", "</TBODY><TFOOT><TR><TD>3</TD><TD>4</TD></TR></TFOOT>",
-      "</TABLE>"},
-     "Table1", {"A|B", "1|2", "3|4"}},
+     {"<TABLE>", "<CAPTION>Sizes <B>in mm</B></CAPTION>", "<THEAD><TR><TH>A</TH><TH>B</TH>", "<TBODY><TR><TD>1<TD>2",
+      "</TBODY><TFOOT><TR><TD>3</TD><TD>4</TD></TR></TFOOT>", "</TABLE>"},
+     "Table1",
+     {"A|B", "1|2", "3|4"}},
     {"cell tags in a comment, an attribute value and a script",
      {"<table>", "<tr><td title=\"<td>\">a</td><!-- <td>b</td>", "<tr><td>c</td> -->",
       "<td>d<script>var s = '</td><td>';</script></td></tr>", "</table>"},
-     "Table1", {"a|d<script>var s = '</td><td>';</script>"}},
+     "Table1",
+     {"a|d<script>var s = '</td><td>';</script>"}},
     {"an indented page",
-     {"<table>", "  <tr>", "    <td>", "      one", "      two", "    </td>", "    <td>b  ",
-      "  </tr>", "</table>"},
-     "Table1", {"one two|b"}},
-    {"nesting that never closes", {"<table><tr><td><table><tr><td>x"}, "Table1",
-     {"<table><tr><td>x"}, {"Could not Import Table!"}},
+     {"<table>", "  <tr>", "    <td>", "      one", "      two", "    </td>", "    <td>b  ", "  </tr>", "</table>"},
+     "Table1",
+     {"one two|b"}},
+    {"nesting that never closes",
+     {"<table><tr><td><table><tr><td>x"},
+     "Table1",
+     {"<table><tr><td>x"},
+     {"Could not Import Table!"}},
     {"an unclosed cell in a closed table", {"<table><tr><td>x</table>"}, "Table1", {"x"}},
 };
 
@@ -405,11 +414,10 @@ TEST(HtmlTableReader, ReadsTheTablesOfPagesInEveryLayout)
 TEST(HtmlTableReader, TakesAttributesFromTheTablesAndTheCellsOwnTags)
 {
     Import import;
-    import.run({"<TABLE BORDER=3><TR><TD ALIGN=RIGHT>Set BGCOLOR=red and WIDTH=5</TD>",
-                "<TD", "  ALIGN=LEFT BGCOLOR=silver>b</TD></TR></TABLE>"});
+    import.run({"<TABLE BORDER=3><TR><TD ALIGN=RIGHT>Set BGCOLOR=red and WIDTH=5</TD>", "<TD",
+                "  ALIGN=LEFT BGCOLOR=silver>b</TD></TR></TABLE>"});
     EXPECT_EQ(import.messages(), std::vector<std::string>{});
-    EXPECT_EQ(rowsOf(import.grid()),
-              std::vector<std::string>{"Set BGCOLOR=red and WIDTH=5|b"});
+    EXPECT_EQ(rowsOf(import.grid()), std::vector<std::string>{"Set BGCOLOR=red and WIDTH=5|b"});
     EXPECT_EQ(import.attributes().TableBorder, "3");
     EXPECT_EQ(import.attributes().TableAlign, "") << "the cell's ALIGN is not the table's";
     EXPECT_EQ(import.attributes().TableWidth, "") << "the cell's text is no attribute";
@@ -467,8 +475,9 @@ TEST(HtmlTableReader, ReformatsTheDocumentBeforeReading)
     Import import;
     const auto lines = import.run({"<table><tr><td>a</td><td>b</td></tr>", "<tr><th>c</th></tr></table>"});
     ASSERT_TRUE(import.result.reformatted);
-    EXPECT_EQ(lines, (std::vector<std::string>{"<table><tr><td>a</td>", "<td>b</td>", "</tr>",
-                                                "<tr>", "<th>c</th>", "</tr></table>"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"<table><tr><td>a</td>", "<td>b</td>", "</tr>", "<tr>", "<th>c</th>",
+                                        "</tr></table>"}));
     EXPECT_EQ(import.grid().text(1, 1), "a");
     EXPECT_EQ(import.grid().text(2, 1), "b");
     EXPECT_EQ(import.grid().text(1, 2), "c");
@@ -499,12 +508,29 @@ TEST(HtmlTableReader, ReadsRowsWhoseTagsCarryAttributes)
         "</TABLE>",
     });
     ASSERT_TRUE(import.result.reformatted);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "<TABLE BORDER=1>", "<TR>", "<TH>Name</TH>", "<TH>Size</TH>", "</TR>",
-                         "<TR VALIGN=TOP>", "<TD>a</TD>", "<TD>1</TD>", "</TR>",
-                         "<tr class=\"odd\">", "<td>b</td>", "<td align=RIGHT>2</td>", "</tr>",
-                         "<TR BGCOLOR=\"#CCEEFF\">", "<TD>c</TD>", "<TD>3</TD>", "</TR>", "  <Tr",
-                         "   ALIGN=LEFT><TD>d</TD>", "<TD>4</TD>", "</TR>", "</TABLE>"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"<TABLE BORDER=1>",
+                                        "<TR>",
+                                        "<TH>Name</TH>",
+                                        "<TH>Size</TH>",
+                                        "</TR>",
+                                        "<TR VALIGN=TOP>",
+                                        "<TD>a</TD>",
+                                        "<TD>1</TD>",
+                                        "</TR>",
+                                        "<tr class=\"odd\">",
+                                        "<td>b</td>",
+                                        "<td align=RIGHT>2</td>",
+                                        "</tr>",
+                                        "<TR BGCOLOR=\"#CCEEFF\">",
+                                        "<TD>c</TD>",
+                                        "<TD>3</TD>",
+                                        "</TR>",
+                                        "  <Tr",
+                                        "   ALIGN=LEFT><TD>d</TD>",
+                                        "<TD>4</TD>",
+                                        "</TR>",
+                                        "</TABLE>"}));
     EXPECT_EQ(import.messages(), std::vector<std::string>{});
     EXPECT_EQ(import.grid().rowCount(), 6);
     EXPECT_EQ(import.grid().colCount(), 3);
@@ -518,8 +544,8 @@ TEST(HtmlTableReader, ReadsRowsWhoseTagsCarryAttributes)
 
 TEST(HtmlTableReader, ACancelOrANoImportsNothing)
 {
-    const std::vector<std::string> document = {"<TABLE WIDTH=5 BORDER=7>", "<TR>",
-                                               "<TD BGCOLOR=red>a</TD>", "</TR>", "</TABLE>"};
+    const std::vector<std::string> document = {"<TABLE WIDTH=5 BORDER=7>", "<TR>", "<TD BGCOLOR=red>a</TD>", "</TR>",
+                                               "</TABLE>"};
     {
         SCOPED_TRACE("finder cancelled, new table made");
         Import import;
@@ -557,15 +583,17 @@ TEST(HtmlTableReader, FontTagsLeaveTheRestOfTheText)
     };
     const FontCase cases[] = {
         {"no font", "<B>a</B>", "<B>a</B>", {kDefaultFace, 12, "$00000000"}},
-        {"quoted face with blanks", "<FONT FACE=\"Times New Roman\" SIZE= -2>a</FONT>b", "ab",
+        {"quoted face with blanks",
+         "<FONT FACE=\"Times New Roman\" SIZE= -2>a</FONT>b",
+         "ab",
          {"Times New Roman", 10, "$00000000"}},
-        {"a face list", "<font face='x' face=\"Arial,Helvetica\">a</FONT>", "a",
-         {"'x'", 12, "$00000000"}},
+        {"a face list", "<font face='x' face=\"Arial,Helvetica\">a</FONT>", "a", {"'x'", 12, "$00000000"}},
         {"an unclosed tag stays", "<FONT SIZE=2", "<FONT SIZE=2", {"Grid Face", 14, "$00000000"}},
-        {"attributes after the tag are not read", "<FONT>SIZE=4 COLOR=red</FONT>",
-         "SIZE=4 COLOR=red", {"Grid Face", 12, "$00000000"}},
-        {"a huge size does not overflow", "<FONT SIZE=2147483647>a", "a",
-         {"Grid Face", 2147483647, "$00000000"}},
+        {"attributes after the tag are not read",
+         "<FONT>SIZE=4 COLOR=red</FONT>",
+         "SIZE=4 COLOR=red",
+         {"Grid Face", 12, "$00000000"}},
+        {"a huge size does not overflow", "<FONT SIZE=2147483647>a", "a", {"Grid Face", 2147483647, "$00000000"}},
         {"a colour name", "<FONT COLOR=\"Teal\">a</FONT>", "a", {"Grid Face", 12, "$00808000"}},
     };
     for (const auto& c : cases) {

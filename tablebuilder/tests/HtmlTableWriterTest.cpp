@@ -29,8 +29,7 @@ struct Table {
         editor.grid().setColCount(cols + 1);
         editor.grid().setRowCount(rows + 1);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            editor.grid().setText(static_cast<int>(i) % cols + 1, static_cast<int>(i) / cols + 1,
-                                  texts[i]);
+            editor.grid().setText(static_cast<int>(i) % cols + 1, static_cast<int>(i) / cols + 1, texts[i]);
     }
 
     TFontInfo& format(int c, int r)
@@ -40,10 +39,7 @@ struct Table {
         return editor.grid().attachFontInfo(c, r, std::move(info));
     }
 
-    std::string line(int c, int r) const
-    {
-        return cellLine(editor.grid(), editor.gridFont(), c, r, "#FFFFFF");
-    }
+    std::string line(int c, int r) const { return cellLine(editor.grid(), editor.gridFont(), c, r, "#FFFFFF"); }
 };
 
 struct TempFolder {
@@ -51,8 +47,8 @@ struct TempFolder {
     TempFolder()
     {
         path = fs::temp_directory_path()
-            / ("cellforge-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-               + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / ("cellforge-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -69,10 +65,8 @@ TEST(HtmlTableWriter, CellLinesShowOnlyTheFormatThatDiffers)
 {
     const CellCase cases[] = {
         {"unformatted", [](Table&) {}, "<TD BGCOLOR=\"#FFFFFF\">Price</TD>"},
-        {"grid face, size 12 and black", [](Table& t) { t.format(1, 1); },
-         "<TD BGCOLOR=\"#FFFFFF\">Price</TD>"},
-        {"window-text colour opens an empty font part",
-         [](Table& t) { t.format(1, 1).Font.Color = clWindowText; },
+        {"grid face, size 12 and black", [](Table& t) { t.format(1, 1); }, "<TD BGCOLOR=\"#FFFFFF\">Price</TD>"},
+        {"window-text colour opens an empty font part", [](Table& t) { t.format(1, 1).Font.Color = clWindowText; },
          "<TD BGCOLOR=\"#FFFFFF\"><FONT >Price</FONT></TD>"},
         {"face only", [](Table& t) { t.format(1, 1).Font.Name = "Arial"; },
          "<TD BGCOLOR=\"#FFFFFF\"><FONT FACE=\"Arial\" >Price</FONT></TD>"},
@@ -130,8 +124,7 @@ const TagCase kTagCases[] = {
     {"width only", "100%", "", "", "<TABLE WIDTH=100% BORDER>", "<TABLE WIDTH=100%>"},
     {"border only", "", "1", "", "<TABLE  BORDER=1>", "<TABLE  BORDER=1>"},
     {"alignment only", "", "", "LEFT", "<TABLE  ALIGN=LEFT>", "<TABLE BORDER>"},
-    {"width and alignment", "50", "", "RIGHT", "<TABLE WIDTH=50 ALIGN=RIGHT>",
-     "<TABLE WIDTH=50 ALIGN=RIGHT>"},
+    {"width and alignment", "50", "", "RIGHT", "<TABLE WIDTH=50 ALIGN=RIGHT>", "<TABLE WIDTH=50 ALIGN=RIGHT>"},
 };
 
 TEST(HtmlTableWriter, OpeningTagsOfFileAndDocument)
@@ -218,9 +211,8 @@ std::vector<std::string> numberedLines(int count)
     return lines;
 }
 
-const std::vector<std::string> kOneCellTable{
-    "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>", "<TR>", "<TD BGCOLOR=\"#FFFFFF\">x</TD>", "</TR>",
-    "</TABLE>"};
+const std::vector<std::string> kOneCellTable{"<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>", "<TR>",
+                                             "<TD BGCOLOR=\"#FFFFFF\">x</TD>", "</TR>", "</TABLE>"};
 
 struct InsertCase {
     const char* name;
@@ -260,19 +252,19 @@ TEST(HtmlTableWriter, InsertsAtTheChosenPlace)
     nestedInner.insert(nestedInner.end(), kOneCellTable.begin(), kOneCellTable.end());
     nestedInner.insert(nestedInner.end(), {"</TD></TR>", "</TABLE>", "tail"});
 
-    const std::vector<std::string> nested{"top",        "<TABLE>",  "<TR><TD>", "<TABLE>",
-                                          "<TR><TD>in</TD></TR>", "</TABLE>", "</TD></TR>",
-                                          "</TABLE>",   "tail"};
+    const std::vector<std::string> nested{"top",      "<TABLE>",    "<TR><TD>", "<TABLE>", "<TR><TD>in</TD></TR>",
+                                          "</TABLE>", "</TD></TR>", "</TABLE>", "tail"};
 
     const InsertCase cases[] = {
         {"replacing lines 3 to 9", withTable, "Table1", replaced},
         {"at the beginning", numberedLines(2), "Beginning", atBeginning},
         {"at the end", numberedLines(2), "End", atEnd},
         {"into an empty document", {}, "End", intoEmpty},
-        {"a one-line table on line 0 is replaced", {"<TABLE><TR><TD>a</TD></TR></TABLE>", "after"},
-         "Table1", lineZero},
+        {"a one-line table on line 0 is replaced", {"<TABLE><TR><TD>a</TD></TR></TABLE>", "after"}, "Table1", lineZero},
         {"an unclosed table gets the new one before it",
-         {"before", "<TABLE>", "<TR><TD>a</TD></TR>"}, "Table1", unclosed},
+         {"before", "<TABLE>", "<TR><TD>a</TD></TR>"},
+         "Table1",
+         unclosed},
         {"the outer of two nested tables goes whole", nested, "Table1", nestedOuter},
         {"the inner of two nested tables", nested, "Table2", nestedInner},
     };
@@ -301,32 +293,41 @@ TEST(HtmlTableWriter, ReplacingATableKeepsTheTextBesideItsTags)
         before.insert(before.end(), after.begin(), after.end());
         return before;
     };
-    const std::string nestedLine =
-        "<TABLE><TR><TD><TABLE><TR><TD>in</TD></TR></TABLE></TD></TR></TABLE>";
+    const std::string nestedLine = "<TABLE><TR><TD><TABLE><TR><TD>in</TD></TR></TABLE></TD></TR></TABLE>";
 
     const InsertCase cases[] = {
-        {"text before the opening tag", {"<P>Intro</P><TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>"},
-         "Table1", with({"<P>Intro</P>"}, {})},
-        {"text after the closing tag", {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE> tail", "next"},
-         "Table1", with({}, {" tail", "next"})},
+        {"text before the opening tag",
+         {"<P>Intro</P><TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>"},
+         "Table1",
+         with({"<P>Intro</P>"}, {})},
+        {"text after the closing tag",
+         {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE> tail", "next"},
+         "Table1",
+         with({}, {" tail", "next"})},
         {"the next table opens on the closing line",
          {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE><TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"},
-         "Table1", with({}, {"<TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"})},
+         "Table1",
+         with({}, {"<TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"})},
         {"the previous table closes on the opening line",
          {"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE><TABLE>", "<TR><TD>b</TD></TR>", "</TABLE>"},
-         "Table2", with({"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>"}, {})},
+         "Table2",
+         with({"<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>"}, {})},
         {"the first of two tables on one line",
          {"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE><TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"},
-         "Table1", with({"<P>a</P>"}, {"<TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"})},
+         "Table1",
+         with({"<P>a</P>"}, {"<TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"})},
         {"the second of two tables on one line",
          {"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE><TABLE><TR><TD>2</TD></TR></TABLE><P>b</P>"},
-         "Table2", with({"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE>"}, {"<P>b</P>"})},
-        {"the inner of a nested pair on one line", {"top", nestedLine, "end"}, "Table2",
+         "Table2",
+         with({"<P>a</P><TABLE><TR><TD>1</TD></TR></TABLE>"}, {"<P>b</P>"})},
+        {"the inner of a nested pair on one line",
+         {"top", nestedLine, "end"},
+         "Table2",
          with({"top", "<TABLE><TR><TD>"}, {"</TD></TR></TABLE>", "end"})},
-        {"the outer of a nested pair on one line", {"top", nestedLine, "end"}, "Table1",
-         with({"top"}, {"end"})},
+        {"the outer of a nested pair on one line", {"top", nestedLine, "end"}, "Table1", with({"top"}, {"end"})},
         {"tags in lower case",
-         {"<p>intro</p><table border>", "<tr><td>a</td></tr>", "</table><p>tail</p>"}, "Table1",
+         {"<p>intro</p><table border>", "<tr><td>a</td></tr>", "</table><p>tail</p>"},
+         "Table1",
          with({"<p>intro</p>"}, {"<p>tail</p>"})},
     };
     for (const auto& c : cases) {
@@ -342,11 +343,9 @@ TEST(HtmlTableWriter, ReplacingATableKeepsTheTextBesideItsTags)
         EXPECT_EQ(afterSplice(lines, inserted), c.result);
         // One change of the document: the table's old lines give way to the new ones, which
         // include the kept text.
-        EXPECT_EQ(static_cast<int>(c.document.size()) - splice->removeCount
-                      + splice->insertedCount,
+        EXPECT_EQ(static_cast<int>(c.document.size()) - splice->removeCount + splice->insertedCount,
                   static_cast<int>(c.result.size()));
-        EXPECT_TRUE(std::equal(c.document.begin(), c.document.begin() + splice->start,
-                               c.result.begin()));
+        EXPECT_TRUE(std::equal(c.document.begin(), c.document.begin() + splice->start, c.result.begin()));
     }
 }
 
@@ -354,8 +353,7 @@ TEST(HtmlTableWriter, KeptTextMovesNeitherTheEntriesNorTheProgress)
 {
     Table table(2, 3);
     std::vector<std::string> plain{"a", "<TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>", "b"};
-    std::vector<std::string> shared{"a", "<P>x</P><TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>y",
-                                    "b"};
+    std::vector<std::string> shared{"a", "<P>x</P><TABLE>", "<TR><TD>a</TD></TR>", "</TABLE>y", "b"};
     PickingChooser plainChooser("Table1");
     PickingChooser sharedChooser("Table1");
     RecordingProgress plainProgress;
@@ -410,8 +408,7 @@ TEST(HtmlTableWriter, InsertedCellWithLineBreaksTakesSeveralLines)
               "</TR>\r\n"
               "</TABLE>\r\n");
     EXPECT_EQ(lines, std::vector<std::string>{"<BODY>"});
-    EXPECT_EQ(progress.texts,
-              (std::vector<std::string>{"Searching For Tables...", "Inserting HTML Code..."}));
+    EXPECT_EQ(progress.texts, (std::vector<std::string>{"Searching For Tables...", "Inserting HTML Code..."}));
 }
 
 TEST(HtmlTableWriter, LongTableReachesTheDocumentInPiecesOfWholeLines)

@@ -82,19 +82,26 @@ struct FakeServices {
     std::string programFolder() const { return location.path.string(); }
     Services services()
     {
-        return {dialogs,          launcher,         clock,
-                cursor,           pump,             registry,
-                chooser,          browserChooser,   fileSetupChooser,
-                spreadsheet,      [this](QDialog& form) { return answerForm(form); },
-                programFolder(),  &dateTimes,        listed.path.string()};
+        return {dialogs,
+                launcher,
+                clock,
+                cursor,
+                pump,
+                registry,
+                chooser,
+                browserChooser,
+                fileSetupChooser,
+                spreadsheet,
+                [this](QDialog& form) { return answerForm(form); },
+                programFolder(),
+                &dateTimes,
+                listed.path.string()};
     }
 };
 
 // Finds the window's controls by name and works them.
-template <typename Window>
-struct Controls {
-    template <typename T>
-    T* find(const char* name)
+template <typename Window> struct Controls {
+    template <typename T> T* find(const char* name)
     {
         T* widget = static_cast<Window*>(this)->window().template findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name;
@@ -110,10 +117,7 @@ struct MainWindow : FakeServices, Controls<MainWindow> {
     QTableView* grid = form.findChild<QTableView*>("StringGrid1");
 
     TMainForm& window() { return form; }
-    void select(int col, int row)
-    {
-        grid->setCurrentIndex(grid->model()->index(row - 1, col - 1));
-    }
+    void select(int col, int row) { grid->setCurrentIndex(grid->model()->index(row - 1, col - 1)); }
     void type(int col, int row, const QString& text)
     {
         grid->model()->setData(grid->model()->index(row - 1, col - 1), text, Qt::EditRole);

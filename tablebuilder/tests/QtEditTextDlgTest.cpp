@@ -142,7 +142,8 @@ TEST(TEditTextDlg, EachItemInsertsItsOwnMarkup)
     };
     const Case cases[] = {
         {"Link", {false, true, false, false, true}, "ab<A HREF=\"to.htm\">name</A>cd"},
-        {"Linked Image", {true, true, true, true, true},
+        {"Linked Image",
+         {true, true, true, true, true},
          "ab<A HREF=\"to.htm\"><IMG SRC=\"a.gif\" WIDTH=1 HEIGHT=2>name</A>cd"},
     };
     for (const auto& c : cases) {
@@ -151,8 +152,11 @@ TEST(TEditTextDlg, EachItemInsertsItsOwnMarkup)
         // Two typed lines, the caret behind "ab" on the first: the line break does not count.
         w.memo->setPlainText("ab\ncd");
         w.caretAt(2);
-        w.boxes = {{"ImageNameEdit", "a.gif"}, {"LinkToEdit", "to.htm"}, {"WidthEdit", "1"},
-                   {"HeightEdit", "2"}, {"NameLinkEdit", "name"}};
+        w.boxes = {{"ImageNameEdit", "a.gif"},
+                   {"LinkToEdit", "to.htm"},
+                   {"WidthEdit", "1"},
+                   {"HeightEdit", "2"},
+                   {"NameLinkEdit", "name"}};
         ASSERT_TRUE(w.dropNode(c.item));
         EXPECT_EQ(w.dialog.memoLines(), std::vector<std::string>{c.line});
         EXPECT_EQ(w.enabledBoxes, std::vector<std::vector<bool>>{c.enabled});

@@ -128,11 +128,17 @@ const PageCase kPageCases[] = {
      "</table>",
      {"cell", "<script>document.write(\"<td>x</td>\")</script>y"}},
     {"a document without tables",
-     "<p>Write <td>cells</td><td>side by side</td> in a row.</p>", nullptr, {},
-     "<p>Write <td>cells</td><td>side by side</td> in a row.</p>", {""}},
+     "<p>Write <td>cells</td><td>side by side</td> in a row.</p>",
+     nullptr,
+     {},
+     "<p>Write <td>cells</td><td>side by side</td> in a row.</p>",
+     {""}},
     {"nesting that never closes",
-     "<table><tr><td><table><tr><td>x", "Table1", {"Table1:0:", "Table2:0:"},
-     "<table><tr><td><table><tr><td>x", {"<table><tr><td>x"},
+     "<table><tr><td><table><tr><td>x",
+     "Table1",
+     {"Table1:0:", "Table2:0:"},
+     "<table><tr><td><table><tr><td>x",
+     {"<table><tr><td>x"},
      {"Are you sure you want to create a New Table?", "Could not Import Table!"}},
 };
 
@@ -176,12 +182,10 @@ TEST(TMainFormHtmlImport, ATableInACellStaysInItsCellAndImportsOnItsOwn)
         MainWindow w;
         importTable(w, kNestedPage, "Table1");
         EXPECT_EQ(offered(w.chooser), (std::vector<std::string>{"Table1:0:13", "Table2:4:7"}));
-        EXPECT_EQ(w.find<QPlainTextEdit>("RichEdit1")->toPlainText(), reformatted)
-            << "the inner table keeps its lines";
+        EXPECT_EQ(w.find<QPlainTextEdit>("RichEdit1")->toPlainText(), reformatted) << "the inner table keeps its lines";
         EXPECT_EQ(shownRows(*w.grid),
-                  (std::vector<std::string>{
-                      "outer 1|<table> <tr><td>in 1</td></tr> <tr><td>in 2</td></tr> </table>",
-                      "outer 2|last"}));
+                  (std::vector<std::string>{"outer 1|<table> <tr><td>in 1</td></tr> <tr><td>in 2</td></tr> </table>",
+                                            "outer 2|last"}));
         EXPECT_EQ(w.dialogs.messageTexts(), kNewTableQuestion);
     }
     {
@@ -226,25 +230,20 @@ struct OptionsCase {
 // table is written with only what its own tag names, and the boxes show just that.
 const OptionsCase kOptionsCases[] = {
     {"every attribute named, the width quoted",
-     "<p>Prices</p>\n<table border=\"0\" width=\"50%\" align=\"left\">\n<tr><td>a</td></tr>\n</table>",
-     "", "0", "left",
+     "<p>Prices</p>\n<table border=\"0\" width=\"50%\" align=\"left\">\n<tr><td>a</td></tr>\n</table>", "", "0", "left",
      "<TABLE  BORDER=0 ALIGN=left>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">a</TD>\r\n</TR>\r\n</TABLE>\r\n"},
-    {"none named",
-     "<table>\n<tr><td>b</td><td>c</td></tr>\n</table>",
-     "", "", "",
+    {"none named", "<table>\n<tr><td>b</td><td>c</td></tr>\n</table>", "", "", "",
      "<TABLE BORDER>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">b</TD>\r\n<TD BGCOLOR=\"#FFFFFF\">c</TD>\r\n"
      "</TR>\r\n</TABLE>\r\n"},
-    {"border and width, no alignment",
-     "<table border=3 width=80%>\n<tr><td>d</td></tr>\n</table>",
-     "80%", "3", "",
+    {"border and width, no alignment", "<table border=3 width=80%>\n<tr><td>d</td></tr>\n</table>", "80%", "3", "",
      "<TABLE WIDTH=80% BORDER=3>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">d</TD>\r\n</TR>\r\n</TABLE>\r\n"},
-    {"width and alignment, no border",
-     "<TABLE WIDTH=60% ALIGN=RIGHT>\n<TR><TD>e</TD></TR>\n</TABLE>",
-     "60%", "", "RIGHT",
-     "<TABLE WIDTH=60% ALIGN=RIGHT>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">e</TD>\r\n</TR>\r\n</TABLE>\r\n"},
+    {"width and alignment, no border", "<TABLE WIDTH=60% ALIGN=RIGHT>\n<TR><TD>e</TD></TR>\n</TABLE>", "60%", "",
+     "RIGHT", "<TABLE WIDTH=60% ALIGN=RIGHT>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">e</TD>\r\n</TR>\r\n</TABLE>\r\n"},
     {"a bare border and an alignment, the table never closed",
      "<TABLE BORDER ALIGN=CENTER>\n<TR><TD>f</TD></TR>",
-     "", "", "CENTER",
+     "",
+     "",
+     "CENTER",
      "<TABLE  ALIGN=CENTER>\r\n<TR>\r\n<TD BGCOLOR=\"#FFFFFF\">f</TD>\r\n</TR>\r\n</TABLE>\r\n",
      {"Are you sure you want to create a New Table?", "Could not Import Table!"}},
 };

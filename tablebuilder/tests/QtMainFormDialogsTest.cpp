@@ -59,15 +59,18 @@ TEST(TMainFormTextEditor, ADoubleClickEditsTheCellsText)
         bool modified;
     };
     const Case cases[] = {
-        {"typed into an empty cell", "", [](QPlainTextEdit& memo) { memo.insertPlainText("abc"); },
-         QDialog::Accepted, "abc", true},
-        {"cancelled", "old", [](QPlainTextEdit& memo) { memo.insertPlainText("abc"); }, QDialog::Rejected,
-         "old", false},
+        {"typed into an empty cell", "", [](QPlainTextEdit& memo) { memo.insertPlainText("abc"); }, QDialog::Accepted,
+         "abc", true},
+        {"cancelled", "old", [](QPlainTextEdit& memo) { memo.insertPlainText("abc"); }, QDialog::Rejected, "old",
+         false},
         {"OK without a change", "old", [](QPlainTextEdit&) {}, QDialog::Accepted, "old", false},
-        {"two lines become one", "", [](QPlainTextEdit& memo) { memo.setPlainText("one\ntwo"); },
-         QDialog::Accepted, "onetwo", true},
+        {"two lines become one", "", [](QPlainTextEdit& memo) { memo.setPlainText("one\ntwo"); }, QDialog::Accepted,
+         "onetwo", true},
         {"the old text after the empty first line", "old",
-         [](QPlainTextEdit& memo) { memo.moveCursor(QTextCursor::End); memo.insertPlainText("er"); },
+         [](QPlainTextEdit& memo) {
+             memo.moveCursor(QTextCursor::End);
+             memo.insertPlainText("er");
+         },
          QDialog::Accepted, "older", true},
     };
     for (const auto& c : cases) {

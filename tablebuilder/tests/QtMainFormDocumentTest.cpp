@@ -79,8 +79,8 @@ TEST(TMainFormDocument, TypingOpeningSavingAndClosingSetTheButtons)
 
     // A file of Windows-1252 text with a NUL, CR LF line ends and one very long line comes
     // back byte for byte when it is saved unchanged.
-    const std::string bytes = std::string("<HTML>\r\ncaf\xE9 \x80 a\0b\r\n", 21) + std::string(100000, 'x')
-        + "\r\n</HTML>\r\n";
+    const std::string bytes =
+        std::string("<HTML>\r\ncaf\xE9 \x80 a\0b\r\n", 21) + std::string(100000, 'x') + "\r\n</HTML>\r\n";
     const std::string file = w.location.file("old page.htm");
     ASSERT_TRUE(platform::writeFileAtomic(file, bytes));
     w.dialogs.answerFile(file);
@@ -182,8 +182,7 @@ TEST(TMainFormDocument, TheBrowserIsAskedForOnceAndGetsTheDocumentAsOneArgument)
     using Start = platform::RecordingLauncher::Start;
     const Start start{"program", "/usr/bin/my browser", {"Document1.html"}};
     EXPECT_EQ(w.launcher.starts(), (std::vector<Start>{start, start}));
-    EXPECT_EQ(platform::readFile(w.location.path / "CellforgeOpt.ini"),
-              "[Options]\r\nBrowser=/usr/bin/my browser\r\n");
+    EXPECT_EQ(platform::readFile(w.location.path / "CellforgeOpt.ini"), "[Options]\r\nBrowser=/usr/bin/my browser\r\n");
 
     w.browserChooser.answers.push_back(std::nullopt);
     w.trigger("Browser1");
@@ -293,12 +292,15 @@ TEST(TMainFormDocument, ImportedAndTypedTextsAreWrittenInOneEncodingAndReadBackT
     // code page lacks is written as a character reference.
     typeIntoCell(w, 1, 2, QString::fromUtf8("\xCE\xA9"));
     const std::string page = w.location.file("page.htm");
-    ASSERT_TRUE(platform::writeFileAtomic(page, "<HTML><BODY>\r\n<P>Gr\xF6\xDF" "e</P>\r\n</BODY></HTML>\r\n"));
+    ASSERT_TRUE(platform::writeFileAtomic(page,
+                                          "<HTML><BODY>\r\n<P>Gr\xF6\xDF"
+                                          "e</P>\r\n</BODY></HTML>\r\n"));
     w.dialogs.answerFile(page);
     w.click("OpenButton");
     w.click("InsertButton");
     auto* editor = w.find<QPlainTextEdit>("RichEdit1");
-    EXPECT_TRUE(editor->toPlainText().contains(QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")));
+    EXPECT_TRUE(editor->toPlainText().contains(QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                                                                 "e")));
     EXPECT_TRUE(editor->toPlainText().contains(QString::fromUtf8(">Preis \xE2\x82\xAC</TD>")));
     w.trigger("Save1");
     const std::string inserted = "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>\r\n"
@@ -311,7 +313,10 @@ TEST(TMainFormDocument, ImportedAndTypedTextsAreWrittenInOneEncodingAndReadBackT
                                  "<TD BGCOLOR=\"#FFFFFF\">Preis \x80</TD>\r\n"
                                  "</TR>\r\n"
                                  "</TABLE>\r\n";
-    EXPECT_EQ(platform::readFile(page), "<HTML><BODY>\r\n<P>Gr\xF6\xDF" "e</P>\r\n</BODY></HTML>\r\n" + inserted);
+    EXPECT_EQ(platform::readFile(page),
+              "<HTML><BODY>\r\n<P>Gr\xF6\xDF"
+              "e</P>\r\n</BODY></HTML>\r\n"
+                  + inserted);
 
     // A character Windows-1252 lacks makes the files of the program's own UTF-8 throughout.
     w.dialogs.answerFile(csv);
@@ -357,11 +362,14 @@ TEST(TMainFormDocument, ADocumentWithAByteOrderMarkIsReadAsTextAndSavedInItsEnco
     };
     const MarkCase cases[] = {
         {"UTF-16 LE", std::string("\xFF\xFE<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0", 30),
-         std::string("\xFF\xFE" "a\0<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0", 32)},
+         std::string("\xFF\xFE"
+                     "a\0<\0P\0>\0\xE9\0\xAC\x20<\0/\0P\0>\0\r\0\n\0x\0\r\0\n\0",
+                     32)},
         {"UTF-16 BE", std::string("\xFE\xFF\0<\0P\0>\0\xE9\x20\xAC\0<\0/\0P\0>\0\r\0\n\0x\0\r\0\n", 30),
          std::string("\xFE\xFF\0a\0<\0P\0>\0\xE9\x20\xAC\0<\0/\0P\0>\0\r\0\n\0x\0\r\0\n", 32)},
         {"UTF-8 with its mark", "\xEF\xBB\xBF<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n",
-         "\xEF\xBB\xBF" "a<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n"},
+         "\xEF\xBB\xBF"
+         "a<P>\xC3\xA9\xE2\x82\xAC</P>\r\nx\r\n"},
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,9 +398,9 @@ TEST(TMainFormDocument, ADocumentWithAByteOrderMarkIsReadAsTextAndSavedInItsEnco
 TEST(TMainFormDocument, ADocumentNotValidInTheEncodingItsMarkNamesIsRefused)
 {
     const std::string broken[] = {
-        std::string("\xFF\xFE<\0P\0>", 5),             // UTF-16 cut in the middle of a character
-        std::string("\xFE\xFF\xDC\x00\0x", 6),          // UTF-16 with half a surrogate pair
-        "\xEF\xBB\xBF<P>caf\xE9</P>\r\n",               // a UTF-8 mark before Windows-1252 bytes
+        std::string("\xFF\xFE<\0P\0>", 5),     // UTF-16 cut in the middle of a character
+        std::string("\xFE\xFF\xDC\x00\0x", 6), // UTF-16 with half a surrogate pair
+        "\xEF\xBB\xBF<P>caf\xE9</P>\r\n",      // a UTF-8 mark before Windows-1252 bytes
     };
     for (const std::string& bytes : broken) {
         MainWindow w;

@@ -391,7 +391,8 @@ TEST(TMainFormFolders, EachFileDialogOpensWhereTheLastFileWasChosen)
         {"Save As, cancelled", [&] { w.trigger("SaveAs1"); }, std::nullopt, w.listed.path / "exports"},
         {"a cancelled dialog keeps the folder", [&] { w.trigger("ExportCSV1"); }, std::nullopt,
          w.listed.path / "exports"},
-        {"the file list's folder", [&] {
+        {"the file list's folder",
+         [&] {
              form.chooseFolder((w.site / "sub").string());
              w.trigger("SaveAs1");
          },
@@ -479,8 +480,9 @@ TEST(TMainFormFolders, ADoubleClickedTableIsImportedAfterTheQuestion)
     w.dialogs.answerMessage(platform::Answer::Yes);
     w.dialogs.answerMessage(platform::Answer::Yes);
     form.ListView1OnDblClick();
-    EXPECT_EQ(w.dialogs.messageTexts(), (std::vector<std::string>{"Do you wish to Import this CSV File?",
-                                                                  "Are you sure you want to create a New Table?"}));
+    EXPECT_EQ(w.dialogs.messageTexts(),
+              (std::vector<std::string>{"Do you wish to Import this CSV File?",
+                                        "Are you sure you want to create a New Table?"}));
     EXPECT_EQ(form.table().grid().text(1, 1), "a");
     EXPECT_EQ(form.table().grid().text(2, 2), "d");
     EXPECT_EQ(form.table().grid().rowCount(), 3);

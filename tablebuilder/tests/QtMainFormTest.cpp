@@ -71,8 +71,8 @@ TEST(TMainForm, FontBoxOffersEachFamilyOnceByTheNameAPageUses)
 TEST(TMainForm, ATypedAndFormattedTableExportsToItsMarkup)
 {
     Window w;
-    const fs::path folder = fs::temp_directory_path()
-        / ("cellforge-form-export-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("cellforge-form-export-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(folder);
     const fs::path file = folder / "table.htm";
 
@@ -164,19 +164,16 @@ TEST(TMainForm, AnEditableBoxStoresWhatWasTyped)
         const char* cellLine;
     };
     const BoxCase cases[] = {
-        {"WidthBox", "50", Qt::Key_Tab, "<TABLE WIDTH=50 BORDER=1 ALIGN=CENTER>",
-         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
-        {"WidthBox", "5", Qt::Key_Return, "<TABLE WIDTH=5 BORDER=1 ALIGN=CENTER>",
-         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
-        {"WidthBox", "100", Qt::Key_Tab, "<TABLE WIDTH=100 BORDER=1 ALIGN=CENTER>",
-         "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "50", Qt::Key_Tab, "<TABLE WIDTH=50 BORDER=1 ALIGN=CENTER>", "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "5", Qt::Key_Return, "<TABLE WIDTH=5 BORDER=1 ALIGN=CENTER>", "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
+        {"WidthBox", "100", Qt::Key_Tab, "<TABLE WIDTH=100 BORDER=1 ALIGN=CENTER>", "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
         {"Size", "1", Qt::Key_Return, "<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>",
          "<TD BGCOLOR=\"#FFFFFF\"><FONT SIZE= -11 >x</FONT></TD>"},
         {"AlignBox", "center", Qt::Key_Return, "<TABLE WIDTH=100% BORDER=1 ALIGN=center>",
          "<TD BGCOLOR=\"#FFFFFF\">x</TD>"},
     };
-    const fs::path folder = fs::temp_directory_path()
-        / ("cellforge-typed-boxes-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("cellforge-typed-boxes-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(folder);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -204,8 +201,8 @@ TEST(TMainForm, AnEditableBoxStoresWhatWasTyped)
         const fs::path file = folder / (std::string(c.box) + c.typed + ".htm");
         w.dialogs.answerFile(file.string());
         w.click("ExportHTML");
-        EXPECT_EQ(platform::readFile(file), std::string(c.tableTag) + "\r\n<TR>\r\n" + c.cellLine
-                                                + "\r\n</TR>\r\n</TABLE>\r\n");
+        EXPECT_EQ(platform::readFile(file),
+                  std::string(c.tableTag) + "\r\n<TR>\r\n" + c.cellLine + "\r\n</TR>\r\n</TABLE>\r\n");
         EXPECT_TRUE(w.dialogs.allAnswersUsed());
     }
     fs::remove_all(folder);
@@ -255,12 +252,24 @@ TEST(TMainForm, AMenuItemRunsTheCommandOfItsButton)
         const char* item;
         const char* button;
     } twins[] = {
-        {"New1", "NewTable"},           {"Background1", "ColorButton"},     {"Add1", "AddRow"},
-        {"Insert1", "InsertRowButton"}, {"Delete1", "DeleteRowButton"},     {"Remove1", "RemoveRowButton"},
-        {"Add2", "AddCol"},             {"Insert2", "InsertColButton"},     {"Delete2", "DeleteColButton"},
-        {"Remove2", "RemoveCol"},       {"TextColor1", "TextColorButton"}, {"ImportCSV1", "ImportButton"},
-        {"ExportCSV1", "ExportButton"}, {"ImportHTML1", "HTMLButton"},      {"InsertHTML1", "InsertButton"},
-        {"Close1", "CloseButton"},       {"Save1", "SaveButton"},            {"HelpTopics1", "HelpButton"},
+        {"New1", "NewTable"},
+        {"Background1", "ColorButton"},
+        {"Add1", "AddRow"},
+        {"Insert1", "InsertRowButton"},
+        {"Delete1", "DeleteRowButton"},
+        {"Remove1", "RemoveRowButton"},
+        {"Add2", "AddCol"},
+        {"Insert2", "InsertColButton"},
+        {"Delete2", "DeleteColButton"},
+        {"Remove2", "RemoveCol"},
+        {"TextColor1", "TextColorButton"},
+        {"ImportCSV1", "ImportButton"},
+        {"ExportCSV1", "ExportButton"},
+        {"ImportHTML1", "HTMLButton"},
+        {"InsertHTML1", "InsertButton"},
+        {"Close1", "CloseButton"},
+        {"Save1", "SaveButton"},
+        {"HelpTopics1", "HelpButton"},
     };
     for (const auto& twin : twins) {
         SCOPED_TRACE(twin.item);
@@ -426,8 +435,7 @@ TEST(TMainForm, BackgroundColourShowsAroundTheCells)
     w.trigger("Background1");
     EXPECT_EQ(w.form.table().attributes().TableColor, "clSilver");
     EXPECT_EQ(w.grid->viewport()->palette().color(QPalette::Base), QColor(192, 192, 192));
-    EXPECT_NE(w.grid->palette().color(QPalette::Base), QColor(192, 192, 192))
-        << "the cells keep the window colour";
+    EXPECT_NE(w.grid->palette().color(QPalette::Base), QColor(192, 192, 192)) << "the cells keep the window colour";
 }
 
 TEST(TMainForm, TypingInsideACellKeepsTheCursorWhereItIs)
@@ -454,8 +462,8 @@ TEST(TTableFindDlg, OkNeedsAChosenEntry)
 {
     TTableFindDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "Table Dialog");
-    dialog.setEntries({{TableEntryKind::Beginning, "Beginning", "0", "0"},
-                       {TableEntryKind::Table, "Table1", "3", "9"}});
+    dialog.setEntries(
+        {{TableEntryKind::Beginning, "Beginning", "0", "0"}, {TableEntryKind::Table, "Table1", "3", "9"}});
     auto* ok = dialog.findChild<QPushButton*>("OKBtn");
     auto* list = dialog.findChild<QTreeWidget*>("TableList");
     EXPECT_FALSE(ok->isEnabled());
@@ -484,8 +492,7 @@ TEST(TTableFindDlg, ShowsItsColumnTitlesWhole)
         EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
             << "the entries are not cut either";
         EXPECT_GT(header->sectionSize(column), metrics.horizontalAdvance(title));
-        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
-                  list->viewport()->width())
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), list->viewport()->width())
             << "the column lies inside the list";
     }
 }

@@ -24,8 +24,7 @@
 namespace tablebuilder {
 namespace {
 
-template <typename T>
-T* child(QWidget& form, const char* name)
+template <typename T> T* child(QWidget& form, const char* name)
 {
     T* widget = form.findChild<T*>(name);
     EXPECT_NE(widget, nullptr) << name;
@@ -201,7 +200,9 @@ TEST(TEMailDlg, HeadersThatAreNotAsciiGoAsEncodedWordsAndTheTextKeepsItsCharset)
     TEMailDlg dialog(services);
     child<QLineEdit>(dialog, "Server")->setText(QString::fromStdString(server.address()));
     child<QLineEdit>(dialog, "From")->setText(QString::fromUtf8("J\xC3\xB6rg <joerg@example.net>"));
-    child<QLineEdit>(dialog, "SubjectText")->setText(QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e"));
+    child<QLineEdit>(dialog, "SubjectText")
+        ->setText(QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                                    "e"));
     child<QPlainTextEdit>(dialog, "EMailComments")->setPlainText(QString::fromUtf8("12 \xE2\x82\xAC"));
 
     child<QPushButton>(dialog, "SendMail")->click();

@@ -81,7 +81,8 @@ TEST(StartUp, ALocationWithoutItsSlashAndTheSettingsFile)
     fs::create_directories(place);
     ASSERT_TRUE(h.registry.writeValue(platform::RegistryRoot::LocalMachine, kOptionsKey, "Location",
                                       {platform::RegistryType::String, place, 0}));
-    const std::string settings = "[Options]\r\nAutoSave=120000\r\nAutoSaveOption=0\r\nSaveWarning=1\r\nFileFilter=*.htm\r\n";
+    const std::string settings =
+        "[Options]\r\nAutoSave=120000\r\nAutoSaveOption=0\r\nSaveWarning=1\r\nFileFilter=*.htm\r\n";
     ASSERT_TRUE(platform::writeFileAtomic(place + "/CellforgeOpt.ini", settings));
     TMainForm& form = h.start();
     EXPECT_EQ(form.location(), place + "/");
@@ -94,7 +95,8 @@ TEST(StartUp, ALocationWithoutItsSlashAndTheSettingsFile)
         EXPECT_EQ(dialog.findChild<QLineEdit*>("MinutesBox")->text(), "2");
         EXPECT_FALSE(dialog.findChild<QCheckBox*>("AutoSaveCheckBox")->isChecked());
         EXPECT_FALSE(dialog.findChild<QGroupBox*>("GroupBox1")->isEnabled());
-        EXPECT_EQ(dialog.findChild<QLineEdit*>("MinutesBox")->palette().color(QPalette::Base), QColor(0x80, 0x80, 0x80));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("MinutesBox")->palette().color(QPalette::Base),
+                  QColor(0x80, 0x80, 0x80));
         EXPECT_TRUE(dialog.findChild<QCheckBox*>("SaveWarning")->isChecked());
         EXPECT_EQ(dialog.findChild<QLineEdit*>("FilterBox")->text(), "*.htm");
         return int(QDialog::Rejected);
@@ -145,7 +147,8 @@ TEST(StartUp, TheSplashShowsAtTheFirstActivationForFiveSecondsFromStartUp)
 TEST(Preferences, StepsTheMinutesAndWritesTheSettingsInOrder)
 {
     MainFormHarness h;
-    ASSERT_TRUE(platform::writeFileAtomic(h.programFolder() + "/CellforgeOpt.ini", "[Options]\r\nAutoSave=6000000\r\n"));
+    ASSERT_TRUE(
+        platform::writeFileAtomic(h.programFolder() + "/CellforgeOpt.ini", "[Options]\r\nAutoSave=6000000\r\n"));
     TMainForm& form = h.start();
     h.answerForm = [](QDialog& dialog) {
         auto* minutes = dialog.findChild<QLineEdit*>("MinutesBox");
@@ -162,11 +165,12 @@ TEST(Preferences, StepsTheMinutesAndWritesTheSettingsInOrder)
         return int(QDialog::Accepted);
     };
     h.trigger("Preferences1");
-    EXPECT_EQ(platform::readFile(h.programFolder() + "/CellforgeOpt.ini"), "[Options]\r\n"
-                                                                           "AutoSave=5280000\r\n"
-                                                                           "FileFilter=*.html\r\n"
-                                                                           "AutoSaveOption=1\r\n"
-                                                                           "SaveWarning=1\r\n");
+    EXPECT_EQ(platform::readFile(h.programFolder() + "/CellforgeOpt.ini"),
+              "[Options]\r\n"
+              "AutoSave=5280000\r\n"
+              "FileFilter=*.html\r\n"
+              "AutoSaveOption=1\r\n"
+              "SaveWarning=1\r\n");
 
     h.answerForm = [](QDialog& dialog) {
         auto* autoSave = dialog.findChild<QCheckBox*>("AutoSaveCheckBox");
@@ -180,11 +184,12 @@ TEST(Preferences, StepsTheMinutesAndWritesTheSettingsInOrder)
         return int(QDialog::Accepted);
     };
     h.trigger("Preferences1");
-    EXPECT_EQ(platform::readFile(h.programFolder() + "/CellforgeOpt.ini"), "[Options]\r\n"
-                                                                           "AutoSave=0\r\n"
-                                                                           "FileFilter=*.html\r\n"
-                                                                           "AutoSaveOption=0\r\n"
-                                                                           "SaveWarning=1\r\n");
+    EXPECT_EQ(platform::readFile(h.programFolder() + "/CellforgeOpt.ini"),
+              "[Options]\r\n"
+              "AutoSave=0\r\n"
+              "FileFilter=*.html\r\n"
+              "AutoSaveOption=0\r\n"
+              "SaveWarning=1\r\n");
     h.clock.advance(100'000'000);
     EXPECT_FALSE(fs::exists(h.programFolder() + "/AutoSave")) << "auto-save is off";
     (void)form;
@@ -304,14 +309,10 @@ TEST(ContextHelp, TheButtonTurnsTheModeOnAndTheBoxsLabelEndsIt)
         const char* control;
         const char* firstLine;
     } commands[] = {
-        {"ImportButton", "This Button will let you import"},
-        {"ExportButton", "This Button will let you export"},
-        {"HTMLButton", "This Button will import an HTML"},
-        {"ExportHTML", "This Button will let you export"},
-        {"InsertButton", "This Button will let you insert"},
-        {"NewTable", "This Button wipes out all data"},
-        {"ColorButton", "This Button will let you set the"},
-        {"TextColorButton", "This Button will let you set the"},
+        {"ImportButton", "This Button will let you import"},  {"ExportButton", "This Button will let you export"},
+        {"HTMLButton", "This Button will import an HTML"},    {"ExportHTML", "This Button will let you export"},
+        {"InsertButton", "This Button will let you insert"},  {"NewTable", "This Button wipes out all data"},
+        {"ColorButton", "This Button will let you set the"},  {"TextColorButton", "This Button will let you set the"},
         {"LeftTextButton", "This Button will let you Align"},
     };
     for (const auto& c : commands) {
@@ -322,9 +323,10 @@ TEST(ContextHelp, TheButtonTurnsTheModeOnAndTheBoxsLabelEndsIt)
         EXPECT_TRUE(box->helpText().startsWith(c.firstLine));
     }
     h.trigger("ExportCSV1");
-    EXPECT_EQ(box->helpText(), "This Button will let you export\nthe currently open table into a\nCSV(Comma "
-                               "Delimited File) so you can\nload your tables into any spreadsheet.\napplication.  "
-                               "Warning: Only Text is\nSaved.  (Colors, and other options\nwill be lost!)");
+    EXPECT_EQ(box->helpText(),
+              "This Button will let you export\nthe currently open table into a\nCSV(Comma "
+              "Delimited File) so you can\nload your tables into any spreadsheet.\napplication.  "
+              "Warning: Only Text is\nSaved.  (Colors, and other options\nwill be lost!)");
     auto* fileList = h.find<QWidget>("ListView1");
     click(static_cast<QAbstractScrollArea*>(fileList)->viewport());
     EXPECT_TRUE(box->helpText().startsWith("You can Drag 'N' Drop Files from"));

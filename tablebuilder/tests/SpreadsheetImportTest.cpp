@@ -77,7 +77,8 @@ struct Import {
         // The data the user selected, and cells around it that are not to come along.
         for (int column = 1; column <= 5; ++column) {
             for (int row = 1; row <= 5; ++row)
-                spreadsheet.setCell(column, row, std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row));
+                spreadsheet.setCell(column, row,
+                                    std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row));
         }
         spreadsheet.select(2, 2, 4, 4);
     }
@@ -112,14 +113,12 @@ TEST(SpreadsheetImport, CopiesTheSelectionColumnByColumnIntoANewTable)
     EXPECT_EQ(w.dialogs.messageTexts(), std::vector<std::string>{kNewTableQuestion});
     EXPECT_EQ(w.table.grid().colCount(), 4);
     EXPECT_EQ(w.table.grid().rowCount(), 4);
-    EXPECT_EQ(w.cells(), (std::vector<std::vector<std::string>>{
-                             {"B2", "C2", "D2"}, {"B3", "C3", "D3"}, {"B4", "C4", "D4"}}));
+    EXPECT_EQ(w.cells(),
+              (std::vector<std::vector<std::string>>{{"B2", "C2", "D2"}, {"B3", "C3", "D3"}, {"B4", "C4", "D4"}}));
     EXPECT_EQ(w.table.grid().fontInfoCount(), 0);
     const std::vector<std::string> expectedCalls = {
-        "attach", "selectionAddress", "sheetSize",
-        "cellText 1 1", "cellText 2 1", "cellText 3 1",
-        "cellText 1 2", "cellText 2 2", "cellText 3 2",
-        "cellText 1 3", "cellText 2 3", "cellText 3 3",
+        "attach",       "selectionAddress", "sheetSize",    "cellText 1 1", "cellText 2 1", "cellText 3 1",
+        "cellText 1 2", "cellText 2 2",     "cellText 3 2", "cellText 1 3", "cellText 2 3", "cellText 3 3",
     };
     EXPECT_EQ(w.spreadsheet.calls(), expectedCalls);
     EXPECT_EQ(w.progress.texts, std::vector<std::string>{"Importing EXCEL Data..."});
@@ -223,11 +222,14 @@ struct WholeCase {
 const WholeCase kWholeCases[] = {
     {"a whole column", {16384, 1048576}, {3, 1, 3, 1048576}, {{"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}}},
     {"whole rows", {1024, 1048576}, {1, 2, 1024, 3}, {{"A2", "B2", "C2", "D2", "E2"}, {"A3", "B3", "C3", "D3", "E3"}}},
-    {"the whole sheet", {10, 10}, {1, 1, 10, 10}, {{"A1", "B1", "C1", "D1", "E1"},
-                                                   {"A2", "B2", "C2", "D2", "E2"},
-                                                   {"A3", "B3", "C3", "D3", "E3"},
-                                                   {"A4", "B4", "C4", "D4", "E4"},
-                                                   {"A5", "B5", "C5", "D5", "E5"}}},
+    {"the whole sheet",
+     {10, 10},
+     {1, 1, 10, 10},
+     {{"A1", "B1", "C1", "D1", "E1"},
+      {"A2", "B2", "C2", "D2", "E2"},
+      {"A3", "B3", "C3", "D3", "E3"},
+      {"A4", "B4", "C4", "D4", "E4"},
+      {"A5", "B5", "C5", "D5", "E5"}}},
     {"from a cell to the sheet's end", {16384, 1048576}, {2, 4, 3, 1048576}, {{"B4", "C4"}, {"B5", "C5"}}},
 };
 
@@ -237,7 +239,8 @@ TEST(SpreadsheetImport, AWholeColumnOrSheetIsCutToTheCellsWithData)
         SCOPED_TRACE(c.name);
         Import w;
         w.spreadsheet.setSheetSize(c.sheet);
-        w.spreadsheet.select(c.selection.firstColumn, c.selection.firstRow, c.selection.lastColumn, c.selection.lastRow);
+        w.spreadsheet.select(c.selection.firstColumn, c.selection.firstRow, c.selection.lastColumn,
+                             c.selection.lastRow);
         w.dialogs.answerMessage(Answer::Yes);
 
         EXPECT_TRUE(w.run());

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 struct Tree {
     Tree()
     {
-        for (const char* file : {"b.htm", "A.HTM", "c.txt", "noext", "sub/d.htm", "sub/deeper/e.htm",
-                                 "locked/f.htm", ".hidden/g.htm"}) {
+        for (const char* file :
+             {"b.htm", "A.HTM", "c.txt", "noext", "sub/d.htm", "sub/deeper/e.htm", "locked/f.htm", ".hidden/g.htm"}) {
             fs::create_directories((root / file).parent_path());
             EXPECT_TRUE(platform::writeFileAtomic(root / file, "x"));
         }
@@ -74,9 +74,10 @@ TEST(TFileFind, OneFolderReportsEveryEntryButPlainFoldersInNameOrder)
     s.find.SearchScope = TSearchScope::ssCurrentDir;
     s.find.FileName = tree.path("*.*");
     s.find.Execute();
-    EXPECT_EQ(s.matches, (std::vector<std::string>{tree.path(".hidden"), tree.path("A.HTM"), tree.path("b.htm"),
-                                                   tree.path("c.txt"), tree.path("locked"), tree.path("loop"),
-                                                   tree.path("noext")}));
+    EXPECT_EQ(
+        s.matches,
+        (std::vector<std::string>{tree.path(".hidden"), tree.path("A.HTM"), tree.path("b.htm"), tree.path("c.txt"),
+                                  tree.path("locked"), tree.path("loop"), tree.path("noext")}));
     EXPECT_EQ(s.folders, std::vector<std::string>{tree.root.string()});
     EXPECT_EQ(s.find.LastMatch(), tree.path("noext"));
 }
@@ -89,8 +90,9 @@ TEST(TFileFind, BelowDescendsIntoPlainFoldersOnly)
     s.find.FileName = tree.path("*.htm");
     const fs::path before = fs::current_path();
     s.find.Execute();
-    EXPECT_EQ(s.matches, (std::vector<std::string>{tree.path("A.HTM"), tree.path("b.htm"), tree.path("sub/d.htm"),
-                                                   tree.path("sub/deeper/e.htm")}));
+    EXPECT_EQ(s.matches,
+              (std::vector<std::string>{tree.path("A.HTM"), tree.path("b.htm"), tree.path("sub/d.htm"),
+                                        tree.path("sub/deeper/e.htm")}));
     EXPECT_EQ(s.folders, (std::vector<std::string>{tree.root.string(), tree.path("sub"), tree.path("sub/deeper")}))
         << "no read-only or hidden folder, and no link back to the root";
     EXPECT_EQ(fs::current_path(), before);
@@ -183,9 +185,15 @@ TEST(TFileFind, MasksIgnoreCase)
         const char* mask;
         bool matches;
     } cases[] = {
-        {"noext", "*.*", true},    {"Page.HTML", "*.htm*", true}, {"page.htm", "*.HTM", true},
-        {"page.html", "*.htm", false}, {"a1.txt", "a?.txt", true}, {"a12.txt", "a?.txt", false},
-        {"abcabd", "*abd", true},  {"", "*", true},               {"x", "", false},
+        {"noext", "*.*", true},
+        {"Page.HTML", "*.htm*", true},
+        {"page.htm", "*.HTM", true},
+        {"page.html", "*.htm", false},
+        {"a1.txt", "a?.txt", true},
+        {"a12.txt", "a?.txt", false},
+        {"abcabd", "*abd", true},
+        {"", "*", true},
+        {"x", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.mask);

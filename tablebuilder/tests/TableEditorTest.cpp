@@ -67,8 +67,7 @@ TEST(TableEditor, InsertAndDeleteRowMoveCellsWithTheirFormats)
     EXPECT_EQ(f.grid.text(4, 4), "4,4");
     EXPECT_EQ(f.grid.fontInfoCount(), 1);
     EXPECT_EQ(f.dialogs.messageTexts(),
-              std::vector<std::string>{
-                  "There Could Possible be Data in this Row!(Do you wish to Delete it?)"});
+              std::vector<std::string>{"There Could Possible be Data in this Row!(Do you wish to Delete it?)"});
 }
 
 TEST(TableEditor, InsertAndDeleteColumnMoveCellsWithTheirFormats)
@@ -93,8 +92,7 @@ TEST(TableEditor, InsertAndDeleteColumnMoveCellsWithTheirFormats)
     EXPECT_NE(f.info(3, 1), nullptr);
     EXPECT_EQ(f.grid.text(4, 1), "4,1");
     EXPECT_EQ(f.grid.fontInfoCount(), 1);
-    EXPECT_EQ(f.dialogs.lastMessage().text,
-              "There Could Possible be Data in this Column!(Do you wish to Delete it?)");
+    EXPECT_EQ(f.dialogs.lastMessage().text, "There Could Possible be Data in this Column!(Do you wish to Delete it?)");
 }
 
 TEST(TableEditor, DeletingTheOnlyFormattedRowLeavesNoFormats)
@@ -141,15 +139,24 @@ TEST(TableEditor, RefusedEditsLeaveTheTableAsItWas)
     const RefusalCase cases[] = {
         {"remove row answered No", 5, 5, Answer::No, [](TableEditor& e) { e.RemoveRow(); }},
         {"remove column answered No", 5, 5, Answer::No, [](TableEditor& e) { e.RemoveColumn(); }},
-        {"delete row answered No", 5, 5, Answer::No, [](TableEditor& e) { e.DeleteRow({1, 1}); }},
+        {"delete row answered No", 5, 5, Answer::No,
+         [](TableEditor& e) {
+             e.DeleteRow({1, 1});
+         }},
         {"delete column answered No", 5, 5, Answer::No,
-         [](TableEditor& e) { e.DeleteColumn({1, 1}); }},
+         [](TableEditor& e) {
+             e.DeleteColumn({1, 1});
+         }},
         {"remove the last data row", 3, 2, Answer::Yes, [](TableEditor& e) { e.RemoveRow(); }},
-        {"remove the last data column", 2, 3, Answer::Yes,
-         [](TableEditor& e) { e.RemoveColumn(); }},
-        {"delete the last data row", 3, 2, Answer::Yes, [](TableEditor& e) { e.DeleteRow({1, 1}); }},
+        {"remove the last data column", 2, 3, Answer::Yes, [](TableEditor& e) { e.RemoveColumn(); }},
+        {"delete the last data row", 3, 2, Answer::Yes,
+         [](TableEditor& e) {
+             e.DeleteRow({1, 1});
+         }},
         {"delete the last data column", 2, 3, Answer::Yes,
-         [](TableEditor& e) { e.DeleteColumn({1, 1}); }},
+         [](TableEditor& e) {
+             e.DeleteColumn({1, 1});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,8 +200,7 @@ TEST(TableEditor, NewTableAsksAndClearsEverything)
     f.editor.StringGrid1OnKeyPress();
     f.dialogs.answerMessage(Answer::Yes);
     EXPECT_TRUE(f.editor.MakeNewTable());
-    EXPECT_EQ(f.dialogs.lastMessage().text,
-              "Table has been Modified!  Are you sure you want to create a New Table?");
+    EXPECT_EQ(f.dialogs.lastMessage().text, "Table has been Modified!  Are you sure you want to create a New Table?");
     EXPECT_EQ(f.dialogs.lastMessage().kind, platform::MessageKind::Warning);
     EXPECT_EQ(f.dialogs.lastMessage().buttons, platform::Buttons::YesNo);
     EXPECT_EQ(f.grid.colCount(), 2);
@@ -218,27 +224,40 @@ struct CreationCase {
 TEST(TableEditor, EachFormattingEditCreatesItsOwnDefaults)
 {
     const CreationCase cases[] = {
-        {"size box", [](Fixture& f) { f.editor.SizeOnChange({1, 1}, "14"); }, "MS Sans Serif", 14,
-         clWindowText, ""},
-        {"font box", [](Fixture& f) { f.editor.ChangeFont({1, 1}, "Arial", "14"); }, "Arial", 14,
-         clWindowText, ""},
+        {"size box",
+         [](Fixture& f) {
+             f.editor.SizeOnChange({1, 1}, "14");
+         },
+         "MS Sans Serif", 14, clWindowText, ""},
+        {"font box",
+         [](Fixture& f) {
+             f.editor.ChangeFont({1, 1}, "Arial", "14");
+         },
+         "Arial", 14, clWindowText, ""},
         {"font box with a size that is no number",
-         [](Fixture& f) { f.editor.ChangeFont({1, 1}, "Arial", "big"); }, "Arial", 12,
-         clWindowText, ""},
+         [](Fixture& f) {
+             f.editor.ChangeFont({1, 1}, "Arial", "big");
+         },
+         "Arial", 12, clWindowText, ""},
         {"text colour",
          [](Fixture& f) {
              f.dialogs.answerColour(0x00123456);
              f.editor.TextColor({1, 1});
          },
          "MS Sans Serif", 12, 0x00123456, ""},
-        {"alignment", [](Fixture& f) { f.editor.Align({1, 1}, "CENTER"); }, "MS Sans Serif", 12,
-         clBlack, "CENTER"},
-        {"size first, then font", [](Fixture& f) {
+        {"alignment",
+         [](Fixture& f) {
+             f.editor.Align({1, 1}, "CENTER");
+         },
+         "MS Sans Serif", 12, clBlack, "CENTER"},
+        {"size first, then font",
+         [](Fixture& f) {
              f.editor.SizeOnChange({1, 1}, "10");
              f.editor.ChangeFont({1, 1}, "Courier", "20");
          },
          "Courier", 10, clWindowText, ""},
-        {"long face names are cut", [](Fixture& f) {
+        {"long face names are cut",
+         [](Fixture& f) {
              f.editor.ChangeFont({1, 1}, std::string(40, 'x'), "12");
          },
          std::string(31, 'x'), 12, clWindowText, ""},

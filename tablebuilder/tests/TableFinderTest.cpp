@@ -27,31 +27,31 @@ const FinderCase kFinderCases[] = {
     {"two tables in any case",
      {"<table border>", "<tr><td>a</td></tr>", "</table>", "<P>", "<TABLE>", "</Table>"},
      {"Beginning:0:0", "Table1:0:2", "Table2:4:5", "End:6:6"}},
-    {"one-line table", {"x", "<TABLE><TR><TD>a</TD></TR></TABLE>"},
-     {"Beginning:0:0", "Table1:1:1", "End:2:2"}},
+    {"one-line table", {"x", "<TABLE><TR><TD>a</TD></TR></TABLE>"}, {"Beginning:0:0", "Table1:1:1", "End:2:2"}},
     {"nested table pairs by nesting",
-     {"<TABLE>", "<TR><TD>", "<TABLE>", "<TR><TD>in</TD></TR>", "</TABLE>", "</TD></TR>",
-      "</TABLE>"},
+     {"<TABLE>", "<TR><TD>", "<TABLE>", "<TR><TD>in</TD></TR>", "</TABLE>", "</TD></TR>", "</TABLE>"},
      {"Beginning:0:0", "Table1:0:6", "Table2:2:4", "End:7:7"}},
     {"nested tables on one line",
      {"<TABLE><TR><TD><TABLE><TR><TD>x</TD></TR></TABLE></TD></TR></TABLE>"},
      {"Beginning:0:0", "Table1:0:0", "Table2:0:0", "End:1:1"}},
-    {"tags out of step on one line", {"<TABLE><table></TABLE><TABLE></TABLE></TABLE><TABLE>"},
+    {"tags out of step on one line",
+     {"<TABLE><table></TABLE><TABLE></TABLE></TABLE><TABLE>"},
      {"Beginning:0:0", "Table1:0:0", "Table2:0:0", "Table3:0:0", "Table4:0:", "End:1:1"}},
-    {"unclosed table has no end", {"<TABLE>", "<TR><TD>a</TD></TR>", "<P>"},
-     {"Beginning:0:0", "Table1:0:", "End:3:3"}},
-    {"unclosed outer table around a closed one", {"<TABLE>", "<TABLE>", "</TABLE>"},
+    {"unclosed table has no end", {"<TABLE>", "<TR><TD>a</TD></TR>", "<P>"}, {"Beginning:0:0", "Table1:0:", "End:3:3"}},
+    {"unclosed outer table around a closed one",
+     {"<TABLE>", "<TABLE>", "</TABLE>"},
      {"Beginning:0:0", "Table1:0:", "Table2:1:2", "End:3:3"}},
-    {"stray closing tag", {"</TABLE>", "<TABLE>", "</TABLE>"},
-     {"Beginning:0:0", "Table1:1:2", "End:3:3"}},
+    {"stray closing tag", {"</TABLE>", "<TABLE>", "</TABLE>"}, {"Beginning:0:0", "Table1:1:2", "End:3:3"}},
     {"empty document gets one line", {}, {"Beginning:0:0", "End:1:1"}},
     {"tables written in a comment, a script or an attribute are none",
-     {"<!-- <TABLE> -->", "<SCRIPT>x = '<table>';</SCRIPT>", "<IMG ALT=\"<TABLE>\">", "<TABLE>",
-      "<!-- </TABLE> -->", "</TABLE>"},
+     {"<!-- <TABLE> -->", "<SCRIPT>x = '<table>';</SCRIPT>", "<IMG ALT=\"<TABLE>\">", "<TABLE>", "<!-- </TABLE> -->",
+      "</TABLE>"},
      {"Beginning:0:0", "Table1:3:5", "End:6:6"}},
-    {"longer tag names are no tables", {"<TABLES>", "<TABLE>", "</TABLEX>", "</TABLE>"},
+    {"longer tag names are no tables",
+     {"<TABLES>", "<TABLE>", "</TABLEX>", "</TABLE>"},
      {"Beginning:0:0", "Table1:1:3", "End:4:4"}},
-    {"tags over two lines end on their last", {"<TABLE", " BORDER=1>", "</TABLE", ">"},
+    {"tags over two lines end on their last",
+     {"<TABLE", " BORDER=1>", "</TABLE", ">"},
      {"Beginning:0:0", "Table1:0:3", "End:4:4"}},
 };
 
@@ -83,8 +83,7 @@ TEST(TableFinder, ListsEachOfAThousandNestedTables)
 TEST(TableFinder, TablesOnlyModeOffersNoEnds)
 {
     std::vector<std::string> lines{"<TABLE>", "</TABLE>"};
-    EXPECT_EQ(describe(listTables(lines, FinderMode::TablesOnly, nullptr)),
-              std::vector<std::string>{"Table1:0:1"});
+    EXPECT_EQ(describe(listTables(lines, FinderMode::TablesOnly, nullptr)), std::vector<std::string>{"Table1:0:1"});
     std::vector<std::string> none{"text"};
     EXPECT_TRUE(listTables(none, FinderMode::TablesOnly, nullptr).empty());
 }

@@ -9,7 +9,7 @@ TEST(CellText, KeepsShortTextsInPlaceAndLongOnesWhole)
 {
     static_assert(sizeof(CellText) == 16);
     for (const std::string& text : {std::string(), std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
-                                   std::string("nul\0inside", 10), std::string(100'000, 'c')}) {
+                                    std::string("nul\0inside", 10), std::string(100'000, 'c')}) {
         SCOPED_TRACE(text.size());
         CellText cell(text);
         EXPECT_EQ(cell.view(), text);

@@ -47,12 +47,12 @@ struct Insertion {
     int pieces = 0;
 };
 
-inline Insertion insertTable(HtmlTableWriter& writer, std::vector<std::string>& lines,
-                             TableChooser& chooser, ProgressView& progress)
+inline Insertion insertTable(HtmlTableWriter& writer, std::vector<std::string>& lines, TableChooser& chooser,
+                             ProgressView& progress)
 {
     Insertion insertion;
-    insertion.splice = writer.InsertHTMLIntoCurrentDocument(
-        lines, chooser, progress, [&insertion](std::string_view piece) {
+    insertion.splice =
+        writer.InsertHTMLIntoCurrentDocument(lines, chooser, progress, [&insertion](std::string_view piece) {
             insertion.text += piece;
             ++insertion.pieces;
         });

@@ -27,8 +27,8 @@ struct TempFolder {
     ~TempFolder()
     {
         std::error_code error;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     error);
         std::filesystem::remove_all(path, error);
     }
     TempFolder(const TempFolder&) = delete;

@@ -33,8 +33,8 @@ TEST(WorkingFolder, DialogsOpenInItAndMoveItToTheChosenFile)
             platform::FileDialogRequest request;
             request.filter = "All Files|*.*";
             request.initialFolder = "/elsewhere";
-            const auto chosen = kind == Kind::OpenFile ? folder.openFile(dialogs, request)
-                                                       : folder.saveFile(dialogs, request);
+            const auto chosen =
+                kind == Kind::OpenFile ? folder.openFile(dialogs, request) : folder.saveFile(dialogs, request);
             EXPECT_EQ(chosen.has_value(), c.chosen.has_value());
             ASSERT_EQ(dialogs.records().size(), 1u);
             EXPECT_EQ(dialogs.records()[0].kind, kind);

@@ -19,8 +19,7 @@ CellDelegate::CellDelegate(QObject* parent)
 {
 }
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index) const
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QColor brush = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
@@ -46,8 +45,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
 }
 
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (!editor)

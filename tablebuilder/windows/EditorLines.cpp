@@ -23,8 +23,7 @@ std::vector<std::string> editorLines(const QPlainTextEdit& editor)
     return lines;
 }
 
-void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
-                 std::string_view newLines)
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice, std::string_view newLines)
 {
     QTextDocument* document = editor.document();
     const int blockCount = document->blockCount();

@@ -18,8 +18,7 @@ std::vector<std::string> editorLines(const QPlainTextEdit& editor);
 // edit, so the rest of the text, the undo history and the modified mark behave as for any other
 // edit. `lineCount` is the number of lines the editor held before; a splice past the old lines
 // first fills in the empty lines between.
-void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
-                 std::string_view newLines);
+void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice, std::string_view newLines);
 // The same for a change already made to the line list: `lines` is the document after it.
 void applySplice(QPlainTextEdit& editor, int lineCount, const DocumentSplice& splice,
                  const std::vector<std::string>& lines);

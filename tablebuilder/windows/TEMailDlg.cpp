@@ -79,8 +79,9 @@ void TEMailDlg::SendMailClick()
 {
     // The send waits in the event loop; a second click meanwhile would start a second dialogue.
     SendMail->setEnabled(false);
-    const bool sent = sendComments(*SMTP1, {textOf(SendTo), textOf(From), textOf(Server), textOf(SubjectText),
-                                            platform::fromQString(EMailComments->toPlainText())});
+    const bool sent = sendComments(*SMTP1,
+                                   {textOf(SendTo), textOf(From), textOf(Server), textOf(SubjectText),
+                                    platform::fromQString(EMailComments->toPlainText())});
     SendMail->setEnabled(true);
     if (!sent)
         m_dialogs.error("Error", "You need to connect to the Internet First!");

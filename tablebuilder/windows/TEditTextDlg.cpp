@@ -130,10 +130,11 @@ TEditTextDlg::TEditTextDlg(platform::DialogService& dialogs, std::function<int(Q
     Splitter1->setControlLeftTop(Panel2);
     Splitter1->setControlRightBottom(Panel3);
 
-    makePushButtons(this, {
-        {&OkButton, "OkButton", "Ok"},
-        {&CancelButton, "CancelButton", "Cancel"},
-    });
+    makePushButtons(this,
+                    {
+                        {&OkButton, "OkButton", "Ok"},
+                        {&CancelButton, "CancelButton", "Cancel"},
+                    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(workArea, 1);
     layout->addLayout(acceptRejectRow(this, OkButton, CancelButton));

@@ -45,8 +45,8 @@ QGridLayout* TFileSetup::buildLists()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setAccessibleName("File properties");
-    for (auto property : {FileProperty::FileName, FileProperty::Size, FileProperty::Date,
-                          FileProperty::Time, FileProperty::Blank})
+    for (auto property :
+         {FileProperty::FileName, FileProperty::Size, FileProperty::Date, FileProperty::Time, FileProperty::Blank})
         ListBox1->addItem(propertyName(property));
     // Every property in sight, and the chosen columns beside them as high.
     const int allProperties = ListBox1->sizeHintForRow(0) * ListBox1->count() + 2 * ListBox1->frameWidth();
@@ -55,10 +55,11 @@ QGridLayout* TFileSetup::buildLists()
     ListBox2->setMinimumHeight(allProperties);
     ListBox2->setObjectName("ListBox2");
     ListBox2->setAccessibleName("Columns in the Grid");
-    makePushButtons(this, {
-        {&Button1, "Button1", ">", "Add"},
-        {&Button2, "Button2", "<", "Remove"},
-    });
+    makePushButtons(this,
+                    {
+                        {&Button1, "Button1", ">", "Add"},
+                        {&Button2, "Button2", "<", "Remove"},
+                    });
     lists->addWidget(ListBox1, 0, 0, 2, 1);
     lists->addWidget(Button1, 0, 1);
     lists->addWidget(Button2, 1, 1);

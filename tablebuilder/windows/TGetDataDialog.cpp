@@ -54,10 +54,11 @@ TGetDataDialog::TGetDataDialog(QWidget* parent)
     connect(EXCELCheckBox, &QCheckBox::clicked, this, &TGetDataDialog::EXCELCheckBoxClick);
     Label2 = new QLabel("Import the Selected Data?", this);
     Label2->setObjectName("Label2");
-    makePushButtons(this, {
-        {&ImportData, "ImportData", "&Yes", "Yes"},
-        {&NoDataImport, "NoDataImport", "&No", "No", true},
-    });
+    makePushButtons(this,
+                    {
+                        {&ImportData, "ImportData", "&Yes", "Yes"},
+                        {&NoDataImport, "NoDataImport", "&No", "No", true},
+                    });
     NoDataImport->setDefault(true);
     connect(ImportData, &QPushButton::clicked, this, &QDialog::accept);
     connect(NoDataImport, &QPushButton::clicked, this, &QDialog::reject);

@@ -64,10 +64,11 @@ TImageInsertDlg::TImageInsertDlg(platform::DialogService& dialogs, QWidget* pare
     connect(Button1, &QPushButton::clicked, this, &TImageInsertDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TImageInsertDlg::Button2Click);
 
-    makePushButtons(this, {
-        {&OKBtn, "OKBtn", "OK", nullptr, true},
-        {&CancelBtn, "CancelBtn", "Cancel", nullptr, true},
-    });
+    makePushButtons(this,
+                    {
+                        {&OKBtn, "OKBtn", "OK", nullptr, true},
+                        {&CancelBtn, "CancelBtn", "Cancel", nullptr, true},
+                    });
     OKBtn->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #pragma once
-// The link editor: the link target, the image file, its size and the link's name, for the item dropped on the text editor.
+// The link editor: the link target, the image file, its size and the link's name, for the item dropped on the text
+// editor.
 
 #include "tablebuilder/logic/CellTextEditor.h"
 

@@ -149,15 +149,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const auto commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if (event->key() == Qt::Key_Backspace && !(event->modifiers() & commandKeys)
-            && state() != EditingState && edit(currentIndex(), AnyKeyPressed, event))
+        if (event->key() == Qt::Key_Backspace && !(event->modifiers() & commandKeys) && state() != EditingState
+            && edit(currentIndex(), AnyKeyPressed, event))
             return;
         QTableView::keyPressEvent(event);
     }
 };
 
-QComboBox* makeBox(QWidget* parent, const char* name, const QStringList& items,
-                   const QString& text, const QString& label)
+QComboBox* makeBox(QWidget* parent, const char* name, const QStringList& items, const QString& text,
+                   const QString& label)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -422,40 +422,45 @@ void TMainForm::buildSpeedButtons()
 
 void TMainForm::buildSheets()
 {
-    addSheet("Table Conversions", {
-        {"ExportHTML", "Export HTML to File", &TMainForm::ExportHTMLClick},
-        {"InsertButton", "Insert HTML Code into Current Document", &TMainForm::InsertHTMLIntoCurrentDocument},
-        {"HTMLButton", "Import HTML from Current Document", &TMainForm::ImportHTMLFromFile},
-        {"ExportButton", "Export Table to CSV File", &TMainForm::ExportToCSVFile},
-        {"ImportButton", "Import CSV File to Table", &TMainForm::ImportButtonOnClick},
-    });
-    addSheet("Rows\\Columns", {
-        {"NewTable", "New Table", &TMainForm::NewTableClick},
-        {"AddCol", "Add Column", &TMainForm::AddColClick},
-        {"RemoveCol", "Remove Column", &TMainForm::RemoveColClick},
-        {"AddRow", "Add Row", &TMainForm::AddRowClick},
-        {"RemoveRowButton", "Remove Row", &TMainForm::RemoveRowButtonClick},
-        {"InsertColButton", "Insert Column", &TMainForm::InsertColButtonClick},
-        {"DeleteColButton", "Delete Column", &TMainForm::DeleteColButtonClick},
-        {"InsertRowButton", "Insert Row", &TMainForm::InsertRowButtonClick},
-        {"DeleteRowButton", "Delete Row", &TMainForm::DeleteRowButtonClick},
-    });
-    addSheet("Table Options", {
-        {"ColorButton", "Background Color", &TMainForm::ChangeBackgroundColor},
-        {"AlignBox", "Alignment:", &TMainForm::AlignBoxOnChange, &AlignBox, {"LEFT", "CENTER", "RIGHT"}, "CENTER"},
-        {"BorderEdit", "Border:", &TMainForm::BorderEditOnChange, &BorderEdit, numberTexts(1, 10, 1, ""), "1"},
-        {"WidthBox", "Width of Table:", &TMainForm::WidthBoxOnChange, &WidthBox, numberTexts(10, 100, 10, "%"),
-         "100%"},
-    });
-    addSheet("Text Options", {
-        {"FontBox", "Font:", &TMainForm::FontBoxOnChange, &FontBox, screenFontFaces(), kDefaultFace},
-        {"Size", "Font Size:", &TMainForm::SizeOnChange, &Size, numberTexts(2, 26, 2, ""), "12"},
-        {"TextColorButton", "Foreground Color", &TMainForm::TextColor},
-        {"HeaderBox", "Header", &TMainForm::HeaderBoxClick, nullptr, {}, nullptr, &HeaderBox},
-        {"LeftTextButton", "Align Left", &TMainForm::LeftTextButtonClick},
-        {"CenterTextButton", "Align Center", &TMainForm::CenterTextButtonClick},
-        {"RightTextButton", "Align Right", &TMainForm::RightTextButtonClick},
-    });
+    addSheet("Table Conversions",
+             {
+                 {"ExportHTML", "Export HTML to File", &TMainForm::ExportHTMLClick},
+                 {"InsertButton", "Insert HTML Code into Current Document", &TMainForm::InsertHTMLIntoCurrentDocument},
+                 {"HTMLButton", "Import HTML from Current Document", &TMainForm::ImportHTMLFromFile},
+                 {"ExportButton", "Export Table to CSV File", &TMainForm::ExportToCSVFile},
+                 {"ImportButton", "Import CSV File to Table", &TMainForm::ImportButtonOnClick},
+             });
+    addSheet("Rows\\Columns",
+             {
+                 {"NewTable", "New Table", &TMainForm::NewTableClick},
+                 {"AddCol", "Add Column", &TMainForm::AddColClick},
+                 {"RemoveCol", "Remove Column", &TMainForm::RemoveColClick},
+                 {"AddRow", "Add Row", &TMainForm::AddRowClick},
+                 {"RemoveRowButton", "Remove Row", &TMainForm::RemoveRowButtonClick},
+                 {"InsertColButton", "Insert Column", &TMainForm::InsertColButtonClick},
+                 {"DeleteColButton", "Delete Column", &TMainForm::DeleteColButtonClick},
+                 {"InsertRowButton", "Insert Row", &TMainForm::InsertRowButtonClick},
+                 {"DeleteRowButton", "Delete Row", &TMainForm::DeleteRowButtonClick},
+             });
+    addSheet(
+        "Table Options",
+        {
+            {"ColorButton", "Background Color", &TMainForm::ChangeBackgroundColor},
+            {"AlignBox", "Alignment:", &TMainForm::AlignBoxOnChange, &AlignBox, {"LEFT", "CENTER", "RIGHT"}, "CENTER"},
+            {"BorderEdit", "Border:", &TMainForm::BorderEditOnChange, &BorderEdit, numberTexts(1, 10, 1, ""), "1"},
+            {"WidthBox", "Width of Table:", &TMainForm::WidthBoxOnChange, &WidthBox, numberTexts(10, 100, 10, "%"),
+             "100%"},
+        });
+    addSheet("Text Options",
+             {
+                 {"FontBox", "Font:", &TMainForm::FontBoxOnChange, &FontBox, screenFontFaces(), kDefaultFace},
+                 {"Size", "Font Size:", &TMainForm::SizeOnChange, &Size, numberTexts(2, 26, 2, ""), "12"},
+                 {"TextColorButton", "Foreground Color", &TMainForm::TextColor},
+                 {"HeaderBox", "Header", &TMainForm::HeaderBoxClick, nullptr, {}, nullptr, &HeaderBox},
+                 {"LeftTextButton", "Align Left", &TMainForm::LeftTextButtonClick},
+                 {"CenterTextButton", "Align Center", &TMainForm::CenterTextButtonClick},
+                 {"RightTextButton", "Align Right", &TMainForm::RightTextButtonClick},
+             });
     FontBox->setMinimumContentsLength(16);
 }
 
@@ -634,16 +639,17 @@ void TMainForm::buildFileList(QWidget* panel)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    addMenuItems(PopupMenu1, {
-        {0, "View1", "&View"},
-        {1, "LargeIcons", "Lar&ge Icons", &TMainForm::LargeIconsClick, &LargeIcons, true},
-        {1, "SmallIcons", "S&mall Icons", &TMainForm::SmallIconsClick, &SmallIcons, true},
-        {1, "List1", "&List", &TMainForm::List1Click, &List1, true},
-        {1, "Details1", "&Details", &TMainForm::Details1Click, &Details1, true},
-        {0},
-        {0, "Arrange1", "&Arrange Icons", &TMainForm::Arrange1Click},
-        {0, "AutoArrange1", "A&uto Arrange", &TMainForm::AutoArrange1Click, &AutoArrange1, true},
-    });
+    addMenuItems(PopupMenu1,
+                 {
+                     {0, "View1", "&View"},
+                     {1, "LargeIcons", "Lar&ge Icons", &TMainForm::LargeIconsClick, &LargeIcons, true},
+                     {1, "SmallIcons", "S&mall Icons", &TMainForm::SmallIconsClick, &SmallIcons, true},
+                     {1, "List1", "&List", &TMainForm::List1Click, &List1, true},
+                     {1, "Details1", "&Details", &TMainForm::Details1Click, &Details1, true},
+                     {0},
+                     {0, "Arrange1", "&Arrange Icons", &TMainForm::Arrange1Click},
+                     {0, "AutoArrange1", "A&uto Arrange", &TMainForm::AutoArrange1Click, &AutoArrange1, true},
+                 });
     Details1->setChecked(true);
 }
 
@@ -688,62 +694,65 @@ void TMainForm::addMenuItems(QWidget* root, std::initializer_list<MenuItem> item
 
 void TMainForm::buildMenus()
 {
-    addMenuItems(menuBar(), {
-        {0, "File1", "&File"},
-        {1, "Open1", "&Open", &TMainForm::OpenFile, &Open1},
-        {1, "Save1", "&Save", &TMainForm::SaveButtonClick, &Save1},
-        {1, "SaveAs1", "Save &As", &TMainForm::SaveAs1Click},
-        {1, "Close1", "&Close", &TMainForm::closeDocument, &Close1},
-        {1},
-        {1, "Import1", "&Import"},
-        {2, "ImportCSV1", "&Comma Delimited File", &TMainForm::ImportButtonOnClick},
-        {2, "ImportHTML1", "&HTML", &TMainForm::ImportHTMLFromFile},
-        {2, "ExcelData1", "Microsoft &EXCEL Data", &TMainForm::ExcelData1Click},
-        {1, "Export1", "&Export"},
-        {2, "ExportCSV1", "&Comma Delimited File", &TMainForm::ExportToCSVFile},
-        {2, "InsertHTML1", "&Insert HTML", &TMainForm::InsertHTMLIntoCurrentDocument},
-        {1},
-        {1, "Exit1", "E&xit", &TMainForm::Exit1Click},
-    });
+    addMenuItems(menuBar(),
+                 {
+                     {0, "File1", "&File"},
+                     {1, "Open1", "&Open", &TMainForm::OpenFile, &Open1},
+                     {1, "Save1", "&Save", &TMainForm::SaveButtonClick, &Save1},
+                     {1, "SaveAs1", "Save &As", &TMainForm::SaveAs1Click},
+                     {1, "Close1", "&Close", &TMainForm::closeDocument, &Close1},
+                     {1},
+                     {1, "Import1", "&Import"},
+                     {2, "ImportCSV1", "&Comma Delimited File", &TMainForm::ImportButtonOnClick},
+                     {2, "ImportHTML1", "&HTML", &TMainForm::ImportHTMLFromFile},
+                     {2, "ExcelData1", "Microsoft &EXCEL Data", &TMainForm::ExcelData1Click},
+                     {1, "Export1", "&Export"},
+                     {2, "ExportCSV1", "&Comma Delimited File", &TMainForm::ExportToCSVFile},
+                     {2, "InsertHTML1", "&Insert HTML", &TMainForm::InsertHTMLIntoCurrentDocument},
+                     {1},
+                     {1, "Exit1", "E&xit", &TMainForm::Exit1Click},
+                 });
     buildTableMenu();
-    addMenuItems(menuBar(), {
-        {0, "Options1", "&Options"},
-        {1, "Browser1", "&Browser", &TMainForm::Browser1Click},
-        {1, "Preferences1", "&Preferences", &TMainForm::Preferences1Click},
-        {0, "Toolbar1", "Tool&bar"},
-        {1, "Hide1", "&Hide", &TMainForm::Hide1Click, &Hide1, true},
-        {0, "Help1", "&Help"},
-        {1, "HelpTopics1", "&Help Topics", &TMainForm::showHelpFile},
-        {1},
-        {1, "About1", "&About", &TMainForm::About1Click},
-    });
+    addMenuItems(menuBar(),
+                 {
+                     {0, "Options1", "&Options"},
+                     {1, "Browser1", "&Browser", &TMainForm::Browser1Click},
+                     {1, "Preferences1", "&Preferences", &TMainForm::Preferences1Click},
+                     {0, "Toolbar1", "Tool&bar"},
+                     {1, "Hide1", "&Hide", &TMainForm::Hide1Click, &Hide1, true},
+                     {0, "Help1", "&Help"},
+                     {1, "HelpTopics1", "&Help Topics", &TMainForm::showHelpFile},
+                     {1},
+                     {1, "About1", "&About", &TMainForm::About1Click},
+                 });
 }
 
 void TMainForm::buildTableMenu()
 {
-    addMenuItems(menuBar(), {
-        {0, "Table1", "&Table", nullptr, nullptr, false, &Table1},
-        {1, "New1", "&New", &TMainForm::NewTableClick},
-        {1, "Background1", "&Background", &TMainForm::ChangeBackgroundColor},
-        {1, "Rows1", "&Rows"},
-        {2, "Add1", "&Add", &TMainForm::AddRowClick},
-        {2, "Insert1", "&Insert", &TMainForm::InsertRowButtonClick},
-        {2, "Delete1", "&Delete", &TMainForm::DeleteRowButtonClick},
-        {2, "Remove1", "&Remove", &TMainForm::RemoveRowButtonClick},
-        {1, "Columns1", "&Columns"},
-        {2, "Add2", "&Add", &TMainForm::AddColClick},
-        {2, "Insert2", "&Insert", &TMainForm::InsertColButtonClick},
-        {2, "Delete2", "&Delete", &TMainForm::DeleteColButtonClick},
-        {2, "Remove2", "&Remove", &TMainForm::RemoveColClick},
-        {1},
-        {1, "Cell1", "C&ell", nullptr, nullptr, false, &Cell1},
-        {2, "Alignment1", "&Alignment"},
-        {3, "Left1", "&Left", &TMainForm::Left1Click},
-        {3, "Center1", "&Center", &TMainForm::Center1Click},
-        {3, "Right1", "&Right", &TMainForm::Right1Click},
-        {2, "TextColor1", "&Text Color", &TMainForm::TextColor},
-        {2, "Header1", "&Header", &TMainForm::Header1Click, &Header1, true},
-    });
+    addMenuItems(menuBar(),
+                 {
+                     {0, "Table1", "&Table", nullptr, nullptr, false, &Table1},
+                     {1, "New1", "&New", &TMainForm::NewTableClick},
+                     {1, "Background1", "&Background", &TMainForm::ChangeBackgroundColor},
+                     {1, "Rows1", "&Rows"},
+                     {2, "Add1", "&Add", &TMainForm::AddRowClick},
+                     {2, "Insert1", "&Insert", &TMainForm::InsertRowButtonClick},
+                     {2, "Delete1", "&Delete", &TMainForm::DeleteRowButtonClick},
+                     {2, "Remove1", "&Remove", &TMainForm::RemoveRowButtonClick},
+                     {1, "Columns1", "&Columns"},
+                     {2, "Add2", "&Add", &TMainForm::AddColClick},
+                     {2, "Insert2", "&Insert", &TMainForm::InsertColButtonClick},
+                     {2, "Delete2", "&Delete", &TMainForm::DeleteColButtonClick},
+                     {2, "Remove2", "&Remove", &TMainForm::RemoveColClick},
+                     {1},
+                     {1, "Cell1", "C&ell", nullptr, nullptr, false, &Cell1},
+                     {2, "Alignment1", "&Alignment"},
+                     {3, "Left1", "&Left", &TMainForm::Left1Click},
+                     {3, "Center1", "&Center", &TMainForm::Center1Click},
+                     {3, "Right1", "&Right", &TMainForm::Right1Click},
+                     {2, "TextColor1", "&Text Color", &TMainForm::TextColor},
+                     {2, "Header1", "&Header", &TMainForm::Header1Click, &Header1, true},
+                 });
     connect(Table1, &QMenu::aboutToShow, this, &TMainForm::Table1OnClick);
 }
 
@@ -845,8 +854,8 @@ void TMainForm::FormActivate()
 
 void TMainForm::AutoSaveTimerOnTimer()
 {
-    m_autoSaver.AutoSaveTimerOnTimer(m_location.location, m_document.DocumentName(), [this] { return documentLines(); },
-                                     m_document.format());
+    m_autoSaver.AutoSaveTimerOnTimer(
+        m_location.location, m_document.DocumentName(), [this] { return documentLines(); }, m_document.format());
 }
 
 bool TMainForm::MainFormOnCloseQuery()
@@ -872,8 +881,8 @@ void TMainForm::Exit1Click()
 void TMainForm::Preferences1Click()
 {
     TPrefDlg dialog(this);
-    dialog.load(preferencesFormOf(m_options.AutoSave, m_options.AutoSaveOption, m_options.FileFilter,
-                                  m_options.SaveWarning));
+    dialog.load(
+        preferencesFormOf(m_options.AutoSave, m_options.AutoSaveOption, m_options.FileFilter, m_options.SaveWarning));
     if (m_services.runModal(dialog) != QDialog::Accepted)
         return;
     CellforgeOptions chosen;
@@ -983,7 +992,6 @@ void TMainForm::JPSplitter2EndSplit()
                                    std::max(0, Panel6->height() - top));
 }
 
-
 void TMainForm::ImportCSVFile(const std::string& fileName)
 {
     if (showsHelpInstead(kImportCsvHelp))
@@ -1017,7 +1025,6 @@ void TMainForm::NewTableClick()
     m_table.MakeNewTable();
     refresh();
 }
-
 
 void TMainForm::AddRowClick()
 {
@@ -1089,9 +1096,18 @@ void TMainForm::RightTextButtonClick()
     if (!showsHelpInstead(kAlignRightHelp))
         Align("RIGHT");
 }
-void TMainForm::Left1Click() { Align("LEFT"); }
-void TMainForm::Center1Click() { Align("CENTER"); }
-void TMainForm::Right1Click() { Align("RIGHT"); }
+void TMainForm::Left1Click()
+{
+    Align("LEFT");
+}
+void TMainForm::Center1Click()
+{
+    Align("CENTER");
+}
+void TMainForm::Right1Click()
+{
+    Align("RIGHT");
+}
 
 void TMainForm::TextColor()
 {
@@ -1379,8 +1395,8 @@ void TMainForm::StringGrid1OnDragDrop(const QMimeData* data)
     }
     if (selected.isEmpty())
         return;
-    const std::string linkName = selected.size() == 1 ? platform::fromQString(selected.front()->text(0))
-                                                      : std::string();
+    const std::string linkName =
+        selected.size() == 1 ? platform::fromQString(selected.front()->text(0)) : std::string();
     const auto choice = m_services.fileSetupChooser.chooseFileSetup(linkName);
     if (!choice)
         return;

@@ -48,7 +48,8 @@ void TMainForm::buildFolderBoxes()
         if (!item)
             return;
         const std::string folder = platform::fromQString(item->data(0, kFolderPathRole).toString());
-        QMetaObject::invokeMethod(this, [this, folder] { chooseFolder(folder); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, folder] { chooseFolder(folder); }, Qt::QueuedConnection);
     });
 
     FileFind1.SearchScope = TSearchScope::ssCurrentDir;

@@ -9,8 +9,9 @@
 namespace tablebuilder {
 
 TSplashDlg::TSplashDlg(platform::TimeSource& clock, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                  | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
+    : QWidget(parent,
+              Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                  | Qt::WindowTransparentForInput)
     , Timer1(clock.createTimer())
 {
     setObjectName("SplashDlg");

@@ -51,8 +51,7 @@ void TTableFindDlg::setEntries(const std::vector<TableEntry>& entries)
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(entries.size()));
     for (const auto& entry : entries) {
-        items.append(new QTreeWidgetItem(QStringList{platform::toQString(entry.name),
-                                                     platform::toQString(entry.start),
+        items.append(new QTreeWidgetItem(QStringList{platform::toQString(entry.name), platform::toQString(entry.start),
                                                      platform::toQString(entry.end)}));
     }
     TableList->addTopLevelItems(items);

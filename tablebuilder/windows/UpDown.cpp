@@ -16,7 +16,8 @@ UpDown::UpDown(int minimum, int maximum, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const auto& [name, arrow, direction] : {std::tuple{"Up", Qt::UpArrow, 1}, std::tuple{"Down", Qt::DownArrow, -1}}) {
+    for (const auto& [name, arrow, direction] :
+         {std::tuple{"Up", Qt::UpArrow, 1}, std::tuple{"Down", Qt::DownArrow, -1}}) {
         auto* button = new QToolButton(this);
         button->setObjectName(name);
         button->setAccessibleName(name);

@@ -77,10 +77,14 @@ Rgb ColourState::boxColour(int box) const
 {
     assert(box >= 0 && box < 4 && "box out of range");
     switch (box) {
-    case 0: return {m_bars.red, 0, 0};
-    case 1: return {0, m_bars.green, 0};
-    case 2: return {0, 0, m_bars.blue};
-    default: break;
+    case 0:
+        return {m_bars.red, 0, 0};
+    case 1:
+        return {0, m_bars.green, 0};
+    case 2:
+        return {0, 0, m_bars.blue};
+    default:
+        break;
     }
     if (m_box3FromSwatch && m_draggedSwatch)
         return swatchColours()[*m_draggedSwatch];

@@ -27,11 +27,10 @@ const std::array<Rgb, kSwatchCount>& swatchColours()
 {
     static const std::array<Rgb, kSwatchCount> swatches = [] {
         const char* const texts[kSwatchCount] = {
-            "000000", "808080", "C0C0C0", "FFFFFF", "FFC0C0", "FF8080", "FF0000", "FFE0C0",
-            "FFC080", "FF8000", "C0FFC0", "80FF80", "00FF00", "C0FFFF", "80FFFF", "00FFFF",
-            "C0C0FF", "8080FF", "0000FF", "FFC0FF", "FF80FF", "FF00FF", "C0C000", "808000",
-            "404000", "C000C0", "800080", "400040", "0000C0", "000080", "000040", "00C0C0",
-            "008080", "004040", "C04000", "800000", "400000"};
+            "000000", "808080", "C0C0C0", "FFFFFF", "FFC0C0", "FF8080", "FF0000", "FFE0C0", "FFC080", "FF8000",
+            "C0FFC0", "80FF80", "00FF00", "C0FFFF", "80FFFF", "00FFFF", "C0C0FF", "8080FF", "0000FF", "FFC0FF",
+            "FF80FF", "FF00FF", "C0C000", "808000", "404000", "C000C0", "800080", "400040", "0000C0", "000080",
+            "000040", "00C0C0", "008080", "004040", "C04000", "800000", "400000"};
         std::array<Rgb, kSwatchCount> colours{};
         for (int index = 0; index < kSwatchCount; ++index)
             colours[index] = *parseHexRgb(texts[index]);
@@ -60,7 +59,7 @@ std::string htmlColour(const Rgb& colour)
 std::uint32_t colourNumber(const Rgb& colour)
 {
     return static_cast<std::uint32_t>(colour.red) | (static_cast<std::uint32_t>(colour.green) << 8)
-           | (static_cast<std::uint32_t>(colour.blue) << 16);
+        | (static_cast<std::uint32_t>(colour.blue) << 16);
 }
 
 Rgb getColor(std::uint32_t value)
@@ -97,10 +96,18 @@ int moveChannel(int value, MoveButton button)
 {
     double step = 0;
     switch (button) {
-    case MoveButton::Darken10: step = -25; break;
-    case MoveButton::Darken5: step = -12.75; break;
-    case MoveButton::Lighten10: step = 25; break;
-    case MoveButton::Lighten5: step = 12.75; break;
+    case MoveButton::Darken10:
+        step = -25;
+        break;
+    case MoveButton::Darken5:
+        step = -12.75;
+        break;
+    case MoveButton::Lighten10:
+        step = 25;
+        break;
+    case MoveButton::Lighten5:
+        step = 12.75;
+        break;
     }
     return std::clamp(static_cast<int>(std::lround(value + step)), 0, 255);
 }

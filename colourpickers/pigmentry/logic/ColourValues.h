@@ -21,7 +21,13 @@ struct Rgb {
 };
 
 // The five colours of a page's BODY tag, in the order of the element options.
-enum class PreviewElement { VisitedLink = 0, UnvisitedLink = 1, ActiveLink = 2, DocumentText = 3, DocumentBackground = 4 };
+enum class PreviewElement {
+    VisitedLink = 0,
+    UnvisitedLink = 1,
+    ActiveLink = 2,
+    DocumentText = 3,
+    DocumentBackground = 4
+};
 
 constexpr int kElementCount = 5;
 constexpr int kSwatchCount = 37;

@@ -124,11 +124,16 @@ std::vector<std::string> bodyTagLines(const std::vector<std::string>& lines)
 int elementOf(BodyAttribute attribute)
 {
     switch (attribute) {
-    case BodyAttribute::VLink: return static_cast<int>(PreviewElement::VisitedLink);
-    case BodyAttribute::Link: return static_cast<int>(PreviewElement::UnvisitedLink);
-    case BodyAttribute::ALink: return static_cast<int>(PreviewElement::ActiveLink);
-    case BodyAttribute::Text: return static_cast<int>(PreviewElement::DocumentText);
-    case BodyAttribute::BgColor: return static_cast<int>(PreviewElement::DocumentBackground);
+    case BodyAttribute::VLink:
+        return static_cast<int>(PreviewElement::VisitedLink);
+    case BodyAttribute::Link:
+        return static_cast<int>(PreviewElement::UnvisitedLink);
+    case BodyAttribute::ALink:
+        return static_cast<int>(PreviewElement::ActiveLink);
+    case BodyAttribute::Text:
+        return static_cast<int>(PreviewElement::DocumentText);
+    case BodyAttribute::BgColor:
+        return static_cast<int>(PreviewElement::DocumentBackground);
     }
     return 0;
 }
@@ -152,7 +157,8 @@ HtmlColourScan scanBodyColours(const std::vector<std::string>& lines)
             const std::size_t position = platform::pos(named.name, line);
             if (position == 0)
                 continue;
-            scan.found[static_cast<int>(named.attribute)] = textAfter(line, position, std::string_view(named.name).size());
+            scan.found[static_cast<int>(named.attribute)] =
+                textAfter(line, position, std::string_view(named.name).size());
             scan.status += named.report;
         }
         scanLink(line, before, scan);

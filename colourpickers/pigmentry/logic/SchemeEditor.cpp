@@ -38,10 +38,9 @@ std::function<std::uint32_t()> clockSeededRandom()
 
 const std::array<std::string, 3>& defaultLineTexts()
 {
-    static const std::array<std::string, 3> texts = {
-        "To go somewhere you've already been, click the following",
-        "However, to go somewhere you haven't, click the following",
-        "When you click a link, it appear the same as the following "};
+    static const std::array<std::string, 3> texts = {"To go somewhere you've already been, click the following",
+                                                     "However, to go somewhere you haven't, click the following",
+                                                     "When you click a link, it appear the same as the following "};
     return texts;
 }
 
@@ -54,27 +53,41 @@ const std::array<std::string, 3>& defaultLinkTexts()
 std::string statusHelp(HelpTarget target, const std::string& current)
 {
     switch (target) {
-    case HelpTarget::AddButton: return "Click here to add the current scheme to the list";
-    case HelpTarget::PickButton: return "Click to choose a common color, or change custom colors.";
+    case HelpTarget::AddButton:
+        return "Click here to add the current scheme to the list";
+    case HelpTarget::PickButton:
+        return "Click to choose a common color, or change custom colors.";
     case HelpTarget::ColourBlock:
         return "(block view of current color) Click to choose a common color, or change custom colors.";
     case HelpTarget::ChannelBlock:
         return "Red, green and blue intensities. Click and use the cursor keys to change the respective scrollbar.";
-    case HelpTarget::Darken10: return "Click this arrow to darken the current color by 10%";
-    case HelpTarget::Darken5: return "Click this arrow to darken the current color by 5%";
-    case HelpTarget::Lighten10: return "Click this arrow to lighten the current color by 10%";
-    case HelpTarget::Lighten5: return "Click this arrow to lighten the current color by 5%";
-    case HelpTarget::ElementOption: return "<BODY.... element options.";
-    case HelpTarget::Swatch: return "Click and drag this color to the above preview area to change an element's color";
-    case HelpTarget::LinkWord: return "Click here to manipulate the color of a link";
-    case HelpTarget::TextLine: return "Click here to manipulate the document text element";
-    case HelpTarget::Background: return "Click here to manipulate the color of the background";
-    case HelpTarget::TagBox: return "HTML <BODY.... tag. Hold CTRL+C to copy.";
-    case HelpTarget::StatusLine: return kCreditsText;
+    case HelpTarget::Darken10:
+        return "Click this arrow to darken the current color by 10%";
+    case HelpTarget::Darken5:
+        return "Click this arrow to darken the current color by 5%";
+    case HelpTarget::Lighten10:
+        return "Click this arrow to lighten the current color by 10%";
+    case HelpTarget::Lighten5:
+        return "Click this arrow to lighten the current color by 5%";
+    case HelpTarget::ElementOption:
+        return "<BODY.... element options.";
+    case HelpTarget::Swatch:
+        return "Click and drag this color to the above preview area to change an element's color";
+    case HelpTarget::LinkWord:
+        return "Click here to manipulate the color of a link";
+    case HelpTarget::TextLine:
+        return "Click here to manipulate the document text element";
+    case HelpTarget::Background:
+        return "Click here to manipulate the color of the background";
+    case HelpTarget::TagBox:
+        return "HTML <BODY.... tag. Hold CTRL+C to copy.";
+    case HelpTarget::StatusLine:
+        return kCreditsText;
     case HelpTarget::Window:
         return platform::startsWith(current, "Found") || platform::startsWith(current, kSavedReport) ? current
-                                                                                                      : std::string();
-    case HelpTarget::Frame: return {};
+                                                                                                     : std::string();
+    case HelpTarget::Frame:
+        return {};
     }
     return {};
 }
@@ -305,9 +318,12 @@ void SchemeEditor::removeScheme()
 {
     if (!m_chosenEntry)
         return;
-    const platform::Answer answer = m_services.dialogs.message(
-        {platform::MessageKind::Confirmation, "Remove Scheme",
-         "Are you sure you want to remove the scheme '" + m_title + "'?", platform::Buttons::OkCancel, {}});
+    const platform::Answer answer =
+        m_services.dialogs.message({platform::MessageKind::Confirmation,
+                                    "Remove Scheme",
+                                    "Are you sure you want to remove the scheme '" + m_title + "'?",
+                                    platform::Buttons::OkCancel,
+                                    {}});
     if (answer == platform::Answer::Cancel)
         return;
     if (m_library.remove(*m_chosenEntry))
@@ -337,15 +353,19 @@ ExitOutcome SchemeEditor::exitCommand()
 {
     if (!m_colours.coloursChanged())
         return ExitOutcome::Quit;
-    const platform::Answer answer = m_services.dialogs.message(
-        {platform::MessageKind::Confirmation, "Exit Orlisk Pigmentry", exitQuestion(),
-         platform::Buttons::YesNoCancel, {}});
+    const platform::Answer answer = m_services.dialogs.message({platform::MessageKind::Confirmation,
+                                                                "Exit Orlisk Pigmentry",
+                                                                exitQuestion(),
+                                                                platform::Buttons::YesNoCancel,
+                                                                {}});
     switch (answer) {
     case platform::Answer::Yes:
         // Leaving only once the scheme is safely written.
         return save() == SaveOutcome::Saved ? ExitOutcome::Quit : ExitOutcome::Stay;
-    case platform::Answer::No: return ExitOutcome::Quit;
-    default: return ExitOutcome::Stay;
+    case platform::Answer::No:
+        return ExitOutcome::Quit;
+    default:
+        return ExitOutcome::Stay;
     }
 }
 
@@ -353,8 +373,8 @@ ExitOutcome SchemeEditor::exitCommand()
 
 void SchemeEditor::copyAs(CopyKind kind)
 {
-    m_services.clipboard.setText(copyAsText(kind, bodyTag(), m_colours.bars(), m_title,
-                                            m_includeTitle ? IncludeTitle::Yes : IncludeTitle::No));
+    m_services.clipboard.setText(
+        copyAsText(kind, bodyTag(), m_colours.bars(), m_title, m_includeTitle ? IncludeTitle::Yes : IncludeTitle::No));
 }
 
 void SchemeEditor::paste()
@@ -480,9 +500,9 @@ void SchemeEditor::editPreviewText(PreviewText text)
     static const char* const linkPrompts[3] = {"Please enter the text to appear as the visited link",
                                                "Please enter the text to appear as the unvisited link",
                                                "Please enter the text to appear as the active link"};
-    const std::string prompt = index < 3 ? "Please enter the text to appear on line " + std::to_string(index + 1)
-                                               + " of the text area."
-                                         : linkPrompts[index - 3];
+    const std::string prompt = index < 3
+        ? "Please enter the text to appear on line " + std::to_string(index + 1) + " of the text area."
+        : linkPrompts[index - 3];
     const std::optional<std::string> answer = m_services.dialogs.input({kAppTitle, prompt, ""});
     if (!answer || answer->empty())
         return;

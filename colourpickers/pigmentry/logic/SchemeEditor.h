@@ -28,8 +28,23 @@ inline constexpr const char* kCreditsText = "Orlisk Pigmentry 2.3: colour scheme
 
 // What the pointer is over, for the help texts of the status line.
 enum class HelpTarget {
-    AddButton, PickButton, ColourBlock, ChannelBlock, Darken10, Darken5, Lighten10, Lighten5,
-    ElementOption, Swatch, LinkWord, TextLine, Background, TagBox, StatusLine, Window, Frame,
+    AddButton,
+    PickButton,
+    ColourBlock,
+    ChannelBlock,
+    Darken10,
+    Darken5,
+    Lighten10,
+    Lighten5,
+    ElementOption,
+    Swatch,
+    LinkWord,
+    TextLine,
+    Background,
+    TagBox,
+    StatusLine,
+    Window,
+    Frame,
 };
 
 // The preview texts a user can change, numbered as the menu numbers them.

@@ -10,8 +10,8 @@ static std::string quoted(const std::string& text)
 std::string buildBodyTag(const ElementColours& colours)
 {
     return "<BODY VLINK=" + quoted(htmlColour(colours[0])) + " LINK=" + quoted(htmlColour(colours[1]))
-           + " ALINK=" + quoted(htmlColour(colours[2])) + " TEXT=" + quoted(htmlColour(colours[3]))
-           + " BGCOLOR=" + quoted(htmlColour(colours[4])) + ">";
+        + " ALINK=" + quoted(htmlColour(colours[2])) + " TEXT=" + quoted(htmlColour(colours[3]))
+        + " BGCOLOR=" + quoted(htmlColour(colours[4])) + ">";
 }
 
 std::string headText(const std::string& title)
@@ -19,8 +19,8 @@ std::string headText(const std::string& title)
     return "<HEAD><TITLE>" + title + "</TITLE></HEAD>";
 }
 
-std::string copyAsText(CopyKind kind, const std::string& bodyTag, const Rgb& currentColour,
-                       const std::string& title, IncludeTitle includeTitle)
+std::string copyAsText(CopyKind kind, const std::string& bodyTag, const Rgb& currentColour, const std::string& title,
+                       IncludeTitle includeTitle)
 {
     switch (kind) {
     case CopyKind::BodyTag:

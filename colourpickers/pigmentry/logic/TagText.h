@@ -19,8 +19,8 @@ enum class IncludeTitle { No, Yes };
 
 // What Copy As puts on the clipboard. The body tag is the text of the tag box; the other kinds
 // are made from the colour of the bars.
-std::string copyAsText(CopyKind kind, const std::string& bodyTag, const Rgb& currentColour,
-                       const std::string& title, IncludeTitle includeTitle);
+std::string copyAsText(CopyKind kind, const std::string& bodyTag, const Rgb& currentColour, const std::string& title,
+                       IncludeTitle includeTitle);
 
 // The file Save HTML writes: the head line when the title is included, then the BODY tag, each
 // line ended by CR LF.

@@ -38,7 +38,8 @@ using pigmentry::testing::TestFolder;
 
 namespace {
 
-const QString kStartTag = "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
+const QString kStartTag =
+    "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
 
 // The window with its event filter in reach, so a test can hand it the drop events that only a
 // running drag would deliver.
@@ -60,8 +61,8 @@ struct WindowFixture {
 
     void start()
     {
-        window = std::make_unique<TestableColors>(ColorsServices{dialogs, clipboard, launcher, forms, time}, schemes.path(),
-                                          work.path());
+        window = std::make_unique<TestableColors>(ColorsServices{dialogs, clipboard, launcher, forms, time},
+                                                  schemes.path(), work.path());
         window->show();
     }
 
@@ -81,8 +82,7 @@ struct WindowFixture {
         emit list->activated(row);
     }
 
-    template <typename T>
-    T* find(const char* name) const
+    template <typename T> T* find(const char* name) const
     {
         T* child = window->findChild<T*>(name);
         EXPECT_NE(child, nullptr) << name;
@@ -170,7 +170,8 @@ TEST(Colors, BarsRepaintThePreviewAndTheTimersTrackUndo)
     EXPECT_EQ(f.back("BackGround"), QColor(255, 0, 255));
     EXPECT_EQ(f.back("Box3"), QColor(255, 0, 255));
     EXPECT_EQ(f.find<QLabel>("Box11")->text(), "00");
-    EXPECT_EQ(f.tag(), "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FF00FF\">");
+    EXPECT_EQ(f.tag(),
+              "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FF00FF\">");
 
     f.time.advance(200);
     QAction* undo = f.action("copymenu0");
@@ -225,8 +226,8 @@ TEST(Colors, ElementOptionsPressedThroughAccessibilitySelectTheElement)
         int red, green, blue;
     };
     const Case cases[] = {
-        {"Option10", 255, 0, 0}, {"Option11", 0, 0, 255}, {"Option12", 0, 128, 0},
-        {"Option13", 0, 0, 0}, {"Option14", 255, 255, 255},
+        {"Option10", 255, 0, 0}, {"Option11", 0, 0, 255},     {"Option12", 0, 128, 0},
+        {"Option13", 0, 0, 0},   {"Option14", 255, 255, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
@@ -522,7 +523,8 @@ TEST(Colors, OpenHtmlTakesOnlyTheBodyTagsColours)
     f.dialogs.answerFile(page.string());
     f.action("filemenu5")->trigger();
     EXPECT_TRUE(f.dialogs.messageTexts().empty());
-    EXPECT_EQ(f.tag(), "<BODY VLINK=\"#C0C0C0\" LINK=\"#FFFF00\" ALINK=\"#008000\" TEXT=\"#FFFFFF\" BGCOLOR=\"#0000AA\">");
+    EXPECT_EQ(f.tag(),
+              "<BODY VLINK=\"#C0C0C0\" LINK=\"#FFFF00\" ALINK=\"#008000\" TEXT=\"#FFFFFF\" BGCOLOR=\"#0000AA\">");
     EXPECT_EQ(f.back("BackGround"), QColor(0, 0, 0xAA));
     EXPECT_EQ(f.fore("PrevText0"), QColor(255, 255, 255));
     EXPECT_EQ(f.find<QLabel>("StatusLabel")->text(),
@@ -558,7 +560,8 @@ TEST(Colors, TabLeavesTheTagBox)
     f.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
     auto* box = f.find<QPlainTextEdit>("HTMLText");
-    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Ctrl+Tab");
         box->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), box);
@@ -580,7 +583,8 @@ TEST(Colors, TabLeavesTheTagBox)
     for (const char* name : {"List1", "Add", "Command2", "Clr0", "Clr1", "Clr2", "MoveButtons0"})
         EXPECT_TRUE(reached.contains(name)) << name;
     // The element options are one group, which Tab enters once.
-    EXPECT_TRUE(std::any_of(reached.begin(), reached.end(), [](const QString& name) { return name.startsWith("Option1"); }));
+    EXPECT_TRUE(
+        std::any_of(reached.begin(), reached.end(), [](const QString& name) { return name.startsWith("Option1"); }));
 }
 
 TEST(Colors, SaveShowsTheNewTitleInTheListAndSaysItSaved)

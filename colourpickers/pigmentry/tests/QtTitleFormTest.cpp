@@ -1,8 +1,8 @@
 #include "colourpickers/pigmentry/windows/TitleForm.h"
 
+#include "colourpickers/pigmentry/tests/TestFolder.h"
 #include "colourpickers/pigmentry/windows/AboutForm.h"
 #include "colourpickers/pigmentry/windows/PathForm.h"
-#include "colourpickers/pigmentry/tests/TestFolder.h"
 
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -83,9 +83,8 @@ TEST(TitleForm, PathFormOpensExpandedAtTheFolder)
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     const QString parentPath = QString::fromStdString(folder.parent_path().string());
     auto parentLoaded = [&] {
-        return std::any_of(loaded.begin(), loaded.end(), [&](const QList<QVariant>& signal) {
-            return signal.at(0).toString() == parentPath;
-        });
+        return std::any_of(loaded.begin(), loaded.end(),
+                           [&](const QList<QVariant>& signal) { return signal.at(0).toString() == parentPath; });
     };
     for (int round = 0; round < 50 && !parentLoaded(); ++round)
         loaded.wait(5000);

@@ -19,7 +19,8 @@ using platform::DialogRecord;
 
 namespace {
 
-const std::string kStartTag = "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
+const std::string kStartTag =
+    "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
 const std::string kStartScheme = "Orlisk Scheme File\r\n"
                                  "Created with the Orlisk Pigmentry version 2.2\r\n"
                                  "\r\n"
@@ -202,8 +203,9 @@ TEST(SchemeEditor, ChoosingAnEntryLoadsItAndSaveKeepsItsRow)
 
     f.editor->colours().setBars({7, 7, 7});
     EXPECT_EQ(f.editor->save(), SaveOutcome::Saved);
-    EXPECT_EQ(f.schemes.read("b.sch"), "Orlisk Scheme File\r\nCreated with the Orlisk Pigmentry version 2.2\r\n\r\n"
-                                       "2,2,2\r\n2,2,2\r\n2,2,2\r\n2,2,2\r\n7,7,7\r\n\"Beta\"\r\n");
+    EXPECT_EQ(f.schemes.read("b.sch"),
+              "Orlisk Scheme File\r\nCreated with the Orlisk Pigmentry version 2.2\r\n\r\n"
+              "2,2,2\r\n2,2,2\r\n2,2,2\r\n2,2,2\r\n7,7,7\r\n\"Beta\"\r\n");
     EXPECT_EQ(f.editor->library().rows()[1].scheme.colours[kBackground], (Rgb{7, 7, 7}));
     EXPECT_EQ(f.editor->library().rows()[0].scheme.colours[kBackground], (Rgb{1, 1, 1}));
 
@@ -230,15 +232,16 @@ TEST(SchemeEditor, AddNamesTheSchemeAndWritesItUnderANewNumber)
     EXPECT_EQ(f.forms.titleShowings()[0].check, TitleCheck::Disabled);
     EXPECT_EQ(f.forms.titleShowings()[1].check, TitleCheck::Enabled);
     // 987654321 % 600000000 is 387654321, whose first eight digits name the file.
-    EXPECT_EQ(f.schemes.read("38765432.SCH"), "Orlisk Scheme File\r\n"
-                                              "Created with the Orlisk Pigmentry version 2.2\r\n"
-                                              "\r\n"
-                                              "255,0,0\r\n"
-                                              "0,0,255\r\n"
-                                              "0,128,0\r\n"
-                                              "0,0,0\r\n"
-                                              "3,4,5\r\n"
-                                              "\"Dusk\"\r\n");
+    EXPECT_EQ(f.schemes.read("38765432.SCH"),
+              "Orlisk Scheme File\r\n"
+              "Created with the Orlisk Pigmentry version 2.2\r\n"
+              "\r\n"
+              "255,0,0\r\n"
+              "0,0,255\r\n"
+              "0,128,0\r\n"
+              "0,0,0\r\n"
+              "3,4,5\r\n"
+              "\"Dusk\"\r\n");
     EXPECT_EQ(f.schemes.read("12345678.SCH"), schemeText("Taken"));
     EXPECT_EQ(titlesOf(*f.editor), (std::vector<std::string>{"Alpha", "Dusk"}));
     EXPECT_EQ(f.editor->chosenEntry(), 1u);
@@ -289,9 +292,15 @@ TEST(SchemeEditor, ExitSavesOnlyWhenAskedAndLeavesOnlyAfterASave)
     const Case cases[] = {
         {"No leaves without saving", Answer::No, std::nullopt, ExitOutcome::Quit, {"Save changes to Untitled Scheme?"}},
         {"Cancel stays", Answer::Cancel, std::nullopt, ExitOutcome::Stay, {"Save changes to Untitled Scheme?"}},
-        {"Yes with the save dialog cancelled stays", Answer::Yes, std::nullopt, ExitOutcome::Stay,
+        {"Yes with the save dialog cancelled stays",
+         Answer::Yes,
+         std::nullopt,
+         ExitOutcome::Stay,
          {"Save changes to Untitled Scheme?"}},
-        {"Yes with a failing save stays", Answer::Yes, "/nonexistent/folder/x.sch", ExitOutcome::Stay,
+        {"Yes with a failing save stays",
+         Answer::Yes,
+         "/nonexistent/folder/x.sch",
+         ExitOutcome::Stay,
          {"Save changes to Untitled Scheme?", "File not found"}},
         {"Yes with a save leaves", Answer::Yes, "saved.sch", ExitOutcome::Quit, {"Save changes to Untitled Scheme?"}},
     };
@@ -361,7 +370,9 @@ TEST(SchemeEditor, PasteSetsTheBarsOrSaysWhyNot)
         {"quoted colour", "\"#FF8000\"", {255, 128, 0}, {}},
         {"bare colour", "ff8000", {255, 128, 0}, {}},
         {"a word", "hello", {255, 255, 255}, {"Invalid color. Colors must be stored in the hex '#xxxxxx' format"}},
-        {"no text", std::nullopt, {255, 255, 255},
+        {"no text",
+         std::nullopt,
+         {255, 255, 255},
          {"The data stored on the clipboard is not text: unable to retrieve color."}},
     };
     for (const auto& c : cases) {
@@ -401,8 +412,9 @@ TEST(SchemeEditor, SaveHtmlAsksOnceAndNotepadAlwaysWritesThePreview)
     f.editor->saveHtml();
     EXPECT_EQ(f.dialogs.records().at(0).file.title, "Save HTML Header");
     EXPECT_EQ(f.dialogs.records().at(0).file.filter, "HTML (*.htm)|*.htm|All Files (*.*)|*.*");
-    EXPECT_EQ(f.work.read("head.htm"), "<HEAD><TITLE>Untitled Homepage</TITLE></HEAD>\r\n"
-                                       "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">\r\n");
+    EXPECT_EQ(f.work.read("head.htm"),
+              "<HEAD><TITLE>Untitled Homepage</TITLE></HEAD>\r\n"
+              "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">\r\n");
 
     f.editor->toggleIncludeTitle();
     f.editor->saveHtml();
@@ -412,8 +424,8 @@ TEST(SchemeEditor, SaveHtmlAsksOnceAndNotepadAlwaysWritesThePreview)
     f.editor->openInNotepad();
     EXPECT_EQ(f.work.read("Preview.htm"), kStartTag + "\r\n");
     ASSERT_EQ(f.launcher.starts().size(), 1u);
-    EXPECT_EQ(f.launcher.starts()[0], (platform::RecordingLauncher::Start{
-                                          "editor", {}, {(f.work.path() / "Preview.htm").string()}}));
+    EXPECT_EQ(f.launcher.starts()[0],
+              (platform::RecordingLauncher::Start{"editor", {}, {(f.work.path() / "Preview.htm").string()}}));
 
     f.editor->saveHtml();
     EXPECT_EQ(f.count(DialogRecord::Kind::SaveFile), 2);
@@ -422,19 +434,22 @@ TEST(SchemeEditor, SaveHtmlAsksOnceAndNotepadAlwaysWritesThePreview)
 TEST(SchemeEditor, OpenHtmlReadsTheBodyColours)
 {
     EditorFixture f;
-    const auto page = f.work.write("page.htm", "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" "
-                                               "VLINK=\"#800080\" ALINK=\"#FF0000\">\r\n</BODY></HTML>\r\n");
+    const auto page = f.work.write("page.htm",
+                                   "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+                                   "VLINK=\"#800080\" ALINK=\"#FF0000\">\r\n</BODY></HTML>\r\n");
     f.start();
     f.editor->colours().setBars({1, 2, 3});
     f.dialogs.answerFile(page.string());
     f.editor->openHtml();
-    EXPECT_EQ(f.editor->status(), "Found visited link, active link, document text, background, unvisited link elements.");
+    EXPECT_EQ(f.editor->status(),
+              "Found visited link, active link, document text, background, unvisited link elements.");
     EXPECT_EQ(f.editor->bodyTag(),
               "<BODY VLINK=\"#800080\" LINK=\"#0000FF\" ALINK=\"#FF0000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">");
     EXPECT_EQ(f.editor->colours().bars(), (Rgb{255, 255, 255}));
 
     f.editor->pointerOver(HelpTarget::Window);
-    EXPECT_EQ(f.editor->status(), "Found visited link, active link, document text, background, unvisited link elements.");
+    EXPECT_EQ(f.editor->status(),
+              "Found visited link, active link, document text, background, unvisited link elements.");
     f.editor->pointerOver(HelpTarget::Frame);
     EXPECT_EQ(f.editor->status(), "");
     f.editor->pointerOver(HelpTarget::Window);
@@ -444,13 +459,15 @@ TEST(SchemeEditor, OpenHtmlReadsTheBodyColours)
 TEST(SchemeEditor, OpenHtmlAppliesNothingThatIsNotAColour)
 {
     EditorFixture f;
-    const auto page = f.work.write("names.htm", "<body bgcolor=\"navy\" text=#FFF link=\"#ZZ00ZZ\" vlink=\"#00FF00\">\r\n");
+    const auto page =
+        f.work.write("names.htm", "<body bgcolor=\"navy\" text=#FFF link=\"#ZZ00ZZ\" vlink=\"#00FF00\">\r\n");
     const auto plain = f.work.write("plain.htm", "<HTML><BODY>hello</BODY></HTML>\r\n");
     f.start();
     f.dialogs.answerFile(plain.string());
     f.editor->colours().setBars({1, 2, 3});
     f.editor->openHtml();
-    EXPECT_EQ(f.dialogs.messageTexts(), (std::vector<std::string>{"File does not contain any elements of the <BODY.. tag"}));
+    EXPECT_EQ(f.dialogs.messageTexts(),
+              (std::vector<std::string>{"File does not contain any elements of the <BODY.. tag"}));
     EXPECT_EQ(f.editor->status(), "Found no colors.");
     EXPECT_EQ(f.editor->colours().bars(), (Rgb{1, 2, 3}));
 

@@ -33,8 +33,7 @@ public:
     std::optional<std::string> chooseFont(const std::string&) override { return next(m_fonts); }
 
 private:
-    template <typename T>
-    static std::optional<T> next(std::deque<std::optional<T>>& queue)
+    template <typename T> static std::optional<T> next(std::deque<std::optional<T>>& queue)
     {
         if (queue.empty())
             return std::nullopt;

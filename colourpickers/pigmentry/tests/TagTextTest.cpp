@@ -5,7 +5,8 @@
 using namespace pigmentry;
 
 namespace {
-const std::string kStartTag = "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
+const std::string kStartTag =
+    "<BODY VLINK=\"#FF0000\" LINK=\"#0000FF\" ALINK=\"#008000\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\">";
 }
 
 TEST(TagText, BodyTagListsTheFiveColoursInOrder)

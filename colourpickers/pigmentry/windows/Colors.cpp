@@ -340,98 +340,252 @@ void Colors::buildStatusLine(QWidget* parent)
 }
 
 // The menus in the order they are built: a submenu comes before the menu that opens it.
-const Colors::MenuTable Colors::kMenus[] = {
-    {"&File", "filemenu", true,
-     {{.caption = "N&ew", .name = "filemenu0", .command = [](Colors& w) { w.m_editor.newScheme(); w.refresh(); }},
-      {.caption = "&Open", .name = "filemenu1", .command = [](Colors& w) { w.m_editor.openScheme(); w.refresh(); }},
-      {.caption = "&Save", .name = "filemenu2", .command = [](Colors& w) { w.m_editor.save(); w.refresh(); }},
-      {.caption = "Save Scheme &As", .name = "filemenu3",
-       .command = [](Colors& w) { w.m_editor.saveAs(); w.refresh(); }},
-      {},
-      {.caption = "Open &HTML", .name = "filemenu5", .command = [](Colors& w) { w.m_editor.openHtml(); w.refresh(); }},
-      {.caption = "Save H&TML (head only)", .name = "filemenu6",
-       .command = [](Colors& w) { w.m_editor.saveHtml(); w.refresh(); }},
-      {},
-      {.caption = "E&xit", .name = "filemenu8", .command = [](Colors& w) { w.exitProgram(); }}}},
-    {"&Copy As...", "tags", false,
-     {{.caption = "&Body Tag", .name = "tags0", .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::BodyTag); }},
-      {.caption = "&Font Color Tag", .name = "tags1",
-       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::FontColorTag); }},
-      {.caption = "&Table Cell Background", .name = "tags2",
-       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::TableCellBackground); }},
-      {.caption = "&Raw Element", .name = "tags3",
-       .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::RawElement); }}}},
-    {"&Edit", "copymenu", true,
-     {{.caption = "&Undo Color Change", .name = "copymenu0",
-       .command = [](Colors& w) { w.m_editor.colours().undoColorChange(); w.refresh(); },
-       .item = &Colors::m_undoItem},
-      {},
-      {.submenu = "tags"},
-      {.caption = "&Paste", .name = "copymenu3",
-       .command = [](Colors& w) { w.m_editor.paste(); w.refresh(); }, .item = &Colors::m_pasteItem},
-      {.caption = "&Clear Clipboard", .name = "copymenu4",
-       .command = [](Colors& w) { w.m_editor.clearClipboard(); w.refresh(); }},
-      {},
-      {.caption = "&Open in Notepad", .name = "copymenu6",
-       .command = [](Colors& w) { w.m_editor.openInNotepad(); w.refresh(); }}}},
-    {"S&chemes", "schememenu", true,
-     {{.caption = "&Add Current Scheme", .name = "schememenu0", .command = [](Colors& w) { w.Add_Click(); }},
-      {.caption = "&Remove Current Scheme", .name = "schememenu1",
-       .command = [](Colors& w) { w.m_editor.removeScheme(); w.refresh(); },
-       .item = &Colors::m_removeItem},
-      {},
-      {.caption = "Scheme &Path. . .", .name = "schememenu3",
-       .command = [](Colors& w) { w.m_editor.schemePath(); w.refresh(); }}}},
-    {"&Background Image", "bgmenu", false,
-     {{.caption = "&Display on Background", .name = "bgmenu0",
-       .command = [](Colors& w) { w.m_editor.toggleDisplayOnBackground(); w.refresh(); },
-       .item = &Colors::m_displayItem, .checkable = true},
-      {},
-      {.caption = "&Image. . .", .name = "bgmenu2", .command = [](Colors& w) { w.chooseBackgroundImage(); }}}},
-    {"&Text Caption", "linemenu", false,
-     {{.caption = "&Line One", .name = "linemenu0",
-       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineOne); }},
-      {.caption = "&Line Two", .name = "linemenu1",
-       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineTwo); }},
-      {.caption = "&Line Three", .name = "linemenu2",
-       .command = [](Colors& w) { w.editPreviewText(PreviewText::LineThree); }}}},
-    {"&Preview Text Area", "prevmenu", false,
-     {{.caption = "&Title", .name = "prevmenu0", .command = [](Colors& w) { w.m_editor.titleInHtml(); w.refresh(); }},
-      {.submenu = "linemenu"},
-      {},
-      {.caption = "&Visited Link", .name = "prevmenu3",
-       .command = [](Colors& w) { w.editPreviewText(PreviewText::VisitedLink); }},
-      {.caption = "&Unvisited Link", .name = "prevmenu4",
-       .command = [](Colors& w) { w.editPreviewText(PreviewText::UnvisitedLink); }},
-      {.caption = "&Active Link", .name = "prevmenu5",
-       .command = [](Colors& w) { w.editPreviewText(PreviewText::ActiveLink); }},
-      {},
-      {.caption = "&Reset Defaults", .name = "prevmenu7",
-       .command = [](Colors& w) { w.m_editor.resetDefaultTexts(); w.refresh(); }}}},
-    {"&Options", "editmenu", true,
-     {{.caption = "&Title in HTML...", .name = "editmenu0",
-       .command = [](Colors& w) { w.m_editor.titleInHtml(); w.refresh(); }},
-      {.caption = "&Include Title in HTML", .name = "editmenu1",
-       .command = [](Colors& w) { w.m_editor.toggleIncludeTitle(); w.refresh(); },
-       .item = &Colors::m_includeTitleItem, .checkable = true},
-      {},
-      {.submenu = "bgmenu"},
-      {.caption = "&Preview Font Style...", .name = "editmenu4",
-       .command = [](Colors& w) { w.m_editor.previewFontStyle(); w.refresh(); }},
-      {.submenu = "prevmenu"},
-      {},
-      {.caption = "&Revert to Defaults", .name = "editmenu7",
-       .command = [](Colors& w) { w.m_editor.revertToDefaults(); w.refresh(); }}}},
-    {"&Help", "helpmenu", true,
-     {{.caption = "&How to Use", .name = "helpmenu0", .command = [](Colors& w) { w.m_editor.howToUse(); w.refresh(); }},
-      {.caption = "&View Readme (includes help)", .name = "helpmenu1",
-       .command = [](Colors& w) { w.m_editor.viewReadme(); w.refresh(); }},
-      {},
-      {.caption = "Show &Tool Tips", .name = "helpmenu3",
-       .command = [](Colors& w) { w.m_editor.toggleToolTips(); w.refresh(); },
-       .item = &Colors::m_toolTipsItem, .checkable = true},
-      {},
-      {.caption = "&About. . .", .name = "helpmenu5", .command = [](Colors& w) { w.m_editor.about(); w.refresh(); }}}},
+const Colors::MenuTable Colors::kMenus[] =
+    {
+        {"&File",
+         "filemenu",
+         true,
+         {{.caption = "N&ew",
+           .name = "filemenu0",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.newScheme();
+                   w.refresh();
+               }},
+          {.caption = "&Open",
+           .name = "filemenu1",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.openScheme();
+                   w.refresh();
+               }},
+          {.caption = "&Save",
+           .name = "filemenu2",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.save();
+                   w.refresh();
+               }},
+          {.caption = "Save Scheme &As",
+           .name = "filemenu3",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.saveAs();
+                   w.refresh();
+               }},
+          {},
+          {.caption = "Open &HTML",
+           .name = "filemenu5",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.openHtml();
+                   w.refresh();
+               }},
+          {.caption = "Save H&TML (head only)",
+           .name = "filemenu6",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.saveHtml();
+                   w.refresh();
+               }},
+          {},
+          {.caption = "E&xit", .name = "filemenu8", .command = [](Colors& w) { w.exitProgram(); }}}},
+        {"&Copy As...",
+         "tags",
+         false,
+         {{.caption = "&Body Tag", .name = "tags0", .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::BodyTag); }},
+          {.caption = "&Font Color Tag",
+           .name = "tags1",
+           .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::FontColorTag); }},
+          {.caption = "&Table Cell Background",
+           .name = "tags2",
+           .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::TableCellBackground); }},
+          {.caption = "&Raw Element",
+           .name = "tags3",
+           .command = [](Colors& w) { w.m_editor.copyAs(CopyKind::RawElement); }}}},
+        {"&Edit",
+         "copymenu",
+         true,
+         {{.caption = "&Undo Color Change",
+           .name = "copymenu0",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.colours().undoColorChange();
+                   w.refresh();
+               },
+           .item = &Colors::m_undoItem},
+          {},
+          {.submenu = "tags"},
+          {.caption = "&Paste",
+           .name = "copymenu3",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.paste();
+                   w.refresh();
+               },
+           .item = &Colors::m_pasteItem},
+          {.caption = "&Clear Clipboard",
+           .name = "copymenu4",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.clearClipboard();
+                   w.refresh();
+               }},
+          {},
+          {.caption = "&Open in Notepad",
+           .name = "copymenu6",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.openInNotepad();
+                   w.refresh();
+               }}}},
+        {"S&chemes",
+         "schememenu",
+         true,
+         {{.caption = "&Add Current Scheme", .name = "schememenu0", .command = [](Colors& w) { w.Add_Click(); }},
+          {.caption = "&Remove Current Scheme",
+           .name = "schememenu1",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.removeScheme();
+                   w.refresh();
+               },
+           .item = &Colors::m_removeItem},
+          {},
+          {.caption = "Scheme &Path. . .",
+           .name = "schememenu3",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.schemePath();
+                   w.refresh();
+               }}}},
+        {"&Background Image",
+         "bgmenu",
+         false,
+         {{.caption = "&Display on Background",
+           .name = "bgmenu0",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.toggleDisplayOnBackground();
+                   w.refresh();
+               },
+           .item = &Colors::m_displayItem,
+           .checkable = true},
+          {},
+          {.caption = "&Image. . .", .name = "bgmenu2", .command = [](Colors& w) { w.chooseBackgroundImage(); }}}},
+        {"&Text Caption",
+         "linemenu",
+         false,
+         {{.caption = "&Line One",
+           .name = "linemenu0",
+           .command = [](Colors& w) { w.editPreviewText(PreviewText::LineOne); }},
+          {.caption = "&Line Two",
+           .name = "linemenu1",
+           .command = [](Colors& w) { w.editPreviewText(PreviewText::LineTwo); }},
+          {.caption = "&Line Three",
+           .name = "linemenu2",
+           .command = [](Colors& w) { w.editPreviewText(PreviewText::LineThree); }}}},
+        {"&Preview Text Area",
+         "prevmenu",
+         false,
+         {{.caption = "&Title",
+           .name = "prevmenu0",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.titleInHtml();
+                   w.refresh();
+               }},
+          {.submenu = "linemenu"},
+          {},
+          {.caption = "&Visited Link",
+           .name = "prevmenu3",
+           .command = [](Colors& w) { w.editPreviewText(PreviewText::VisitedLink); }},
+          {.caption = "&Unvisited Link",
+           .name = "prevmenu4",
+           .command = [](Colors& w) { w.editPreviewText(PreviewText::UnvisitedLink); }},
+          {.caption = "&Active Link",
+           .name = "prevmenu5",
+           .command = [](Colors& w) { w.editPreviewText(PreviewText::ActiveLink); }},
+          {},
+          {.caption = "&Reset Defaults",
+           .name = "prevmenu7",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.resetDefaultTexts();
+                   w.refresh();
+               }}}},
+        {"&Options",
+         "editmenu",
+         true,
+         {{.caption = "&Title in HTML...",
+           .name = "editmenu0",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.titleInHtml();
+                   w.refresh();
+               }},
+          {.caption = "&Include Title in HTML",
+           .name = "editmenu1",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.toggleIncludeTitle();
+                   w.refresh();
+               },
+           .item = &Colors::m_includeTitleItem,
+           .checkable = true},
+          {},
+          {.submenu = "bgmenu"},
+          {.caption = "&Preview Font Style...",
+           .name = "editmenu4",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.previewFontStyle();
+                   w.refresh();
+               }},
+          {.submenu = "prevmenu"},
+          {},
+          {.caption = "&Revert to Defaults",
+           .name = "editmenu7",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.revertToDefaults();
+                   w.refresh();
+               }}}},
+        {"&Help",
+         "helpmenu",
+         true,
+         {{.caption = "&How to Use",
+           .name = "helpmenu0",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.howToUse();
+                   w.refresh();
+               }},
+          {.caption = "&View Readme (includes help)",
+           .name = "helpmenu1",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.viewReadme();
+                   w.refresh();
+               }},
+          {},
+          {.caption = "Show &Tool Tips",
+           .name = "helpmenu3",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.toggleToolTips();
+                   w.refresh();
+               },
+           .item = &Colors::m_toolTipsItem,
+           .checkable = true},
+          {},
+          {.caption = "&About. . .",
+           .name = "helpmenu5",
+           .command =
+               [](Colors& w) {
+                   w.m_editor.about();
+                   w.refresh();
+               }}}},
 };
 
 void Colors::buildMenus()

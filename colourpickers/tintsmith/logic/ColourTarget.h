@@ -14,14 +14,19 @@ enum class Channel { Red = 0, Green = 1, Blue = 2 };
 inline constexpr int kTargetCount = 5;
 
 inline constexpr std::array<ColourTarget, kTargetCount> kAllTargets = {
-    ColourTarget::Background, ColourTarget::Text, ColourTarget::Link, ColourTarget::Alink,
-    ColourTarget::Vlink};
+    ColourTarget::Background, ColourTarget::Text, ColourTarget::Link, ColourTarget::Alink, ColourTarget::Vlink};
 
 inline constexpr std::array<Channel, 3> kAllChannels = {Channel::Red, Channel::Green, Channel::Blue};
 
 // 0 for the background, 4 for the visited link: the row of the target in every control array.
-constexpr int targetIndex(ColourTarget target) { return static_cast<int>(target) - 1; }
-constexpr int channelIndex(Channel channel) { return static_cast<int>(channel); }
+constexpr int targetIndex(ColourTarget target)
+{
+    return static_cast<int>(target) - 1;
+}
+constexpr int channelIndex(Channel channel)
+{
+    return static_cast<int>(channel);
+}
 
 // A channel set of one colour, each 0 to 255.
 struct Rgb {

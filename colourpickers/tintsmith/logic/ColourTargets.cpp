@@ -41,11 +41,26 @@ void ColourTargets::SetDefaults()
     }
 }
 
-void ColourTargets::UpdateBackground() { refresh(ColourTarget::Background); }
-void ColourTargets::UpdateText() { refresh(ColourTarget::Text); }
-void ColourTargets::UpdateLink() { refresh(ColourTarget::Link); }
-void ColourTargets::UpdateAlink() { refresh(ColourTarget::Alink); }
-void ColourTargets::UpdateVlink() { refresh(ColourTarget::Vlink); }
+void ColourTargets::UpdateBackground()
+{
+    refresh(ColourTarget::Background);
+}
+void ColourTargets::UpdateText()
+{
+    refresh(ColourTarget::Text);
+}
+void ColourTargets::UpdateLink()
+{
+    refresh(ColourTarget::Link);
+}
+void ColourTargets::UpdateAlink()
+{
+    refresh(ColourTarget::Alink);
+}
+void ColourTargets::UpdateVlink()
+{
+    refresh(ColourTarget::Vlink);
+}
 
 void ColourTargets::RefreshTarget()
 {

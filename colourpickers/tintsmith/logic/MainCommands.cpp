@@ -26,8 +26,7 @@ bool fileExists(const std::string& fileName)
 
 } // namespace
 
-MainCommands::MainCommands(ColourTargets& targets, platform::DialogService& dialogs,
-                           platform::Clipboard& clipboard)
+MainCommands::MainCommands(ColourTargets& targets, platform::DialogService& dialogs, platform::Clipboard& clipboard)
     : m_targets(targets)
     , m_dialogs(dialogs)
     , m_clipboard(clipboard)
@@ -71,7 +70,7 @@ SaveOutcome MainCommands::saveCommand()
     // not be replaced without asking too.
     if (m_SchemePath != chosen->fileName && fileExists(m_SchemePath)) {
         const platform::Answer answer = m_dialogs.ask(platform::MessageKind::Warning, kSaveTitle,
-            m_SchemePath + " already exists.\nDo you want to replace it?");
+                                                      m_SchemePath + " already exists.\nDo you want to replace it?");
         if (answer != platform::Answer::Yes)
             return SaveOutcome::Cancelled;
     }
@@ -79,7 +78,7 @@ SaveOutcome MainCommands::saveCommand()
     const platform::WriteResult written = platform::writeFileAtomic(m_SchemePath, schemeLine(m_targets.hexCaptions()));
     if (!written) {
         m_dialogs.error(kApplicationTitle,
-            "The colour scheme could not be saved as " + m_SchemePath + ".\n" + written.error);
+                        "The colour scheme could not be saved as " + m_SchemePath + ".\n" + written.error);
         return SaveOutcome::Failed;
     }
     m_targets.setSchemeChanged(false);
@@ -130,8 +129,9 @@ LoadOutcome MainCommands::LoadScheme()
 
 void MainCommands::reportUnusable(const std::string& reason)
 {
-    m_dialogs.error(kApplicationTitle, "The colour scheme file " + m_SchemePath + " cannot be used: " + reason
-                                           + ".\nThe colours have not been changed.");
+    m_dialogs.error(kApplicationTitle,
+                    "The colour scheme file " + m_SchemePath + " cannot be used: " + reason
+                        + ".\nThe colours have not been changed.");
 }
 
 void MainCommands::loadCommandLineScheme(const std::string& commandLine)
@@ -193,7 +193,8 @@ void MainCommands::exampleLinkClick(ColourTarget link)
 void MainCommands::reportUnreadable()
 {
     m_dialogs.error(kApplicationTitle,
-        "The colour scheme file " + m_SchemePath + " could not be read.\nThe colours have not been changed.");
+                    "The colour scheme file " + m_SchemePath
+                        + " could not be read.\nThe colours have not been changed.");
 }
 
 } // namespace tintsmith

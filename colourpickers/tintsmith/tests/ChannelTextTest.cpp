@@ -15,14 +15,10 @@ struct ValueCase {
 };
 
 const ValueCase kValueCases[] = {
-    {"whole number", "127", 127},
-    {"leading zero", "00", 0},
-    {"blanks around", " 7 ", 7},
-    {"fraction rounds to nearest", "7.6", 8},
-    {"half goes to even", "2.5", 2},
-    {"over the top held at 255", "300", 255},
-    {"negative held at 0", "-5", 0},
-    {"no number counts as 0", "abc", 0},
+    {"whole number", "127", 127},    {"leading zero", "00", 0},
+    {"blanks around", " 7 ", 7},     {"fraction rounds to nearest", "7.6", 8},
+    {"half goes to even", "2.5", 2}, {"over the top held at 255", "300", 255},
+    {"negative held at 0", "-5", 0}, {"no number counts as 0", "abc", 0},
     {"empty counts as 0", "", 0},
 };
 

@@ -183,14 +183,8 @@ struct ValueCase {
 };
 
 const ValueCase kValueCases[] = {
-    {"Aliceblue", 240, 248, 255},
-    {"Darkgray", 169, 169, 169},
-    {"Gold", 255, 215, 0},
-    {"Navy *", 0, 0, 128},
-    {"Springreen", 0, 255, 127},
-    {"Steelbue", 70, 130, 180},
-    {"Gray *", 128, 128, 128},
-    {"Yellowgreen", 154, 205, 50},
+    {"Aliceblue", 240, 248, 255}, {"Darkgray", 169, 169, 169}, {"Gold", 255, 215, 0},     {"Navy *", 0, 0, 128},
+    {"Springreen", 0, 255, 127},  {"Steelbue", 70, 130, 180},  {"Gray *", 128, 128, 128}, {"Yellowgreen", 154, 205, 50},
 };
 
 TEST(ColourNames, CarriesTheValuesOfTheWebsNamedColours)

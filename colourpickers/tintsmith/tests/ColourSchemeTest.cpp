@@ -69,7 +69,10 @@ const BadCase kBadCases[] = {
     {"minus sign inside", "#-FFFFF,#000000,#0000FF,#FF0000,#400040\r\n", SchemeReadStatus::MalformedField, 1},
     {"empty last field after comma", "#FFFFFF,#000000,#0000FF,#FF0000,", SchemeReadStatus::MalformedField, 5},
     {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"s, SchemeReadStatus::NotText, 0},
-    {"a control byte inside a field", "#FFFFFF,#00\x01""000,#0000FF,#FF0000,#400040\r\n", SchemeReadStatus::NotText, 0},
+    {"a control byte inside a field",
+     "#FFFFFF,#00\x01"
+     "000,#0000FF,#FF0000,#400040\r\n",
+     SchemeReadStatus::NotText, 0},
 };
 
 TEST(ColourScheme, RefusesAFileWithABadOrMissingField)

@@ -11,7 +11,8 @@ const HexCaptions kChanged = {"FFD700", "0D0A0B", "00FFFF", "A9A9A9", "010203"};
 TEST(CopyCode, BodyTag)
 {
     const std::string defaults = bodyTagText(kDefaults);
-    EXPECT_EQ(defaults, "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" ALINK=\"#FF0000\" VLINK=\"#400040\">");
+    EXPECT_EQ(defaults,
+              "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" ALINK=\"#FF0000\" VLINK=\"#400040\">");
     EXPECT_EQ(defaults.size(), 86u);
     EXPECT_EQ(bodyTagText(kChanged),
               "<BODY BGCOLOR=\"#FFD700\" TEXT=\"#0D0A0B\" LINK=\"#00FFFF\" ALINK=\"#A9A9A9\" VLINK=\"#010203\">");

@@ -330,9 +330,9 @@ TEST(MainCommands, ExampleLinksShowTheirBoxesInTurn)
     window.commands.exampleLinkClick(ColourTarget::Link);
     window.commands.exampleLinkClick(ColourTarget::Alink);
     window.commands.exampleLinkClick(ColourTarget::Vlink);
-    EXPECT_EQ(window.dialogs.messageTexts(), (std::vector<std::string>{"This link doesn't go anywhere",
-                                                                     "Neither does this one",
-                                                                     "Third time lucky?", "No"}));
+    EXPECT_EQ(window.dialogs.messageTexts(),
+              (std::vector<std::string>{"This link doesn't go anywhere", "Neither does this one", "Third time lucky?",
+                                        "No"}));
     for (const DialogRecord& record : window.dialogs.records()) {
         EXPECT_EQ(record.message.caption, "Tintsmith");
         EXPECT_EQ(record.message.kind, platform::MessageKind::Information);

@@ -54,8 +54,8 @@ TEST(frmMain, OpensOnTheDefaults)
     EXPECT_EQ(w.control<QLineEdit>("txtVLINKRed")->text(), "64");
     EXPECT_EQ(w.element<QScrollBar>("HScrollB", 4)->value(), 64);
     EXPECT_EQ(w.element<QScrollBar>("HScrollG", 0)->value(), 255);
-    for (const char* combo : {"NSCOLORSCombo", "NSTEXTCOLORSCombo", "NSLINKCOLORSCombo", "NSALINKCOLORSCombo",
-                              "NSVLINKCOLORSCombo"}) {
+    for (const char* combo :
+         {"NSCOLORSCombo", "NSTEXTCOLORSCombo", "NSLINKCOLORSCombo", "NSALINKCOLORSCombo", "NSVLINKCOLORSCombo"}) {
         SCOPED_TRACE(combo);
         EXPECT_EQ(w.control<QComboBox>(combo)->count(), 142);
         EXPECT_EQ(w.control<QComboBox>(combo)->currentText(), "Default Colour");
@@ -74,8 +74,8 @@ TEST(frmMain, EveryControlAUserCanReachHasItsOwnName)
     QSet<QString> names;
     for (QWidget* widget : w.window->findChildren<QWidget*>()) {
         if (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled() || widget->inherits("QTabBar")
-            || widget->inherits("QTabWidget") || widget->inherits("QAbstractItemView") || !widget->window()->isAncestorOf(widget)
-            || widget->objectName().isEmpty())
+            || widget->inherits("QTabWidget") || widget->inherits("QAbstractItemView")
+            || !widget->window()->isAncestorOf(widget) || widget->objectName().isEmpty())
             continue;
         // A button's name is its caption; the others carry one of their own.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -276,7 +276,9 @@ TEST(frmMain, ASchemeFileThatCannotBeReadIsSaidAndChangesNothing)
     } cases[] = {
         {"empty", "", "it is empty"},
         {"too short", "#102030,#405060\r\n", "it holds fewer than five colours"},
-        {"binary", "GIF89a\x01\0\x01\0\x80\0\0,\0\0\0\0,\x01\0,\x01\0,\0\x02\x02" "D\x01\0;"s,
+        {"binary",
+         "GIF89a\x01\0\x01\0\x80\0\0,\0\0\0\0,\x01\0,\x01\0,\0\x02\x02"
+         "D\x01\0;"s,
          "it is not a text file"},
         {"a field not hex", "#102030,#4050GG,#708090,#A0B0C0,#D0E0F0\r\n",
          "field 2 (\"#4050GG\") is not a colour written as #RRGGBB"},
@@ -315,11 +317,8 @@ TEST(frmMain, TheColourDialogOpensAtItsTargetsColour)
         const char* button;
         std::uint32_t initial;
     } cases[] = {
-        {"cmdBGCHOICE", 0xFFFFFF},
-        {"cmdTEXTCHOICE", 0x000000},
-        {"cmdLINKCHOICE", 0xFF8000},
-        {"cmdALINKCHOICE", 0x0000FF},
-        {"cmdVLINKCHOICE", 0x400040},
+        {"cmdBGCHOICE", 0xFFFFFF},    {"cmdTEXTCHOICE", 0x000000},  {"cmdLINKCHOICE", 0xFF8000},
+        {"cmdALINKCHOICE", 0x0000FF}, {"cmdVLINKCHOICE", 0x400040},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

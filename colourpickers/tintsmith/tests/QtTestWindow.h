@@ -35,8 +35,7 @@ struct TestWindow {
     }
 
     // One element of a control array, by its name and "Index".
-    template <typename Widget>
-    Widget* element(const char* name, int index) const
+    template <typename Widget> Widget* element(const char* name, int index) const
     {
         for (Widget* widget : window->findChildren<Widget*>(QString::fromLatin1(name))) {
             if (widget->property("Index").toInt() == index)
@@ -46,8 +45,7 @@ struct TestWindow {
         return nullptr;
     }
 
-    template <typename Widget>
-    Widget* control(const char* name) const
+    template <typename Widget> Widget* control(const char* name) const
     {
         Widget* widget = window->findChild<Widget*>(QString::fromLatin1(name));
         if (!widget)

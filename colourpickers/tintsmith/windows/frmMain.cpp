@@ -51,8 +51,7 @@ const TargetNames kTargetNames[kTargetCount] = {
     {"txtBG", "NSCOLORSCombo", "lblBGCOLOR1", "Background (BGCOLOR) : ", "cmdBGCHOICE", "Choose Background Colour",
      "Background"},
     {"txtTEXT", "NSTEXTCOLORSCombo", "lblTEXT1", "Text (TEXT) : ", "cmdTEXTCHOICE", "Choose Text Colour", "Text"},
-    {"txtLINK", "NSLINKCOLORSCombo", "lblLINK1", "Link Text (LINK) : ", "cmdLINKCHOICE", "Choose Link Colour",
-     "Link"},
+    {"txtLINK", "NSLINKCOLORSCombo", "lblLINK1", "Link Text (LINK) : ", "cmdLINKCHOICE", "Choose Link Colour", "Link"},
     {"txtALINK", "NSALINKCOLORSCombo", "lblALINK1", "Active Link (ALINK) : ", "cmdALINKCHOICE",
      "Choose Active Link Colour", "Active link"},
     {"txtVLINK", "NSVLINKCOLORSCombo", "lblVLINK1", "Visited Link (VLINK) : ", "cmdVLINKCHOICE",
@@ -72,7 +71,8 @@ QColor windowsColour(std::uint32_t colourNumber)
 QGroupBox* channelFrame(int channel, QWidget* parent)
 {
     auto* frame = new QGroupBox(QString::fromLatin1(kChannelNames[channel]), parent);
-    frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(QLatin1String(kChannelTitleColours[channel])));
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox::title { color: %1; }").arg(QLatin1String(kChannelTitleColours[channel])));
     return frame;
 }
 
@@ -154,9 +154,18 @@ void frmMain::cmdDefault_Click()
     btnOption[0]->setChecked(true);
 }
 
-void frmMain::cmdQuit_Click() { leave(); }
-void frmMain::mnuOpen_Click() { m_commands.openCommand(); }
-void frmMain::mnuSave_Click() { m_commands.saveCommand(); }
+void frmMain::cmdQuit_Click()
+{
+    leave();
+}
+void frmMain::mnuOpen_Click()
+{
+    m_commands.openCommand();
+}
+void frmMain::mnuSave_Click()
+{
+    m_commands.saveCommand();
+}
 
 void frmMain::mnuAbout_Click()
 {
@@ -167,13 +176,28 @@ void frmMain::mnuAbout_Click()
     about->show();
 }
 
-void frmMain::cmdBGCHOICE_Click() { m_commands.chooseColour(ColourTarget::Background); }
-void frmMain::cmdTEXTCHOICE_Click() { m_commands.chooseColour(ColourTarget::Text); }
-void frmMain::cmdLINKCHOICE_Click() { m_commands.chooseColour(ColourTarget::Link); }
-void frmMain::cmdALINKCHOICE_Click() { m_commands.chooseColour(ColourTarget::Alink); }
-void frmMain::cmdVLINKCHOICE_Click() { m_commands.chooseColour(ColourTarget::Vlink); }
+void frmMain::cmdBGCHOICE_Click()
+{
+    m_commands.chooseColour(ColourTarget::Background);
+}
+void frmMain::cmdTEXTCHOICE_Click()
+{
+    m_commands.chooseColour(ColourTarget::Text);
+}
+void frmMain::cmdLINKCHOICE_Click()
+{
+    m_commands.chooseColour(ColourTarget::Link);
+}
+void frmMain::cmdALINKCHOICE_Click()
+{
+    m_commands.chooseColour(ColourTarget::Alink);
+}
+void frmMain::cmdVLINKCHOICE_Click()
+{
+    m_commands.chooseColour(ColourTarget::Vlink);
+}
 
-void frmMain::reject() {}
+void frmMain::reject() { }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
@@ -558,8 +582,9 @@ QWidget* frmMain::buildValuesPage()
             const TargetNames& names = kTargetNames[row];
             auto* box = new QLineEdit(frame);
             box->setObjectName(QString::fromLatin1(names.boxPrefix) + QString::fromLatin1(kChannelNames[channel]));
-            box->setAccessibleName(QStringLiteral("%1 %2 value").arg(QString::fromLatin1(names.spokenName),
-                                                                    QString::fromLatin1(kChannelNames[channel]).toLower()));
+            box->setAccessibleName(
+                QStringLiteral("%1 %2 value")
+                    .arg(QString::fromLatin1(names.spokenName), QString::fromLatin1(kChannelNames[channel]).toLower()));
             box->setAlignment(Qt::AlignCenter);
             box->setGeometry(7, 22 + row * 28, 36, 22);
             box->installEventFilter(this);

@@ -139,8 +139,8 @@ const ItemRule kRules[] = {
 
 std::optional<bool> itemEnabled(std::string_view item, const MenuState& state)
 {
-    const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
-                                   [item](const ItemRule& each) { return each.item == item; });
+    const auto rule =
+        std::find_if(std::begin(kRules), std::end(kRules), [item](const ItemRule& each) { return each.item == item; });
     if (rule == std::end(kRules))
         return std::nullopt;
     return rule->enabled(state);

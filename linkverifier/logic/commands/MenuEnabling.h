@@ -30,15 +30,15 @@ struct MenuState {
     bool checkPageListButton = false;
     bool pageListButton = false;
     bool mainIndexButton = false;
-    bool location = false;          // the location box holds more than blanks
-    bool linkList = false;          // the link list is not empty
-    bool linkSelection = false;     // an entry of the link list is selected
-    bool pageEntries = false;       // an entry of the link list names a page ("(PAGE-")
-    bool pageList = false;          // the page list is not empty
+    bool location = false;      // the location box holds more than blanks
+    bool linkList = false;      // the link list is not empty
+    bool linkSelection = false; // an entry of the link list is selected
+    bool pageEntries = false;   // an entry of the link list names a page ("(PAGE-")
+    bool pageList = false;      // the page list is not empty
     bool pageListVisible = false;
     bool pageListEnabled = false;
-    bool linkListVisible = false;   // the link list beside the browser pane is shown
-    bool connectionAtRest = false;  // no connection is being set up or used
+    bool linkListVisible = false;  // the link list beside the browser pane is shown
+    bool connectionAtRest = false; // no connection is being set up or used
 };
 
 struct SitepatrolState;

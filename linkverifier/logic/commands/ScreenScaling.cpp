@@ -13,7 +13,7 @@ DesignSize designSizeFor(int screenWidth)
 
 WindowScale scaleToScreen(int screenWidth, int screenHeight, DesignSize design, int width, int height)
 {
-    WindowScale scale {false, width, height, 1};
+    WindowScale scale{false, width, height, 1};
     if (screenWidth == design.width || design.width <= 0 || design.height <= 0 || width <= 0)
         return scale;
     scale.changed = true;

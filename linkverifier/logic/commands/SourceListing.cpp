@@ -40,8 +40,8 @@ SourceListing listSource(const std::vector<std::string>& pageLines, PassProgress
 }
 
 SourcePrint printSource(platform::TextPrinter& printer, const platform::PrintSetup& setup,
-                        const platform::TextFont& font, std::vector<std::string> entries,
-                        const std::string& countText, PassProgress& pass)
+                        const platform::TextFont& font, std::vector<std::string> entries, const std::string& countText,
+                        PassProgress& pass)
 {
     if (!printer.begin(setup, font))
         return SourcePrint::CouldNotBegin;

@@ -45,7 +45,7 @@ enum class SourcePrint { Printed, CouldNotBegin, CouldNotFinish, Stopped };
 // "End Of Printing", showing "Printing Line i of n" per entry. A pass that stops ends the
 // printing after the line it was asked at, and the printer is closed all the same.
 SourcePrint printSource(platform::TextPrinter& printer, const platform::PrintSetup& setup,
-                        const platform::TextFont& font, std::vector<std::string> entries,
-                        const std::string& countText, PassProgress& pass);
+                        const platform::TextFont& font, std::vector<std::string> entries, const std::string& countText,
+                        PassProgress& pass);
 
 } // namespace linkverifier

@@ -11,9 +11,8 @@ NetworkEngine::NetworkEngine(Collaborators collaborators)
     : requests(collaborators.state, collaborators.pump, collaborators.clock, &collaborators.cursor)
     , handlers(collaborators.state, collaborators.view, requests, collaborators.timers, collaborators.pump,
                collaborators.cursor, collaborators.clock)
-    , intake({collaborators.state, collaborators.view, collaborators.timers, collaborators.failures,
-              collaborators.pump, collaborators.cursor, collaborators.dialogs, collaborators.clock,
-              [this] { fetch.ResetDisplay(); }})
+    , intake({collaborators.state, collaborators.view, collaborators.timers, collaborators.failures, collaborators.pump,
+              collaborators.cursor, collaborators.dialogs, collaborators.clock, [this] { fetch.ResetDisplay(); }})
     , fetch({collaborators.state, collaborators.view, requests, handlers, intake, collaborators.timers,
              collaborators.failures, collaborators.pump, collaborators.cursor, collaborators.dialogs,
              collaborators.clock})

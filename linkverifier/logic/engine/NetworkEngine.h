@@ -1,7 +1,8 @@
 #pragma once
 // The network side wired up: the request routines with the socket handlers in their slots, the
 // page intake they hand a fetched page to, and the fetch commands, with the main window's timers
-// running the read and cancel handlers; the link runs check their links over the same parts. The main window holds one; the tests make their own over a fake view.
+// running the read and cancel handlers; the link runs check their links over the same parts. The main window holds one;
+// the tests make their own over a fake view.
 
 #include "linkverifier/logic/fetch/FetchCommands.h"
 #include "linkverifier/logic/fetch/PageIntake.h"

@@ -51,8 +51,9 @@ constexpr Description kDescriptions[] = {
     {11002, "No Information returned.  Try Again Later."},
     {11003, "Fatal Error.  Shut Down Is Recommended."},
     {11004, "This is a valid server but no verification was returned from server."},
-    {20000, "An Unknown Error During Process.  All Verification Should Be Restarted.\r\n"
-            "It Is Recommended That You Restart Sitepatrol."},
+    {20000,
+     "An Unknown Error During Process.  All Verification Should Be Restarted.\r\n"
+     "It Is Recommended That You Restart Sitepatrol."},
     {20009, "Sitepatrol Could Not Create A New Socket For Verification."},
     {20014, "Connection Was Reset By Peer While Receiving Informatioin."},
     {20015, "Connection Was Reset By Peer While Sending Information."},
@@ -83,12 +84,9 @@ constexpr Description kDescriptions[] = {
 };
 
 constexpr Description kPageErrors[] = {
-    {30002, "Could Not Find File For Verification."},
-    {30003, "Access Was Forbidden."},
-    {30011, "This Page Was Redirected To Another Page."},
-    {30018, "Document May Have Moved To A New Location."},
-    {30022, "Need Authorization To Access This Page."},
-    {30023, "Server Was To Busy Grant File Access."},
+    {30002, "Could Not Find File For Verification."},     {30003, "Access Was Forbidden."},
+    {30011, "This Page Was Redirected To Another Page."}, {30018, "Document May Have Moved To A New Location."},
+    {30022, "Need Authorization To Access This Page."},   {30023, "Server Was To Busy Grant File Access."},
     {30025, "Server Returned An Unknow Error."},
 };
 

@@ -20,9 +20,9 @@ void FileProblems::cannotWrite(const std::filesystem::path& file, const std::str
     if (m_writeReported)
         return;
     m_writeReported = true;
-    m_dialogs.error(kCaption, "Could not save " + file.string() + ": " + reason + ".\r\n"
-                                  + "Check that the folder " + file.parent_path().string()
-                                  + " can be written. Sitepatrol will not say this again.");
+    m_dialogs.error(kCaption,
+                    "Could not save " + file.string() + ": " + reason + ".\r\n" + "Check that the folder "
+                        + file.parent_path().string() + " can be written. Sitepatrol will not say this again.");
 }
 
 WriteFailureReport FileProblems::writeFailureReport()
@@ -35,8 +35,9 @@ void FileProblems::cannotRead(const std::filesystem::path& file)
     if (m_readReported)
         return;
     m_readReported = true;
-    m_dialogs.error(kCaption, "Could not read " + file.string() + ".\r\n"
-                                  + "Sitepatrol leaves the file as it is and does not save over it.");
+    m_dialogs.error(kCaption,
+                    "Could not read " + file.string() + ".\r\n"
+                        + "Sitepatrol leaves the file as it is and does not save over it.");
 }
 
 } // namespace linkverifier

@@ -28,8 +28,9 @@ PageBase findPageBase(const SitepatrolState& state, platform::DialogService& dia
                       const std::function<void(const std::string&)>& showResult = {});
 
 // True when a base was found in the file or given by the user; the base pieces are then set
-// (takeLocation). A cancelled question sets BaseFolder " " and SiteRoot "/". During a run nothing is asked: "No Base Link" goes to `showResult` and
-// "ERROR 30020 Could Not Find Base." is raised. LinkProtocol is 7 afterwards, whatever happens.
+// (takeLocation). A cancelled question sets BaseFolder " " and SiteRoot "/". During a run nothing is asked: "No Base
+// Link" goes to `showResult` and "ERROR 30020 Could Not Find Base." is raised. LinkProtocol is 7 afterwards, whatever
+// happens.
 bool FindBaseLink(SitepatrolState& state, platform::DialogService& dialogs, const std::string& fileName,
                   const std::function<void(const std::string&)>& showResult = {});
 

@@ -303,7 +303,8 @@ void FetchCommands::tmrBaseReadTimer()
 void FetchCommands::tmrCancelTimer()
 {
     m_state.timeOut();
-    if (!m_state.PageFetchMode() || !m_collaborators.handlers.pageReadArmed() || !m_collaborators.handlers.pageRequestSent())
+    if (!m_state.PageFetchMode() || !m_collaborators.handlers.pageReadArmed()
+        || !m_collaborators.handlers.pageRequestSent())
         return;
     m_collaborators.timers.tmrCancel->setEnabled(false);
     try {

@@ -137,8 +137,8 @@ bool PageIntake::stopRequested() const
 void PageIntake::PrepareFile()
 {
     EngineTimers& timers = m_collaborators.timers;
-    for (auto* timer : {timers.tmrCancel.get(), timers.tmrLinkCheck.get(), timers.tmrDeath.get(),
-                        timers.tmrBaseRead.get()})
+    for (auto* timer :
+         {timers.tmrCancel.get(), timers.tmrLinkCheck.get(), timers.tmrDeath.get(), timers.tmrBaseRead.get()})
         timer->setEnabled(false);
     m_view.setEnabled(Command::btnPageList, false);
     Requests::connectionIdle(m_state);
@@ -175,8 +175,8 @@ void PageIntake::prepareAndShow()
 
     const std::int64_t total = characterTotal(m_state.Page->PageLines);
     SocketHandlers::countPreparedPage(m_state, total);
-    m_state.Page.m_fields.PageSize
-        = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    m_state.Page.m_fields.PageSize =
+        static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_collaborators.pump.processEvents();
     setGaugeMaximum(m_state.Page->PageLines.size());
@@ -191,12 +191,13 @@ void PageIntake::prepareAndShow()
         // since a handler may empty PageLines while the pass pumps.
         std::size_t counted = 0;
         std::int64_t characters = 0;
-        WindowPass pass(m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
-                        [this, &counted, &characters](std::size_t done) {
-                            for (; counted < done && counted < m_state.Page->PageLines.size(); ++counted)
-                                characters += static_cast<std::int64_t>(m_state.Page->PageLines[counted].size());
-                            return std::to_string(characters);
-                        });
+        WindowPass pass(
+            m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
+            [this, &counted, &characters](std::size_t done) {
+                for (; counted < done && counted < m_state.Page->PageLines.size(); ++counted)
+                    characters += static_cast<std::int64_t>(m_state.Page->PageLines[counted].size());
+                return std::to_string(characters);
+            });
         const EntryEnds ends = m_state.Page->PageLinesAreFileLines ? EntryEnds::LineEnd : EntryEnds::None;
         m_state.Page.m_fields.PageLinesAreFileLines = false;
         page = preparePage(m_state.Page->PageLines, pass, ends);
@@ -322,9 +323,9 @@ void PageIntake::closePreparation()
 void PageIntake::recordVisitedPage()
 {
     m_collaborators.failures.spillWhenFull(SpillTarget::VisitedPages, kSavingPagesVisited);
-    m_collaborators.failures.addVisit(SpillTarget::VisitedPages, visitedPageRecord(m_state.Page->CurrentLocation,
-                                                                                  m_state.Reply->BytesRead,
-                                                                                  m_view.linkListCount()));
+    m_collaborators.failures.addVisit(
+        SpillTarget::VisitedPages,
+        visitedPageRecord(m_state.Page->CurrentLocation, m_state.Reply->BytesRead, m_view.linkListCount()));
     m_collaborators.pump.processEvents();
 }
 
@@ -367,8 +368,9 @@ void PageIntake::SearchLinks()
     StringList& list = mode == SearchMode::PageListCollect ? m_state.Listed.m_fields.PageListPages : shown;
     LinkSearchResult result;
     {
-        WindowPass pass(m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
-                        [](std::size_t done) { return std::to_string(done); });
+        WindowPass pass(
+            m_view, m_collaborators.pump, m_collaborators.clock, [this] { return stopRequested(); },
+            [](std::size_t done) { return std::to_string(done); });
         result = linkverifier::SearchLinks(m_state, linkOptionsOf(m_state), m_state.Options.Images,
                                            m_state.Page->PageLines, list, pass);
     }

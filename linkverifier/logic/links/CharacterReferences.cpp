@@ -16,8 +16,8 @@ struct NumberRule {
     std::uint32_t highest;
 };
 
-constexpr NumberRule kLinkNumbers {std::string_view::npos, 0, 0x10FFFF};
-constexpr NumberRule kPageListNumbers {6, 1, 255};
+constexpr NumberRule kLinkNumbers{std::string_view::npos, 0, 0x10FFFF};
+constexpr NumberRule kPageListNumbers{6, 1, 255};
 
 struct Decoded {
     std::uint32_t codePoint;
@@ -57,7 +57,7 @@ std::optional<Decoded> numericReference(std::string_view text, const NumberRule&
         return std::nullopt;
     if (tooLarge || value < rule.lowest || (value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
-    return Decoded {value, at + 1};
+    return Decoded{value, at + 1};
 }
 
 struct NamedReference {
@@ -76,7 +76,7 @@ std::optional<Decoded> reference(std::string_view text, const NumberRule& number
         return numericReference(text, numbers);
     for (const auto& named : kNamedReferences) {
         if (platform::sameText(text.substr(1, named.name.size()), named.name))
-            return Decoded {static_cast<unsigned char>(named.character), named.name.size() + 1};
+            return Decoded{static_cast<unsigned char>(named.character), named.name.size() + 1};
     }
     return std::nullopt;
 }

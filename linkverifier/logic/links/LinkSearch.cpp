@@ -11,10 +11,10 @@
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
-#include <optional>
-#include <string_view>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,8 +62,7 @@ public:
 
     // Calls `part(from, to, blind)` for each part of the link in turn, from its start: the scheme
     // (blind to case), what stands before the host, the host (blind), the rest. Parts may be empty.
-    template <class Part>
-    void forEach(const Part& part) const
+    template <class Part> void forEach(const Part& part) const
     {
         std::size_t from = 0;
         for (std::size_t index = 0; index < 4; ++index) {
@@ -136,8 +135,7 @@ public:
 
     // The entry of the link whose text `textOf` gives, or nullptr. The pointer holds until the
     // next add.
-    template <class TextOf>
-    Entry* find(std::string_view link, std::uint64_t hash, const TextOf& textOf)
+    template <class TextOf> Entry* find(std::string_view link, std::uint64_t hash, const TextOf& textOf)
     {
         const std::size_t mask = m_entries.size() - 1;
         for (std::size_t slot = hash & mask; m_entries[slot].used; slot = (slot + 1) & mask) {

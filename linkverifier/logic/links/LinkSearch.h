@@ -39,10 +39,10 @@ enum class SearchMode { Normal, PageListLoad, PageListCollect };
 SearchMode searchMode(const SitepatrolState& state);
 
 struct LinkSearchResult {
-    bool stopped = false;        // the user stopped the search; `list` keeps what was added
-    std::int32_t foundCount = 0; // references accepted, duplicates and every mail address counted
+    bool stopped = false;            // the user stopped the search; `list` keeps what was added
+    std::int32_t foundCount = 0;     // references accepted, duplicates and every mail address counted
     std::int32_t imageLinkCount = 0; // image links accepted (ImageLinkCount), also when stopped
-    std::string label;           // lblDocLoc at the end: "No Links Found", "12 links to verify." ...
+    std::string label;               // lblDocLoc at the end: "No Links Found", "12 links to verify." ...
 };
 
 // `options` are the link options of the Options menu; `includeImages` is mnuOptionsImages.

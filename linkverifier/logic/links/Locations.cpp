@@ -22,8 +22,8 @@ struct PrefixCode {
 };
 
 constexpr PrefixCode kPrefixes[] = {
-    {"HTTP://", Protocol::Http},     {"MAILTO:", Protocol::MailTo}, {"FTP://", Protocol::Ftp},
-    {"NEWS:", Protocol::News},       {"GOPHER://", Protocol::Gopher}, {"FILE://", Protocol::File},
+    {"HTTP://", Protocol::Http},   {"MAILTO:", Protocol::MailTo},   {"FTP://", Protocol::Ftp},
+    {"NEWS:", Protocol::News},     {"GOPHER://", Protocol::Gopher}, {"FILE://", Protocol::File},
     {"HTTPS://", Protocol::Https},
 };
 

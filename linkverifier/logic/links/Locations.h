@@ -20,8 +20,7 @@ struct SitepatrolState;
 using LocationFailure = Failure;
 
 // What a parse or a resolution found, or why it found nothing.
-template <class Found>
-using OrFailure = std::variant<Found, LocationFailure>;
+template <class Found> using OrFailure = std::variant<Found, LocationFailure>;
 
 // What the location parser does with a location it cannot resolve: fail with its error, or give 8
 // for the callers that only want to know what a link is (the link search, the browser pane).

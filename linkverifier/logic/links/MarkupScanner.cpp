@@ -47,7 +47,9 @@ const MarkupScanner::StateTables MarkupScanner::kStates = [] {
     wants(State::Comment, '-');
     for (std::size_t c = 0; c < 256; ++c) {
         const char ch = static_cast<char>(c);
-        auto passes = [&tables, c](State state, bool passed) { tables.passed[static_cast<std::size_t>(state)][c] = passed; };
+        auto passes = [&tables, c](State state, bool passed) {
+            tables.passed[static_cast<std::size_t>(state)][c] = passed;
+        };
         passes(State::Name, !isSpace(ch) && ch != '/' && ch != '=' && ch != '>');
         passes(State::Unquoted, !isSpace(ch) && ch != '>');
         passes(State::BeforeName, isSpace(ch) || ch == '/');
@@ -145,11 +147,11 @@ inline bool MarkupScanner::step(Piece& piece, std::size_t at, char c)
     case State::TagName:
         if (isSpace(c) || c == '/' || c == '>') {
             const std::string_view name(m_name, m_nameLength <= sizeof m_name ? m_nameLength : 0);
-            m_tag = name == "IMG" ? Tag::Img
-                : name == "BODY"  ? Tag::Body
+            m_tag = name == "IMG"  ? Tag::Img
+                : name == "BODY"   ? Tag::Body
                 : name == "SCRIPT" ? Tag::Script
-                : name == "STYLE" ? Tag::Style
-                                  : Tag::Other;
+                : name == "STYLE"  ? Tag::Style
+                                   : Tag::Other;
             if (c == '>')
                 endTag();
             else

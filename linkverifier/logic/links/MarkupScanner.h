@@ -51,13 +51,13 @@ public:
 private:
     enum class State : std::uint8_t {
         Text,
-        TagOpen,        // after "<"
-        EndTagOpen,     // after "</"
+        TagOpen,    // after "<"
+        EndTagOpen, // after "</"
         TagName,
-        BeforeName,     // between attributes
+        BeforeName, // between attributes
         Name,
-        AfterName,      // blanks after a name, before a possible "="
-        BeforeValue,    // after "="
+        AfterName,   // blanks after a name, before a possible "="
+        BeforeValue, // after "="
         DoubleQuoted,
         SingleQuoted,
         Unquoted,
@@ -67,12 +67,12 @@ private:
         CommentStart,    // after "<!--"
         CommentStartDash,
         Comment,
-        CommentEndDash,  // "-" in a comment
-        CommentEnd,      // "--" in a comment
-        CommentEndBang,  // "--!" in a comment
-        RawText,         // the content of a SCRIPT or STYLE element
-        RawTextOpen,     // "<" in it
-        RawTextEndName,  // "</" and part of the element's name in it
+        CommentEndDash, // "-" in a comment
+        CommentEnd,     // "--" in a comment
+        CommentEndBang, // "--!" in a comment
+        RawText,        // the content of a SCRIPT or STYLE element
+        RawTextOpen,    // "<" in it
+        RawTextEndName, // "</" and part of the element's name in it
     };
 
     struct Piece;

@@ -37,9 +37,8 @@ bool isHeaderField(std::string_view line)
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return false;
-    return std::none_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>';
-    });
+    return std::none_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>'; });
 }
 
 constexpr std::string_view kContentType = "Content-Type";
@@ -94,7 +93,8 @@ void HttpHeaderFilter::readHeaderLines(StringList& lines)
             endHeader(m_scanned, lines);
             return;
         }
-        const std::string_view line = withoutCarriageReturn(std::string_view(m_held).substr(m_scanned, lineEnd - m_scanned));
+        const std::string_view line =
+            withoutCarriageReturn(std::string_view(m_held).substr(m_scanned, lineEnd - m_scanned));
         const bool first = m_scanned == 0;
         if (first) {
             m_statusLine = line;

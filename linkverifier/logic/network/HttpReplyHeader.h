@@ -47,7 +47,7 @@ private:
 
     StatusLine m_keep;
     Stage m_stage = Stage::Start;
-    std::string m_held;       // header bytes not yet judged
+    std::string m_held;        // header bytes not yet judged
     std::size_t m_scanned = 0; // bytes of m_held already cut into header lines
     std::string m_statusLine;
     std::string m_contentType;

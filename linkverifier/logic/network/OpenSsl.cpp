@@ -14,8 +14,7 @@ std::string libraryOfThisBuild()
     return "libssl.so." + std::to_string(OPENSSL_VERSION_MAJOR);
 }
 
-template <typename Function>
-void take(void* library, const char* name, Function& function, std::string& missing)
+template <typename Function> void take(void* library, const char* name, Function& function, std::string& missing)
 {
     function = reinterpret_cast<Function>(::dlsym(library, name));
     if (!function && missing.empty())
@@ -31,8 +30,8 @@ OpenSslLoad loadOpenSsl(const std::string& library)
     void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* reason = ::dlerror();
-        load.problem = "the secure connection library could not be loaded (" + std::string(reason ? reason : library)
-            + ")";
+        load.problem =
+            "the secure connection library could not be loaded (" + std::string(reason ? reason : library) + ")";
         return load;
     }
     OpenSsl ssl;

@@ -631,9 +631,9 @@ bool Requests::secureHandshake()
         return true;
     if (tls->step() == TlsSession::Step::InProgress && !m_handshakeExpired)
         return false; // the connection ended or timed out: the caller reads ConnectionState
-    SocketHandlers::detailReply(m_state, tls->step() == TlsSession::Step::Failed
-                                             ? tls->failure()
-                                             : "the server did not complete the handshake in time");
+    SocketHandlers::detailReply(
+        m_state,
+        tls->step() == TlsSession::Step::Failed ? tls->failure() : "the server did not complete the handshake in time");
     CloseBaseSocket();
     raiseError(failures::kNoSecureConnection);
 }

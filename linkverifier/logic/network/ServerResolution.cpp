@@ -25,7 +25,7 @@ bool piecesFit(const ResolvedLocation& found, const std::string& link)
 
 Resolution resolve(const std::string& link, bool hostOptional)
 {
-    ResolvedLocation found {.link = link};
+    ResolvedLocation found{.link = link};
     found.host = ExtractHost(link);
     if (found.host->empty() && !hostOptional)
         return kNoServer;
@@ -39,8 +39,7 @@ Resolution resolve(const std::string& link, bool hostOptional)
     return found;
 }
 
-template <class Piece>
-void take(std::string& field, const std::optional<Piece>& piece)
+template <class Piece> void take(std::string& field, const std::optional<Piece>& piece)
 {
     if (piece)
         field = *piece;
@@ -99,7 +98,7 @@ Resolution resolvedBaseServer(const std::string& location)
 
 Resolution resolvedMailServer(const std::string& link)
 {
-    ResolvedLocation found {.link = link};
+    ResolvedLocation found{.link = link};
     const std::string address = DecodeMailAddress(link);
     found.mailHost = ExtractMailHost(address);
     if (found.mailHost->empty() || found.mailHost->size() > kMaxHostLength || breaksRequestLine(*found.mailHost))
@@ -112,7 +111,7 @@ Resolution resolvedMailServer(const std::string& link)
 
 Resolution resolvedNewsServer(const std::string& link)
 {
-    ResolvedLocation found {.link = link};
+    ResolvedLocation found{.link = link};
     const std::string upper = platform::upperCase(link);
     found.newsGroup = platform::lowerCase(ExtractNewsGroup(upper));
     if (found.newsGroup->empty() || breaksRequestLine(*found.newsGroup))

@@ -199,8 +199,7 @@ std::optional<Connection> connectionStateOf(TSockInfo code)
 }
 
 SocketHandlers::SocketHandlers(SitepatrolState& state, FetchView& view, Requests& requests, EngineTimers& timers,
-                               platform::EventPump& pump, platform::CursorService& cursor,
-                               platform::TimeSource& clock)
+                               platform::EventPump& pump, platform::CursorService& cursor, platform::TimeSource& clock)
     : m_state(state)
     , m_view(view)
     , m_requests(requests)
@@ -541,8 +540,9 @@ void SocketHandlers::keepTextLine(const std::string& piece)
 
 void SocketHandlers::LinkClientRead(TSockCtrl*, TSocketBase* socket)
 {
-    checkRead(socket, {.restsWatchdog = true, .busyCursor = true, .whenConnected = true,
-                       .keep = &SocketHandlers::keepLinkRead});
+    checkRead(
+        socket,
+        {.restsWatchdog = true, .busyCursor = true, .whenConnected = true, .keep = &SocketHandlers::keepLinkRead});
 }
 
 void SocketHandlers::keepLinkRead(TSocketBase* socket, const std::string& piece)

@@ -197,7 +197,7 @@ private:
     struct LinkRead {
         socketclient::TSocketBase* socket = nullptr; // of the connection the check opened
         std::optional<HttpHeaderFilter> header;      // until the reply is finished
-        std::string tail; // the last bytes read, for an end marker cut between two pieces
+        std::string tail;                            // the last bytes read, for an end marker cut between two pieces
         std::int64_t received = 0;
         bool begun = false; // a piece of it came
         bool whole = false;

@@ -88,8 +88,7 @@ TlsSession::TlsSession(const TlsContext& context, const std::string& host)
         ssl.X509_VERIFY_PARAM_set1_ip_asc(check, host.c_str());
     } else {
         // SSL_set_tlsext_host_name.
-        ssl.SSL_ctrl(m_ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
-                     const_cast<char*>(host.c_str()));
+        ssl.SSL_ctrl(m_ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, const_cast<char*>(host.c_str()));
         ssl.X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
         ssl.X509_VERIFY_PARAM_set1_host(check, host.c_str(), host.size());
     }
@@ -146,8 +145,8 @@ std::string TlsSession::takeForPeer()
         return bytes;
     const std::size_t waiting = m_functions->BIO_ctrl_pending(m_toServer);
     bytes.resize(waiting);
-    const int read
-        = waiting ? m_functions->BIO_read(m_toServer, bytes.data(), static_cast<int>(std::min(waiting, kMaxPiece))) : 0;
+    const int read =
+        waiting ? m_functions->BIO_read(m_toServer, bytes.data(), static_cast<int>(std::min(waiting, kMaxPiece))) : 0;
     bytes.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
     return bytes;
 }

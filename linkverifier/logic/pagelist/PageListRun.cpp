@@ -67,7 +67,7 @@ void PageListRun::start()
     m_state.clearStop();
     m_collaborators.cursor.setCursor(platform::CursorShape::Busy);
     m_informationLines.clear();
-    m_totals = PageInfoTotals {};
+    m_totals = PageInfoTotals{};
     m_unwritten.clear();
     m_unwrittenReason.clear();
     m_state.beginRequest();
@@ -75,8 +75,8 @@ void PageListRun::start()
     m_view.clearViewer();
     m_view.loadViewer(m_informationLines);
     m_state.beginVerifying();
-    for (Command command : {Command::btnPageList, Command::sbViewHTML, Command::sbClear, Command::sbOpenFile,
-                            Command::btnCheckPageList})
+    for (Command command :
+         {Command::btnPageList, Command::sbViewHTML, Command::sbClear, Command::sbOpenFile, Command::btnCheckPageList})
         m_view.setEnabled(command, false);
     m_view.setLocationReadOnly(true);
     m_entries.clear();

@@ -111,7 +111,7 @@ void ResultPages::WriteResultPage(const std::string& page)
         lines.push_back("<BR>Links Checked:  " + number(m_state.Run->LinksCheckedCount));
         lines.push_back("<BR>Valid Links:  " + number(m_state.Run->ValidLinksCount));
         lines.push_back("<BR>Invalid Links:  "
-                        + number(std::int64_t {m_state.Run->LinksCheckedCount} - m_state.Run->ValidLinksCount));
+                        + number(std::int64_t{m_state.Run->LinksCheckedCount} - m_state.Run->ValidLinksCount));
         lines.push_back("<BR>Moved Links:  " + number(m_state.Run->MovedLinksCount));
         lines.push_back("<BR>Images In Page:  " + number(m_state.Page->ImageLinkCount));
         lines.push_back(std::string("</H5><P><HR><P><P>") + kPicture);
@@ -186,8 +186,8 @@ void ResultPages::AddNoLinksChecked(const std::string& page)
 {
     StringList& lines = m_state.HTMLResult->FailedLines;
     lines.push_back("<H4>No links were found for the option checked in the ");
-    lines.push_back("Options Menu.  Therefore, no links were checked for <A HREF=\"" + escapeHtmlAttribute(page)
-                    + "\">" + escapeHtml(page) + "</A>.</H4>");
+    lines.push_back("Options Menu.  Therefore, no links were checked for <A HREF=\"" + escapeHtmlAttribute(page) + "\">"
+                    + escapeHtml(page) + "</A>.</H4>");
 }
 
 void ResultPages::StartFailedPage(const std::string& page)

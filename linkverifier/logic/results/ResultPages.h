@@ -24,7 +24,7 @@ struct SitepatrolState;
 
 // The run's totals over all pages of a page-list run, for its information page.
 struct PageInfoTotals {
-    std::string startText;  // date and time the run began
+    std::string startText; // date and time the run began
     std::string finishText;
     std::int64_t locationErrors = 0;
     std::int64_t linksFound = 0;

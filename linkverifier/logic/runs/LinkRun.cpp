@@ -520,8 +520,8 @@ void LinkRun::recordSuccess(const std::string& link, const std::string& startTim
 
     if (m_state.HTMLResult) {
         const LinkReply& reply = m_state.Reply;
-        m_state.HTMLResult->AddSuccessRecord(
-            {link, kind, reply->ReplyTitle, startTime, finishTime, mail ? mailDetailForRecord(reply->ReplyDetail) : ""});
+        m_state.HTMLResult->AddSuccessRecord({link, kind, reply->ReplyTitle, startTime, finishTime,
+                                              mail ? mailDetailForRecord(reply->ReplyDetail) : ""});
     }
     if (mail)
         m_collaborators.pump.processEvents();

@@ -17,11 +17,31 @@ constexpr std::size_t kShortReplyLines = 20;
 
 // In the order they are tested; the last five end with a blank.
 constexpr std::string_view kMovedPhrases[] = {
-    "DOCUMENT MOVED", "THIS DOCUMENT HAS MOVED", "WE HAVE MOVED", "HAS BEEN MOVED", "NEW LOCATION",
-    "WE'VE MOVED", "PAGE HAS MOVED", "THIS PAGE MOVED", "MOVED..", "MOVED!", "MOVED 301", "301 MOVED",
-    "302 MOVED", "MOVED 302", "UPDATE YOUR LINKS", "UPDATE YOUR HOTLIST", "UPDATE YOUR BOOKMARK",
-    "CHANGE YOUR BOOKMARK", "CHANGE ANY HOTLIST", "CHANGE ANY BOOKMARK", "NEW HOME PAGE ", "NEW LOCATION ",
-    "OUR NEW HOME PAGE ", "OUR NEW PAGE IS ", "OUR NEW LOCATION IS ",
+    "DOCUMENT MOVED",
+    "THIS DOCUMENT HAS MOVED",
+    "WE HAVE MOVED",
+    "HAS BEEN MOVED",
+    "NEW LOCATION",
+    "WE'VE MOVED",
+    "PAGE HAS MOVED",
+    "THIS PAGE MOVED",
+    "MOVED..",
+    "MOVED!",
+    "MOVED 301",
+    "301 MOVED",
+    "302 MOVED",
+    "MOVED 302",
+    "UPDATE YOUR LINKS",
+    "UPDATE YOUR HOTLIST",
+    "UPDATE YOUR BOOKMARK",
+    "CHANGE YOUR BOOKMARK",
+    "CHANGE ANY HOTLIST",
+    "CHANGE ANY BOOKMARK",
+    "NEW HOME PAGE ",
+    "NEW LOCATION ",
+    "OUR NEW HOME PAGE ",
+    "OUR NEW PAGE IS ",
+    "OUR NEW LOCATION IS ",
 };
 
 bool contains(std::string_view text, std::string_view part)
@@ -86,15 +106,18 @@ bool IsMovedPage(const StringList& lines, std::int32_t& movedLinksCount)
 {
     // Few links or not is one answer for the whole reply, so it is asked once.
     const bool fewLinks = HasFewLinks(lines);
-    if (fewLinks && std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return HasMovedPhrase(trimmedView(line)); })) {
+    if (fewLinks && std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return HasMovedPhrase(trimmedView(line));
+        })) {
         ++movedLinksCount;
         return true;
     }
     if (lines.size() > kShortReplyLines || !fewLinks)
         return false;
-    const auto tagLines = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return contains(line, "<") && contains(line, ">");
-    }));
+    const auto tagLines =
+        static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return contains(line, "<") && contains(line, ">");
+        }));
     return lines.size() / 2 > tagLines;
 }
 

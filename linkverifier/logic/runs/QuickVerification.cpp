@@ -16,17 +16,12 @@ namespace linkverifier {
 
 const std::array<QuickCheck, 5>& quickChecks()
 {
-    static const std::array<QuickCheck, 5> checks {{
-        {QuickKind::WebPage, "Web Page Check", "Enter a Web Page to Verify.",
-         {"HTTP://", "HTTPS://"}, "http://"},
-        {QuickKind::EMail, "E-Mail Check", "Enter an E-Mail Address to Verify.",
-         {"MAILTO:"}, "mailto:"},
-        {QuickKind::NewsGroup, "News Check", "Enter the News Group to Verify.",
-         {"NEWS:"}, "news:"},
-        {QuickKind::FtpSite, "FTP Check", "Enter a FTP Site to Verify.", {"FTP://"},
-         "ftp://"},
-        {QuickKind::GopherSite, "Gopher Check", "Enter the Gopher Site to Verify.",
-         {"GOPHER://"}, "gopher://"},
+    static const std::array<QuickCheck, 5> checks{{
+        {QuickKind::WebPage, "Web Page Check", "Enter a Web Page to Verify.", {"HTTP://", "HTTPS://"}, "http://"},
+        {QuickKind::EMail, "E-Mail Check", "Enter an E-Mail Address to Verify.", {"MAILTO:"}, "mailto:"},
+        {QuickKind::NewsGroup, "News Check", "Enter the News Group to Verify.", {"NEWS:"}, "news:"},
+        {QuickKind::FtpSite, "FTP Check", "Enter a FTP Site to Verify.", {"FTP://"}, "ftp://"},
+        {QuickKind::GopherSite, "Gopher Check", "Enter the Gopher Site to Verify.", {"GOPHER://"}, "gopher://"},
     }};
     return checks;
 }

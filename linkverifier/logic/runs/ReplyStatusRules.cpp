@@ -114,12 +114,12 @@ std::optional<StatusFailure> applyFoundRules(SitepatrolState& state, bool checkM
 std::optional<StatusFailure> applyWebRules(SitepatrolState& state, bool checkMoved, PassProgress& progress)
 {
     // The status line is read before the reply is re-cut, which may join it to the text after it.
-    const std::optional<int> statusCode
-        = state.Reply->ReplyLines.empty() ? std::nullopt : httpStatusCode(state.Reply->ReplyLines.front());
+    const std::optional<int> statusCode =
+        state.Reply->ReplyLines.empty() ? std::nullopt : httpStatusCode(state.Reply->ReplyLines.front());
     if (isSuccessCode(statusCode))
         return applyFoundRules(state, checkMoved, progress);
-    const std::optional<StatusFailure> statusFailure
-        = state.Reply->ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.Reply->ReplyLines.front());
+    const std::optional<StatusFailure> statusFailure =
+        state.Reply->ReplyLines.empty() ? std::nullopt : statusCodeFailure(state.Reply->ReplyLines.front());
     recutReply(state, progress);
     progress.showStatus("Reading file.");
     if (state.Reply->BytesRead < kPhraseRulesBelow) {

@@ -12,8 +12,7 @@ struct PartSetUp;
 // A part of the shared state. Everyone reads its fields through `->` (state.Page->PageLines);
 // its owner, a friend of the part, changes them in m_fields. A part is never assigned whole, so
 // no unit can replace it behind its owner's back; copying one out is harmless and stays allowed.
-template <class PartFields>
-class StatePart {
+template <class PartFields> class StatePart {
 public:
     using Fields = PartFields;
 

@@ -12,8 +12,7 @@ struct PartSetUp;
 // uses the object through it as through the pointer (state.Client->Socket(), if (state.Client))
 // and keeps no copy; its owner, a friend of the slot, alone makes, replaces or drops the object
 // in m_fields. A slot is never assigned whole.
-template <class Pointer>
-class StateSlot {
+template <class Pointer> class StateSlot {
 public:
     StateSlot() = default;
     StateSlot& operator=(const StateSlot&) = delete;

@@ -51,8 +51,8 @@ void THTMLResult::AddSuccessRecord(const SuccessRecord& record)
     SuccessLines.push_back("<I>" + escapeHtml(record.link) + "</I>" + "</A>");
     SuccessLines.push_back("<DD><H5>" + successSentence(record.protocol) + "</H5>");
     SuccessLines.push_back("<H5>Verification Time<BR>");
-    SuccessLines.push_back("Start: " + escapeHtml(platform::lowerCase(record.startTime)) + " - Finish: "
-                           + escapeHtml(platform::lowerCase(record.finishTime)) + "</H5>");
+    SuccessLines.push_back("Start: " + escapeHtml(platform::lowerCase(record.startTime))
+                           + " - Finish: " + escapeHtml(platform::lowerCase(record.finishTime)) + "</H5>");
     if (record.protocol == Protocol::MailTo)
         SuccessLines.push_back("<DD><H5>" + escapeHtml(record.mailDetail) + "</H5>");
 }

@@ -15,10 +15,10 @@ namespace linkverifier {
 struct SuccessRecord {
     std::string link;
     Protocol protocol = Protocol::Http; // LinkProtocol of the link
-    std::string title;         // title of the page a web link returned
-    std::string startTime;     // time of day the check began, as the clock writes it
+    std::string title;                  // title of the page a web link returned
+    std::string startTime;              // time of day the check began, as the clock writes it
     std::string finishTime;
-    std::string mailDetail;    // a mail address only: the server's reply detail
+    std::string mailDetail; // a mail address only: the server's reply detail
 };
 
 // One failed link, as the failure record files it.

@@ -13,8 +13,7 @@ namespace linkverifier::testing {
 
 // The control of type T named `name` among the window's children. A missing one throws, which
 // fails the test with the control's name and ends it, since nothing after it can be checked.
-template <class T>
-T& control(QObject& window, const char* name)
+template <class T> T& control(QObject& window, const char* name)
 {
     if (T* found = window.findChild<T*>(QString::fromLatin1(name)))
         return *found;

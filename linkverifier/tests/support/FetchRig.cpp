@@ -8,10 +8,13 @@
 namespace linkverifier::testing {
 
 FetchRig::FetchRig()
-    : spiller(folder.path(), cursor, pump, problems.writeFailureReport(), [this](const std::string& text) { view.setText(Label::lblStatus, text); })
+    : spiller(folder.path(), cursor, pump, problems.writeFailureReport(),
+              [this](const std::string& text) { view.setText(Label::lblStatus, text); })
     , failures(state, dialogs, cursor, pump, spiller,
                FailureHooks{[this](const std::string& text) { view.setText(Label::lblStatus, text); },
-                            [this] { engine.fetch.StopClient(); }, {}, {}})
+                            [this] { engine.fetch.StopClient(); },
+                            {},
+                            {}})
     , engine({state, view, timers, failures, pump, cursor, dialogs, environment.time})
 {
     std::filesystem::create_directories(folder.path() / "List");

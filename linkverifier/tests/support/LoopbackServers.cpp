@@ -69,8 +69,8 @@ bool Peer::readMore()
     if (!(m_ssl && SSL_pending(m_ssl) > 0) && !readable(m_fd, m_stopFd))
         return false;
     char buffer[4096];
-    const int count = m_ssl ? SSL_read(m_ssl, buffer, sizeof buffer)
-                            : static_cast<int>(::recv(m_fd, buffer, sizeof buffer, 0));
+    const int count =
+        m_ssl ? SSL_read(m_ssl, buffer, sizeof buffer) : static_cast<int>(::recv(m_fd, buffer, sizeof buffer, 0));
     if (count <= 0)
         return false;
     m_received.append(buffer, static_cast<std::size_t>(count));
@@ -103,8 +103,9 @@ void Peer::send(const std::string& bytes)
 {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
-        const int count = m_ssl ? SSL_write(m_ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
-                                : static_cast<int>(::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL));
+        const int count = m_ssl
+            ? SSL_write(m_ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
+            : static_cast<int>(::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL));
         if (count <= 0)
             return;
         sent += static_cast<std::size_t>(count);

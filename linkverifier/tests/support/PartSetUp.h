@@ -10,11 +10,7 @@ namespace linkverifier::testing {
 
 // Every part of the shared state (StatePart) names this its friend, beside its owner.
 struct PartSetUp {
-    template <class Part>
-    static auto& fields(Part& part)
-    {
-        return part.m_fields;
-    }
+    template <class Part> static auto& fields(Part& part) { return part.m_fields; }
 
     static void count(NetworkCounters& counters, std::int64_t sent, std::int64_t received, const char* activity)
     {
@@ -30,8 +26,7 @@ namespace linkverifier {
 
 // writable(state.Page).SiteRoot = "http://h/"; found beside the part, so no test names its
 // namespace.
-template <class Part>
-auto& writable(Part& part)
+template <class Part> auto& writable(Part& part)
 {
     return testing::PartSetUp::fields(part);
 }

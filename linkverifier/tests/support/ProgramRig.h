@@ -8,10 +8,10 @@
 #include "linkverifier/windows/Services.h"
 #include "linkverifier/windows/SitepatrolProgram.h"
 #include "linkverifier/windows/TfrmSitepatrol.h"
+#include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/CursorService.h"
 #include "platform/ui/DateTimeTexts.h"
 #include "platform/ui/Launcher.h"
-#include "platform/htmlview/THTMLViewer.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QClipboard>
@@ -28,7 +28,7 @@ namespace linkverifier::testing {
 struct ProgramRig {
     explicit ProgramRig(const std::string& ini = "", std::vector<std::string> arguments = {},
                         ScreenSize screen = {1024, 768})
-        : services {dialogs, cursor, sockets.pump, sockets.clock, texts, launcher, screen}
+        : services{dialogs, cursor, sockets.pump, sockets.clock, texts, launcher, screen}
     {
         if (!ini.empty())
             folder.write("Sitepatrol.INI", ini);

@@ -116,12 +116,14 @@ RequestRig::RequestRig()
     });
     // A local file's lines become the page as the page intake keeps them.
     h.KeepLocalPage = [this](StringList lines) { writable(state.Page).PageLines = std::move(lines); };
-    h.LinkClientRead = read("LinkClientRead", [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
+    h.LinkClientRead =
+        read("LinkClientRead", [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
     h.FtpClientRead = read("FtpClientRead", [this](const std::string& chunk) {
         writable(state.Reply).ReplyLines.push_back(chunk);
         state.ftpServerAnswered();
     });
-    h.GopherClientRead = read("GopherClientRead", [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
+    h.GopherClientRead = read("GopherClientRead",
+                              [this](const std::string& chunk) { writable(state.Reply).ReplyLines.push_back(chunk); });
     h.MailClientRead = read("MailClientRead", [this](const std::string& chunk) {
         if (state.SmtpStep() != MailStep::Quit)
             writable(state.Reply).ReplyLines.push_back(chunk);

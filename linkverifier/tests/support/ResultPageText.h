@@ -35,7 +35,7 @@ struct RunFigures {
     int moved;
     int images;
     std::string finished = "12:00:00"; // the time of day the run ended, on the test's clock
-    int checked = -1; // the links checked, when a stop left some unchecked; else all found
+    int checked = -1;                  // the links checked, when a stop left some unchecked; else all found
 };
 
 // The whole result page of a run over `page`, around its records.
@@ -44,7 +44,8 @@ inline std::string resultPageText(const std::string& page, const std::string& su
 {
     const int checked = figures.checked < 0 ? figures.found : figures.checked;
     return std::string() + "<HTML><HEAD><TITLE>\r\n" + "Results from link checking\r\n" + "</TITLE></HEAD><BODY>\r\n"
-        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n" + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<H3>Result of links checked by Sitepatrol V1.0</H3><P>\r\n"
+        + "<IMG ALIGN=MIDDLE SRC=\"FarrowgateImage.jpg\">\r\n"
         + "The following is a description of the links that were checked.<P>\r\n"
         + "<A HREF=\"#Success\">Links that were successfull</A><BR>\r\n"
         + "<A HREF=\"#Failure\">Links that failed</A><BR><BR>\r\n" + "<HR WIDTH=25% ALIGN=Center>\r\n"
@@ -93,14 +94,14 @@ inline std::string pageInfoText(const std::string& leading, const PageListFigure
     return leading + "<P><P><IMG SRC=\"FarrowgateImage.jpg\"><H3>Page List Information</H3><HR><BR>\r\n"
         + "<P><H4>Verification Information</H4><P>\r\n" + "<DL><H5>\r\n"
         + "<DT>Verification Started: 10/4/2024 12:00:00 am<BR>\r\n"
-        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n" + "<DT>Total Pages:  "
-        + std::to_string(figures.pages) + "\r\n" + count("Total File Size of All Pages", figures.fileSize)
-        + count("Location Errors", figures.locationErrors) + count("Locations With Errors", figures.locationsWithErrors)
-        + count("Links Found In All Pages", figures.found) + count("Valid Links In All Pages", figures.valid)
-        + count("Invalid Links In All Pages", figures.invalid) + count("Moved Links In All Pages", 0)
-        + count("Image Links In All Pages", 0) + "</DL></H5><HR><P>\r\n" + "<H5>Pages With No Errors</H5><UL>\r\n"
-        + withoutErrors + "</UL><HR><P>\r\n" + "<H5>Pages With Errors</H5><UL>\r\n" + withErrors
-        + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
+        + "<DT>Verification Finished: 10/4/2024 12:00:00 am<BR>\r\n"
+        + "<DT>Total Pages:  " + std::to_string(figures.pages) + "\r\n"
+        + count("Total File Size of All Pages", figures.fileSize) + count("Location Errors", figures.locationErrors)
+        + count("Locations With Errors", figures.locationsWithErrors) + count("Links Found In All Pages", figures.found)
+        + count("Valid Links In All Pages", figures.valid) + count("Invalid Links In All Pages", figures.invalid)
+        + count("Moved Links In All Pages", 0) + count("Image Links In All Pages", 0) + "</DL></H5><HR><P>\r\n"
+        + "<H5>Pages With No Errors</H5><UL>\r\n" + withoutErrors + "</UL><HR><P>\r\n"
+        + "<H5>Pages With Errors</H5><UL>\r\n" + withErrors + "</UL><P><HR><P><P><IMG SRC=\"FarrowgateImage.jpg\">\r\n"
         + "<H5>This page was created by <A HREF =\"http://www.farrowgate.example/sitepatrol/\">Sitepatrol V1.0</A>"
         + " on 10/4/2024 12:00:00 AM\r\n" + "</H5>\r\n";
 }

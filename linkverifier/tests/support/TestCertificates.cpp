@@ -27,8 +27,8 @@ void addExtension(X509* certificate, X509* issuer, int nid, const char* value)
 }
 
 // A certificate for `subjectKey`, signed by `issuerKey` (its own when `issuer` is null).
-X509* makeCertificate(EVP_PKEY* subjectKey, const char* commonName, X509* issuer, EVP_PKEY* issuerKey,
-                      long validFrom, long validTo, bool authority, const char* altNames)
+X509* makeCertificate(EVP_PKEY* subjectKey, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long validFrom,
+                      long validTo, bool authority, const char* altNames)
 {
     static long serial = 1;
     X509* certificate = X509_new();
@@ -61,8 +61,8 @@ Certificates::Certificates()
     const char* localNames = "DNS:localhost,IP:127.0.0.1";
     m_ca = makeCertificate(m_caKey, "Sitepatrol Test Authority", nullptr, m_caKey, -kDay, 30 * kDay, true, nullptr);
     m_trusted = makeCertificate(m_serverKey, "localhost", m_ca, m_caKey, -kDay, 30 * kDay, false, localNames);
-    m_wrongName = makeCertificate(m_serverKey, "other.example", m_ca, m_caKey, -kDay, 30 * kDay, false,
-                                  "DNS:other.example");
+    m_wrongName =
+        makeCertificate(m_serverKey, "other.example", m_ca, m_caKey, -kDay, 30 * kDay, false, "DNS:other.example");
     m_expired = makeCertificate(m_serverKey, "localhost", m_ca, m_caKey, -30 * kDay, -kDay, false, localNames);
     m_selfSigned = makeCertificate(m_serverKey, "localhost", nullptr, m_serverKey, -kDay, 30 * kDay, false, localNames);
     m_caFile = m_folder.file("authority.pem");

@@ -148,8 +148,7 @@ Script sendForEver(const std::string& head)
     return [head](Peer& peer) {
         peer.send(head);
         const std::string block = "<P>" + std::string(4090, 'x') + "</P>";
-        for (std::size_t sent = 0; sent < kMostEndlessBytes && peer.sendWhileOpen(block); sent += block.size()) {
-        }
+        for (std::size_t sent = 0; sent < kMostEndlessBytes && peer.sendWhileOpen(block); sent += block.size()) { }
     };
 }
 

@@ -24,10 +24,8 @@ TEST(DdeClient, RecordingServerKeepsTheConversation)
     dde.disconnect();
     dde.disconnect();
     const std::vector<RecordingDde::Step> expected = {
-        {"connect", "browser", "WWW_ShowFile", ""},
-        {"request", "", "", "item"},
-        {"connect", "browser", "WWW_Activate", ""},
-        {"request", "browser", "WWW_Activate", "7,0"},
+        {"connect", "browser", "WWW_ShowFile", ""},    {"request", "", "", "item"},
+        {"connect", "browser", "WWW_Activate", ""},    {"request", "browser", "WWW_Activate", "7,0"},
         {"disconnect", "browser", "WWW_Activate", ""},
     };
     EXPECT_EQ(dde.steps(), expected);

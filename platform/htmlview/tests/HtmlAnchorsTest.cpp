@@ -15,8 +15,7 @@ const AnchorCase kAnchorCases[] = {
      "<DL>\n<DT><A HREF=\"a.htm\">\n<BR><DT><I>Title</I><BR>\n<I>a.htm</I></A>\n<DD><H5>Found.</H5>\n</DL>",
      "<DL>\n<DT><A HREF=\"a.htm\">\n<BR><DT><A HREF=\"a.htm\"><I>Title</I><BR>\n<I>a.htm</I></A>\n"
      "<DD><H5>Found.</H5>\n</DL>"},
-    {"into every term and definition, tags in any case",
-     "<dl><dt><a href=x name=n>t<dd class=d>u<Dt>v</a><dd>w",
+    {"into every term and definition, tags in any case", "<dl><dt><a href=x name=n>t<dd class=d>u<Dt>v</a><dd>w",
      "<dl><dt><a href=x name=n>t<dd class=d><a href=x name=n>u<Dt><a href=x name=n>v</a><dd>w"},
     {"a quoted value holding a bracket", "<A HREF=\"a>b.htm\" TITLE='<DT>'><DT>t</A>",
      "<A HREF=\"a>b.htm\" TITLE='<DT>'><DT><A HREF=\"a>b.htm\" TITLE='<DT>'>t</A>"},

@@ -65,7 +65,7 @@ int pageCount(const std::string& pdf)
 // A document of `count` paragraphs, long enough to scroll and to fill several printed pages.
 std::vector<std::string> longDocument(int count, const std::string& anchorAt = "")
 {
-    std::vector<std::string> lines {"<HTML><BODY>"};
+    std::vector<std::string> lines{"<HTML><BODY>"};
     for (int i = 0; i < count; ++i) {
         if (std::to_string(i) == anchorAt)
             lines.push_back("<A NAME=\"target\">Target</A>");
@@ -86,7 +86,7 @@ TEST(THTMLViewer, ShowsTheLinesAsOneDocumentThroughTheTextConversion)
     };
     view.loadStrings({"<HTML><HEAD><TITLE>T</TITLE><HEAD>", "<BODY>caf\xe9", "au lait</BODY></HTML>"});
     EXPECT_EQ(view.toPlainText().trimmed(), QString::fromUtf8("caf\u00e9 au lait"));
-    EXPECT_EQ(states, (std::vector<bool> {true, false}));
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
 
     view.clearDocument();
     EXPECT_TRUE(view.toPlainText().isEmpty());
@@ -113,7 +113,7 @@ TEST(THTMLViewer, LaysAShortPageOutWholeAsItIsLoadedAndALongOneWhileTheWindowGoe
         bool wholeAtOnce;
     };
     // A result page of a thousand links has about 100,000 characters.
-    for (const Case& each : {Case {5000, true}, Case {30000, false}}) {
+    for (const Case& each : {Case{5000, true}, Case{30000, false}}) {
         THTMLViewer view;
         view.resize(400, 300);
         view.show();
@@ -246,7 +246,7 @@ TEST(THTMLViewer, FollowsOnlyAnchorsInsideTheDocumentUnlessTheClickIsHandled)
     EXPECT_EQ(view.toPlainText().left(11), "Paragraph 0");
     view.clickHotSpot("#target");
     EXPECT_GT(view.position(), 0);
-    EXPECT_EQ(clicks, (std::vector<std::string> {"#target", "other.htm", "#target"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"#target", "other.htm", "#target"}));
 }
 
 TEST(THTMLViewer, ReportsTheLinkUnderTheMouseOncePerChange)
@@ -257,7 +257,7 @@ TEST(THTMLViewer, ReportsTheLinkUnderTheMouseOncePerChange)
     view.coverHotSpot("../a b.htm");
     view.coverHotSpot("../a b.htm");
     view.coverHotSpot("");
-    EXPECT_EQ(covered, (std::vector<std::string> {"../a b.htm", ""}));
+    EXPECT_EQ(covered, (std::vector<std::string>{"../a b.htm", ""}));
 }
 
 // Where the text first shows in the pane, in the viewport's pixels.
@@ -295,10 +295,10 @@ TEST(THTMLViewer, ALinkThatRunsOverTheTermsOfAListCoversAllItHolds)
         QTest::mouseMove(view.viewport(), placeOf(view, QString::fromLatin1(text)));
         EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
     }
-    EXPECT_EQ(covered, (std::vector<std::string> {"http://h/a.htm", "", "http://h/a.htm", "", "mailto:x@h"}));
+    EXPECT_EQ(covered, (std::vector<std::string>{"http://h/a.htm", "", "http://h/a.htm", "", "mailto:x@h"}));
     for (const char* text : {"Page A", "http://h/a.htm", "mailto:x@h", "This link"})
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, placeOf(view, QString::fromLatin1(text)));
-    EXPECT_EQ(clicked, (std::vector<std::string> {"http://h/a.htm", "http://h/a.htm", "mailto:x@h"}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"http://h/a.htm", "http://h/a.htm", "mailto:x@h"}));
     // The text shows as it did.
     EXPECT_EQ(view.toPlainText().simplified().toStdString(),
               "Page A http://h/a.htm This link was found successfully. mailto:x@h Found.");
@@ -369,7 +369,7 @@ TEST(THTMLViewer, SubmitsTheDocumentsFormsByIndex)
     view.submitForm(1);
     view.submitForm(0);
     view.submitForm(2);
-    EXPECT_EQ(submitted, (std::vector<std::string> {"POST http://nowhere.invalid/", "GET "}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"POST http://nowhere.invalid/", "GET "}));
 }
 
 // The submit buttons the viewer shows, in document order.
@@ -402,7 +402,7 @@ TEST(THTMLViewer, ShowsSubmitButtonsThatSubmitTheirFormAndAreNoLinks)
                       "<FORM METHOD=\"POST\">", "<Input Type=\"submit\" Value=\"Fish & Chips\">", "</FORM>"});
     const std::vector<QPushButton*> buttons = formButtons(view);
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_EQ(captions(buttons), (std::vector<std::string> {"Print It", "Fish & Chips"}));
+    EXPECT_EQ(captions(buttons), (std::vector<std::string>{"Print It", "Fish & Chips"}));
     std::vector<std::string> submitted;
     std::vector<std::string> covered;
     std::vector<std::string> clicked;
@@ -411,13 +411,13 @@ TEST(THTMLViewer, ShowsSubmitButtonsThatSubmitTheirFormAndAreNoLinks)
     view.OnHotSpotClick = [&](const std::string& source, bool&) { clicked.push_back(source); };
     QTest::mouseClick(buttons[1], Qt::LeftButton);
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    EXPECT_EQ(submitted, (std::vector<std::string> {"POST", "GET"}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"POST", "GET"}));
     EXPECT_TRUE(covered.empty());
     EXPECT_TRUE(clicked.empty());
 
     // The next document brings its own buttons; a document without forms has none.
     view.loadStrings({"<FORM><INPUT TYPE=submit VALUE=Again></FORM>"});
-    EXPECT_EQ(captions(formButtons(view)), (std::vector<std::string> {"Again"}));
+    EXPECT_EQ(captions(formButtons(view)), (std::vector<std::string>{"Again"}));
     view.loadStrings({"<P>No forms</P>"});
     EXPECT_TRUE(formButtons(view).empty());
     view.loadStrings({"<FORM><INPUT TYPE=submit VALUE=Again></FORM>"});
@@ -434,12 +434,12 @@ TEST(THTMLViewer, AButtonSubmitsTheFormItStandsIn)
                       "<FORM ACTION=\"b\">", "<INPUT TYPE=submit VALUE=Two>", "</FORM>", "</BODY></HTML>"});
     ASSERT_EQ(view.forms().size(), 2u);
     const std::vector<QPushButton*> buttons = formButtons(view);
-    ASSERT_EQ(captions(buttons), (std::vector<std::string> {"One", "Two"}));
+    ASSERT_EQ(captions(buttons), (std::vector<std::string>{"One", "Two"}));
     std::vector<std::string> submitted;
     view.OnFormSubmit = [&](const std::string&, const std::string& action) { submitted.push_back(action); };
     QTest::mouseClick(buttons[1], Qt::LeftButton);
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    EXPECT_EQ(submitted, (std::vector<std::string> {"b", "a<FORM"}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"b", "a<FORM"}));
 }
 
 TEST(THTMLViewer, SubmitButtonsAreAnnouncedAsButtonsAndPressedFromTheKeyboard)
@@ -450,8 +450,9 @@ TEST(THTMLViewer, SubmitButtonsAreAnnouncedAsButtonsAndPressedFromTheKeyboard)
     view.activateWindow();
     QCoreApplication::processEvents();
     std::vector<std::string> lines = longDocument(150);
-    lines.insert(lines.end() - 1, {"<FORM METHOD=GET>", "<INPUT TYPE=submit VALUE=\"Print\">", "</FORM>",
-                                   "<FORM METHOD=POST>", "<INPUT TYPE=submit VALUE=\"Close\">", "</FORM>"});
+    lines.insert(lines.end() - 1,
+                 {"<FORM METHOD=GET>", "<INPUT TYPE=submit VALUE=\"Print\">", "</FORM>", "<FORM METHOD=POST>",
+                  "<INPUT TYPE=submit VALUE=\"Close\">", "</FORM>"});
     view.loadStrings(lines);
     std::vector<std::string> submitted;
     view.OnFormSubmit = [&](const std::string& method, const std::string&) { submitted.push_back(method); };
@@ -473,11 +474,11 @@ TEST(THTMLViewer, SubmitButtonsAreAnnouncedAsButtonsAndPressedFromTheKeyboard)
     EXPECT_GT(view.position(), 0);
     EXPECT_TRUE(view.viewport()->rect().contains(buttons[0]->geometry()));
     QTest::keyClick(buttons[0], Qt::Key_Space);
-    EXPECT_EQ(submitted, (std::vector<std::string> {"GET"}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"GET"}));
     QTest::keyClick(buttons[0], Qt::Key_Tab);
     ASSERT_EQ(view.window()->focusWidget(), buttons[1]);
     QTest::keyClick(buttons[1], Qt::Key_Space);
-    EXPECT_EQ(submitted, (std::vector<std::string> {"GET", "POST"}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"GET", "POST"}));
 }
 
 TEST(THTMLViewer, ASubmitButtonStandsInItsPlaceWhereverThePageIsScrolledOrLaidOut)

@@ -54,8 +54,9 @@ TEST(QtHtmlDisplay, LoadsNothingElse)
     EXPECT_TRUE(display.address().isEmpty());
     EXPECT_TRUE(display.toPlainText().isEmpty());
     ASSERT_TRUE(writeFileAtomic(folder.path / "x.png", "not fetched"));
-    EXPECT_FALSE(display.loadResource(QTextDocument::ImageResource,
-                                      QUrl::fromLocalFile(QString::fromStdString((folder.path / "x.png").string())))
+    EXPECT_FALSE(display
+                     .loadResource(QTextDocument::ImageResource,
+                                   QUrl::fromLocalFile(QString::fromStdString((folder.path / "x.png").string())))
                      .isValid());
 }
 
@@ -101,9 +102,9 @@ QRectF cellRect(QTextDocument& document, QTextTable& table, int row, int column)
 
 TEST(QtHtmlDisplay, ShowsALongTableAPieceAtATimeWhileTheEventLoopGoesOnAndJoinsThePieces)
 {
-    const std::vector<std::vector<std::string>> pages {{"<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>"},
-                                                       {"<TABLE BORDER=3 CELLSPACING=4>"},
-                                                       {"<TABLE WIDTH=80% BORDER=1>", "<TABLE BORDER=1>"}};
+    const std::vector<std::vector<std::string>> pages{{"<TABLE WIDTH=100% BORDER=1 ALIGN=CENTER>"},
+                                                      {"<TABLE BORDER=3 CELLSPACING=4>"},
+                                                      {"<TABLE WIDTH=80% BORDER=1>", "<TABLE BORDER=1>"}};
     for (const std::vector<std::string>& tableTags : pages) {
         SCOPED_TRACE(tableTags.back());
         Folder folder;

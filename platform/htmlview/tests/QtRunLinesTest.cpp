@@ -51,20 +51,43 @@ const RunCase kRunCases[] = {
     {"a longer run goes on in lines of its own", "<P>x abcdefgh</P><P>one</P>", {"x abc", "+def", "+gh", "one"}},
     {"each run is broken on its own", "<P>abcd efghi jk</P>", {"abc", "+d efg", "+hi jk"}},
     {"a tag inside a run ends none", "<P>ab<B>cd</B>ef</P>", {"abc", "+def"}},
-    {"a line break ends a run", "<P>abc<BR>def</P>", {"abc\xe2\x80\xa8" "def"}},
+    {"a line break ends a run",
+     "<P>abc<BR>def</P>",
+     {"abc\xe2\x80\xa8"
+      "def"}},
     {"a hyphen lets a line break", "<P>ab-cd-ef</P>", {"ab-cd-ef"}},
     {"CJK characters let a line break between them",
-     "<P>\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80" "ab</P>",
-     {"\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80" "ab"}},
-    {"a zero-width space lets a line break", "<P>abc&#8203;def</P>", {"abc\xe2\x80\x8b" "def"}},
+     "<P>\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80"
+     "ab</P>",
+     {"\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80"
+      "ab"}},
+    {"a zero-width space lets a line break",
+     "<P>abc&#8203;def</P>",
+     {"abc\xe2\x80\x8b"
+      "def"}},
     {"a no-break space lets none", "<P>ab&nbsp;cd</P>", {"ab\xc2\xa0", "+cd"}},
-    {"a letter and its accent stay together", "<P>abe&#769;fg</P>", {"ab", "+e\xcc\x81" "f", "+g"}},
-    {"a pair of surrogates stays together", "<P>ab&#119808;cd</P>", {"ab", "+\xf0\x9d\x90\x80" "c", "+d"}},
+    {"a letter and its accent stay together",
+     "<P>abe&#769;fg</P>",
+     {"ab",
+      "+e\xcc\x81"
+      "f",
+      "+g"}},
+    {"a pair of surrogates stays together",
+     "<P>ab&#119808;cd</P>",
+     {"ab",
+      "+\xf0\x9d\x90\x80"
+      "c",
+      "+d"}},
     {"preformatted text", "<PRE>abcdefg</PRE>", {"abc", "+def", "+g"}},
     {"a list item", "<UL><LI>abcdef</LI><LI>two</LI></UL>", {"abc", "+def", "two"}},
     {"a table cell", "<TABLE><TR><TD>abcdef</TD><TD>z</TD></TR></TABLE>", {"", "abc", "+def", "z", ""}},
     {"empty", "", {""}},
-    {"a control character after a cut", "<P>ab-&#8;cde</P>", {"ab-", "+\x08" "cd", "+e"}},
+    {"a control character after a cut",
+     "<P>ab-&#8;cde</P>",
+     {"ab-",
+      "+\x08"
+      "cd",
+      "+e"}},
     {"number-like text at a line's start", "<P>1234:+ 23</P>", {"123", "+4:+ 2", "+3"}},
     {"blanks inside a run", "<P>ab + 12</P>", {"ab + 1", "+2"}},
 };
@@ -109,9 +132,12 @@ TEST(RunLines, EveryLineHoldsNoLongerRunAndBreakingAgainChangesNothing)
 {
     // Pieces of text where Qt finds places to break a line by what comes before and after.
     static const char* const kPieces[] = {
-        "a", "b", "Z", "1", "2", "0", " ", "  ", "-", ":", "+", ".", ",", "/", "(", ")", "%", "$", "\"", "'",
-        "!", "?", "&#8;", "&#9;", "&nbsp;", "&#8203;", "&#x4e00;", "&#x3001;", "&#x2014;", "e&#769;",
-        "&#119808;", "<B>", "</B>", "<BR>", "<A HREF=\"u\">", "</A>",
+        "a",        "b",       "Z",         "1",      "2",       "0",        " ",
+        "  ",       "-",       ":",         "+",      ".",       ",",        "/",
+        "(",        ")",       "%",         "$",      "\"",      "'",        "!",
+        "?",        "&#8;",    "&#9;",      "&nbsp;", "&#8203;", "&#x4e00;", "&#x3001;",
+        "&#x2014;", "e&#769;", "&#119808;", "<B>",    "</B>",    "<BR>",     "<A HREF=\"u\">",
+        "</A>",
     };
     std::mt19937 random(20261217);
     for (int round = 0; round < 600; ++round) {
@@ -172,7 +198,7 @@ TEST(RunLines, TheLinesKeepTheRunsLinksAndLookAndTheParagraphsPlace)
 {
     const auto page = brokenPage("<P>one</P><P>x <A HREF=\"u\"><B>abcdefgh</B></A> y</P><P>two</P>"
                                  "<UL><LI>abcdef</LI></UL>");
-    ASSERT_EQ(shownLines(*page), (std::vector<std::string> {"one", "x abc", "+def", "+gh y", "two", "abc", "+def"}));
+    ASSERT_EQ(shownLines(*page), (std::vector<std::string>{"one", "x abc", "+def", "+gh y", "two", "abc", "+def"}));
     page->setTextWidth(400);
     for (const int index : {2, 3}) {
         const QTextCharFormat format = page->findBlockByNumber(index).begin().fragment().charFormat();
@@ -222,7 +248,7 @@ TEST(RunLines, FindsTextAcrossTheLinesOfABrokenRunFromTheFindPosition)
         {"nothing to find", "", 0, Qt::CaseInsensitive, ""},
     };
     const auto page = brokenPage("<P>x abcdefg&nbsp;y</P><P>ABCDEFGH</P>");
-    ASSERT_EQ(shownLines(*page), (std::vector<std::string> {"x abc", "+def", "+g\xc2\xa0y", "ABC", "+DEF", "+GH"}));
+    ASSERT_EQ(shownLines(*page), (std::vector<std::string>{"x abc", "+def", "+g\xc2\xa0y", "ABC", "+DEF", "+GH"}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QTextCursor found =

@@ -1,5 +1,5 @@
-#include "platform/msgwindow/MessageWindow.h"
 #include "platform/msgwindow/QtMessageDispatch.h"
+#include "platform/msgwindow/MessageWindow.h"
 #include "platform/ui/QtEventPump.h"
 
 #include <QElapsedTimer>
@@ -14,11 +14,12 @@ TEST(QtMessageDispatch, QtsEventLoopHandlesMessagesPostedByAnotherThread)
 {
     platform::QtMessageDispatch dispatch;
     int received = 0;
-    const auto window = platform::createMessageWindow([&received](unsigned message, platform::WParam, platform::LParam) {
-        if (message == 42)
-            ++received;
-        return 0;
-    });
+    const auto window =
+        platform::createMessageWindow([&received](unsigned message, platform::WParam, platform::LParam) {
+            if (message == 42)
+                ++received;
+            return 0;
+        });
     std::thread poster([window] {
         for (int i = 0; i < 10; ++i)
             platform::postMessage(window, 42, 0, 0);

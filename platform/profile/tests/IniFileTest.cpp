@@ -8,17 +8,16 @@ namespace {
 
 TEST(IniFile, ReadsWithTheProfileRules)
 {
-    const auto ini = platform::IniFile::fromText(
-        "; comment\r\n"
-        "[Browser]\r\n"
-        "File =  \"/usr/bin/firefox\"  \r\n"
-        "Quoted='a b'\r\n"
-        "Half=\"open\r\n"
-        "Empty=\r\n"
-        "[links]\r\n"
-        "Remind=True\r\n"
-        "[BROWSER]\r\n"
-        "File=second section is not read\r\n");
+    const auto ini = platform::IniFile::fromText("; comment\r\n"
+                                                 "[Browser]\r\n"
+                                                 "File =  \"/usr/bin/firefox\"  \r\n"
+                                                 "Quoted='a b'\r\n"
+                                                 "Half=\"open\r\n"
+                                                 "Empty=\r\n"
+                                                 "[links]\r\n"
+                                                 "Remind=True\r\n"
+                                                 "[BROWSER]\r\n"
+                                                 "File=second section is not read\r\n");
     EXPECT_EQ(ini.value("browser", "FILE"), "/usr/bin/firefox");
     EXPECT_EQ(ini.value("Browser", "Quoted"), "a b");
     EXPECT_EQ(ini.value("Browser", "Half"), "\"open");
@@ -28,19 +27,18 @@ TEST(IniFile, ReadsWithTheProfileRules)
     EXPECT_EQ(ini.value("Nowhere", "File"), std::nullopt);
     EXPECT_EQ(ini.readString("Links", "Forget", "False"), "False");
     EXPECT_EQ(ini.rawValue("Browser", "File"), "  \"/usr/bin/firefox\"  ");
-    EXPECT_EQ(ini.keyNames("browser"), (std::vector<std::string> {"File", "Quoted", "Half", "Empty"}));
+    EXPECT_EQ(ini.keyNames("browser"), (std::vector<std::string>{"File", "Quoted", "Half", "Empty"}));
 }
 
 TEST(IniFile, WritesInPlaceAndKeepsTheRest)
 {
-    auto ini = platform::IniFile::fromText(
-        "; kept\n"
-        "[SplashScreen]\n"
-        "Animations=On\n"
-        "Unknown=kept too\n"
-        "\n"
-        "[Browser]\n"
-        "File=old\n");
+    auto ini = platform::IniFile::fromText("; kept\n"
+                                           "[SplashScreen]\n"
+                                           "Animations=On\n"
+                                           "Unknown=kept too\n"
+                                           "\n"
+                                           "[Browser]\n"
+                                           "File=old\n");
     ini.writeString("splashscreen", "ANIMATIONS", "Off");
     ini.writeString("SplashScreen", "Added", "1");
     ini.writeString("Working Directory", "Directory", "/home/me");
@@ -67,7 +65,7 @@ TEST(IniFile, RemovesKeysAndSections)
     ini.removeSection("b");
     EXPECT_FALSE(ini.hasSection("B"));
     EXPECT_EQ(ini.text(), "[A]\r\ny=2\r\n");
-    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string> {"A"}));
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"A"}));
 }
 
 TEST(IniFile, LoadsAndSavesFiles)

@@ -71,12 +71,13 @@ TEST(RegistryStore, EachRootKeepsItsOwnKeysAndTheCurrentUsersStayWhereTheyWere)
     EXPECT_EQ(store.readValue(platform::RegistryRoot::LocalMachine, options, "Location")->data, "/srv/cellforge/");
     EXPECT_EQ(store.readString("HKEY_LOCAL_MACHINE\\" + options, "Location"), "elsewhere");
     EXPECT_EQ(platform::readFile(file),
-              "[" + kKey + "]\r\n"
-              "NewDays=dword:9\r\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Cellforge\\Options]\r\n"
-              "Location=\"/srv/cellforge/\"\r\n"
-              "[HKEY_CURRENT_USER\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Cellforge\\Options]\r\n"
-              "Location=\"elsewhere\"\r\n");
+              "[" + kKey
+                  + "]\r\n"
+                    "NewDays=dword:9\r\n"
+                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Cellforge\\Options]\r\n"
+                    "Location=\"/srv/cellforge/\"\r\n"
+                    "[HKEY_CURRENT_USER\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Cellforge\\Options]\r\n"
+                    "Location=\"elsewhere\"\r\n");
     std::filesystem::remove_all(folder);
 }
 
@@ -90,7 +91,8 @@ TEST(RegistryStore, BinaryValuesKeepEveryByte)
     const platform::RegistryValue binary{platform::RegistryType::Binary, bytes, 0};
     ASSERT_TRUE(store.writeValue(platform::RegistryRoot::Users, kKey, "Blob", binary));
     EXPECT_EQ(store.readValue(platform::RegistryRoot::Users, kKey, "Blob"), binary);
-    ASSERT_TRUE(store.writeValue(platform::RegistryRoot::Users, kKey, "Empty", {platform::RegistryType::Binary, "", 0}));
+    ASSERT_TRUE(
+        store.writeValue(platform::RegistryRoot::Users, kKey, "Empty", {platform::RegistryType::Binary, "", 0}));
     EXPECT_EQ(store.readValue(platform::RegistryRoot::Users, kKey, "Empty")->type, platform::RegistryType::Binary);
     EXPECT_EQ(store.readValue(platform::RegistryRoot::Users, kKey, "Empty")->data, "");
     EXPECT_EQ(store.readString(kKey, "Blob"), std::nullopt) << "another root";

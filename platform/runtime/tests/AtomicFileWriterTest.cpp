@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 struct Folder {
     fs::path path = fs::temp_directory_path()
-        / ("atomic-writer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
-           + "-" + std::to_string(::getpid()));
+        / ("atomic-writer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+           + std::to_string(::getpid()));
     Folder() { fs::create_directories(path); }
     ~Folder() { fs::remove_all(path); }
     std::size_t entryCount() const

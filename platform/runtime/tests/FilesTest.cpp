@@ -22,7 +22,7 @@ TEST(Files, WritesAtomicallyAndReadsBack)
 
     ASSERT_TRUE(platform::writeLines(file, {"a", "b"}));
     EXPECT_EQ(platform::readFile(file), "a\r\nb\r\n");
-    EXPECT_EQ(platform::readLines(file), (std::vector<std::string> {"a", "b"}));
+    EXPECT_EQ(platform::readLines(file), (std::vector<std::string>{"a", "b"}));
     // Many lines, written a block at a time, come back whole and in order.
     std::vector<std::string> many;
     for (int i = 0; i < 30000; ++i)
@@ -45,7 +45,7 @@ TEST(Files, KeepsThePermissionsOfTheReplacedFile)
     ASSERT_TRUE(platform::writeFileAtomic(file, "old"));
     ::chmod(file.c_str(), 0600);
     ASSERT_TRUE(platform::writeFileAtomic(file, "new"));
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     std::filesystem::remove_all(folder);

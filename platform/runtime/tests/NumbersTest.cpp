@@ -82,14 +82,10 @@ struct FloatCase {
 };
 
 const FloatCase kFloatCases[] = {
-    {"whole", 4025, "4025"},
-    {"product of seconds", 4.025 * 1000, "4025"},
-    {"fraction", 0.5, "0.5"},
-    {"fifteen digits", 0.1 + 0.2, "0.3"},
-    {"negative", -2.25, "-2.25"},
-    {"large", 1e20, "1E20"},
-    {"small", 1.5e-7, "1.5E-7"},
-    {"zero", 0.0, "0"},
+    {"whole", 4025, "4025"},      {"product of seconds", 4.025 * 1000, "4025"},
+    {"fraction", 0.5, "0.5"},     {"fifteen digits", 0.1 + 0.2, "0.3"},
+    {"negative", -2.25, "-2.25"}, {"large", 1e20, "1E20"},
+    {"small", 1.5e-7, "1.5E-7"},  {"zero", 0.0, "0"},
     {"negative zero", -0.0, "0"},
 };
 

@@ -9,9 +9,9 @@ TEST(TextCodec, DetectsValidUtf8)
     EXPECT_TRUE(platform::isValidUtf8("plain"));
     EXPECT_TRUE(platform::isValidUtf8("caf\xC3\xA9"));
     EXPECT_FALSE(platform::isValidUtf8("caf\xE9"));
-    EXPECT_FALSE(platform::isValidUtf8("\xC0\xAF"));        // overlong
-    EXPECT_FALSE(platform::isValidUtf8("\xED\xA0\x80"));    // surrogate
-    EXPECT_FALSE(platform::isValidUtf8("\xE2\x82"));        // cut short
+    EXPECT_FALSE(platform::isValidUtf8("\xC0\xAF"));     // overlong
+    EXPECT_FALSE(platform::isValidUtf8("\xED\xA0\x80")); // surrogate
+    EXPECT_FALSE(platform::isValidUtf8("\xE2\x82"));     // cut short
     EXPECT_EQ(platform::detectEncoding("caf\xE9"), platform::TextEncoding::Windows1252);
 }
 
@@ -44,11 +44,21 @@ TEST(TextCodec, AFileIsDecodedByItsMarkAndWrittenBackTheSame)
     const Case cases[] = {
         {"plain UTF-8", "a\xC3\xA9", "a\xC3\xA9", {TextEncoding::Utf8, false}},
         {"Windows-1252", "a\xE9\x80", "a\xC3\xA9\xE2\x82\xAC", {TextEncoding::Windows1252, false}},
-        {"UTF-8 mark", "\xEF\xBB\xBF" "a", "a", {TextEncoding::Utf8, true}},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "a",
+         "a",
+         {TextEncoding::Utf8, true}},
         // A character beyond the first 65536 is a surrogate pair in UTF-16.
-        {"UTF-16 LE", std::string("\xFF\xFE" "a\0\x3D\xD8\x00\xDE", 8), "a\xF0\x9F\x98\x80",
+        {"UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0\x3D\xD8\x00\xDE",
+                     8),
+         "a\xF0\x9F\x98\x80",
          {TextEncoding::Utf16LE, true}},
-        {"UTF-16 BE", std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00", 8), "a\xF0\x9F\x98\x80",
+        {"UTF-16 BE",
+         std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00", 8),
+         "a\xF0\x9F\x98\x80",
          {TextEncoding::Utf16BE, true}},
         {"empty", "", "", {TextEncoding::Utf8, false}},
     };

@@ -14,8 +14,7 @@ TEST(Volumes, DeviceMountsOnlyRootFirst)
                               "/dev/sda2 /home ext4 rw 0 0\n";
     EXPECT_EQ(platform::volumesOfMountTable(table),
               (std::vector<std::filesystem::path>{"/", "/home", "/srv/web pages"}));
-    EXPECT_EQ(platform::volumesOfMountTable(""), std::vector<std::filesystem::path>{"/"})
-        << "the root is always there";
+    EXPECT_EQ(platform::volumesOfMountTable(""), std::vector<std::filesystem::path>{"/"}) << "the root is always there";
     EXPECT_FALSE(platform::mountedVolumes().empty());
 }
 

@@ -33,8 +33,9 @@ TEST(MailMessage, PutsTheHeadersInTheirOrderBeforeTheText)
 TEST(MailMessage, NamesTheCharsetTheBytesAreIn)
 {
     MailHeaders headers;
-    headers.add("Subject", "Gr\xc3\xbc\xc3\x9f"
-                           "e");
+    headers.add("Subject",
+                "Gr\xc3\xbc\xc3\x9f"
+                "e");
     EXPECT_NE(buildMessage(headers, "caf\xc3\xa9", kDate).find("charset=UTF-8\r\n"), std::string::npos);
     EXPECT_NE(buildMessage(headers, "caf\xe9", kDate).find("charset=windows-1252\r\n"), std::string::npos);
 }
@@ -47,15 +48,27 @@ TEST(MailMessage, AHeaderThatIsNotAsciiGoesAsEncodedWordsOfUtf8)
         std::string line;
     };
     const HeaderCase cases[] = {
-        {"subject", {"Subject", "Gr\xC3\xB6\xC3\x9F" "e"}, "Subject: =?UTF-8?B?R3LDtsOfZQ==?=\r\n"},
-        {"Windows-1252 bytes", {"Subject", "Gr\xF6\xDF" "e"}, "Subject: =?UTF-8?B?R3LDtsOfZQ==?=\r\n"},
+        {"subject",
+         {"Subject",
+          "Gr\xC3\xB6\xC3\x9F"
+          "e"},
+         "Subject: =?UTF-8?B?R3LDtsOfZQ==?=\r\n"},
+        {"Windows-1252 bytes",
+         {"Subject",
+          "Gr\xF6\xDF"
+          "e"},
+         "Subject: =?UTF-8?B?R3LDtsOfZQ==?=\r\n"},
         // Folded at the line's 76 characters, between whole characters.
         {"long subject",
-         {"Subject", "Gr\xC3\xB6\xC3\x9F" "e der Tabelle: \xC3\xA4ndern, l\xC3\xB6schen und wieder "
-                     "einf\xC3\xBCgen \xC3\xBC" "ber das Men\xC3\xBC"},
+         {"Subject",
+          "Gr\xC3\xB6\xC3\x9F"
+          "e der Tabelle: \xC3\xA4ndern, l\xC3\xB6schen und wieder "
+          "einf\xC3\xBCgen \xC3\xBC"
+          "ber das Men\xC3\xBC"},
          "Subject: =?UTF-8?B?R3LDtsOfZSBkZXIgVGFiZWxsZTogw6RuZGVybiwgbMO2c2NoZW4g?=\r\n"
          " =?UTF-8?B?dW5kIHdpZWRlciBlaW5mw7xnZW4gw7xiZXIgZGFzIE1lbsO8?=\r\n"},
-        {"name of an address", {"From", "J\xC3\xB6rg M\xC3\xBCller <joerg@example.net>"},
+        {"name of an address",
+         {"From", "J\xC3\xB6rg M\xC3\xBCller <joerg@example.net>"},
          "From: =?UTF-8?B?SsO2cmcgTcO8bGxlcg==?= <joerg@example.net>\r\n"},
         {"bare address", {"To", "j\xC3\xB6rg@example.net"}, "To: j\xC3\xB6rg@example.net\r\n"},
         {"ASCII", {"Subject", "<Cellforge Comments>"}, "Subject: <Cellforge Comments>\r\n"},

@@ -96,24 +96,24 @@ TEST(QtSmtpMail, SendsTheMessageInOneDialogue)
     EXPECT_EQ(mail.control.send("Hello\r\n.hidden dot\r\nBye"), MailFailure::None);
     mail.settle(server);
     EXPECT_EQ(server.transcript(),
-              kUpToTheRecipient +
-              "S: 250 recipient ok\r\n"
-              "C: DATA\r\n"
-              "S: 354 end with a dot\r\n"
-              "C: To: Cellforge Comments <comments@example.org>\r\n"
-              "C: From: <ann@example.net>\r\n"
-              "C: Subject: <Cellforge Comments>\r\n"
-              "C: Date: Tue, 16 Dec 2025 09:05:07 +0000\r\n"
-              "C: MIME-Version: 1.0\r\n"
-              "C: Content-Type: text/plain; charset=UTF-8\r\n"
-              "C: \r\n"
-              "C: Hello\r\n"
-              "C: ..hidden dot\r\n"
-              "C: Bye\r\n"
-              "C: .\r\n"
-              "S: 250 queued\r\n"
-              "C: QUIT\r\n"
-              "S: 221 bye\r\n");
+              kUpToTheRecipient
+                  + "S: 250 recipient ok\r\n"
+                    "C: DATA\r\n"
+                    "S: 354 end with a dot\r\n"
+                    "C: To: Cellforge Comments <comments@example.org>\r\n"
+                    "C: From: <ann@example.net>\r\n"
+                    "C: Subject: <Cellforge Comments>\r\n"
+                    "C: Date: Tue, 16 Dec 2025 09:05:07 +0000\r\n"
+                    "C: MIME-Version: 1.0\r\n"
+                    "C: Content-Type: text/plain; charset=UTF-8\r\n"
+                    "C: \r\n"
+                    "C: Hello\r\n"
+                    "C: ..hidden dot\r\n"
+                    "C: Bye\r\n"
+                    "C: .\r\n"
+                    "S: 250 queued\r\n"
+                    "C: QUIT\r\n"
+                    "S: 221 bye\r\n");
 }
 
 TEST(QtSmtpMail, ARefusedRecipientEndsTheDialogue)
@@ -124,10 +124,10 @@ TEST(QtSmtpMail, ARefusedRecipientEndsTheDialogue)
     EXPECT_EQ(mail.control.send("Hello"), MailFailure::Refused);
     mail.settle(server);
     EXPECT_EQ(server.transcript(),
-              kUpToTheRecipient +
-              "S: 550 no such user\r\n"
-              "C: QUIT\r\n"
-              "S: 221 bye\r\n");
+              kUpToTheRecipient
+                  + "S: 550 no such user\r\n"
+                    "C: QUIT\r\n"
+                    "S: 221 bye\r\n");
 }
 
 struct ScriptCase {

@@ -12,19 +12,19 @@
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
-#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
-#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -58,7 +58,8 @@ QString officeProgram()
     const QString script = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (script.isEmpty())
         return {};
-    const QString program = QFileInfo(QFileInfo(script).canonicalFilePath()).dir().filePath(QStringLiteral("soffice.bin"));
+    const QString program =
+        QFileInfo(QFileInfo(script).canonicalFilePath()).dir().filePath(QStringLiteral("soffice.bin"));
     return QFileInfo(program).isExecutable() ? program : QString();
 }
 
@@ -133,8 +134,8 @@ HeadlessCalc::HeadlessCalc()
 {
     // Also while the adapter waits for the office in the event loop.
     QObject::connect(
-        &m_office->process, &QProcess::finished, &m_office->process, [office = m_office.get()] { office->relaunchAfterSetUp(); },
-        Qt::QueuedConnection);
+        &m_office->process, &QProcess::finished, &m_office->process,
+        [office = m_office.get()] { office->relaunchAfterSetUp(); }, Qt::QueuedConnection);
 }
 
 HeadlessCalc::~HeadlessCalc()
@@ -199,7 +200,8 @@ bool HeadlessCalc::openCsvSheet(const std::string& csv)
 {
     const QString path = m_office->folder.filePath(QStringLiteral("sheet.csv"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()))
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()))
         return false;
     file.close();
     try {
@@ -210,8 +212,8 @@ bool HeadlessCalc::openCsvSheet(const std::string& csv)
         properties.getArray()[1].Value <<= rtl::OUString("44,34,76,1");
         Reference<css::frame::XComponentLoader> loader(m_office->desktop, UNO_QUERY_THROW);
         Reference<css::frame::XModel> model(
-            loader->loadComponentFromURL(uno::toOUString(QUrl::fromLocalFile(path).toString().toStdString()),
-                                         "_blank", 0, properties),
+            loader->loadComponentFromURL(uno::toOUString(QUrl::fromLocalFile(path).toString().toStdString()), "_blank",
+                                         0, properties),
             UNO_QUERY_THROW);
         model->getCurrentController()->getFrame()->activate();
         return true;
@@ -227,7 +229,7 @@ bool HeadlessCalc::enter(const std::string& topLeft, const std::vector<std::vect
     try {
         Reference<css::table::XCellRange> sheet(m_office->activeSheet(), UNO_QUERY_THROW);
         Reference<css::sheet::XCellRangeAddressable> corner(sheet->getCellRangeByName(uno::toOUString(topLeft)),
-                                                             UNO_QUERY_THROW);
+                                                            UNO_QUERY_THROW);
         const auto start = corner->getRangeAddress();
         const auto width = static_cast<sal_Int32>(rows.front().size());
         css::uno::Sequence<css::uno::Sequence<rtl::OUString>> formulas(static_cast<sal_Int32>(rows.size()));

@@ -53,7 +53,7 @@ public:
     bool openInTextEditor(const std::string&) override { return false; }
     bool showHelp(const std::string&, const std::string&) override { return false; }
     bool openInBrowser(const std::string&) override { return false; }
-    void playSound(const std::string&) override {}
+    void playSound(const std::string&) override { }
 
 private:
     struct Office;

@@ -133,7 +133,8 @@ TEST(CalcSpreadsheet, StartsTheOfficeListeningOnItsPipe)
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0],
               (RecordingLauncher::Start{
-                  "program", "soffice",
+                  "program",
+                  "soffice",
                   {"--nologo", "--norestore", "--nodefault", "--accept=pipe,name=pipe_of_the_test;urp;"}}));
     EXPECT_EQ(pump.waits(), CalcSpreadsheet::kStartTimeoutMs / 1000);
     EXPECT_EQ(time.nowMs(), CalcSpreadsheet::kStartTimeoutMs);

@@ -24,7 +24,9 @@ TEST(BusyCursor, IsNormalAgainHoweverItsScopeEnds)
 
     // Scopes do not nest: the inner one's end already sets the normal cursor.
     platform::BusyCursor outer(cursor);
-    { platform::BusyCursor inner(cursor); }
+    {
+        platform::BusyCursor inner(cursor);
+    }
     EXPECT_EQ(cursor.cursor(), platform::CursorShape::Normal);
 }
 

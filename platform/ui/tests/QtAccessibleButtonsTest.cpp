@@ -72,8 +72,7 @@ TEST(QtAccessibleButtons, TellsItsNameRoleAndState)
     EXPECT_EQ(accessible->text(QAccessible::Name), "Fish & Chips");
     EXPECT_TRUE(accessible->state().checkable);
     EXPECT_TRUE(accessible->state().checked);
-    EXPECT_EQ(accessible->actionInterface()->actionNames().first(),
-              QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(accessible->actionInterface()->actionNames().first(), QAccessibleActionInterface::toggleAction());
     box.setAccessibleName("Chips");
     EXPECT_EQ(accessible->text(QAccessible::Name), "Chips");
 

@@ -22,13 +22,17 @@ TEST(QtDialogService, TurnsWindowsFiltersIntoQtFiltersShowingEachPatternOnce)
         QStringList qt;
     };
     const FilterCase cases[] = {
-        {"description without patterns", "HTML File|*.htm;*.html|All Files|*.*",
+        {"description without patterns",
+         "HTML File|*.htm;*.html|All Files|*.*",
          {"HTML File (*.htm *.html)", "All Files (*)"}},
-        {"description naming its pattern", "Colour Schemes (*.tintsmith)|*.tintsmith",
+        {"description naming its pattern",
+         "Colour Schemes (*.tintsmith)|*.tintsmith",
          {"Colour Schemes (*.tintsmith)"}},
         {"description naming fewer patterns than it has",
-         "HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*", {"HTML (*.htm *.html)", "All files (*)"}},
-        {"patterns written with commas", "HTML File (*.htm)(*.html)|*.htm,*.html|All Files (*.*)|*.*",
+         "HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*",
+         {"HTML (*.htm *.html)", "All files (*)"}},
+        {"patterns written with commas",
+         "HTML File (*.htm)(*.html)|*.htm,*.html|All Files (*.*)|*.*",
          {"HTML File (*.htm *.html)", "All Files (*)"}},
         {"a parenthesis that is no pattern list", "Text (plain)|*.txt", {"Text (plain) (*.txt)"}},
         {"no filter", "", {}},
@@ -72,7 +76,7 @@ TEST(QtDateTimeTexts, TheLongTimeOfEachInstantIsItsOwnWhateverWasAskedBefore)
     const system_clock::time_point noon = sys_days(year(2024) / 3 / 5) + hours(12);
     // Asked in this order, of one object; each answer is what a new object gives.
     const system_clock::time_point instants[] = {noon + milliseconds(100), noon + milliseconds(900), noon + seconds(1),
-                                                 noon + milliseconds(999), noon + minutes(61), noon + minutes(61),
+                                                 noon + milliseconds(999), noon + minutes(61),       noon + minutes(61),
                                                  noon - milliseconds(1)};
     const platform::QtDateTimeTexts asked;
     for (const auto& instant : instants) {

@@ -18,7 +18,7 @@ namespace {
 // CPU time this thread has used, in milliseconds.
 double threadCpuMs()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
@@ -32,7 +32,7 @@ public:
         received = true;
         return true;
     }
-    std::atomic<bool> received {false};
+    std::atomic<bool> received{false};
 };
 
 TEST(QtEventPump, AWaitSleepsUntilATimerWakesIt)

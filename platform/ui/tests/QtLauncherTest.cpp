@@ -70,22 +70,35 @@ struct EditorCase {
 
 const EditorCase kEditorCases[] = {
     {"nothing to start", {}, {}, {}, {}},
-    {"a graphical VISUAL with its arguments", {"mygui", "gedit"}, {{"VISUAL", "mygui --new-window"}},
-     "mygui", {"--new-window", "/f/Log.txt"}},
-    {"a terminal VISUAL is passed over for a graphical EDITOR", {"vim", "mygui"},
-     {{"VISUAL", "vim"}, {"EDITOR", "mygui"}}, "mygui", {"/f/Log.txt"}},
-    {"terminal editors give way to an editor on the PATH", {"nano", "gedit"},
-     {{"VISUAL", "nano"}, {"EDITOR", "/usr/bin/vi"}}, "gedit", {"/f/Log.txt"}},
-    {"an editor setting whose program is missing", {"xdg-open"}, {{"VISUAL", "nosuchgui"}}, "xdg-open",
+    {"a graphical VISUAL with its arguments",
+     {"mygui", "gedit"},
+     {{"VISUAL", "mygui --new-window"}},
+     "mygui",
+     {"--new-window", "/f/Log.txt"}},
+    {"a terminal VISUAL is passed over for a graphical EDITOR",
+     {"vim", "mygui"},
+     {{"VISUAL", "vim"}, {"EDITOR", "mygui"}},
+     "mygui",
      {"/f/Log.txt"}},
-    {"emacs told to stay in the terminal", {"emacs", "xdg-open"}, {{"EDITOR", "emacs -nw"}}, "xdg-open",
+    {"terminal editors give way to an editor on the PATH",
+     {"nano", "gedit"},
+     {{"VISUAL", "nano"}, {"EDITOR", "/usr/bin/vi"}},
+     "gedit",
+     {"/f/Log.txt"}},
+    {"an editor setting whose program is missing", {"xdg-open"}, {{"VISUAL", "nosuchgui"}}, "xdg-open", {"/f/Log.txt"}},
+    {"emacs told to stay in the terminal",
+     {"emacs", "xdg-open"},
+     {{"EDITOR", "emacs -nw"}},
+     "xdg-open",
      {"/f/Log.txt"}},
     {"emacs in a window", {"emacs", "xdg-open"}, {{"EDITOR", "emacs"}}, "emacs", {"/f/Log.txt"}},
-    {"the desktop's opener as the last resort", {"vim", "xdg-open"}, {{"VISUAL", "vim"}}, "xdg-open",
-     {"/f/Log.txt"}},
+    {"the desktop's opener as the last resort", {"vim", "xdg-open"}, {{"VISUAL", "vim"}}, "xdg-open", {"/f/Log.txt"}},
     {"gio when there is no xdg-open", {"gio"}, {}, "gio", {"open", "/f/Log.txt"}},
-    {"the kit's own editor setting first", {"mygui", "kate"}, {{"KIT_TEXT_EDITOR", "kate"}, {"VISUAL", "mygui"}},
-     "kate", {"/f/Log.txt"}},
+    {"the kit's own editor setting first",
+     {"mygui", "kate"},
+     {{"KIT_TEXT_EDITOR", "kate"}, {"VISUAL", "mygui"}},
+     "kate",
+     {"/f/Log.txt"}},
 };
 
 TEST(QtLauncher, ChoosesAGraphicalEditorOrTheDesktopsOpener)
@@ -173,9 +186,10 @@ TEST(QtLauncher, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
     waitForOpeners(launcher);
     std::vector<std::string> texts = dialogs.messageTexts();
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "The file " + preview + " could not be opened: xdg-open found no program for it.",
-                         "The help file " + helpFile + " could not be opened: xdg-open found no program for it."}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "The file " + preview + " could not be opened: xdg-open found no program for it.",
+                  "The help file " + helpFile + " could not be opened: xdg-open found no program for it."}));
 }
 
 TEST(QtLauncher, AFileThatCanBeShownGivesNoMessage)

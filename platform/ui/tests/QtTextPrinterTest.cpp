@@ -32,12 +32,11 @@ int pageCount(const std::filesystem::path& file)
 TEST(QtTextPrinter, PrintsLinesPageAfterPageIntoAPdfFile)
 {
     const auto folder = freshFolder();
-    const platform::TextFont font {"Times New Roman", 12};
+    const platform::TextFont font{"Times New Roman", 12};
     struct PrintCase {
         const char* name;
         std::vector<std::string> lines;
         int pages; // at least this many, and exactly this many for a single page
-
     };
     const PrintCase cases[] = {
         {"three lines", {"", "1.  <HTML>", ""}, 1},

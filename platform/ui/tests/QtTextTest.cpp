@@ -13,8 +13,13 @@ TEST(QtText, DecodesUtf8AndWindows1252)
 
 TEST(QtText, AByteOrderMarkNamesTheEncodingAndIsNotPartOfTheText)
 {
-    EXPECT_EQ(platform::toQString("\xEF\xBB\xBF" "caf\xC3\xA9"), QString::fromUtf8("caf\xC3\xA9"));
-    EXPECT_EQ(platform::toQString(std::string("\xFF\xFE" "c\0\xE9\0", 6)), QString::fromUtf8("c\xC3\xA9"));
+    EXPECT_EQ(platform::toQString("\xEF\xBB\xBF"
+                                  "caf\xC3\xA9"),
+              QString::fromUtf8("caf\xC3\xA9"));
+    EXPECT_EQ(platform::toQString(std::string("\xFF\xFE"
+                                              "c\0\xE9\0",
+                                              6)),
+              QString::fromUtf8("c\xC3\xA9"));
     EXPECT_EQ(platform::toQString(std::string("\xFE\xFF\0c\0\xE9", 6)), QString::fromUtf8("c\xC3\xA9"));
 }
 

@@ -44,7 +44,7 @@ TEST(ScriptedDialogs, UnscriptedRequestsAreClosedAndCounted)
     EXPECT_FALSE(dialogs.input({}));
     EXPECT_FALSE(dialogs.chooseFolder({}));
     EXPECT_EQ(dialogs.unscriptedCount(), 7);
-    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string> {"?", "?", "!"}));
+    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"?", "?", "!"}));
     EXPECT_EQ(dialogs.lastMessage().text, "!");
 }
 
@@ -108,12 +108,12 @@ TEST(DialogService, ParsesWindowsFilterStrings)
     const auto filters = platform::parseFilterString("HTML (*.htm)|*.htm;*.html|All files (*.*)|*.*");
     ASSERT_EQ(filters.size(), 2u);
     EXPECT_EQ(filters[0].description, "HTML (*.htm)");
-    EXPECT_EQ(filters[0].patterns, (std::vector<std::string> {"*.htm", "*.html"}));
-    EXPECT_EQ(filters[1].patterns, (std::vector<std::string> {"*.*"}));
+    EXPECT_EQ(filters[0].patterns, (std::vector<std::string>{"*.htm", "*.html"}));
+    EXPECT_EQ(filters[1].patterns, (std::vector<std::string>{"*.*"}));
     EXPECT_TRUE(platform::parseFilterString("").empty());
     EXPECT_EQ(platform::parseFilterString("Odd|*.x|Dangling").size(), 1u);
     EXPECT_EQ(platform::parseFilterString("HTML File (*.htm)(*.html)|*.htm,*.html")[0].patterns,
-              (std::vector<std::string> {"*.htm", "*.html"}));
+              (std::vector<std::string>{"*.htm", "*.html"}));
 }
 
 TEST(DialogService, ColourValuesHoldRedInTheLowByte)

@@ -53,8 +53,7 @@ struct LibcCalls {
     bool complete() const { return socket && connect && bind && listen && send && recv && getpeername; }
 };
 
-template <typename Function>
-void resolve(void* library, const char* name, Function& slot)
+template <typename Function> void resolve(void* library, const char* name, Function& slot)
 {
     slot = reinterpret_cast<Function>(dlsym(library, name));
 }
@@ -88,8 +87,8 @@ int fail(int error)
 
 platform::LParam makeReply(int low, int high)
 {
-    return static_cast<platform::LParam>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
-                               static_cast<std::uint32_t>(low & 0xFFFF));
+    return static_cast<platform::LParam>((static_cast<std::uint32_t>(high & 0xFFFF) << 16)
+                                         | static_cast<std::uint32_t>(low & 0xFFFF));
 }
 
 enum class SocketState { Idle, Connecting, Connected, Failed, Listening };
@@ -355,8 +354,8 @@ void joinFinishedLookups(Stack& s)
     }
 }
 
-using LookupWork = LookupResult (*)(const std::string& first, const std::string& second, int number,
-                                    char* destination, int length);
+using LookupWork = LookupResult (*)(const std::string& first, const std::string& second, int number, char* destination,
+                                    int length);
 
 HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupWork work, std::string first,
                    std::string second, int number)
@@ -387,8 +386,8 @@ HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupW
         auto& entry = s.lookups.emplace_back();
         Stack::LookupThread* self = &entry;
         try {
-            entry.thread = std::thread([self, handle, work, first = std::move(first), second = std::move(second), number,
-                                        buf, buflen] {
+            entry.thread = std::thread([self, handle, work, first = std::move(first), second = std::move(second),
+                                        number, buf, buflen] {
 #ifdef WSOCK32_SLOW_LOOKUPS
                 // A variant whose resolver takes its time, for the tests of the callers' waits.
                 std::this_thread::sleep_for(std::chrono::milliseconds(WSOCK32_SLOW_LOOKUPS));
@@ -407,9 +406,9 @@ HANDLE startLookup(HWND window, unsigned message, char* buf, int buflen, LookupW
                 s.requests.erase(found);
                 if (result.error == 0)
                     std::memcpy(request.buffer, result.bytes.data(), result.bytes.size());
-                platform::postMessage(request.window, request.message, handle,
-                                      makeReply(result.error == 0 ? static_cast<int>(result.bytes.size()) : result.needed,
-                                                result.error));
+                platform::postMessage(
+                    request.window, request.message, handle,
+                    makeReply(result.error == 0 ? static_cast<int>(result.bytes.size()) : result.needed, result.error));
             });
         } catch (...) {
             s.lookups.pop_back();
@@ -502,8 +501,7 @@ LookupResult serviceByName(const std::string& name, const std::string& proto, in
     return serviceEntry(found, destination, length);
 }
 
-LookupResult serviceByPort(const std::string& proto, const std::string&, int portAndFlag, char* destination,
-                           int length)
+LookupResult serviceByPort(const std::string& proto, const std::string&, int portAndFlag, char* destination, int length)
 {
     // The port (network order) in the low 16 bits, whether a protocol was given in bit 16.
     const bool hasProto = (portAndFlag >> 16) & 1;
@@ -746,7 +744,7 @@ std::optional<Connection> connectedSocket(Stack& st, SOCKET s, bool receiving)
         fail(errorFromErrno(pending));
         return std::nullopt;
     }
-    return Connection {entry->fd, entry->nonBlocking};
+    return Connection{entry->fd, entry->nonBlocking};
 }
 
 // Arms one notification of a socket again, if it is still there.
@@ -958,8 +956,7 @@ int wsCancelBlockingCall()
     return fail(WSAEINVAL);
 }
 
-HANDLE wsAsyncGetServByName(HWND window, unsigned message, const char* name, const char* proto, char* buf,
-                            int buflen)
+HANDLE wsAsyncGetServByName(HWND window, unsigned message, const char* name, const char* proto, char* buf, int buflen)
 {
     if (!name) {
         t_lastError = WSAEFAULT;
@@ -983,8 +980,7 @@ HANDLE wsAsyncGetHostByName(HWND window, unsigned message, const char* name, cha
     return startLookup(window, message, buf, buflen, hostByName, name, {}, 0);
 }
 
-HANDLE wsAsyncGetHostByAddr(HWND window, unsigned message, const char* addr, int len, int type, char* buf,
-                            int buflen)
+HANDLE wsAsyncGetHostByAddr(HWND window, unsigned message, const char* addr, int len, int type, char* buf, int buflen)
 {
     if (!addr || len != 4) {
         t_lastError = WSAEFAULT;

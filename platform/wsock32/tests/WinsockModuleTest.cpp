@@ -50,8 +50,7 @@ struct Api {
     WSAAsyncSelect_fn WSAAsyncSelect = nullptr;
 };
 
-template <typename Function>
-void resolveInto(platform::ModuleHandle module, const char* name, Function& slot)
+template <typename Function> void resolveInto(platform::ModuleHandle module, const char* name, Function& slot)
 {
     slot = reinterpret_cast<Function>(platform::getProcAddress(module, name));
     ASSERT_NE(slot, nullptr) << name;
@@ -235,18 +234,10 @@ TEST_F(WinsockModule, ReadsAndWritesDottedAddresses)
         return value;
     };
     const AddressCase cases[] = {
-        {"10.1.2.3", bytes(10, 1, 2, 3)},
-        {"127.0.0.1", bytes(127, 0, 0, 1)},
-        {"0.0.0.0", 0},
-        {"10.258", bytes(10, 0, 1, 2)},
-        {"0x7f.1", bytes(127, 0, 0, 1)},
-        {"012.0.0.1", bytes(10, 0, 0, 1)},
-        {"255.255.255.255", kInAddrNone},
-        {"256.1.1.1", kInAddrNone},
-        {"1.2.3.4.5", kInAddrNone},
-        {"localhost", kInAddrNone},
-        {"10.1.2.3 ", kInAddrNone},
-        {"", kInAddrNone},
+        {"10.1.2.3", bytes(10, 1, 2, 3)}, {"127.0.0.1", bytes(127, 0, 0, 1)}, {"0.0.0.0", 0},
+        {"10.258", bytes(10, 0, 1, 2)},   {"0x7f.1", bytes(127, 0, 0, 1)},    {"012.0.0.1", bytes(10, 0, 0, 1)},
+        {"255.255.255.255", kInAddrNone}, {"256.1.1.1", kInAddrNone},         {"1.2.3.4.5", kInAddrNone},
+        {"localhost", kInAddrNone},       {"10.1.2.3 ", kInAddrNone},         {"", kInAddrNone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -420,14 +411,17 @@ TEST_F(WinsockModule, LooksUpHostsAndServicesFromTheSystemTables)
     ReplyBuffer host{}, reverse{}, service{}, port{}, missing{}, unlikely{};
     const HANDLE byName = api.WSAAsyncGetHostByName(m_window, kReply, "localhost", host.bytes, sizeof host.bytes);
     const std::uint32_t loopbackAddress = api.inet_addr("127.0.0.1");
-    const HANDLE byAddress = api.WSAAsyncGetHostByAddr(m_window, kReply, reinterpret_cast<const char*>(&loopbackAddress),
-                                                       4, kAfInet, reverse.bytes, sizeof reverse.bytes);
-    const HANDLE byService = api.WSAAsyncGetServByName(m_window, kReply, "http", "tcp", service.bytes, sizeof service.bytes);
-    const HANDLE byPort = api.WSAAsyncGetServByPort(m_window, kReply, (api.htons)(25), "tcp", port.bytes, sizeof port.bytes);
-    const HANDLE noService = api.WSAAsyncGetServByName(m_window, kReply, "no-such-service", "tcp", missing.bytes,
-                                                       sizeof missing.bytes);
-    const HANDLE badName = api.WSAAsyncGetHostByName(m_window, kReply, "no such host!", unlikely.bytes,
-                                                     sizeof unlikely.bytes);
+    const HANDLE byAddress =
+        api.WSAAsyncGetHostByAddr(m_window, kReply, reinterpret_cast<const char*>(&loopbackAddress), 4, kAfInet,
+                                  reverse.bytes, sizeof reverse.bytes);
+    const HANDLE byService =
+        api.WSAAsyncGetServByName(m_window, kReply, "http", "tcp", service.bytes, sizeof service.bytes);
+    const HANDLE byPort =
+        api.WSAAsyncGetServByPort(m_window, kReply, (api.htons)(25), "tcp", port.bytes, sizeof port.bytes);
+    const HANDLE noService =
+        api.WSAAsyncGetServByName(m_window, kReply, "no-such-service", "tcp", missing.bytes, sizeof missing.bytes);
+    const HANDLE badName =
+        api.WSAAsyncGetHostByName(m_window, kReply, "no such host!", unlikely.bytes, sizeof unlikely.bytes);
     for (HANDLE h : {byName, byAddress, byService, byPort, noService, badName})
         EXPECT_NE(h, 0u);
     pumpUntil(6);
@@ -481,7 +475,8 @@ TEST_F(WinsockModule, ACancelledOrCleanedUpLookUpWritesAndPostsNothing)
     ReplyBuffer cancelled{}, dropped{};
     std::memset(cancelled.bytes, 0x5A, sizeof cancelled.bytes);
     std::memset(dropped.bytes, 0x5A, sizeof dropped.bytes);
-    const HANDLE first = api.WSAAsyncGetHostByName(m_window, kReply, "localhost", cancelled.bytes, sizeof cancelled.bytes);
+    const HANDLE first =
+        api.WSAAsyncGetHostByName(m_window, kReply, "localhost", cancelled.bytes, sizeof cancelled.bytes);
     const int cancel = api.WSACancelAsyncRequest(first);
     const HANDLE second = api.WSAAsyncGetHostByName(m_window, kReply, "localhost", dropped.bytes, sizeof dropped.bytes);
     EXPECT_EQ(api.WSACleanup(), 0);
